@@ -1,0 +1,207 @@
+#include "common/DateTime.h"
+#include "common/Values.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+const QDate& epoch()
+{
+    static const QDate d(1899, 12, 30);
+    return d;
+}
+
+int expandYear(int y, int digits)
+{
+    if (digits > 2)
+        return y;
+    return y < 30 ? 2000 + y : 1900 + y;
+}
+
+std::optional<DateSerial> serialOf(int y, int m, int d, int hh, int mm, int ss)
+{
+    if (!QDate::isValid(y, m, d) || hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59)
+        return std::nullopt;
+    return toSerial(y, m, d, hh, mm, ss);
+}
+
+// Parses "hh:mm[:ss] [AM|PM]" into seconds of the day.
+std::optional<int> parseTimeOfDay(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?$"));
+    auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
+    int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    QString ampm = m.captured(4).toUpper();
+    if (!ampm.isEmpty()) {
+        if (h < 1 || h > 12)
+            return std::nullopt;
+        if (h == 12)
+            h = 0;
+        if (ampm == QLatin1String("PM"))
+            h += 12;
+    }
+    if (h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
+    return h * 3600 + mi * 60 + s;
+}
+} // namespace
+
+DateSerial toSerial(int year, int month, int day, int hour, int minute, int second)
+{
+    double days = double(epoch().daysTo(QDate(year, month, day)));
+    return days + (hour * 3600 + minute * 60 + second) / double(SecondsPerDay);
+}
+
+DateSerial toSerial(const QDateTime& dt)
+{
+    QDate d = dt.date();
+    QTime t = dt.time();
+    return toSerial(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
+QDateTime fromSerial(DateSerial serial)
+{
+    double days = std::floor(serial);
+    auto secs = static_cast<std::int64_t>(roundHalfEven((serial - days) * SecondsPerDay));
+    auto whole = static_cast<std::int64_t>(days);
+    if (secs >= SecondsPerDay) {
+        secs -= SecondsPerDay;
+        ++whole;
+    }
+    QDate d = epoch().addDays(whole);
+    return QDateTime(d, QTime(0, 0).addSecs(int(secs)));
+}
+
+std::int64_t secondsAfter(DateSerial start, DateSerial t)
+{
+    return static_cast<std::int64_t>(roundHalfEven((t - start) * SecondsPerDay));
+}
+
+DateSerial serialAfter(DateSerial start, std::int64_t seconds)
+{
+    return start + double(seconds) / double(SecondsPerDay);
+}
+
+QString DateFormats::dateTimeFormat() const
+{
+    return dayFirst ? QStringLiteral(" dd/mm/yy hh:mm AM/PM ") : QStringLiteral(" mm/dd/yy hh:mm AM/PM ");
+}
+
+QString DateFormats::dateFormat() const
+{
+    return dayFirst ? QStringLiteral("dd/mm/yy") : QStringLiteral("mm/dd/yy");
+}
+
+QString formatDate(DateSerial serial, bool dayFirst)
+{
+    QDate d = fromSerial(serial).date();
+    QString dd = QString::number(d.day()).rightJustified(2, u'0');
+    QString mm = QString::number(d.month()).rightJustified(2, u'0');
+    QString yy = QString::number(d.year() % 100).rightJustified(2, u'0');
+    return dayFirst ? dd + u'/' + mm + u'/' + yy : mm + u'/' + dd + u'/' + yy;
+}
+
+QString formatTimeOfDay(DateSerial serial)
+{
+    QTime t = fromSerial(serial).time();
+    int h = t.hour() % 12;
+    if (h == 0)
+        h = 12;
+    return QString::number(h).rightJustified(2, u'0') + u':' +
+           QString::number(t.minute()).rightJustified(2, u'0') +
+           (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QString formatDateTime(DateSerial serial, bool dayFirst)
+{
+    return u' ' + formatDate(serial, dayFirst) + u' ' + formatTimeOfDay(serial) + u' ';
+}
+
+const QStringList& weekdayNames()
+{
+    static const QStringList names = {QString(),           QStringLiteral("Sun"), QStringLiteral("Mon"),
+                                      QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
+                                      QStringLiteral("Fri"), QStringLiteral("Sat")};
+    return names;
+}
+
+int weekdayOf(DateSerial serial)
+{
+    // Day 0 (1899-12-30) was a Saturday.
+    auto days = static_cast<std::int64_t>(std::floor(serial));
+    int w = int(((days % 7) + 7 + 6) % 7); // 0 = Sunday
+    return w + 1;
+}
+
+QString weekdayName(DateSerial serial) { return weekdayNames().at(weekdayOf(serial)); }
+
+QString monthName(int month, bool abbreviated)
+{
+    static const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    if (month < 1 || month > 12)
+        return QString();
+    QString n = QString::fromLatin1(names[month - 1]);
+    return abbreviated ? n.left(3) : n;
+}
+
+std::optional<DateSerial> parseDateTime(const QString& text, bool dayFirst)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
+    if (auto m = iso.match(t); m.hasMatch()) {
+        return serialOf(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                        m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    }
+
+    static const QRegularExpression dated(
+        QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{2}|\\d{4})(?:\\s+(.+))?$"));
+    if (auto m = dated.match(t); m.hasMatch()) {
+        int a = m.captured(1).toInt(), b = m.captured(3).toInt();
+        int year = expandYear(m.captured(4).toInt(), int(m.captured(4).size()));
+        int month = dayFirst ? b : a, day = dayFirst ? a : b;
+        int secs = 0;
+        if (!m.captured(5).isEmpty()) {
+            auto tod = parseTimeOfDay(m.captured(5));
+            if (!tod)
+                return std::nullopt;
+            secs = *tod;
+        }
+        return serialOf(year, month, day, secs / 3600, (secs / 60) % 60, secs % 60);
+    }
+
+    if (auto tod = parseTimeOfDay(t))
+        return double(*tod) / double(SecondsPerDay);
+    return std::nullopt;
+}
+
+std::optional<DateSerial> cellDate(const QVariant& cell, bool dayFirst)
+{
+    if (cell.isNull())
+        return std::nullopt;
+    switch (cell.typeId()) {
+    case QMetaType::QDateTime:
+        return cell.toDateTime().isValid() ? std::optional(toSerial(cell.toDateTime())) : std::nullopt;
+    case QMetaType::QDate:
+        return cell.toDate().isValid() ? std::optional(toSerial(cell.toDate().startOfDay())) : std::nullopt;
+    case QMetaType::QString:
+        return parseDateTime(cell.toString(), dayFirst);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool readsAsDate(const QVariant& cell, bool dayFirst) { return cellDate(cell, dayFirst).has_value(); }
+
+QString isoText(DateSerial serial)
+{
+    return fromSerial(serial).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A two-dimensional table of variant cells, rows and columns counted from 0, that the
+// grids show directly. Every input table and most result tables are grid tables.
+// Null and empty text are distinct values.
+#include <QVariant>
+#include <QVector>
+#include <vector>
+
+class GridTable
+{
+public:
+    enum class Order { Ascending = 0, Descending = 1 };
+    enum class Compare { Number = 6, DateTime = 7, Text = 9 };
+    struct SortKey {
+        int column;
+        Order order = Order::Ascending;
+        Compare compare = Compare::Text;
+    };
+
+    GridTable() = default;
+    GridTable(int rows, int columns);
+
+    int rowCount() const { return rows_; }
+    int columnCount() const { return columns_; }
+    int upperRow() const { return rows_ - 1; } // -1 when empty
+    bool isEmpty() const { return rows_ == 0; }
+
+    // Resizes; with keep the cells inside both sizes survive, otherwise all become Null.
+    void redim(int rows, int columns, bool keep = true);
+    // Every cell becomes Null; the size stays.
+    void clear();
+
+    const QVariant& value(int row, int column) const;
+    void setValue(int row, int column, const QVariant& v);
+    bool inBounds(int row, int column) const
+    {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+    }
+
+    // Cell readers: the cell's leading number, its text ("" for Null), its date.
+    double number(int row, int column) const;
+    QString text(int row, int column) const;
+
+    void insertRows(int at, int count = 1);
+    void appendRows(int count = 1);
+    void deleteRows(int at, int count = 1);
+    void deleteColumns(int at, int count = 1);
+
+    // Stable sort of the whole table, or of rows first..last inclusive, on the keys in
+    // order. Numbers compare by leading number, dates by their value (cells that are no
+    // date first), texts by exact character codes (case significant).
+    void sort(const std::vector<SortKey>& keys, bool dayFirst = false);
+    void sort(int firstRow, int lastRow, const std::vector<SortKey>& keys, bool dayFirst = false);
+
+private:
+    int rows_ = 0;
+    int columns_ = 0;
+    QVector<QVariant> cells_; // row-major
+};

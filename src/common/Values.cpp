@@ -1,0 +1,231 @@
+#include "common/Values.h"
+#include "common/DateTime.h"
+#include "common/Truth.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+double roundHalfEven(double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    double f = std::floor(v);
+    double diff = v - f;
+    if (diff > 0.5)
+        return f + 1.0;
+    if (diff < 0.5)
+        return f;
+    return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+namespace {
+template <typename T> std::optional<T> roundInto(double v)
+{
+    double r = roundHalfEven(v);
+    if (!std::isfinite(r) || r < double(std::numeric_limits<T>::min()) ||
+        r > double(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+} // namespace
+
+std::optional<std::int16_t> toInteger(double v) { return roundInto<std::int16_t>(v); }
+std::optional<std::int32_t> toLong(double v) { return roundInto<std::int32_t>(v); }
+
+double leadingNumber(const QString& text)
+{
+    // Blanks are skipped wherever they stand, as the classic Val does.
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isBlank(c))
+            s.append(c);
+
+    qsizetype i = 0, n = s.size();
+    QString num;
+    if (i < n && (s[i] == u'+' || s[i] == u'-'))
+        num.append(s[i++]);
+    bool digits = false;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+        num.append(s[i++]);
+        digits = true;
+    }
+    if (i < n && s[i] == u'.') {
+        num.append(s[i++]);
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128) {
+            num.append(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        qsizetype j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < n && (s[j] == u'+' || s[j] == u'-'))
+            exp.append(s[j++]);
+        bool expDigits = false;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128) {
+            exp.append(s[j++]);
+            expDigits = true;
+        }
+        if (expDigits)
+            num.append(exp);
+    }
+    bool ok = false;
+    double v = num.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+double leadingNumber(const QVariant& cell)
+{
+    if (cell.isNull())
+        return 0.0;
+    switch (cell.typeId()) {
+    case QMetaType::Bool:
+        return cell.toBool() ? -1.0 : 0.0;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return cell.toDouble();
+    case QMetaType::QDateTime:
+        return toSerial(cell.toDateTime());
+    case QMetaType::QDate:
+        return toSerial(cell.toDate().startOfDay());
+    default:
+        return leadingNumber(cell.toString());
+    }
+}
+
+bool readsAsNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    double v = t.toDouble(&ok); // QString::toDouble is locale-independent (point decimal)
+    return ok && std::isfinite(v);
+}
+
+bool readsAsNumber(const QVariant& cell)
+{
+    if (cell.isNull())
+        return false;
+    switch (cell.typeId()) {
+    case QMetaType::QString:
+        return readsAsNumber(cell.toString());
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return false;
+    default:
+        return cell.canConvert<double>();
+    }
+}
+
+QString cellText(const QVariant& cell)
+{
+    if (cell.isNull())
+        return QString();
+    switch (cell.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(cell.toDouble(), 'g', 15);
+    case QMetaType::Bool:
+        return cell.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return cell.toString();
+    }
+}
+
+bool cellIsTrue(const QVariant& cell)
+{
+    if (cell.isNull())
+        return false;
+    if (cell.typeId() == QMetaType::Bool)
+        return cell.toBool();
+    if (cell.typeId() == QMetaType::QString) {
+        QString t = cell.toString().trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
+            return true;
+        return leadingNumber(t) != 0.0;
+    }
+    return leadingNumber(cell) != 0.0;
+}
+
+namespace {
+struct Picture {
+    QString prefix, suffix;
+    int minInt = 0;       // '0' placeholders before the point
+    bool hasPoint = false;
+    int fixedDec = 0;     // '0' placeholders after the point
+    int optionalDec = 0;  // '#' placeholders after the point
+    bool grouping = false;
+};
+
+Picture parsePicture(const QString& pic)
+{
+    Picture p;
+    qsizetype i = 0, n = pic.size();
+    auto isPlaceholder = [](QChar c) { return c == u'#' || c == u'0' || c == u'.' || c == u','; };
+    while (i < n && !isPlaceholder(pic[i]))
+        p.prefix.append(pic[i++]);
+    while (i < n && isPlaceholder(pic[i])) {
+        QChar c = pic[i++];
+        if (c == u'.') {
+            p.hasPoint = true;
+        } else if (c == u',') {
+            p.grouping = !p.hasPoint;
+        } else if (!p.hasPoint) {
+            if (c == u'0')
+                ++p.minInt;
+        } else if (c == u'0') {
+            ++p.fixedDec;
+        } else {
+            ++p.optionalDec;
+        }
+    }
+    p.suffix = pic.mid(i);
+    return p;
+}
+} // namespace
+
+QString formatNumber(double v, const QString& picture)
+{
+    Picture p = parsePicture(picture);
+    int decimals = p.fixedDec + p.optionalDec;
+    QString digits = QString::number(std::fabs(v), 'f', decimals);
+    bool negative = v < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+
+    QString intPart = digits.section(u'.', 0, 0);
+    QString decPart = decimals > 0 ? digits.section(u'.', 1, 1) : QString();
+    while (decPart.size() > p.fixedDec && decPart.endsWith(u'0'))
+        decPart.chop(1);
+
+    intPart.remove(QRegularExpression(QStringLiteral("^0+")));
+    while (intPart.size() < p.minInt)
+        intPart.prepend(u'0');
+    if (p.grouping)
+        for (qsizetype k = intPart.size() - 3; k > 0; k -= 3)
+            intPart.insert(k, u',');
+
+    QString out = p.prefix;
+    if (negative)
+        out += u'-';
+    out += intPart;
+    if (p.hasPoint)
+        out += u'.' + decPart;
+    out += p.suffix;
+    return out;
+}

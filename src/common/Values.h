@@ -1,0 +1,38 @@
+#pragma once
+// Number helpers shared by every reader and writer: one rounding rule, one way to
+// read the number at the start of a text, and the number pictures of the displays.
+#include <QString>
+#include <QVariant>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double v);
+
+// Whole-number conversions that round half to even and fail outside the range of a
+// 16-bit Integer or a 32-bit Long.
+std::optional<std::int16_t> toInteger(double v);
+std::optional<std::int32_t> toLong(double v);
+
+// "Int": the next whole number at or below v (Int(-0.5) is -1).
+inline double intFloor(double v) { return std::floor(v); }
+
+// The number at the start of a text: blanks skipped, point decimal, optional sign and
+// exponent; 0 when the text does not begin with a number ("12.5kg" -> 12.5, "abc" -> 0).
+double leadingNumber(const QString& text);
+// The same for a grid cell: numbers as they are, truth values as -1/0, dates as their
+// serial day number, Null as 0, text by its leading number.
+double leadingNumber(const QVariant& cell);
+
+// True when the whole text (blanks around it allowed) is a number.
+bool readsAsNumber(const QString& text);
+bool readsAsNumber(const QVariant& cell);
+
+// Cell text: Null gives "", numbers in their shortest point-decimal form.
+QString cellText(const QVariant& cell);
+
+// Formats with a number picture such as "###0.00", "####.00" (0.5 -> ".50"),
+// "####0.##" (2 -> "2."), "#,##0" or "###0.00 hrs"; always a point decimal.
+QString formatNumber(double v, const QString& picture);
+

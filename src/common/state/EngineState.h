@@ -1,0 +1,4 @@
+#pragma once
+// The engine's run state.
+struct EngineState {
+};

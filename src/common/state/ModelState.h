@@ -1,0 +1,4 @@
+#pragma once
+// The scheduling model: job, operation, resource, group and calendar records.
+struct ModelState {
+};
