@@ -123,9 +123,14 @@ QString formatDateTime(DateSerial serial, bool dayFirst)
 
 const QStringList& weekdayNames()
 {
-    static const QStringList names = {QString(),           QStringLiteral("Sun"), QStringLiteral("Mon"),
-                                      QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
-                                      QStringLiteral("Fri"), QStringLiteral("Sat")};
+    static const QStringList names = {QString(),
+                                      QStringLiteral("Sun"),
+                                      QStringLiteral("Mon"),
+                                      QStringLiteral("Tue"),
+                                      QStringLiteral("Wed"),
+                                      QStringLiteral("Thu"),
+                                      QStringLiteral("Fri"),
+                                      QStringLiteral("Sat")};
     return names;
 }
 
@@ -137,7 +142,10 @@ int weekdayOf(DateSerial serial)
     return w + 1;
 }
 
-QString weekdayName(DateSerial serial) { return weekdayNames().at(weekdayOf(serial)); }
+QString weekdayName(DateSerial serial)
+{
+    return weekdayNames().at(weekdayOf(serial));
+}
 
 QString monthName(int month, bool abbreviated)
 {
@@ -155,8 +163,8 @@ std::optional<DateSerial> parseDateTime(const QString& text, bool dayFirst)
     if (t.isEmpty())
         return std::nullopt;
 
-    static const QRegularExpression iso(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
+    static const QRegularExpression iso(QStringLiteral(
+        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
     if (auto m = iso.match(t); m.hasMatch()) {
         return serialOf(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
                         m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
@@ -199,7 +207,10 @@ std::optional<DateSerial> cellDate(const QVariant& cell, bool dayFirst)
     }
 }
 
-bool readsAsDate(const QVariant& cell, bool dayFirst) { return cellDate(cell, dayFirst).has_value(); }
+bool readsAsDate(const QVariant& cell, bool dayFirst)
+{
+    return cellDate(cell, dayFirst).has_value();
+}
 
 QString isoText(DateSerial serial)
 {

@@ -25,15 +25,16 @@ DateSerial serialAfter(DateSerial start, std::int64_t seconds);
 
 // Display formats. Month-first: " mm/dd/yy hh:mm AM/PM " and "mm/dd/yy";
 // day-first: " dd/mm/yy hh:mm AM/PM " and "dd/mm/yy".
-struct DateFormats {
+struct DateFormats
+{
     bool dayFirst = false;
     QString dateTimeFormat() const;
     QString dateFormat() const;
 };
 
-QString formatDateTime(DateSerial serial, bool dayFirst);     // " 03/08/24 03:00 PM "
-QString formatDate(DateSerial serial, bool dayFirst);         // "03/08/24"
-QString formatTimeOfDay(DateSerial serial);                   // "03:00 PM"
+QString formatDateTime(DateSerial serial, bool dayFirst); // " 03/08/24 03:00 PM "
+QString formatDate(DateSerial serial, bool dayFirst);     // "03/08/24"
+QString formatTimeOfDay(DateSerial serial);               // "03:00 PM"
 
 // Three-letter English weekday names, Sunday first as the classic Weekday() numbers
 // them (1 = Sunday ... 7 = Saturday); index 0 is unused.

@@ -14,7 +14,10 @@ const QVariant& nullCell()
 }
 } // namespace
 
-GridTable::GridTable(int rows, int columns) { redim(rows, columns, false); }
+GridTable::GridTable(int rows, int columns)
+{
+    redim(rows, columns, false);
+}
 
 void GridTable::redim(int rows, int columns, bool keep)
 {
@@ -32,7 +35,10 @@ void GridTable::redim(int rows, int columns, bool keep)
     columns_ = columns;
 }
 
-void GridTable::clear() { std::fill(cells_.begin(), cells_.end(), QVariant()); }
+void GridTable::clear()
+{
+    std::fill(cells_.begin(), cells_.end(), QVariant());
+}
 
 const QVariant& GridTable::value(int row, int column) const
 {
@@ -48,9 +54,15 @@ void GridTable::setValue(int row, int column, const QVariant& v)
     cells_[qsizetype(row) * columns_ + column] = v;
 }
 
-double GridTable::number(int row, int column) const { return leadingNumber(value(row, column)); }
+double GridTable::number(int row, int column) const
+{
+    return leadingNumber(value(row, column));
+}
 
-QString GridTable::text(int row, int column) const { return cellText(value(row, column)); }
+QString GridTable::text(int row, int column) const
+{
+    return cellText(value(row, column));
+}
 
 void GridTable::insertRows(int at, int count)
 {
@@ -61,7 +73,10 @@ void GridTable::insertRows(int at, int count)
     rows_ += count;
 }
 
-void GridTable::appendRows(int count) { insertRows(rows_, count); }
+void GridTable::appendRows(int count)
+{
+    insertRows(rows_, count);
+}
 
 void GridTable::deleteRows(int at, int count)
 {
@@ -92,7 +107,8 @@ void GridTable::sort(const std::vector<SortKey>& keys, bool dayFirst)
 
 namespace {
 // One sortable value per key and row, computed once before sorting.
-struct KeyValue {
+struct KeyValue
+{
     double number = 0.0;
     QString text;
 };

@@ -11,7 +11,8 @@ class GridTable
 public:
     enum class Order { Ascending = 0, Descending = 1 };
     enum class Compare { Number = 6, DateTime = 7, Text = 9 };
-    struct SortKey {
+    struct SortKey
+    {
         int column;
         Order order = Order::Ascending;
         Compare compare = Compare::Text;

@@ -11,4 +11,7 @@ ProgramState::ProgramState() : ui_(&silentUi_)
         programFolder_ = QDir::currentPath();
 }
 
-QString ProgramState::programFile(const QString& name) const { return QDir(programFolder_).filePath(name); }
+QString ProgramState::programFile(const QString& name) const
+{
+    return QDir(programFolder_).filePath(name);
+}

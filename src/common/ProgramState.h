@@ -21,7 +21,8 @@ struct ProgramState : TimeBaseState,
                       ModelState,
                       EngineState,
                       MeasuresState,
-                      ShellState {
+                      ShellState
+{
     ProgramState();
     ProgramState(const ProgramState&) = delete;
     ProgramState& operator=(const ProgramState&) = delete;

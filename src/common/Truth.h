@@ -9,8 +9,14 @@ using Truth = std::int16_t;
 inline constexpr Truth TruthTrue = -1;
 inline constexpr Truth TruthFalse = 0;
 
-inline constexpr Truth toTruth(bool b) { return b ? TruthTrue : TruthFalse; }
-inline constexpr bool isTrue(Truth t) { return t != 0; }
+inline constexpr Truth toTruth(bool b)
+{
+    return b ? TruthTrue : TruthFalse;
+}
+inline constexpr bool isTrue(Truth t)
+{
+    return t != 0;
+}
 
 // A stored yes/no cell: any non-zero number reads as true.
 bool cellIsTrue(const QVariant& cell);

@@ -30,11 +30,20 @@ template <typename T> std::optional<T> roundInto(double v)
     return static_cast<T>(r);
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 } // namespace
 
-std::optional<std::int16_t> toInteger(double v) { return roundInto<std::int16_t>(v); }
-std::optional<std::int32_t> toLong(double v) { return roundInto<std::int32_t>(v); }
+std::optional<std::int16_t> toInteger(double v)
+{
+    return roundInto<std::int16_t>(v);
+}
+std::optional<std::int32_t> toLong(double v)
+{
+    return roundInto<std::int32_t>(v);
+}
 
 double leadingNumber(const QString& text)
 {
@@ -165,12 +174,13 @@ bool cellIsTrue(const QVariant& cell)
 }
 
 namespace {
-struct Picture {
+struct Picture
+{
     QString prefix, suffix;
-    int minInt = 0;       // '0' placeholders before the point
+    int minInt = 0; // '0' placeholders before the point
     bool hasPoint = false;
-    int fixedDec = 0;     // '0' placeholders after the point
-    int optionalDec = 0;  // '#' placeholders after the point
+    int fixedDec = 0;    // '0' placeholders after the point
+    int optionalDec = 0; // '#' placeholders after the point
     bool grouping = false;
 };
 

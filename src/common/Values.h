@@ -16,7 +16,10 @@ std::optional<std::int16_t> toInteger(double v);
 std::optional<std::int32_t> toLong(double v);
 
 // "Int": the next whole number at or below v (Int(-0.5) is -1).
-inline double intFloor(double v) { return std::floor(v); }
+inline double intFloor(double v)
+{
+    return std::floor(v);
+}
 
 // The number at the start of a text: blanks skipped, point decimal, optional sign and
 // exponent; 0 when the text does not begin with a number ("12.5kg" -> 12.5, "abc" -> 0).
@@ -35,4 +38,3 @@ QString cellText(const QVariant& cell);
 // Formats with a number picture such as "###0.00", "####.00" (0.5 -> ".50"),
 // "####0.##" (2 -> "2."), "#,##0" or "###0.00 hrs"; always a point decimal.
 QString formatNumber(double v, const QString& picture);
-

@@ -48,7 +48,10 @@ QString FakeUiService::showFileDialog(const QString& kind, const QString& mode, 
     return takeOr(fileDialogAnswers, QString());
 }
 
-std::optional<double> FakeUiService::pickDate(double) { return takeOr(dateAnswers, std::optional<double>()); }
+std::optional<double> FakeUiService::pickDate(double)
+{
+    return takeOr(dateAnswers, std::optional<double>());
+}
 
 std::optional<QString> FakeUiService::pickItem(const QString&, const QStringList&)
 {

@@ -10,7 +10,8 @@
 class FakeUiService : public UiService
 {
 public:
-    struct Message {
+    struct Message
+    {
         QString text, title;
         MsgIcon icon;
     };
@@ -24,7 +25,7 @@ public:
     int busyDepth = 0;
     int busyCalls = 0;
 
-    std::deque<bool> yesNoAnswers;     // default No
+    std::deque<bool> yesNoAnswers;         // default No
     std::deque<Answer> yesNoCancelAnswers; // default Cancel
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileDialogAnswers; // default cancelled ("")

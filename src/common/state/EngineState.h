@@ -1,4 +1,5 @@
 #pragma once
 // The engine's run state.
-struct EngineState {
+struct EngineState
+{
 };

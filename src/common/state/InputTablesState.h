@@ -4,7 +4,8 @@
 
 #include <vector>
 
-struct InputTablesState {
+struct InputTablesState
+{
     GridTable JobTable;       // 20 columns
     GridTable OperationTable; // 14 columns
     // Cumulative operation row counts: work order k owns OperationTable rows

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-struct MeasuresState {
+struct MeasuresState
+{
     std::int32_t Makespan = 0;  // seconds
     float TotalFlowTime = 0.0f; // seconds
     float AvePieceInv = 0.0f;

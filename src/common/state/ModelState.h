@@ -1,4 +1,5 @@
 #pragma once
 // The scheduling model: job, operation, resource, group and calendar records.
-struct ModelState {
+struct ModelState
+{
 };

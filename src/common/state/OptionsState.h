@@ -4,7 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-struct OptionsState {
+struct OptionsState
+{
     std::int32_t TimeUnitSeconds = 60; // seconds per input time unit: 1, 60 or 3600
     std::int32_t HorizonWeeks = 52;
     std::int16_t WIPReductionMethod = 1;

@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-struct TimeBaseState {
+struct TimeBaseState
+{
     // Time zero of the run: every schedule time is seconds after it.
     DateSerial ScheduleStart = 0.0;
     // Day-first display ("dd/mm/yy"), chosen by dateformat.txt and the options.

@@ -1,0 +1,78 @@
+#include "common/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+DateSerial at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return toSerial(y, mo, d, h, mi, s);
+}
+} // namespace
+
+TEST(DateTime, SerialDaysSince1899)
+{
+    EXPECT_EQ(at(1899, 12, 30), 0.0);
+    EXPECT_EQ(at(1900, 1, 1), 2.0);
+    EXPECT_DOUBLE_EQ(at(2024, 3, 8, 12), 45359.5);
+    EXPECT_EQ(fromSerial(at(2024, 3, 8, 15, 0, 1)), QDateTime(QDate(2024, 3, 8), QTime(15, 0, 1)));
+}
+
+TEST(DateTime, SecondsAfterStartRoundTrip)
+{
+    DateSerial start = at(2024, 3, 6, 12);
+    EXPECT_EQ(secondsAfter(start, at(2024, 3, 7)), 43200);
+    EXPECT_EQ(secondsAfter(start, start - 1), -86400);
+    EXPECT_EQ(secondsAfter(start, serialAfter(start, 123456789)), 123456789);
+    EXPECT_EQ(fromSerial(serialAfter(start, 3600)), QDateTime(QDate(2024, 3, 6), QTime(13, 0)));
+}
+
+TEST(DateTime, FormatsAndParsesBothOrders)
+{
+    DateSerial t = at(2024, 3, 8, 15);
+    EXPECT_EQ(formatDateTime(t, false), QStringLiteral(" 03/08/24 03:00 PM "));
+    EXPECT_EQ(formatDateTime(t, true), QStringLiteral(" 08/03/24 03:00 PM "));
+    EXPECT_EQ(formatDate(t, false), QStringLiteral("03/08/24"));
+    EXPECT_EQ(parseDateTime(QStringLiteral(" 03/08/24 03:00 PM "), false), t);
+    EXPECT_EQ(parseDateTime(QStringLiteral(" 08/03/24 03:00 PM "), true), t);
+    EXPECT_EQ(formatDateTime(*parseDateTime(formatDateTime(t, true), true), true), formatDateTime(t, true));
+
+    EXPECT_EQ(formatTimeOfDay(at(2024, 1, 1)), QStringLiteral("12:00 AM"));
+    EXPECT_EQ(formatTimeOfDay(at(2024, 1, 1, 12)), QStringLiteral("12:00 PM"));
+    EXPECT_EQ(parseDateTime(QStringLiteral("01/01/24 12:00 AM"), false), at(2024, 1, 1));
+    EXPECT_EQ(parseDateTime(QStringLiteral("01/01/24 12:30 PM"), false), at(2024, 1, 1, 12, 30));
+}
+
+TEST(DateTime, ParserRules)
+{
+    struct Case
+    {
+        const char* text;
+        bool dayFirst;
+        std::optional<DateSerial> expected;
+    } cases[] = {
+        {"31/02/24", true, std::nullopt},
+        {"02/31/24", false, std::nullopt},
+        {"03/04/35", false, at(1935, 3, 4)},
+        {"03/04/29", false, at(2029, 3, 4)},
+        {"3/4/2024 8:05", false, at(2024, 3, 4, 8, 5)},
+        {"2024-03-08 15:00:00", false, at(2024, 3, 8, 15)},
+        {"2024-03-08", true, at(2024, 3, 8)},
+        {"08:30", false, 8.5 / 24},
+        {"13:00 PM", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"tomorrow", false, std::nullopt},
+        {"12", false, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDateTime(QString::fromUtf8(c.text), c.dayFirst), c.expected) << c.text;
+}
+
+TEST(DateTime, CellDatesAndWeekdays)
+{
+    EXPECT_EQ(cellDate(QVariant(QDateTime(QDate(2024, 3, 8), QTime(1, 0))), false), at(2024, 3, 8, 1));
+    EXPECT_FALSE(cellDate(QVariant(45000.0), false).has_value());
+    EXPECT_FALSE(readsAsDate(QVariant(), false));
+    EXPECT_EQ(weekdayName(at(2024, 3, 8)), QStringLiteral("Fri"));
+    EXPECT_EQ(weekdayOf(at(2024, 3, 10)), 1); // Sunday
+    EXPECT_EQ(isoText(at(2024, 3, 8, 15, 4, 5)), QStringLiteral("2024-03-08 15:04:05"));
+}

@@ -1,0 +1,90 @@
+#include "common/Values.h"
+#include "common/Truth.h"
+
+#include <gtest/gtest.h>
+
+TEST(Values, LeadingNumberReadsThePrefixAndSkipsBlanks)
+{
+    struct Case
+    {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"12.5kg", 12.5}, {"abc", 0},  {"", 0},        {" 7 ", 7}, {"-3.25", -3.25},
+        {"1 2", 12},      {".5", 0.5}, {"1e3x", 1000}, {"4e", 4},  {"+8", 8},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(Values, LeadingNumberOfCells)
+{
+    EXPECT_EQ(leadingNumber(QVariant()), 0.0);
+    EXPECT_EQ(leadingNumber(QVariant(true)), -1.0);
+    EXPECT_EQ(leadingNumber(QVariant(42)), 42.0);
+    EXPECT_EQ(leadingNumber(QVariant(QStringLiteral("3 units"))), 3.0);
+}
+
+TEST(Values, ReadsAsNumber)
+{
+    EXPECT_FALSE(readsAsNumber(QString()));
+    EXPECT_FALSE(readsAsNumber(QStringLiteral("12b")));
+    EXPECT_FALSE(readsAsNumber(QVariant()));
+    EXPECT_TRUE(readsAsNumber(QStringLiteral(" 7 ")));
+    EXPECT_TRUE(readsAsNumber(QStringLiteral("-1.5")));
+    EXPECT_TRUE(readsAsNumber(QVariant(3.5)));
+}
+
+TEST(Values, RoundingIsHalfToEvenWithRangeChecks)
+{
+    EXPECT_EQ(roundHalfEven(2.5), 2.0);
+    EXPECT_EQ(roundHalfEven(3.5), 4.0);
+    EXPECT_EQ(roundHalfEven(-2.5), -2.0);
+    EXPECT_EQ(roundHalfEven(-3.5), -4.0);
+    EXPECT_EQ(roundHalfEven(2.4999), 2.0);
+    EXPECT_EQ(intFloor(-0.5), -1.0);
+    EXPECT_EQ(intFloor(1.9), 1.0);
+
+    EXPECT_EQ(toInteger(32767.4), std::optional<std::int16_t>(32767));
+    EXPECT_FALSE(toInteger(32767.6).has_value());
+    EXPECT_FALSE(toInteger(-32768.6).has_value());
+    EXPECT_EQ(toLong(100000.5), std::optional<std::int32_t>(100000));
+    EXPECT_FALSE(toLong(3e9).has_value());
+}
+
+TEST(Values, NumberPictures)
+{
+    struct Case
+    {
+        double v;
+        const char* picture;
+        const char* expected;
+    } cases[] = {
+        {0.5, "####.00", ".50"},
+        {0, "#####00.00", "00.00"},
+        {2, "####0.##", "2."},
+        {2.345, "####0.##", "2.35"},
+        {12.5, "###0.00", "12.50"},
+        {1.234, "##0.00", "1.23"},
+        {7.98, "###0.00", "7.98"},
+        {12.3456, "######00.000", "12.346"},
+        {45000.0 / 3600, "###0.00 hrs", "12.50 hrs"},
+        {-1.5, "0.0", "-1.5"},
+        {1234567, "#,##0", "1,234,567"},
+        {0.004, "0.00", "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.v, QString::fromUtf8(c.picture)), QString::fromUtf8(c.expected))
+            << c.v << " " << c.picture;
+}
+
+TEST(Values, StoredYesNoCells)
+{
+    EXPECT_TRUE(cellIsTrue(QVariant(-1)));
+    EXPECT_TRUE(cellIsTrue(QVariant(1)));
+    EXPECT_TRUE(cellIsTrue(QVariant(true)));
+    EXPECT_TRUE(cellIsTrue(QVariant(QStringLiteral("True"))));
+    EXPECT_FALSE(cellIsTrue(QVariant(0)));
+    EXPECT_FALSE(cellIsTrue(QVariant()));
+    EXPECT_FALSE(cellIsTrue(QVariant(QStringLiteral("False"))));
+}
