@@ -6,4 +6,15 @@ struct ShellState
 {
     // frmFileInput.txtStartTime: the schedule start as text in DateTimeFormat.
     QString StartTimeText;
+    // frmFileInput.txtCycleCount (hidden): the number of leveling cycles, as text.
+    QString CycleCountText = QStringLiteral("10");
+    // frmFileInput.txtMultiplier (hidden): the quantity multiplier, as text.
+    QString MultiplierText = QStringLiteral("1.0");
+    // frmFileInput.chkDueDatePriority: dispatch by due date instead of priority.
+    bool DueDatePriorityChecked = false;
+    // frmFileInput.chkRandomTimes (hidden): randomise operation times before a run.
+    bool RandomTimesChecked = false;
+    // mdifrmMain.blnMainFormClosed: the main window is closing, so child windows
+    // close without asking.
+    bool MainFormClosed = false;
 };
