@@ -1,5 +1,63 @@
 #pragma once
-// The scheduling model: job, operation, resource, group and calendar records.
+// The scheduling model: job, operation, resource, group and calendar records, with the
+// established numbering (arrays from 1 sized n+1; element 0 as documented per array).
+#include "common/Truth.h"
+#include "common/records/CalendarRecords.h"
+#include "common/records/CollectionRecords.h"
+#include "common/records/JobRecords.h"
+#include "common/records/ResourceRecords.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
 struct ModelState
 {
+    // Jobs 1 .. JobCount; element 0 carries nothing.
+    std::vector<JobRecord> JobRecords{JobRecord{}};
+    int JobCount = 0;
+    int BaseJobCount = 0;
+    std::int64_t TotalOpCount = 0;
+    // Work-centre machines read by the reports (same record as a resource).
+    std::vector<ResourceRecord> MachineRecords{ResourceRecord{}};
+
+    // Resources 1 .. ResourceCount in ResourceTable row order; 0 after a failed build.
+    std::vector<ResourceRecord> ResourceRecords{ResourceRecord{}};
+    int ResourceCount = 0;
+    int ResourceRowCount = 0;
+    std::vector<GroupRecord> GroupRecords{GroupRecord{}};
+    int GroupCount = 0;
+
+    // Weekly calendars 1 .. N (N = WeeklyCalendarCount), by ascending Cal_Num.
+    std::vector<WeeklyCalendarRecord> WeeklyCalendars{WeeklyCalendarRecord{}};
+    int WeeklyCalendarCount = 0;
+    // 0 always available, 1..N expanded weekly calendars, N+1 never available,
+    // N+2 .. LastExpandedCalendar clones for worker exception patterns.
+    std::vector<ExpandedCalendarRecord> ExpandedCalendars{constantCalendar(1.0f), constantCalendar(0.0f)};
+    int NeverAvailableCalendar = 1;
+    int LastExpandedCalendar = 1;
+
+    // Day boundaries in seconds after ScheduleStart, elements 0 .. DayEndCount.
+    std::vector<std::int64_t> DayEnds{0};
+    // Seconds from ScheduleStart to the next midnight (0 when it is a midnight), and to
+    // the start of the weekend (Saturday 00:00) of the start's week; negative when the
+    // start lies in the weekend already.
+    std::int64_t FirstMidnight = 0;
+    std::int64_t FirstWeekendStart = 0;
+
+    // Calendar-exception patterns: element 0 the shop-wide pattern, 1 ..
+    // ExceptionPatternCount the worker patterns.
+    std::vector<ExceptionPatternRecord> ExceptionPatterns{
+        ExceptionPatternRecord{QStringLiteral("Pattern 0")}};
+    int ExceptionPatternCount = 0;
+
+    // Part-number collections (element 0 unused) and their due-date windows.
+    std::vector<PartCollectionRecord> PartCollections{PartCollectionRecord{}};
+    std::vector<PartCollectionRecord> SplitPartCollections{PartCollectionRecord{}};
+    std::vector<int> CollectionsByDueTime{0};      // [0] = count
+    std::vector<int> SplitCollectionsByDueTime{0}; // [0] = count
+
+    // One sequence-dependent setup matrix per setup task; element 0 a placeholder.
+    std::vector<SetupMatrixRecord> SetupMatrices{SetupMatrixRecord{}};
+    Truth SetupMatricesReady = TruthFalse;
 };

@@ -1,0 +1,74 @@
+#pragma once
+// Jobs (one per scheduled work order) and their operations. Every time is seconds
+// after ScheduleStart.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct OperationRecord
+{
+    QString OpLabel; // "20 - Drill"
+    QString TaskDescription;
+    std::int32_t TaskNum = 0;
+    std::int64_t SetupTime = 0; // seconds; 0 = no setup step
+    std::int64_t RunTime = 0;   // total processing seconds (reports only)
+    std::int64_t CycleTime = 0; // seconds per unit, or per transfer batch for BatchType 2
+    std::int32_t BatchSize = 1;
+    std::uint8_t BatchType = 0; // 0 unit by unit, 1 batches in series, 2 batches together
+    std::int32_t OpQty = 0;     // the job's QtyUnits
+    float QtyForSetup = 0.0f;
+    int SetupMatrixIndex = 0; // index into SetupMatrices; 0 = none
+    std::int64_t SetupStart = 0;
+    std::int64_t SetupEnd = 0;
+    std::int64_t OpStart = 0;
+    std::int64_t OpFinish = 0;
+    std::int64_t ESTime = 1;
+    std::int64_t WorkingESTime = 1;
+    std::int32_t SetupQtyUnits = 0;
+    std::int32_t OpDelay = 0;
+    int WorkCentreIndex = 0;
+    std::int16_t SameResource = 0; // truth value
+    QString ResourcesUsed;
+    QString ResRqmtsText;
+    std::vector<int> EligibleRes{0};      // [0] = count; 1.. = indices into ResourceRecords
+    std::vector<int> RequiredRes{0};      // [0] = count
+    std::vector<float> RequiredQty{0.0f}; // quantity per RequiredRes entry
+
+    int eligibleCount() const { return EligibleRes.empty() ? 0 : EligibleRes[0]; }
+};
+
+struct JobRecord
+{
+    QString JobID;
+    QString PartDescription;
+    QString CustomerName;
+    QString PartNumber;
+    QString SalesOrder;
+    float Revenue = 0.0f;
+    int CollectionIndex = 0;
+    int RowIndex = 0; // the work order's number (JobTable column 0), from 1
+    std::int32_t QtyUnits = 0;
+    float Qty = 0.0f;
+    float QtyOrdered = 0.0f;
+    float UnitSize = 1.0f;
+    double JobWIP = 0.0;
+    int Priority = 0;
+    int Penalty = 0;
+    int OpCount = 0;
+    float DemandRate = 0.0f;
+    std::int64_t ReleaseInput = 0;
+    std::int64_t ReleaseTime = 0;
+    double InductionTime = 0.0;
+    double InitialInductionTime = 0.0;
+    double StartTime = 0.0;
+    double ProcessingStartTime = 0.0;
+    double CompletionTime = 0.0;
+    double WaitingTime = 0.0;
+    double DueTime = 0.0;
+    std::vector<int> OpList{0};                          // [0] = number of operations
+    std::vector<int> PredecessorJobs{0};                 // [0] = count; 1.. = job indices
+    std::vector<int> SuccessorJobs{0};                   // [0] = count; 1.. = job indices
+    std::vector<OperationRecord> Ops{OperationRecord{}}; // 1 .. OpCount; element 0 unused
+
+    int opUpper() const { return static_cast<int>(Ops.size()) - 1; }
+};

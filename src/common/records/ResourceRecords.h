@@ -1,0 +1,73 @@
+#pragma once
+// Resources (machines and workers) with their run state and task lists, and groups.
+#include "common/records/CalendarRecords.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// One resource's production pieces of one day; the lists are parallel, counted from 1.
+struct DailyOutputRecord
+{
+    std::int32_t EntryCount = 0;
+    std::vector<std::int16_t> EntryTask;
+    std::vector<std::int16_t> EntryJob;
+    std::vector<std::int16_t> EntryOp;
+    std::vector<std::int32_t> EntrySeconds;
+    std::vector<std::int16_t> EntryQty;
+};
+
+// Task kinds of the task lists.
+inline constexpr std::uint8_t TaskKindSetup = 0;
+inline constexpr std::uint8_t TaskKindProcessing = 1;
+
+struct ResourceRecord
+{
+    QString ResID;
+    QString ResName;
+    QString ResDescription;
+    float Capacity = 0.0f;
+    float TimeFactor = 1.0f;
+    int SeqNum = 1;
+    std::int64_t InitialBusyUntil = 0;
+    std::int64_t AvailTime = 0;
+    std::int64_t BusyUntil = 0;
+    float UtilPct = 0.0f;
+    std::int32_t DayEntryCount = 0;
+    std::vector<OffPeriodRecord> OffPeriods{OffPeriodRecord{}}; // from 1; element 0 unused
+
+    // Parallel task lists with one common index; TaskJob[0] = number of tasks booked,
+    // TaskFinish[0] = the resource's availability. The scheduler sizes them per run
+    // and they keep their capacity between runs.
+    std::vector<std::int32_t> TaskJob{0};
+    std::vector<int> TaskOp{0};
+    std::vector<double> TaskDuration{0.0}; // working seconds
+    std::vector<std::uint8_t> TaskKind;
+    std::vector<std::uint8_t> TaskFlag;
+    std::vector<std::int64_t> TaskStart;
+    std::vector<std::int64_t> TaskFinish;
+
+    std::vector<float> DailyUsedHours;
+    std::vector<float> DailyAvailHours;
+    std::vector<DailyOutputRecord> DailyOutput;
+
+    int CalIndex = 0;       // index into ExpandedCalendars walked by the scheduler
+    int NormalCalIndex = 0; // calendar of the Cal # column, before Trial Cal. and clones
+    // The expanded calendar's list, shared with ExpandedCalendars(CalIndex) at run start.
+    std::shared_ptr<const BreakpointList> CalBreakpoints;
+    int CalSlot = 1;
+
+    int offPeriodCount() const { return static_cast<int>(OffPeriods.size()) - 1; }
+    int taskCount() const { return TaskJob.empty() ? 0 : TaskJob[0]; }
+};
+
+struct GroupRecord
+{
+    QString GroupID;
+    QString GroupDesc;
+    // Members[0] = number of members; 1.. = indices into ResourceRecords, highest
+    // preference first, equal preferences by resource index.
+    std::vector<int> Members{0};
+
+    int memberCount() const { return Members.empty() ? 0 : Members[0]; }
+};
