@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+// One share of an operation's quantity planned on a resource and day.
+struct PlanShareRecord
+{
+    int Resource = 0;
+    int Day = 0; // 1 = the calendar day of ScheduleStart
+    int Qty = 0;
+};
+
 struct OperationRecord
 {
     QString OpLabel; // "20 - Drill"
@@ -33,6 +41,8 @@ struct OperationRecord
     std::vector<int> EligibleRes{0};      // [0] = count; 1.. = indices into ResourceRecords
     std::vector<int> RequiredRes{0};      // [0] = count
     std::vector<float> RequiredQty{0.0f}; // quantity per RequiredRes entry
+    int PlanShareCount = 0;
+    std::vector<PlanShareRecord> PlanShares{PlanShareRecord{}};
 
     int eligibleCount() const { return EligibleRes.empty() ? 0 : EligibleRes[0]; }
 };

@@ -27,12 +27,14 @@ struct ResourceRecord
     QString ResName;
     QString ResDescription;
     float Capacity = 0.0f;
+    float NormalCapacity = 0.0f; // the Capacity column before a Trial Cap. override
     float TimeFactor = 1.0f;
     int SeqNum = 1;
     std::int64_t InitialBusyUntil = 0;
     std::int64_t AvailTime = 0;
     std::int64_t BusyUntil = 0;
     float UtilPct = 0.0f;
+    std::int16_t InGroupSchedule = 0; // truth value: the group schedule lists it
     std::int32_t DayEntryCount = 0;
     std::vector<OffPeriodRecord> OffPeriods{OffPeriodRecord{}}; // from 1; element 0 unused
 

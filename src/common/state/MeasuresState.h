@@ -9,4 +9,5 @@ struct MeasuresState
     std::int32_t Makespan = 0;  // seconds
     float TotalFlowTime = 0.0f; // seconds
     float AvePieceInv = 0.0f;
+    float PrevAvePieceInv = 0.0f; // AvePieceInv of the run before
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The scheduling model: job, operation, resource, group and calendar records, with the
 // established numbering (arrays from 1 sized n+1; element 0 as documented per array).
+#include "common/GridTable.h"
 #include "common/Truth.h"
 #include "common/records/CalendarRecords.h"
 #include "common/records/CollectionRecords.h"
@@ -20,6 +21,17 @@ struct ModelState
     std::int64_t TotalOpCount = 0;
     // Work-centre machines read by the reports (same record as a resource).
     std::vector<ResourceRecord> MachineRecords{ResourceRecord{}};
+    int MachineCount = 0;
+
+    // Job orders, element 0 = JobCount, 1.. = job indices: the record order set before
+    // each run, the order the engine takes the jobs in, the order the views list them,
+    // and the jobs by ascending due time.
+    std::vector<int> BaseJobOrder{0};
+    std::vector<int> JobSequence{0};
+    std::vector<int> JobDisplayOrder{0};
+    std::vector<int> JobsByDueDate{0};
+    // Rows 0 .. JobCount-1: column 0 job index, 1 its JobID, 2 empty; sorted by JobID.
+    GridTable JobIdLocateTable;
 
     // Resources 1 .. ResourceCount in ResourceTable row order; 0 after a failed build.
     std::vector<ResourceRecord> ResourceRecords{ResourceRecord{}};

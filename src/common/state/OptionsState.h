@@ -8,6 +8,7 @@ struct OptionsState
 {
     std::int32_t TimeUnitSeconds = 60; // seconds per input time unit: 1, 60 or 3600
     std::int32_t HorizonWeeks = 52;
+    float StartBeforeDueDays = 360.0f; // a job is released at most this many days before its due date
     std::int16_t WIPReductionMethod = 1;
     std::int16_t PriorityByDueDate = 0;
     std::int16_t DelayDueToMaterial = 0;
