@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,3 +90,18 @@ struct OffPeriodRecord
     std::int64_t OffStart = 1; // seconds after ScheduleStart, at least 1
     std::int64_t OffEnd = 1;   // never before OffStart
 };
+
+// One row of the Calendar table. Days are 1 = Monday .. 7 = Sunday; times are the
+// time of day as a fraction of a day (08:00 = 1/3).
+struct CalendarShiftRow
+{
+    double CalNum = 0.0;
+    double StartDay = 0.0;
+    double StartTime = 0.0;
+    double EndDay = 0.0;
+    double EndTime = 0.0;
+};
+
+// Reads every row of the Calendar table ordered by Cal_Num; false when the table
+// cannot be read. The input database installs it in the program state.
+using CalendarRowReader = std::function<bool(std::vector<CalendarShiftRow>&)>;

@@ -43,6 +43,8 @@ struct ModelState
     // Weekly calendars 1 .. N (N = WeeklyCalendarCount), by ascending Cal_Num.
     std::vector<WeeklyCalendarRecord> WeeklyCalendars{WeeklyCalendarRecord{}};
     int WeeklyCalendarCount = 0;
+    // Source of the Calendar table's shift rows, installed by the input database.
+    CalendarRowReader CalendarRows;
     // 0 always available, 1..N expanded weekly calendars, N+1 never available,
     // N+2 .. LastExpandedCalendar clones for worker exception patterns.
     std::vector<ExpandedCalendarRecord> ExpandedCalendars{constantCalendar(1.0f), constantCalendar(0.0f)};
