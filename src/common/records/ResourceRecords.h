@@ -49,8 +49,8 @@ struct ResourceRecord
     std::vector<std::int64_t> TaskStart;
     std::vector<std::int64_t> TaskFinish;
 
-    std::vector<float> DailyUsedHours;
-    std::vector<float> DailyAvailHours;
+    std::vector<double> DailyUsedHours;  // seconds per day bucket, 1 .. DayCount
+    std::vector<double> DailyAvailHours; // capacity-seconds per day bucket
     std::vector<DailyOutputRecord> DailyOutput;
 
     int CalIndex = 0;       // index into ExpandedCalendars walked by the scheduler

@@ -3,11 +3,35 @@
 #include "common/GridTable.h"
 
 #include <cstdint>
+#include <vector>
+
+// Columns of GroupScheduleTable: row number from 1, resource index, resource ID, job
+// ID, task text, processing start and finish (seconds), resources used, due date
+// text, job index, operation index, waiting time (always 0).
+inline constexpr int GroupScheduleColumns = 12;
 
 struct MeasuresState
 {
-    std::int32_t Makespan = 0;  // seconds
-    float TotalFlowTime = 0.0f; // seconds
-    float AvePieceInv = 0.0f;
+    std::int64_t Makespan = 0;    // seconds; -10000000 while no job has been measured
+    float TotalFlowTime = 0.0f;   // seconds (stored by the schedule export as a Single)
+    float AvePieceInv = 0.0f;     // average pieces in process
     float PrevAvePieceInv = 0.0f; // AvePieceInv of the run before
+
+    // Day buckets the schedule covers (day k ends at DayEnds(k)); 0 until computed and
+    // at the start of every run.
+    int DayCount = 0;
+
+    // One row per resource (8 columns, created by the Schedule command): 0 resource
+    // index, 1 row number, 2 selection flag, 3 resource ID, 4 name, 5 used hours,
+    // 6 available hours, 7 utilisation percent (5 to 7 as text).
+    GridTable UtilizationTable{0, 8};
+    // Resource indices from the highest utilisation to the lowest, and each resource's
+    // position in that order; elements 1 .. ResourceCount.
+    std::vector<int> ResourceUtilOrder{0};
+    std::vector<int> ResourceRankPos{0};
+
+    // The scheduled operations of the resources marked for the group schedule, one row
+    // per operation and marked resource, by resource, start and build order. Emptied at
+    // the end of every run and rebuilt by the first reader.
+    GridTable GroupScheduleTable{0, GroupScheduleColumns};
 };
