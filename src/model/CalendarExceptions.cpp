@@ -22,6 +22,15 @@ void overlayPattern(const ProgramState& s, const ExceptionPatternRecord& pattern
     }
 }
 
+// A period cut at the list's last entry leaves that entry with no length; drop it so
+// the list ends on the period's level and stays strictly ordered at its end.
+void dropEmptyLastSegment(BreakpointList& list)
+{
+    const std::size_t n = list.size();
+    if (n >= 3 && list[n - 1].EndTime == list[n - 2].EndTime)
+        list.pop_back();
+}
+
 bool validResource(const ProgramState& s, int r)
 {
     return r >= 1 && r <= s.ResourceCount && r < int(s.ResourceRecords.size());
@@ -57,10 +66,8 @@ void OverlayCalendarInterval(BreakpointList& list, std::int64_t start, std::int6
             return;
         const CalendarBreakpoint old = list[j];
         list[j].EndTime = start - 1;
-        if (j == i && end == old.EndTime) // cut at the list's end: nothing after it
-            list.insert(list.begin() + j + 1, CalendarBreakpoint{end, d});
-        else
-            list.insert(list.begin() + j + 1, {CalendarBreakpoint{end, d}, old});
+        list.insert(list.begin() + j + 1, {CalendarBreakpoint{end, d}, old});
+        dropEmptyLastSegment(list);
         return;
     }
     // The period spans segments j to k: keep what lies outside it and one segment of
@@ -83,6 +90,7 @@ void OverlayCalendarInterval(BreakpointList& list, std::int64_t start, std::int6
         list[j].EndTime = list[k].EndTime;
         list.erase(list.begin() + j + 1, list.begin() + k + 1);
     }
+    dropEmptyLastSegment(list);
 }
 
 void ApplyShopExceptions(ProgramState& s)

@@ -1,0 +1,215 @@
+#include "model/ResourceBuild.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "model/CalendarExpansion.h"
+#include "model/WeeklyCalendars.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using Key = GridTable::SortKey;
+using Order = GridTable::Order;
+using Compare = GridTable::Compare;
+
+// Writes into column `indexColumn` the 1-based row of `table` whose column 2 equals the
+// row's ID in `idColumn` exactly, 0 when none; a run of equal IDs is looked up once.
+void resolveIds(GridTable& mapping, int idColumn, int indexColumn, const GridTable& table)
+{
+    QString previous;
+    int index = 0;
+    for (int row = 0; row < mapping.rowCount(); ++row) {
+        const QString id = mapping.text(row, idColumn);
+        if (row == 0 || id != previous) {
+            index = 0;
+            for (int t = 0; t < table.rowCount(); ++t)
+                if (table.text(t, 2) == id) {
+                    index = t + 1;
+                    break;
+                }
+            previous = id;
+        }
+        mapping.setValue(row, indexColumn, index);
+    }
+}
+
+// A calendar number of a resource row is one of the calendars built: 0 .. N+1.
+bool knownCalendar(const ProgramState& s, int cal)
+{
+    return cal >= 0 && cal <= s.NeverAvailableCalendar;
+}
+
+QString calendarRefusal(const QString& caption, int cal, int row, const QString& resId)
+{
+    return QStringLiteral("%1 %2 of resource %3 (row %4) names no calendar")
+        .arg(caption)
+        .arg(cal)
+        .arg(resId)
+        .arg(row + 1);
+}
+
+// One resource record from row `row`, or nullopt after a message naming the row.
+std::optional<ResourceRecord> resourceFromRow(ProgramState& s, int row, DateSerial start)
+{
+    const GridTable& t = s.ResourceTable;
+    ResourceRecord r;
+    r.ResName = t.text(row, ResourceColumn::Name);
+    r.ResID = t.text(row, ResourceColumn::Id);
+
+    r.AvailTime = 0;
+    if (const std::optional<DateSerial> avail = s.readDate(t.value(row, ResourceColumn::AvailDate)))
+        r.AvailTime = std::max<std::int64_t>(0, secondsAfter(start, *avail));
+
+    r.CalIndex = 0;
+    const QVariant& calCell = t.value(row, ResourceColumn::CalNum);
+    if (readsAsNumber(calCell) && leadingNumber(calCell) > 0) {
+        const std::optional<std::int16_t> cal = toInteger(leadingNumber(calCell));
+        if (!cal || !knownCalendar(s, *cal)) {
+            s.ui().messageBox(calendarRefusal(QStringLiteral("Cal #"),
+                                              int(roundHalfEven(leadingNumber(calCell))), row, r.ResID));
+            return std::nullopt;
+        }
+        r.CalIndex = *cal;
+    }
+
+    double c = 1.0;
+    r.Capacity = 1.0f;
+    const QVariant& capCell = t.value(row, ResourceColumn::Capacity);
+    if (!cellText(capCell).isEmpty()) {
+        c = leadingNumber(capCell);
+        if (c > 0)
+            r.Capacity = float(c);
+    }
+    r.NormalCapacity = r.Capacity;
+    r.TimeFactor = 1.0f;
+
+    r.SeqNum = 1;
+    const double seq = t.number(row, ResourceColumn::SeqNum);
+    if (seq > 0) {
+        const std::optional<std::int16_t> n = toInteger(seq);
+        if (!n)
+            return std::nullopt;
+        r.SeqNum = *n;
+    }
+
+    const double trialCap = t.number(row, ResourceColumn::TrialCap);
+    if (trialCap > c)
+        r.Capacity = float(trialCap);
+
+    r.NormalCalIndex = r.CalIndex;
+    const QVariant& trialCell = t.value(row, ResourceColumn::TrialCal);
+    if (!cellText(trialCell).trimmed().isEmpty() && leadingNumber(trialCell) >= 0) {
+        const std::optional<std::int16_t> cal = toInteger(leadingNumber(trialCell));
+        if (!cal || !knownCalendar(s, *cal)) {
+            s.ui().messageBox(calendarRefusal(QStringLiteral("Trial Cal."),
+                                              int(roundHalfEven(leadingNumber(trialCell))), row, r.ResID));
+            return std::nullopt;
+        }
+        r.CalIndex = *cal;
+    }
+    return r;
+}
+
+bool buildFailed(ProgramState& s)
+{
+    s.ResourceRecords.assign(1, ResourceRecord{});
+    s.ResourceCount = 0;
+    s.GroupRecords.assign(1, GroupRecord{});
+    s.GroupCount = 0;
+    s.ResourceTable.redim(0, s.ResourceTable.columnCount(), false);
+    s.ui().messageBox(QStringLiteral("Error in resource info"));
+    return false;
+}
+
+} // namespace
+
+bool ResolveResourceGroupMapping(ProgramState& s)
+{
+    GridTable& m = s.ResourceGroupTable;
+    if (s.ResourceTable.rowCount() == 0 || s.GroupTable.rowCount() == 0)
+        return true;
+    if (m.columnCount() < 6)
+        m.redim(m.rowCount(), 6);
+
+    m.sort({Key{MappingColumn::ResourceId, Order::Ascending, Compare::Text}});
+    for (int row = 0; row < m.rowCount(); ++row) {
+        m.setValue(row, MappingColumn::ResourceId, m.text(row, MappingColumn::ResourceId).trimmed());
+        m.setValue(row, MappingColumn::GroupId, m.text(row, MappingColumn::GroupId).trimmed());
+    }
+    resolveIds(m, MappingColumn::ResourceId, MappingColumn::ResIndex, s.ResourceTable);
+
+    m.sort({Key{MappingColumn::GroupId, Order::Ascending, Compare::Text}});
+    resolveIds(m, MappingColumn::GroupId, MappingColumn::GroupIndex, s.GroupTable);
+    for (int row = 0; row < m.rowCount(); ++row) {
+        m.setValue(row, MappingColumn::Row, row + 1);
+        if (m.text(row, MappingColumn::Pref).isEmpty())
+            m.setValue(row, MappingColumn::Pref, 1);
+    }
+
+    m.sort({Key{MappingColumn::GroupIndex, Order::Ascending, Compare::Number},
+            Key{MappingColumn::Pref, Order::Descending, Compare::Number},
+            Key{MappingColumn::ResIndex, Order::Ascending, Compare::Number}});
+    return true;
+}
+
+bool BuildResourceAndGroupRecords(ProgramState& s, DateSerial start)
+{
+    if (!LoadResourceCalendars(s, start))
+        return buildFailed(s);
+
+    const int count = s.ResourceTable.rowCount();
+    std::vector<ResourceRecord> resources;
+    resources.reserve(std::size_t(count) + 1);
+    resources.emplace_back();
+    for (int row = 0; row < count; ++row) {
+        std::optional<ResourceRecord> r = resourceFromRow(s, row, start);
+        if (!r)
+            return buildFailed(s);
+        resources.push_back(std::move(*r));
+    }
+    s.ResourceRecords = std::move(resources);
+    s.ResourceCount = count;
+    s.ResourceRowCount = count;
+
+    if (!ResolveResourceGroupMapping(s)) {
+        s.ui().messageBox(QStringLiteral("Error in Resource-Group mapping."));
+        return buildFailed(s);
+    }
+
+    const int groups = s.GroupTable.rowCount();
+    std::vector<GroupRecord> records(std::size_t(groups) + 1);
+    for (int g = 0; g < groups; ++g) {
+        records[g + 1].GroupDesc = s.GroupTable.text(g, 1);
+        records[g + 1].GroupID = s.GroupTable.text(g, 2);
+        records[g + 1].Members.reserve(std::size_t(count) + 1);
+    }
+    const GridTable& m = s.ResourceGroupTable;
+    for (int row = 0; row < m.rowCount(); ++row) {
+        const double pref = m.number(row, MappingColumn::Pref);
+        const int res = int(m.number(row, MappingColumn::ResIndex));
+        const int group = int(m.number(row, MappingColumn::GroupIndex));
+        if (pref <= 0 || res < 1 || res > count || group < 1 || group > groups)
+            continue;
+        std::vector<int>& members = records[group].Members;
+        // A resource listed twice in one group is a member once, at its highest preference.
+        if (std::find(members.begin() + 1, members.end(), res) != members.end())
+            continue;
+        members.push_back(res);
+        members[0] += 1;
+    }
+    for (GroupRecord& g : records)
+        g.Members.shrink_to_fit();
+    s.GroupRecords = std::move(records);
+    s.GroupCount = groups;
+    return true;
+}
+
+bool BuildResourceAndGroupRecords(ProgramState& s)
+{
+    const std::optional<DateSerial> start = StartTextDateTime(s);
+    if (!start)
+        return buildFailed(s);
+    return BuildResourceAndGroupRecords(s, *start);
+}
