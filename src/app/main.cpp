@@ -1,12 +1,22 @@
+#include "common/ProgramState.h"
+#include "shell/GuiUiService.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowRegistry.h"
+#include "shell/mdifrmMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow frame;
-    frame.setObjectName(QStringLiteral("mdifrmMain"));
-    frame.setWindowTitle(QStringLiteral("Corvane - For Production Line Simulation"));
-    frame.showMaximized();
+    ProgramState state;
+    WindowRegistry registry;
+    GuiUiService ui(registry);
+    state.setUi(ui);
+    registerShellWindows(registry, state, defaultShellServices());
+
+    auto* main = registry.get<mdifrmMain>(QStringLiteral("mdifrmMain"));
+    QObject::connect(main, &WindowController::unloaded, &app, &QCoreApplication::quit);
+    main->load()->showMaximized();
     return app.exec();
 }

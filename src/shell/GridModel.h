@@ -1,0 +1,73 @@
+#pragma once
+// The one table model of every grid: shows a GridTable directly, with column
+// captions, locked columns and per-cell style. The view (GridView) adds widths,
+// hidden columns, cell buttons, header clicks, selection and row change.
+#include "common/GridTable.h"
+#include "shell/GridColumns.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct CellStyle
+{
+    std::optional<QColor> foreground;
+    std::optional<QColor> background;
+    bool bold = false;
+};
+
+class GridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    // Binds a table (nullptr unbinds); the columns follow the table's column count,
+    // keeping the settings of the columns that stay.
+    void bind(GridTable* table);
+    GridTable* table() const { return table_; }
+    // The table changed under the model: show it afresh.
+    void refresh();
+
+    int columnSpecCount() const { return int(columns_.size()); }
+    // Column settings; nullptr when the index is outside the grid.
+    GridColumn* column(int c);
+    const GridColumn* column(int c) const;
+
+    // How a cell shows as text (default: dates in the display format, others as their
+    // cell text).
+    void setCellText(std::function<QString(const QVariant&, int row, int column)> f)
+    {
+        cellText_ = std::move(f);
+    }
+    void setCellStyle(std::function<CellStyle(int row, int column)> f) { cellStyle_ = std::move(f); }
+    // Whether dates show day first.
+    void setDayFirst(bool dayFirst) { dayFirst_ = dayFirst; }
+    // Shades every even row (the grid's "EvenRow" style) when set.
+    void setEvenRowColor(std::optional<QColor> c) { evenRow_ = c; }
+
+    QString cellDisplayText(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void cellEdited(int row, int column);
+    void headerChanged();
+
+private:
+    QVariant editedValue(const QVariant& old, const QString& text) const;
+
+    GridTable* table_ = nullptr;
+    std::vector<GridColumn> columns_;
+    std::function<QString(const QVariant&, int, int)> cellText_;
+    std::function<CellStyle(int, int)> cellStyle_;
+    std::optional<QColor> evenRow_;
+    bool dayFirst_ = false;
+};

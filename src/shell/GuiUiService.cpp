@@ -1,0 +1,138 @@
+#include "shell/GuiUiService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+const QString ProgramTitle = QStringLiteral("Corvane");
+
+QString titleOr(const QString& title)
+{
+    return title.isEmpty() ? ProgramTitle : title;
+}
+
+QMessageBox::Icon boxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+std::optional<QStringList> fileDialogFilters(const QString& kind)
+{
+    const QString all = QStringLiteral("All Files (*)");
+    if (kind == QLatin1String("XLS"))
+        return QStringList{QStringLiteral("Excel Files (*.xlsx)"), QStringLiteral("Data Files (*.dat)"), all};
+    if (kind == QLatin1String("ACC"))
+        return QStringList{QStringLiteral("Database Files (*.db *.DB)"), QStringLiteral("Data Files (*.dat)"),
+                           all};
+    if (kind == QLatin1String("CSV"))
+        return QStringList{QStringLiteral("Data Files (*.csv)"), QStringLiteral("Text Files (*.txt)"), all};
+    if (kind == QLatin1String("DAT"))
+        return QStringList{QStringLiteral("Data Files (*.dat)"), QStringLiteral("Text Files (*.txt)"), all};
+    if (kind == QLatin1String("OUT"))
+        return QStringList{QStringLiteral("Output Files (*.out)"), QStringLiteral("Text Files (*.txt)"), all};
+    return std::nullopt;
+}
+
+GuiUiService::GuiUiService(WindowRegistry& registry) : requests_(registry) {}
+
+GuiUiService::~GuiUiService()
+{
+    while (busyDepth_ > 0)
+        setBusy(false);
+}
+
+QWidget* GuiUiService::dialogParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+void GuiUiService::messageBox(const QString& text, const QString& title, MsgIcon icon)
+{
+    QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Ok, dialogParent());
+    box.exec();
+}
+
+bool GuiUiService::askYesNo(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
+    return box.exec() == QMessageBox::Yes;
+}
+
+Answer GuiUiService::askYesNoCancel(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(title), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> GuiUiService::inputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(dialogParent(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString GuiUiService::showFileDialog(const QString& kind, const QString& mode, const QString& defaultName)
+{
+    // A kind not in the list keeps the filter of the previous call.
+    if (auto filters = fileDialogFilters(kind))
+        fileFilters_ = *filters;
+    const QString filter = fileFilters_.join(QStringLiteral(";;"));
+    QString selected = fileFilters_.isEmpty() ? QString() : fileFilters_.first();
+    if (mode == QLatin1String("open"))
+        return QFileDialog::getOpenFileName(dialogParent(), QString(), defaultName, filter, &selected);
+    return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter, &selected);
+}
+
+std::optional<double> GuiUiService::pickDate(double initial)
+{
+    return datePicker_ ? datePicker_(initial) : std::nullopt;
+}
+
+std::optional<QString> GuiUiService::pickItem(const QString& picker, const QStringList& items)
+{
+    auto it = itemPickers_.constFind(picker);
+    if (it == itemPickers_.cend() || !*it)
+        return std::nullopt;
+    return (*it)(items);
+}
+
+void GuiUiService::setBusy(bool busy)
+{
+    if (busy) {
+        ++busyDepth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0) {
+        --busyDepth_;
+        QApplication::restoreOverrideCursor();
+    }
+}

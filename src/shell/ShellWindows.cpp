@@ -1,0 +1,11 @@
+#include "shell/ShellWindows.h"
+
+#include "shell/WindowRegistry.h"
+#include "shell/frmFileInput.h"
+#include "shell/mdifrmMain.h"
+
+void registerShellWindows(WindowRegistry& registry, ProgramState& state, const ShellServices& services)
+{
+    registry.add(std::make_unique<mdifrmMain>(state, registry, services));
+    registry.add(std::make_unique<frmFileInput>(state, registry, services));
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A window is two objects: this controller, which lives for the whole program run and
+// keeps the window's public members, and a view widget that exists only while the
+// window is loaded. Using a closed window loads it again.
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QWidget>
+class WindowRegistry;
+struct ProgramState;
+
+class WindowController : public QObject
+{
+    Q_OBJECT
+public:
+    WindowController(const QString& name, ProgramState& state, WindowRegistry& registry);
+    ~WindowController() override;
+
+    QString name() const { return objectName(); }
+    bool isLoaded() const { return !view_.isNull(); }
+    // The loaded view, or nullptr while the window is closed.
+    QWidget* view() const { return view_.data(); }
+
+    // Creates the view and runs the window's load handling when it is closed.
+    QWidget* load();
+    // Loads, restores when minimised, shows and gives the focus.
+    void show();
+    // Asks the window whether it may close, then destroys the view. False when the
+    // window refused; true also when it was not loaded.
+    bool unload();
+
+    // A public method reached by name from the core; false when the window has none.
+    virtual bool callMethod(const QString& method, int argument);
+    // Visibility and text of a named control (a widget or a menu action). Kept while
+    // the window is closed and applied when it loads.
+    void setControlVisible(const QString& control, bool visible);
+    void setControlText(const QString& control, const QString& text);
+
+    // Child windows live in the main window's document area; top-level ones do not.
+    virtual bool isChildWindow() const { return true; }
+
+signals:
+    void loaded();
+    void unloaded();
+
+protected:
+    virtual QWidget* createView() = 0;
+    // The window's own load handling, run once the view exists.
+    virtual void onLoaded() {}
+    // Whether the window may close now (asked on every close, by the user or by code).
+    virtual bool queryUnload() { return true; }
+    // Runs before the view is destroyed.
+    virtual void onUnloading() {}
+
+    ProgramState& state() const { return state_; }
+    WindowRegistry& registry() const { return registry_; }
+
+private:
+    friend class WindowCloseFilter;
+    bool closeRequestedByView();
+    void applyPendingControls();
+
+    ProgramState& state_;
+    WindowRegistry& registry_;
+    QPointer<QWidget> view_;
+    QPointer<QWidget> frame_; // the document-area frame around the view, when any
+    bool unloading_ = false;
+    QMap<QString, bool> controlVisible_;
+    QMap<QString, QString> controlText_;
+};

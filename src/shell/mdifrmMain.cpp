@@ -1,0 +1,398 @@
+#include "shell/mdifrmMain.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "shell/GridColumns.h"
+#include "shell/StartupDefaults.h"
+#include "shell/WindowRegistry.h"
+#include "shell/frmFileInput.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+const QStringList ToolbarCaptions = {
+    QStringLiteral("Input"),          QStringLiteral("Edit Work Order"),  QStringLiteral("Cal. Exceptions"),
+    QStringLiteral("Schedule"),       QStringLiteral("Reduce WIP"),       QStringLiteral("Output"),
+    QStringLiteral("Gantt Chart"),    QStringLiteral("Resource Chart"),   QStringLiteral("Daily Schedule"),
+    QStringLiteral("Group Schedule"), QStringLiteral("Res. Utilization"), QStringLiteral("Save Schedule")};
+
+const char* const PanelTexts[7] = {"",     "Input File", "Not loaded", "Execution Time",
+                                   "0.00", "Makespan",   "0.00"};
+} // namespace
+
+class MainWindowView : public QMainWindow
+{
+public:
+    MainWindowView()
+    {
+        setWindowTitle(QStringLiteral("Corvane - For Production Line Simulation"));
+        area = new QMdiArea(this);
+        area->setObjectName(QStringLiteral("MDIClient"));
+        area->setBackground(QColor(0xE0, 0xE0, 0xE0));
+        setCentralWidget(area);
+
+        toolbar = addToolBar(QStringLiteral("Toolbar1"));
+        toolbar->setObjectName(QStringLiteral("Toolbar1"));
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        toolbar->setMovable(false);
+        for (int i = 0; i < ToolbarCaptions.size(); ++i) {
+            QAction* a = toolbar->addAction(ToolbarCaptions[i]);
+            a->setObjectName(QStringLiteral("Toolbar1_%1").arg(i + 1));
+        }
+
+        auto* bar = new QStatusBar(this);
+        bar->setObjectName(QStringLiteral("StatusBar1"));
+        setStatusBar(bar);
+        for (int i = 1; i <= 6; ++i) {
+            panels[i] = new QLabel(QLatin1String(PanelTexts[i]), bar);
+            panels[i]->setObjectName(QStringLiteral("StatusBar1_%1").arg(i));
+            panels[i]->setFrameShape(QFrame::Panel);
+            panels[i]->setFrameShadow(QFrame::Sunken);
+            bar->addWidget(panels[i], i == 2 ? 1 : 0);
+        }
+        progress = new QProgressBar(bar);
+        progress->setObjectName(QStringLiteral("prgProgress"));
+        progress->setRange(0, 100);
+        progress->setVisible(false);
+        bar->addPermanentWidget(progress);
+
+        QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
+        addItem(file, "mnuOpen", QStringLiteral("Ope&n"));
+        addItem(file, "mnuSaveOutputInAccess", QStringLiteral("&Save Output in Access"));
+        addItem(file, "mnuPrintResSchedules", QStringLiteral("Print Res S&chedules"));
+        addItem(file, "mnuExit", QStringLiteral("&Exit"));
+        QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
+        addItem(view, "mnuGroupSchedules", QStringLiteral("&Group Schedules"));
+        addItem(view, "mnuWaitTimes", QStringLiteral("Wait &Times"));
+        addItem(view, "mnuChangeoverTimes", QStringLiteral("Changeo&ver Times"));
+        addItem(view, "mnuRevenueProjection", QStringLiteral("Revenue Projection"));
+        addItem(nullptr, "mnuRtTemplates", QStringLiteral("Rt. &Templates"));
+        addItem(nullptr, "mnuResources", QStringLiteral("&Resources"));
+        addItem(nullptr, "mnuCalendars", QStringLiteral("&Calendars"));
+        addItem(nullptr, "mnuPlanByPeriods", QStringLiteral("Plan&ByPeriods"));
+        addItem(nullptr, "mnuPlanByQty", QStringLiteral("PlanByQty"));
+        addItem(nullptr, "mnuCompare", QStringLiteral("Com&pare"));
+        addItem(nullptr, "mnuOptions", QStringLiteral("&Options"));
+        windows = addMenu("mnuWindows", QStringLiteral("&Windows"));
+        addItem(nullptr, "mnuReadme", QStringLiteral("Read&me"));
+        addItem(nullptr, "mnuAbout", QStringLiteral("&About"));
+    }
+
+    QAction* action(const QString& name) const { return findChild<QAction*>(name); }
+
+    QMdiArea* area;
+    QToolBar* toolbar;
+    QLabel* panels[7] = {};
+    QProgressBar* progress;
+    QMenu* windows;
+
+private:
+    QMenu* addMenu(const char* name, const QString& caption)
+    {
+        QMenu* m = menuBar()->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name) + QLatin1String("Item"));
+        return m;
+    }
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption)
+    {
+        QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    }
+};
+
+mdifrmMain::mdifrmMain(ProgramState& state, WindowRegistry& registry, ShellServices services)
+    : WindowController(QStringLiteral("mdifrmMain"), state, registry), services_(std::move(services))
+{
+    for (int i = 1; i <= 6; ++i)
+        panels_[i] = QLatin1String(PanelTexts[i]);
+}
+
+mdifrmMain::~mdifrmMain() = default;
+
+void mdifrmMain::setStatusPanel(int panel, const QString& text)
+{
+    if (panel < 1 || panel > 6)
+        return;
+    panels_[panel] = text;
+    if (ui_)
+        ui_->panels[panel]->setText(text);
+}
+
+QString mdifrmMain::statusPanel(int panel) const
+{
+    return panel >= 1 && panel <= 6 ? panels_[panel] : QString();
+}
+
+void mdifrmMain::showProgress(const QString& text, int percent)
+{
+    if (!ui_)
+        return;
+    ui_->progress->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%"));
+    ui_->progress->setValue(std::clamp(percent, 0, 100));
+    ui_->progress->setVisible(true);
+}
+
+void mdifrmMain::hideProgress()
+{
+    if (ui_)
+        ui_->progress->setVisible(false);
+}
+
+double mdifrmMain::widthTwips() const
+{
+    if (ui_ && ui_->isVisible())
+        return ui_->width() * double(TwipsPerPixel);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() * double(TwipsPerPixel) : 0.0;
+}
+
+double mdifrmMain::heightTwips() const
+{
+    if (ui_ && ui_->isVisible())
+        return ui_->height() * double(TwipsPerPixel);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() * double(TwipsPerPixel) : 0.0;
+}
+
+QWidget* mdifrmMain::createView()
+{
+    auto* v = new MainWindowView;
+    ui_ = v;
+    for (int i = 1; i <= 6; ++i)
+        v->panels[i]->setText(panels_[i]);
+    registry().setDocumentArea(v->area);
+    connect(v->toolbar, &QToolBar::actionTriggered, this, [this](QAction* a) { toolbarCommand(a->text()); });
+    connectMenus();
+    return v;
+}
+
+void mdifrmMain::onLoaded()
+{
+    ProgramState& s = state();
+    try {
+        setStartupDefaults(s);
+        // Commands that stay off for the whole run.
+        for (const char* name : {"Toolbar1_10", "mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules",
+                                 "mnuRevenueProjection"})
+            ui_->action(QLatin1String(name))->setEnabled(false);
+        // Hidden; the input reader shows the changeover times when there are any.
+        for (const char* name :
+             {"mnuChangeoverTimes", "mnuPlanByPeriods", "mnuGroupSchedules", "mnuWaitTimes"})
+            ui_->action(QLatin1String(name))->setVisible(false);
+        registry().show(QStringLiteral("frmFileInput"));
+        presetChartWindows();
+    } catch (...) {
+        // Errors while loading the main window end its start-up silently.
+    }
+}
+
+void mdifrmMain::presetChartWindows()
+{
+    for (const QString& name : {QStringLiteral("frmJobsChart"), QStringLiteral("frmResSchedule")}) {
+        if (WindowController* chart = registry().find(name)) {
+            chart->setProperty("formWidth", widthTwips() * 0.95);
+            chart->setProperty("formHeight", heightTwips() * 0.83);
+            chart->setProperty("sldTimeVal", 65.0);
+        }
+    }
+}
+
+bool mdifrmMain::queryUnload()
+{
+    ProgramState& s = state();
+    s.MainFormClosed = true;
+    try {
+        for (WindowController* child : registry().loadedChildWindows())
+            child->unload();
+        for (const char* name : {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",
+                                 "frmSimOutput", "frmLocateJob", "frmOptions", "frmEditJob", "frmReadme"})
+            registry().unload(QLatin1String(name));
+        if (services_.closeInputDatabase)
+            services_.closeInputDatabase(s);
+    } catch (...) {
+        // Errors during shutdown are ignored.
+    }
+    return true;
+}
+
+void mdifrmMain::onUnloading()
+{
+    registry().setDocumentArea(nullptr);
+}
+
+bool mdifrmMain::scheduleAvailable()
+{
+    if (state().ScheduleAvailable != 0)
+        return true;
+    state().ui().messageBox(QStringLiteral("Schedule not available"));
+    return false;
+}
+
+void mdifrmMain::toolbarCommand(const QString& caption)
+{
+    try {
+        runToolbarCommand(caption);
+    } catch (...) {
+        state().ui().messageBox(QStringLiteral("Error in this operation"));
+    }
+}
+
+void mdifrmMain::runToolbarCommand(const QString& caption)
+{
+    ProgramState& s = state();
+    WindowRegistry& windows = registry();
+    auto showWith = [&windows](const QString& name, const char* property, const QVariant& value) {
+        if (WindowController* w = windows.find(name)) {
+            w->setProperty(property, value);
+            w->show();
+        }
+    };
+    if (caption == QLatin1String("Input")) {
+        windows.show(QStringLiteral("frmFileInput"));
+    } else if (caption == QLatin1String("Edit Work Order")) {
+        windows.show(QStringLiteral("frmEditJob"));
+    } else if (caption == QLatin1String("Cal. Exceptions")) {
+        if (s.InputCollected == TruthTrue)
+            windows.show(QStringLiteral("frmCalExceptionsWrkr"));
+    } else if (caption == QLatin1String("Schedule")) {
+        BusyScope busy(s.ui());
+        if (auto* input = windows.get<frmFileInput>(QStringLiteral("frmFileInput")))
+            input->CommitAndSchedule();
+    } else if (caption == QLatin1String("Reduce WIP")) {
+        BusyScope busy(s.ui());
+        if (services_.reduceWip)
+            services_.reduceWip(s);
+    } else if (caption == QLatin1String("Gantt Chart")) {
+        if (scheduleAvailable())
+            showWith(QStringLiteral("frmJobsChart"), "JobIndex_in_Search", 0);
+    } else if (caption == QLatin1String("Resource Chart")) {
+        if (scheduleAvailable())
+            showWith(QStringLiteral("frmMachineChart"), "McIndex_in_Search", 0);
+    } else if (caption == QLatin1String("Daily Schedule")) {
+        if (scheduleAvailable())
+            windows.show(QStringLiteral("frmResSchedule"));
+    } else if (caption == QLatin1String("Group Schedule")) {
+        if (scheduleAvailable())
+            windows.show(QStringLiteral("frmGroupSchedule"));
+    } else if (caption == QLatin1String("Res. Utilization")) {
+        if (scheduleAvailable()) {
+            showWith(QStringLiteral("frmResUtilization"), "McIndex_in_Search", 0);
+            if (WindowController* w = windows.find(QStringLiteral("frmResUtilization")))
+                w->callMethod(QStringLiteral("DrawResUtilization"), 0);
+        }
+    } else if (caption == QLatin1String("Save Input")) {
+        s.ui().messageBox(
+            QStringLiteral("Input saving in text file is disabled.\r\nNo inputting through text files."));
+    } else if (caption == QLatin1String("Output")) {
+        if (scheduleAvailable()) {
+            windows.show(QStringLiteral("frmSimOutput"));
+            s.ui().setControlText(QStringLiteral("frmSimOutput"), QStringLiteral("txtMultiMcSimOutput"),
+                                  QString());
+        }
+    } else if (caption == QLatin1String("Save Schedule")) {
+        windows.unload(QStringLiteral("frmSaveOptions"));
+        if (s.ScheduleAvailable == TruthTrue)
+            windows.show(QStringLiteral("frmSaveOptions"));
+        else
+            s.ui().messageBox(QStringLiteral("Schedule not available"));
+    }
+}
+
+void mdifrmMain::connectMenus()
+{
+    MainWindowView* v = ui_;
+    auto on = [this, v](const char* name, auto handler) {
+        connect(v->action(QLatin1String(name)), &QAction::triggered, this, handler);
+    };
+    ProgramState& s = state();
+    WindowRegistry& windows = registry();
+    auto whenInput = [&s, &windows](const char* window) {
+        return [&s, &windows, window] {
+            if (s.InputCollected == TruthTrue)
+                windows.show(QLatin1String(window));
+        };
+    };
+    auto planWindow = [&s, &windows](const char* window) {
+        return [&s, &windows, window] {
+            if (s.InputCollected == TruthTrue)
+                windows.show(QLatin1String(window));
+            else
+                s.ui().messageBox(QStringLiteral("Error: Data not available"));
+        };
+    };
+    on("mnuOpen", [&s, &windows] {
+        s.AskForInputFile = TruthTrue;
+        if (auto* input = windows.get<frmFileInput>(QStringLiteral("frmFileInput")))
+            input->LoadInputFile();
+    });
+    on("mnuExit", [v] { v->close(); });
+    on("mnuGroupSchedules", [&s, &windows] {
+        if (s.ScheduleAvailable == TruthTrue)
+            windows.show(QStringLiteral("frmGroupSchedule"));
+    });
+    on("mnuWaitTimes", [&s, &windows] {
+        if (s.ScheduleAvailable == TruthTrue)
+            windows.show(QStringLiteral("frmWaitingTimes"));
+    });
+    on("mnuChangeoverTimes", whenInput("frmSetupTimes"));
+    on("mnuRevenueProjection", [this, &windows] {
+        if (scheduleAvailable())
+            windows.show(QStringLiteral("frmRevenue"));
+    });
+    on("mnuRtTemplates", whenInput("frmRoutings"));
+    on("mnuResources", whenInput("frmResources"));
+    on("mnuCalendars", whenInput("frmDesignResCalendar"));
+    on("mnuPlanByPeriods", planWindow("frmPlan"));
+    on("mnuPlanByQty", planWindow("frmPlanByQty"));
+    on("mnuCompare", [&s, &windows] {
+        if (s.ScheduleAvailable != TruthTrue)
+            return;
+        if (WindowController* w = windows.find(QStringLiteral("frmCompareDeliveryTimes"))) {
+            w->setProperty("SelectPurpose", 1);
+            w->show();
+        }
+    });
+    on("mnuOptions", [&windows] { windows.show(QStringLiteral("frmOptions")); });
+    on("mnuReadme", [&windows] { windows.show(QStringLiteral("frmReadme")); });
+    on("mnuAbout", [this] { showAbout(); });
+    connect(v->windows, &QMenu::aboutToShow, this, &mdifrmMain::fillWindowsMenu);
+}
+
+void mdifrmMain::showAbout()
+{
+    WindowController* about = registry().find(QStringLiteral("frmAbout"));
+    if (!about || !ui_)
+        return;
+    about->show();
+    QWidget* view = about->view();
+    if (!view)
+        return;
+    QWidget* outer = view->parentWidget() ? view->parentWidget() : view;
+    outer->move((ui_->area->width() - outer->width()) / 2, (ui_->area->height() - outer->height()) / 4);
+}
+
+void mdifrmMain::fillWindowsMenu()
+{
+    if (!ui_)
+        return;
+    QMenu* menu = ui_->windows;
+    menu->clear();
+    for (QMdiSubWindow* sub : ui_->area->subWindowList()) {
+        QAction* a = menu->addAction(sub->windowTitle());
+        QMdiArea* area = ui_->area;
+        connect(a, &QAction::triggered, sub, [area, sub] { area->setActiveSubWindow(sub); });
+    }
+}
