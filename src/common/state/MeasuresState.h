@@ -9,6 +9,17 @@
 // ID, task text, processing start and finish (seconds), resources used, due date
 // text, job index, operation index, waiting time (always 0).
 inline constexpr int GroupScheduleColumns = 12;
+// Columns of DetailScheduleTable and JobSummaryTable (the schedule output window's
+// detailed schedule and work-order summary).
+inline constexpr int DetailScheduleColumns = 11;
+inline constexpr int JobSummaryColumns = 18;
+
+// One operation of a job: indices into JobRecords and the job's Ops.
+struct ScheduledOperationRef
+{
+    int Job = 0;
+    int Op = 0;
+};
 
 struct MeasuresState
 {
@@ -34,4 +45,13 @@ struct MeasuresState
     // per operation and marked resource, by resource, start and build order. Emptied at
     // the end of every run and rebuilt by the first reader.
     GridTable GroupScheduleTable{0, GroupScheduleColumns};
+    // Per resource (element 0 unused): the operations the group schedule lists for it,
+    // in its start order; empty for resources without rows. Built with the table.
+    std::vector<std::vector<ScheduledOperationRef>> GroupScheduleOrder;
+
+    // The listed operations and work orders of the schedule output window, as last
+    // filled; created by the window's load and kept after it closes for the reports
+    // and exports.
+    GridTable DetailScheduleTable{0, DetailScheduleColumns};
+    GridTable JobSummaryTable{0, JobSummaryColumns};
 };

@@ -1,0 +1,192 @@
+#include "measures/ResourceUtilization.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const ResourceRecord* resourceAt(const ProgramState& s, int resource)
+{
+    if (resource < 1 || resource > s.ResourceCount || resource >= static_cast<int>(s.ResourceRecords.size()))
+        return nullptr;
+    return &s.ResourceRecords[static_cast<std::size_t>(resource)];
+}
+
+const BreakpointList* calendarOf(const ProgramState& s, const ResourceRecord& r)
+{
+    if (r.CalIndex < 0 || r.CalIndex >= static_cast<int>(s.ExpandedCalendars.size()))
+        return nullptr;
+    return &s.ExpandedCalendars[static_cast<std::size_t>(r.CalIndex)].list();
+}
+
+// The first entry index from `first` on whose end is not before t; 0 when none.
+int firstEndingAtOrAfter(const BreakpointList& bp, int first, std::int64_t t)
+{
+    for (int i = std::max(first, 1); i < static_cast<int>(bp.size()); ++i)
+        if (bp[static_cast<std::size_t>(i)].EndTime >= t)
+            return i;
+    return 0;
+}
+
+// The operation a task was booked for; null when the indices do not name one.
+const OperationRecord* taskOperation(const ProgramState& s, const ResourceRecord& r, int t)
+{
+    const int job = r.TaskJob[static_cast<std::size_t>(t)];
+    const int op = r.TaskOp[static_cast<std::size_t>(t)];
+    if (job < 1 || job >= static_cast<int>(s.JobRecords.size()))
+        return nullptr;
+    const JobRecord& j = s.JobRecords[static_cast<std::size_t>(job)];
+    if (op < 1 || op > j.opUpper())
+        return nullptr;
+    return &j.Ops[static_cast<std::size_t>(op)];
+}
+
+bool taskListsHold(const ResourceRecord& r, int n)
+{
+    const auto holds = [n](const auto& v) { return static_cast<int>(v.size()) > n; };
+    return holds(r.TaskJob) && holds(r.TaskOp) && holds(r.TaskDuration) && holds(r.TaskStart) &&
+           holds(r.TaskFinish);
+}
+
+// Working seconds of one task inside the window, before its share is applied.
+double taskSecondsInWindow(const ProgramState& s, int resource, std::int64_t start, std::int64_t finish,
+                           std::int64_t from, std::int64_t to)
+{
+    if (start > from)
+        return static_cast<double>(CalendarWorkingTime(s, resource, start, std::min(finish, to)));
+    if (finish >= from && finish < to)
+        return static_cast<double>(CalendarWorkingTime(s, resource, from, finish + 1));
+    if (finish >= to)
+        return static_cast<double>(CalendarWorkingTime(s, resource, from, to));
+    return 0.0;
+}
+
+} // namespace
+
+std::int64_t CalendarWorkingTime(const ProgramState& s, int resource, std::int64_t from, std::int64_t to)
+{
+    if (to < from)
+        return 0;
+    const ResourceRecord* r = resourceAt(s, resource);
+    const BreakpointList* bp = r ? calendarOf(s, *r) : nullptr;
+    if (!bp)
+        return 0;
+    const int i = firstEndingAtOrAfter(*bp, 1, from);
+    const int j = i ? firstEndingAtOrAfter(*bp, i, to) : 0;
+    if (!i || !j)
+        return 0;
+    const auto level = [&](int k) { return static_cast<double>((*bp)[static_cast<std::size_t>(k)].Level); };
+    const auto end = [&](int k) { return (*bp)[static_cast<std::size_t>(k)].EndTime; };
+    if (i == j)
+        return static_cast<std::int64_t>(roundHalfEven(static_cast<double>(to - from) * level(i)));
+    double w = roundHalfEven(level(i) * static_cast<double>(end(i) - from));
+    for (int k = i + 1; k < j; ++k)
+        w = roundHalfEven(w + level(k) * static_cast<double>(end(k) - end(k - 1)));
+    w = roundHalfEven(w + level(j) * static_cast<double>(to - end(j - 1)));
+    return static_cast<std::int64_t>(w);
+}
+
+double SnapHours(double hours)
+{
+    const double d = std::floor(hours);
+    if (hours < d + 0.021)
+        return d;
+    if (hours >= d + 0.978)
+        return d + 1.0;
+    return hours;
+}
+
+void ComputeResourceUtilization(const ProgramState& s, int resource, std::int64_t from, std::int64_t to,
+                                double& usedHours, double& availHours)
+{
+    const ResourceRecord* r = resourceAt(s, resource);
+    if (!r || r->TaskJob.empty())
+        return;
+    const int n = r->TaskJob[0];
+    if (n < 0 || !taskListsHold(*r, n))
+        return;
+
+    double used = 0.0;
+    for (int t = 1; t <= n; ++t) {
+        const OperationRecord* op = taskOperation(s, *r, t);
+        if (!op)
+            return;
+        const std::int64_t start = r->TaskStart[static_cast<std::size_t>(t)];
+        const std::int64_t finish = r->TaskFinish[static_cast<std::size_t>(t)];
+        double share = 1.0;
+        if (op->BatchSize <= 1) {
+            double span = static_cast<double>(CalendarWorkingTime(s, resource, start, finish));
+            if (span == 0.0)
+                span = static_cast<double>(finish - start + 1);
+            if (span == 0.0)
+                return; // a task that ends before it starts has no share
+            share = r->TaskDuration[static_cast<std::size_t>(t)] / span;
+        }
+        used += taskSecondsInWindow(s, resource, start, finish, from, to) * share;
+    }
+    const double avail = static_cast<double>(CalendarWorkingTime(s, resource, from, to)) * r->Capacity;
+    usedHours = SnapHours(used / 3600.0);
+    availHours = SnapHours(avail / 3600.0);
+}
+
+bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toDate)
+{
+    std::int64_t from = secondsAfter(s.ScheduleStart, fromDate);
+    std::int64_t to = secondsAfter(s.ScheduleStart, toDate);
+    if (from > to)
+        return false;
+    from = std::max<std::int64_t>(from, 0);
+    to = std::min(to, s.Makespan);
+
+    GridTable& table = s.UtilizationTable;
+    if (table.columnCount() < 8)
+        return false;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const double cell = table.number(row, 0);
+        const int res = static_cast<int>(cell);
+        if (cell != res || !resourceAt(s, res))
+            return false;
+        double used = 0.0;
+        double avail = 0.0;
+        ComputeResourceUtilization(s, res, from, to, used, avail);
+        table.setValue(row, 5, formatNumber(used, QStringLiteral("####.00")));
+        table.setValue(row, 6, formatNumber(avail, QStringLiteral("####.00")));
+        const QString pct =
+            avail > 0.0 ? formatNumber(used / avail * 100.0, QStringLiteral("##0.00")) : QStringLiteral("0");
+        table.setValue(row, 7, pct);
+        s.ResourceRecords[static_cast<std::size_t>(res)].UtilPct = static_cast<float>(leadingNumber(pct));
+    }
+    RankResourcesByUtilization(s);
+    return true;
+}
+
+bool RankResourcesByUtilization(ProgramState& s)
+{
+    const int count = s.ResourceCount;
+    const int rows = s.ResourceRowCount;
+    if (count < 0 || rows < 0 || rows > count || count >= static_cast<int>(s.ResourceRecords.size()))
+        return false;
+
+    GridTable ranking(rows, 3);
+    for (int k = 1; k <= rows; ++k) {
+        const ResourceRecord& r = s.ResourceRecords[static_cast<std::size_t>(k)];
+        ranking.setValue(k - 1, 0, k);
+        ranking.setValue(k - 1, 1, r.ResID);
+        ranking.setValue(k - 1, 2, static_cast<double>(r.UtilPct));
+    }
+    // Exact (case-significant) ID order, the one total order of every text sort.
+    ranking.sort({{2, GridTable::Order::Descending, GridTable::Compare::Number},
+                  {1, GridTable::Order::Ascending, GridTable::Compare::Text}});
+
+    s.ResourceUtilOrder.assign(static_cast<std::size_t>(count) + 1, 0);
+    s.ResourceRankPos.assign(static_cast<std::size_t>(count) + 1, 0);
+    for (int k = 1; k <= count; ++k)
+        s.ResourceUtilOrder[static_cast<std::size_t>(k)] =
+            k <= rows ? static_cast<int>(ranking.number(k - 1, 0)) : k;
+    for (int k = 1; k <= count; ++k)
+        s.ResourceRankPos[static_cast<std::size_t>(s.ResourceUtilOrder[static_cast<std::size_t>(k)])] = k;
+    return true;
+}
