@@ -1,0 +1,107 @@
+#include "data/RoutingValidation.h"
+
+#include "common/DateTime.h"
+#include "common/UiService.h"
+#include "common/Values.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+bool isBlankCell(const QVariant& cell)
+{
+    return cellText(cell).trimmed().isEmpty();
+}
+
+void removeBlankRows(GridTable& routing)
+{
+    for (int r = routing.upperRow(); r >= 0; --r)
+        if (isBlankCell(routing.value(r, RoutingColumn::TaskNum)))
+            routing.deleteRows(r);
+}
+
+// The number in a cell cut down to a whole number; nullopt when that does not fit a
+// 16-bit Integer.
+std::optional<std::int16_t> cutDown(const QVariant& cell)
+{
+    return toInteger(intFloor(leadingNumber(cell)));
+}
+
+enum class RowCheck { Passed, Failed, Unexpected };
+
+RowCheck normaliseRow(GridTable& routing, int row, UiService& ui, bool dayFirst)
+{
+    using namespace RoutingColumn;
+    const QString rowText = QString::number(row + 1);
+
+    auto seq = toLong(leadingNumber(routing.value(row, TaskNum)));
+    if (!seq)
+        return RowCheck::Unexpected;
+    if (*seq <= 0) {
+        ui.messageBox(QStringLiteral("Error: Seq # in row ") + rowText + QStringLiteral(" incorrect."));
+        return RowCheck::Failed;
+    }
+    routing.setValue(row, TaskNum, QVariant(int(*seq)));
+
+    auto batchSize = cutDown(routing.value(row, BatchSize));
+    auto batchType = cutDown(routing.value(row, BatchType));
+    if (!batchSize || !batchType)
+        return RowCheck::Unexpected;
+    const int size = *batchSize <= 1 ? 1 : *batchSize;
+    int type = (*batchType < 0 || *batchType > 2) ? 0 : *batchType;
+    if (size == 1)
+        type = 0;
+    routing.setValue(row, BatchSize, QVariant(size));
+    routing.setValue(row, BatchType, QVariant(type));
+
+    const QVariant& es = routing.value(row, ESTime);
+    if (!isBlankCell(es) && !readsAsDate(es, dayFirst)) {
+        ui.messageBox(QStringLiteral("Date in row ") + rowText +
+                      QStringLiteral(" of Routing Info table is wrong"));
+        return RowCheck::Failed;
+    }
+    return RowCheck::Passed;
+}
+
+bool checkIncreasing(const GridTable& routing, UiService& ui)
+{
+    for (int r = 0; r < routing.upperRow(); ++r) {
+        const int here = routing.value(r, RoutingColumn::TaskNum).toInt();
+        const int next = routing.value(r + 1, RoutingColumn::TaskNum).toInt();
+        if (here >= next) {
+            ui.messageBox(QStringLiteral("Error: Seq #s  ") + QString::number(here) +
+                          QStringLiteral(" and ") + QString::number(next) +
+                          QStringLiteral("  are not in increasing order."));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ValidateRoutingGrid(GridTable& routing, UiService& ui, bool dayFirst)
+{
+    if (routing.columnCount() < RoutingColumn::Count) {
+        ui.messageBox(QStringLiteral("Error in validating routing info"));
+        return false;
+    }
+    removeBlankRows(routing);
+    if (routing.isEmpty()) {
+        ui.messageBox(QStringLiteral("Error: Routing is empty."));
+        return false;
+    }
+    for (int r = 0; r <= routing.upperRow(); ++r) {
+        switch (normaliseRow(routing, r, ui, dayFirst)) {
+        case RowCheck::Passed:
+            break;
+        case RowCheck::Failed:
+            return false;
+        case RowCheck::Unexpected:
+            ui.messageBox(QStringLiteral("Error in validating routing info"));
+            return false;
+        }
+    }
+    return checkIncreasing(routing, ui);
+}

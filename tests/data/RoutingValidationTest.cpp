@@ -1,0 +1,148 @@
+#include "data/RoutingValidation.h"
+
+#include "support/FakeUiService.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RoutingColumn;
+
+struct Row
+{
+    QVariant task;
+    QVariant batchSize = QVariant();
+    QVariant batchType = QVariant();
+    QVariant es = QVariant();
+};
+
+GridTable routingOf(const std::vector<Row>& rows)
+{
+    GridTable g(int(rows.size()), Count);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        g.setValue(r, TaskNum, rows[size_t(r)].task);
+        g.setValue(r, TaskDesc, QStringLiteral("Op %1").arg(r));
+        g.setValue(r, BatchSize, rows[size_t(r)].batchSize);
+        g.setValue(r, BatchType, rows[size_t(r)].batchType);
+        g.setValue(r, ESTime, rows[size_t(r)].es);
+    }
+    return g;
+}
+
+QString s(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+TEST(RoutingValidation, BlankTaskNumbersAreRemovedAndAnEmptyRoutingFails)
+{
+    FakeUiService ui;
+    GridTable g = routingOf({{QVariant()}, {s("   ")}, {s("")}});
+    EXPECT_FALSE(ValidateRoutingGrid(g, ui, false));
+    EXPECT_EQ(g.rowCount(), 0);
+    EXPECT_EQ(ui.messageTexts(), QStringList{s("Error: Routing is empty.")});
+
+    FakeUiService ui2;
+    GridTable h = routingOf({{s("10")}, {QVariant()}, {s("20")}});
+    EXPECT_TRUE(ValidateRoutingGrid(h, ui2, false));
+    ASSERT_EQ(h.rowCount(), 2);
+    EXPECT_EQ(h.value(1, TaskNum), QVariant(20));
+    EXPECT_EQ(h.value(1, TaskDesc), QVariant(s("Op 2")));
+    EXPECT_TRUE(ui2.messages.empty());
+}
+
+TEST(RoutingValidation, TaskNumbersRoundHalfToEvenAndMustBePositive)
+{
+    FakeUiService ui;
+    GridTable g = routingOf({{s("10.5")}, {11.5}, {s(" 30 ")}});
+    EXPECT_TRUE(ValidateRoutingGrid(g, ui, false));
+    EXPECT_EQ(g.value(0, TaskNum), QVariant(10));
+    EXPECT_EQ(g.value(1, TaskNum), QVariant(12));
+    EXPECT_EQ(g.value(2, TaskNum), QVariant(30));
+
+    for (const QVariant& bad : {QVariant(s("abc")), QVariant(0), QVariant(-5), QVariant(0.4)}) {
+        FakeUiService ui2;
+        GridTable h = routingOf({{10}, {bad}});
+        EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false)) << bad.toString().toStdString();
+        EXPECT_EQ(ui2.lastMessage(), s("Error: Seq # in row 2 incorrect."));
+        EXPECT_EQ(h.value(0, TaskNum), QVariant(10)) << "rows before the failure stay normalised";
+    }
+}
+
+TEST(RoutingValidation, TaskNumbersMustIncreaseStrictly)
+{
+    FakeUiService ui;
+    GridTable g = routingOf({{10}, {20}, {20}});
+    EXPECT_FALSE(ValidateRoutingGrid(g, ui, false));
+    EXPECT_EQ(ui.messageTexts(), QStringList{s("Error: Seq #s  20 and 20  are not in increasing order.")});
+
+    FakeUiService ui2;
+    GridTable h = routingOf({{30}, {20}});
+    EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false));
+    EXPECT_EQ(ui2.lastMessage(), s("Error: Seq #s  30 and 20  are not in increasing order."));
+}
+
+TEST(RoutingValidation, BatchSizesAndTypesAreCutDownAndBounded)
+{
+    struct Case
+    {
+        QVariant size, type;
+        int wantSize, wantType;
+    };
+    const std::vector<Case> cases{{0.5, 1, 1, 0},
+                                  {2.9, 1, 2, 1},
+                                  {-4, 2, 1, 0},
+                                  {5, 2.5, 5, 2},
+                                  {5, 3, 5, 0},
+                                  {5, -1, 5, 0},
+                                  {QVariant(), QVariant(), 1, 0},
+                                  {s("4 pcs"), s("1"), 4, 1},
+                                  {1, 2, 1, 0}};
+    std::vector<Row> rows;
+    for (size_t i = 0; i < cases.size(); ++i)
+        rows.push_back({int(10 * (i + 1)), cases[i].size, cases[i].type});
+    GridTable g = routingOf(rows);
+    FakeUiService ui;
+    ASSERT_TRUE(ValidateRoutingGrid(g, ui, false));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(g.value(int(i), BatchSize), QVariant(cases[i].wantSize)) << "case " << i;
+        EXPECT_EQ(g.value(int(i), BatchType), QVariant(cases[i].wantType)) << "case " << i;
+    }
+}
+
+TEST(RoutingValidation, EarliestStartMustBeBlankOrADate)
+{
+    FakeUiService ui;
+    GridTable g = routingOf({{10, 1, 0, s("  ")},
+                             {20, 1, 0, s("03/08/24 02:00 PM")},
+                             {30, 1, 0, QVariant(QDateTime(QDate(2024, 3, 8), QTime(9, 0)))}});
+    EXPECT_TRUE(ValidateRoutingGrid(g, ui, false));
+
+    FakeUiService ui2;
+    GridTable h = routingOf({{10}, {20, 1, 0, s("soon")}});
+    EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false));
+    EXPECT_EQ(ui2.lastMessage(), s("Date in row 2 of Routing Info table is wrong"));
+
+    // 31/02 is no day in either order; 25/12 is a day only when days come first.
+    FakeUiService ui3;
+    GridTable dayFirst = routingOf({{10, 1, 0, s("25/12/24")}});
+    EXPECT_TRUE(ValidateRoutingGrid(dayFirst, ui3, true));
+    GridTable monthFirst = routingOf({{10, 1, 0, s("25/12/24")}});
+    EXPECT_FALSE(ValidateRoutingGrid(monthFirst, ui3, false));
+}
+
+TEST(RoutingValidation, NumbersTooLargeForTheirFieldFailAsAnUnexpectedError)
+{
+    FakeUiService ui;
+    GridTable g = routingOf({{10, 40000}});
+    EXPECT_FALSE(ValidateRoutingGrid(g, ui, false));
+    EXPECT_EQ(ui.lastMessage(), s("Error in validating routing info"));
+
+    FakeUiService ui2;
+    GridTable h = routingOf({{3e10}});
+    EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false));
+    EXPECT_EQ(ui2.lastMessage(), s("Error in validating routing info"));
+}
+
+} // namespace
