@@ -70,6 +70,9 @@ struct ModelState
     std::vector<PartCollectionRecord> SplitPartCollections{PartCollectionRecord{}};
     std::vector<int> CollectionsByDueTime{0};      // [0] = count
     std::vector<int> SplitCollectionsByDueTime{0}; // [0] = count
+    // [0] = count; 1.. = resources that can perform a collection's campaign operation,
+    // fewest collections served first, then by resource index.
+    std::vector<int> SetupResourceList{0};
 
     // One sequence-dependent setup matrix per setup task; element 0 a placeholder.
     std::vector<SetupMatrixRecord> SetupMatrices{SetupMatrixRecord{}};
