@@ -20,7 +20,7 @@ struct GridDesignRecord
 struct OptionsState
 {
     // General_options rows 1 .. 14.
-    std::uint8_t USDateFormat = 1;     // 0 selects day-first display formats
+    std::uint8_t USDateFormat = 1;      // 0 selects day-first display formats
     std::int32_t TimeUnitOption = 3600; // seconds per input time unit as stored
     std::int32_t TimeUnitSeconds = 60;  // seconds per input time unit: 1, 60 or 3600
     std::int32_t HorizonWeeks = 52;

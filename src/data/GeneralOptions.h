@@ -1,0 +1,12 @@
+#pragma once
+// The general options of General_options and the saved grid layouts of GridData.
+struct ProgramState;
+
+// Presets options 1-5, 13, 14 and the display settings, reads the option rows in
+// Option_Num order (the k-th row is option k; rows 1-9 required), derives the time
+// unit and date formats, then reads the grid layouts. On failure shows "Error in
+// reading general options" and keeps what was stored so far.
+bool ReadGeneralOptions(ProgramState& s);
+// Reads GridData into GridDesigns 1..5; false (no message) without the table, false
+// with "Error in reading grid designs" (every layout emptied) on a bad value.
+bool ReadGridDesigns(ProgramState& s);

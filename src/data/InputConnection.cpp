@@ -1,0 +1,137 @@
+#include "data/InputConnection.h"
+
+#include "common/ProgramState.h"
+#include "data/CalendarRows.h"
+#include "data/InputDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+// The directory entry of the remembered-file name, matched without regard to case.
+QString findRememberedFile(const ProgramState& s)
+{
+    QDir folder(s.programFolder());
+    const QString wanted = QString::fromLatin1(RememberedInputFileName).toUpper();
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (name.toUpper() == wanted)
+            return folder.filePath(name);
+    return QString();
+}
+
+bool existsUnderExactName(const QString& path)
+{
+    QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    return info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive);
+}
+
+void reportOpenFailure(ProgramState& s)
+{
+    s.ui().messageBox(QStringLiteral("Error in opening Access database"));
+}
+
+} // namespace
+
+bool IsInputDatabaseName(const QString& path)
+{
+    return path.trimmed().toUpper().endsWith(QLatin1String(".DB"));
+}
+
+QString GetRememberedInputFile(const ProgramState& s)
+{
+    QString file = findRememberedFile(s);
+    if (file.isEmpty())
+        return QString();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&f);
+    const QString line = in.readLine().trimmed();
+    if (line.isEmpty() || !QDir::isAbsolutePath(line))
+        return QString();
+    if (!existsUnderExactName(line) || !IsInputDatabaseName(QFileInfo(line).fileName()))
+        return QString();
+    return line;
+}
+
+bool WriteRememberedInputFile(const ProgramState& s, const QString& path)
+{
+    QSaveFile f(s.programFile(QString::fromLatin1(RememberedInputFileName)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QByteArray line = path.toUtf8();
+    line.append('\n');
+    if (f.write(line) != line.size())
+        return false;
+    return f.commit();
+}
+
+bool OpenInputDatabase(ProgramState& s)
+{
+    s.AccessInputPath.clear();
+    if (!isTrue(s.AskForInputFile))
+        s.AccessInputPath = GetRememberedInputFile(s);
+
+    bool chosenInDialog = false;
+    if (s.AccessInputPath.isEmpty()) {
+        s.AccessInputPath = s.ui().showFileDialog(QStringLiteral("ACC"), QStringLiteral("open"), QString());
+        if (!IsInputDatabaseName(s.AccessInputPath)) {
+            s.ui().messageBox(QStringLiteral("No Access file selected for input") + QLatin1Char('\n') +
+                              QStringLiteral("Data Import Aborted"));
+            reportOpenFailure(s);
+            return false;
+        }
+        chosenInDialog = true;
+    }
+
+    // The earlier connection goes, whether or not the new one opens.
+    if (s.InputDbConnection)
+        s.InputDbConnection->close();
+    s.InputDbConnection.reset();
+    s.CalendarRows = nullptr;
+
+    auto db = std::make_shared<InputDatabase>();
+    if (!db->open(s.AccessInputPath)) {
+        reportOpenFailure(s);
+        return false;
+    }
+    // Only a database that opened becomes the remembered input.
+    if (chosenInDialog && !WriteRememberedInputFile(s, s.AccessInputPath)) {
+        reportOpenFailure(s);
+        return false;
+    }
+    s.InputDbConnection = db;
+    s.ui().setStatusPanel(2, s.AccessInputPath);
+    InstallCalendarRowReader(s);
+    return true;
+}
+
+void CloseInputDatabase(ProgramState& s)
+{
+    if (s.InputDbConnection)
+        s.InputDbConnection->close();
+    s.InputDbConnection.reset();
+    s.CalendarRows = nullptr;
+}
+
+bool TableExists(const ProgramState& s, const QString& table)
+{
+    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
+        return false;
+    const QString wanted = table.toUpper();
+    for (const QString& name : s.InputDbConnection->tables())
+        if (name.toUpper() == wanted)
+            return true;
+    return false;
+}
+
+bool TableExistsInInput(const ProgramState& s, const QString& table)
+{
+    return TableExists(s, table);
+}

@@ -1,0 +1,261 @@
+#include "data/InputDatabase.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+#include <map>
+
+namespace {
+
+std::atomic<int> nextConnection{1};
+
+QVariant plainValue(const QVariant& v)
+{
+    // The driver hands out typed nulls; a Null cell is a plain invalid variant.
+    return v.isNull() ? QVariant() : v;
+}
+
+bool prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    return q.exec();
+}
+
+QString savepointName(int level)
+{
+    return QStringLiteral("corvane_sp%1").arg(level);
+}
+
+} // namespace
+
+RecordSet::RecordSet(QStringList fields, std::vector<QVector<QVariant>> rows)
+    : fields_(std::move(fields)), rows_(std::move(rows))
+{
+}
+
+int RecordSet::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const QVariant& RecordSet::value(int row, int position) const
+{
+    if (row < 0 || row >= rowCount() || position < 0 || position >= fieldCount())
+        throw DataReadError("field position out of range");
+    return rows_[static_cast<std::size_t>(row)][position];
+}
+
+const QVariant& RecordSet::value(int row, const QString& field) const
+{
+    int i = fieldIndex(field);
+    if (i < 0)
+        throw DataReadError(("missing field " + field).toStdString());
+    return value(row, i);
+}
+
+InputDatabase::InputDatabase() : connectionName_(QStringLiteral("corvane_input_%1").arg(nextConnection++)) {}
+
+InputDatabase::~InputDatabase()
+{
+    close();
+}
+
+QSqlDatabase InputDatabase::db() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+bool InputDatabase::open(const QString& path)
+{
+    close();
+    path_ = path;
+    if (!QFileInfo(path).isFile()) {
+        lastError_ = QStringLiteral("file not found");
+        return false;
+    }
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        d.setDatabaseName(path);
+        if (!d.open()) {
+            lastError_ = d.lastError().text();
+        } else {
+            // A file that is not a database opens, but fails its first read.
+            QSqlQuery q(d);
+            if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
+                lastError_.clear();
+                return true;
+            }
+            lastError_ = q.lastError().text();
+        }
+    }
+    close();
+    return false;
+}
+
+void InputDatabase::close()
+{
+    if (!QSqlDatabase::contains(connectionName_))
+        return;
+    {
+        QSqlDatabase d = db();
+        if (d.isOpen())
+            d.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    depth_ = 0;
+}
+
+bool InputDatabase::isOpen() const
+{
+    return QSqlDatabase::contains(connectionName_) && db().isOpen();
+}
+
+QStringList InputDatabase::tables()
+{
+    QStringList names;
+    if (auto rs = select(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"))) {
+        for (int r = 0; r < rs->rowCount(); ++r)
+            names << rs->value(r, 0).toString();
+    }
+    return names;
+}
+
+std::optional<RecordSet> InputDatabase::select(const QString& sql, const QVariantList& values)
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery q(db());
+    if (!prepareAndRun(q, sql, values)) {
+        lastError_ = q.lastError().text();
+        return std::nullopt;
+    }
+    QSqlRecord rec = q.record();
+    QStringList fields;
+    for (int i = 0; i < rec.count(); ++i)
+        fields << rec.fieldName(i);
+    std::vector<QVector<QVariant>> rows;
+    while (q.next()) {
+        QVector<QVariant> row(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            row[i] = plainValue(q.value(i));
+        rows.push_back(std::move(row));
+    }
+    return RecordSet(std::move(fields), std::move(rows));
+}
+
+RecordSet InputDatabase::selectOrThrow(const QString& sql, const QVariantList& values)
+{
+    auto rs = select(sql, values);
+    if (!rs)
+        throw DataReadError(("query failed: " + lastError_).toStdString());
+    return std::move(*rs);
+}
+
+bool InputDatabase::exec(const QString& sql, const QVariantList& values)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery q(db());
+    if (!prepareAndRun(q, sql, values)) {
+        lastError_ = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool InputDatabase::insert(const QString& table, const QStringList& fields, const QVariantList& values)
+{
+    if (fields.isEmpty() || fields.size() != values.size())
+        return false;
+    QStringList marks;
+    for (int i = 0; i < fields.size(); ++i)
+        marks << QStringLiteral("?");
+    return exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table, fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                values);
+}
+
+QString InputDatabase::deleteQueryTable(const QString& queryName)
+{
+    static const std::map<QString, QString> tables = {
+        {QStringLiteral("QDELETE_SCHEDULED_ORDERS"), QStringLiteral("Scheduled_Orders")},
+        {QStringLiteral("QDELETE_SCHEDULED_ROUTINGS"), QStringLiteral("Scheduled_Routings")},
+        {QStringLiteral("QDELETE_SCHEDULED_GROUPS"), QStringLiteral("Scheduled_Groups")},
+        {QStringLiteral("QDELETE_GROUPS"), QStringLiteral("Groups")},
+        {QStringLiteral("QDELETE_RESOURCES"), QStringLiteral("Resources")},
+        {QStringLiteral("QDELETE_MAPPING"), QStringLiteral("Resource_Group")},
+        {QStringLiteral("QDELETE_PRODUCTIONPLANBYQTY"), QStringLiteral("ProductionPlanQty")},
+        {QStringLiteral("QDELETE_PRODUCTIONPLANPERIODS"), QStringLiteral("ProductionPlanPeriods")},
+        {QStringLiteral("QDELETE_SEQ_DEPENDENT_TIMES"), QStringLiteral("SeqDepTimes")},
+    };
+    auto it = tables.find(queryName.toUpper());
+    return it == tables.end() ? QString() : it->second;
+}
+
+bool InputDatabase::runDeleteQuery(const QString& queryName)
+{
+    QString table = deleteQueryTable(queryName);
+    if (table.isEmpty()) {
+        lastError_ = QStringLiteral("unknown delete query ") + queryName;
+        return false;
+    }
+    return exec(QStringLiteral("DELETE FROM ") + table);
+}
+
+bool InputDatabase::begin()
+{
+    bool ok = depth_ == 0 ? exec(QStringLiteral("BEGIN"))
+                          : exec(QStringLiteral("SAVEPOINT ") + savepointName(depth_));
+    if (ok)
+        ++depth_;
+    return ok;
+}
+
+bool InputDatabase::commit()
+{
+    if (depth_ <= 0)
+        return false;
+    bool ok = depth_ == 1 ? exec(QStringLiteral("COMMIT"))
+                          : exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(depth_ - 1));
+    if (ok)
+        --depth_;
+    return ok;
+}
+
+void InputDatabase::rollback()
+{
+    if (depth_ <= 0)
+        return;
+    if (depth_ == 1) {
+        exec(QStringLiteral("ROLLBACK"));
+    } else {
+        exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(depth_ - 1));
+        exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(depth_ - 1));
+    }
+    --depth_;
+}
+
+TransactionGuard::TransactionGuard(InputDatabase& db) : db_(db), started_(db.begin()) {}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (started_ && !done_)
+        db_.rollback();
+}
+
+bool TransactionGuard::commit()
+{
+    if (!started_ || done_)
+        return false;
+    done_ = db_.commit();
+    return done_;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The input database: one SQLite file reached through QtSql. Queries are read into
+// memory once (RecordSet); values from outside always travel as bound parameters,
+// and table names only ever come from constants in the code.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// A read that cannot go on: a missing field, a value that cannot be converted.
+class DataReadError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The rows of one query, held in memory. Field names match without regard to case.
+class RecordSet
+{
+public:
+    RecordSet() = default;
+    RecordSet(QStringList fields, std::vector<QVector<QVariant>> rows);
+
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    const QStringList& fieldNames() const { return fields_; }
+
+    // Position of a field, -1 when there is none.
+    int fieldIndex(const QString& name) const;
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // A field of exactly this name, letter case significant.
+    bool hasFieldExact(const QString& name) const { return fields_.contains(name, Qt::CaseSensitive); }
+
+    // Throw DataReadError for a missing field or a position outside the row.
+    const QVariant& value(int row, int position) const;
+    const QVariant& value(int row, const QString& field) const;
+    bool isNull(int row, const QString& field) const { return value(row, field).isNull(); }
+
+private:
+    QStringList fields_;
+    std::vector<QVector<QVariant>> rows_;
+};
+
+class InputDatabase
+{
+public:
+    InputDatabase();
+    ~InputDatabase();
+    InputDatabase(const InputDatabase&) = delete;
+    InputDatabase& operator=(const InputDatabase&) = delete;
+
+    // Opens an existing SQLite file by name; a missing file or one that is not a
+    // database fails (the driver would otherwise create an empty database).
+    bool open(const QString& path);
+    void close();
+    bool isOpen() const;
+    const QString& path() const { return path_; }
+    QString lastError() const { return lastError_; }
+
+    // Names of the tables and views of the database.
+    QStringList tables();
+
+    // Runs a query and reads all its rows; nullopt when the statement fails.
+    std::optional<RecordSet> select(const QString& sql, const QVariantList& values = {});
+    // Same, throwing DataReadError on failure.
+    RecordSet selectOrThrow(const QString& sql, const QVariantList& values = {});
+    // Runs a statement that returns no rows.
+    bool exec(const QString& sql, const QVariantList& values = {});
+    // Adds one row: fields and values in the same order.
+    bool insert(const QString& table, const QStringList& fields, const QVariantList& values);
+
+    // Runs one of the known delete queries of the input (qDELETE_...): a fixed map from
+    // the query's name to the table it empties. Unknown names fail; SQL stored in the
+    // database is never run.
+    bool runDeleteQuery(const QString& queryName);
+    // The table a known delete query empties, empty when the name is unknown.
+    static QString deleteQueryTable(const QString& queryName);
+
+    // Transactions nest: the outermost is BEGIN/COMMIT, inner ones are savepoints.
+    bool begin();
+    bool commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+private:
+    QString connectionName_;
+    QString path_;
+    QString lastError_;
+    int depth_ = 0;
+
+    QSqlDatabase db() const;
+};
+
+// Rolls the transaction back on every exit that did not commit.
+class TransactionGuard
+{
+public:
+    explicit TransactionGuard(InputDatabase& db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    bool started() const { return started_; }
+    bool commit();
+
+private:
+    InputDatabase& db_;
+    bool started_ = false;
+    bool done_ = false;
+};

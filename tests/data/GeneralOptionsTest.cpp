@@ -1,0 +1,158 @@
+#include "data/GeneralOptions.h"
+#include "common/ProgramState.h"
+#include "support/FakeUiService.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString OptionsFailed = QStringLiteral("Error in reading general options");
+
+class GeneralOptionsTest : public ::testing::Test
+{
+protected:
+    TempDatabase temp;
+    ProgramState s;
+    FakeUiService ui;
+    void SetUp() override { s.setUi(ui); }
+
+    // Rows 1..n of General_options; values[k-1] for row k (option 10's in the fourth field).
+    void writeOptions(const QVariantList& values)
+    {
+        temp.exec(QStringLiteral("DELETE FROM General_options"));
+        for (int k = 1; k <= values.size(); ++k) {
+            const QVariant v = values[k - 1];
+            temp.insert(
+                QStringLiteral("General_options"),
+                {QStringLiteral("Option_Num"), QStringLiteral("Option_Value"), QStringLiteral("Option_Text")},
+                {k * 10, k == 10 ? QVariant() : v, k == 10 ? v : QVariant()});
+        }
+    }
+    bool read()
+    {
+        if (!s.InputDbConnection && !temp.openIn(s))
+            return false;
+        return ReadGeneralOptions(s);
+    }
+    static QVariantList nineRows() { return {0, 60, 26, 30.0, 10.0, 1, QStringLiteral("2 weeks"), 1, 0}; }
+};
+
+TEST_F(GeneralOptionsTest, NineRowsLoadAndTheRestKeepTheirValues)
+{
+    s.CampaignTaskName = QStringLiteral("Paint");
+    s.CutoffDays = 3.0;
+    writeOptions(nineRows());
+    ASSERT_TRUE(read());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(s.TimeUnitSeconds, 60); // the stored unit wins over the preset 3600
+    EXPECT_EQ(s.HorizonWeeks, 26);
+    EXPECT_FLOAT_EQ(s.StartBeforeDueDays, 30.0f);
+    EXPECT_EQ(s.DelayDueToMaterial, TruthTrue);
+    EXPECT_EQ(s.CampaignTaskName, QStringLiteral("Paint"));
+    EXPECT_DOUBLE_EQ(s.CutoffDays, 3.0);
+    EXPECT_FLOAT_EQ(s.AccuracyLevel, 0.25f);
+    EXPECT_EQ(s.MaxIntervalHrs, 500);
+    EXPECT_TRUE(s.DayFirstDates);
+    EXPECT_EQ(s.DateTimeFormat, QStringLiteral(" dd/mm/yy hh:mm AM/PM "));
+}
+
+TEST_F(GeneralOptionsTest, EightRowsFailTheRead)
+{
+    QVariantList rows = nineRows();
+    rows.removeLast();
+    writeOptions(rows);
+    EXPECT_FALSE(read());
+    EXPECT_EQ(ui.messageTexts(), QStringList{OptionsFailed});
+}
+
+TEST_F(GeneralOptionsTest, OutOfRangeValuesFallBackToTheirDefaults)
+{
+    struct Case
+    {
+        int row;
+        QVariant stored;
+        std::function<double(const ProgramState&)> get;
+        double expected;
+    } cases[] = {
+        {8, 0, [](auto& p) { return p.WIPReductionMethod; }, 2},
+        {8, 3, [](auto& p) { return p.WIPReductionMethod; }, 2},
+        {8, 1, [](auto& p) { return p.WIPReductionMethod; }, 1},
+        {13, 0, [](auto& p) { return p.AccuracyLevel; }, 0.25},
+        {13, 1.5, [](auto& p) { return p.AccuracyLevel; }, 0.25},
+        {13, 1, [](auto& p) { return p.AccuracyLevel; }, 1},
+        {14, 0, [](auto& p) { return p.MaxIntervalHrs; }, 500},
+        {14, 10001, [](auto& p) { return p.MaxIntervalHrs; }, 500},
+        {14, 10000, [](auto& p) { return p.MaxIntervalHrs; }, 10000},
+        {7, QStringLiteral("2 weeks"), [](auto& p) { return p.DelayDueToMaterial; }, -1},
+        {7, QStringLiteral("none"), [](auto& p) { return p.DelayDueToMaterial; }, 0},
+        {3, 2.5, [](auto& p) { return p.HorizonWeeks; }, 2}, // halves to even
+    };
+    for (const Case& c : cases) {
+        QVariantList rows = nineRows();
+        rows << QStringLiteral("Paint") << 2 << 0 << 0.5 << 400;
+        rows[c.row - 1] = c.stored;
+        writeOptions(rows);
+        ASSERT_TRUE(read()) << "row " << c.row;
+        EXPECT_DOUBLE_EQ(c.get(s), c.expected)
+            << "row " << c.row << " value " << c.stored.toString().toStdString();
+    }
+}
+
+TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
+{
+    QVariantList rows = nineRows();
+    rows[0] = QVariant(); // USDateFormat stays month-first
+    rows[1] = QVariant(); // time unit stays 3600
+    rows << QVariant() << 7 << 1 << 0.5 << 300;
+    s.CampaignTaskName = QStringLiteral("Kept");
+    writeOptions(rows);
+    ASSERT_TRUE(read());
+    EXPECT_FALSE(s.DayFirstDates);
+    EXPECT_EQ(s.TimeUnitSeconds, 3600);
+    EXPECT_EQ(s.CampaignTaskName, QStringLiteral("Kept"));
+    EXPECT_DOUBLE_EQ(s.CutoffDays, 7.0); // the eleventh row is still read
+    EXPECT_EQ(s.JobInputFromCSV, 1);
+
+    rows[11] = QVariant(); // JobInputFromCSV may not be Null
+    writeOptions(rows);
+    EXPECT_FALSE(read());
+    EXPECT_EQ(ui.lastMessage(), OptionsFailed);
+}
+
+TEST_F(GeneralOptionsTest, GridLayoutsAreReadPerGridInColumnOrder)
+{
+    writeOptions(nineRows());
+    const QStringList fields{QStringLiteral("GridNum"), QStringLiteral("ColumnNum"),
+                             QStringLiteral("ColumnName"), QStringLiteral("ColumnWidth"),
+                             QStringLiteral("Visibility")};
+    temp.insert(QStringLiteral("GridData"), fields, {1, 4, QStringLiteral("Prio"), 900, -1});
+    temp.insert(QStringLiteral("GridData"), fields, {1, 2, QVariant(), QVariant(), QVariant()});
+    temp.insert(QStringLiteral("GridData"), fields, {5, 0, QStringLiteral("Res"), 1200.5, 1});
+    ASSERT_TRUE(read());
+    const GridDesignRecord& g1 = s.GridDesigns[1];
+    ASSERT_EQ(g1.ColumnCount, 2);
+    EXPECT_EQ(g1.ColumnNum[1], 2);
+    EXPECT_EQ(g1.ColumnName[1], QString());
+    EXPECT_FLOAT_EQ(g1.ColumnWidth[1], 0.0f);
+    EXPECT_FALSE(g1.Visibility[1]); // Null means hidden
+    EXPECT_EQ(g1.ColumnNum[2], 4);
+    EXPECT_EQ(g1.ColumnName[2], QStringLiteral("Prio"));
+    EXPECT_TRUE(g1.Visibility[2]);
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_EQ(s.GridDesigns[k].ColumnCount, 0);
+    EXPECT_EQ(s.GridDesigns[5].ColumnCount, 1);
+    EXPECT_FLOAT_EQ(s.GridDesigns[5].ColumnWidth[1], 1200.5f);
+
+    temp.insert(QStringLiteral("GridData"), fields, {3, 300, QStringLiteral("Bad"), 10, -1});
+    EXPECT_FALSE(ReadGridDesigns(s));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in reading grid designs"));
+    EXPECT_EQ(s.GridDesigns[1].ColumnCount, 0);
+
+    temp.exec(QStringLiteral("DROP TABLE GridData"));
+    ui.messages.clear();
+    EXPECT_FALSE(ReadGridDesigns(s));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+} // namespace

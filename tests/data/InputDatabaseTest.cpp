@@ -1,0 +1,98 @@
+#include "data/InputDatabase.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class InputDatabaseTest : public ::testing::Test
+{
+protected:
+    TempDatabase temp;
+    InputDatabase db;
+    void SetUp() override { ASSERT_TRUE(db.open(temp.path())); }
+    int groups() { return db.selectOrThrow(QStringLiteral("SELECT * FROM Groups")).rowCount(); }
+    void addGroup(const QString& id)
+    {
+        ASSERT_TRUE(db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_ID")}, {id}));
+    }
+};
+
+TEST_F(InputDatabaseTest, ReadsRowsByFieldNameInAnyCaseAndByPosition)
+{
+    addGroup(QStringLiteral("LATHES"));
+    RecordSet rs = db.selectOrThrow(QStringLiteral("SELECT * FROM groups"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, QStringLiteral("group_id")).toString(), QStringLiteral("LATHES"));
+    EXPECT_EQ(rs.value(0, 1).toString(), QStringLiteral("LATHES"));
+    EXPECT_TRUE(rs.isNull(0, QStringLiteral("Group_Description")));
+    EXPECT_TRUE(rs.hasFieldExact(QStringLiteral("Group_ID")));
+    EXPECT_FALSE(rs.hasFieldExact(QStringLiteral("group_id")));
+    EXPECT_THROW(rs.value(0, QStringLiteral("Missing")), DataReadError);
+    EXPECT_THROW(rs.value(0, 7), DataReadError);
+}
+
+TEST_F(InputDatabaseTest, BoundValuesAreNeverSqlText)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE Groups; --");
+    addGroup(hostile);
+    RecordSet rs = db.selectOrThrow(QStringLiteral("SELECT * FROM Groups WHERE Group_ID = ?"), {hostile});
+    EXPECT_EQ(rs.rowCount(), 1);
+    EXPECT_TRUE(db.tables().contains(QStringLiteral("Groups")));
+}
+
+TEST_F(InputDatabaseTest, GuardRollsBackUnlessCommittedAndNestsAsSavepoints)
+{
+    {
+        TransactionGuard outer(db);
+        ASSERT_TRUE(outer.started());
+        addGroup(QStringLiteral("A"));
+        {
+            TransactionGuard inner(db);
+            ASSERT_TRUE(inner.started());
+            addGroup(QStringLiteral("B"));
+        } // inner rolled back
+        {
+            TransactionGuard inner(db);
+            addGroup(QStringLiteral("C"));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(groups(), 2);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(groups(), 2);
+    {
+        TransactionGuard t(db);
+        addGroup(QStringLiteral("D"));
+    }
+    EXPECT_EQ(groups(), 2);
+    EXPECT_EQ(db.transactionDepth(), 0);
+}
+
+TEST_F(InputDatabaseTest, DeleteQueriesAreAFixedMapAndStoredSqlIsNeverRun)
+{
+    addGroup(QStringLiteral("A"));
+    EXPECT_TRUE(db.runDeleteQuery(QStringLiteral("qDELETE_GROUPS")));
+    EXPECT_EQ(groups(), 0);
+    EXPECT_EQ(InputDatabase::deleteQueryTable(QStringLiteral("qDELETE_SCHEDULED_ORDERS")),
+              QStringLiteral("Scheduled_Orders"));
+    EXPECT_EQ(InputDatabase::deleteQueryTable(QStringLiteral("qDELETE_SEQ_DEPENDENT_TIMES")),
+              QStringLiteral("SeqDepTimes"));
+    EXPECT_FALSE(db.runDeleteQuery(QStringLiteral("qDELETE_EVERYTHING")));
+}
+
+TEST(InputDatabaseOpen, RefusesMissingFilesAndFilesThatAreNoDatabase)
+{
+    TempDatabase temp;
+    InputDatabase db;
+    EXPECT_FALSE(db.open(temp.folder() + QStringLiteral("/absent.db")));
+    EXPECT_FALSE(QFile::exists(temp.folder() + QStringLiteral("/absent.db")));
+    QFile junk(temp.folder() + QStringLiteral("/junk.db"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(2048, 'x'));
+    junk.close();
+    EXPECT_FALSE(db.open(junk.fileName()));
+    EXPECT_FALSE(db.isOpen());
+}
+
+} // namespace
