@@ -1,0 +1,185 @@
+#include "engine/ActivityScheduler.h"
+
+#include "common/ProgramState.h"
+#include "engine/ResourceTimeState.h"
+#include "engine/ScheduleJob.h"
+#include "measures/ScheduleMeasures.h"
+
+#include <algorithm>
+
+namespace {
+
+// Resets every job for the run and returns the largest unit count.
+int prepareJobs(ProgramState& state)
+{
+    int largest = 0;
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+        JobRecord& job = state.JobRecords[j];
+        job.CompletionTime = 0.0;
+        if (job.InductionTime < static_cast<double>(job.ReleaseTime))
+            job.InductionTime = static_cast<double>(job.ReleaseTime);
+        job.InitialInductionTime = job.InductionTime;
+        job.OpCount = std::min(job.OpList.empty() ? 0 : job.OpList[0], job.opUpper());
+        for (int k = 1; k <= job.OpCount; ++k)
+            job.Ops[k].WorkingESTime = job.Ops[k].ESTime;
+        if (!job.PredecessorJobs.empty() && job.PredecessorJobs[0] > 0)
+            job.InductionTime = static_cast<double>(NeverTime); // held for linked jobs
+        largest = std::max(largest, job.QtyUnits);
+    }
+    return largest;
+}
+
+bool validJob(const ProgramState& state, int job)
+{
+    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
+}
+
+// Schedules one job and measures its work in process; false when it cannot be placed.
+bool runJob(ProgramState& state, int job)
+{
+    if (!validJob(state, job) || !ScheduleJob(state, job))
+        return false;
+    ComputeJobWIP(state, job);
+    return true;
+}
+
+// True when waiting for job j leaves none of the eligible resources of its first timed
+// operation idle.
+bool waitingIdlesNoResource(const ProgramState& state, const JobRecord& job)
+{
+    for (int k = 1; k <= job.OpCount; ++k) {
+        const OperationRecord& op = job.Ops[k];
+        if ((op.SetupTime <= 0 && op.CycleTime <= 0) || op.eligibleCount() == 0)
+            continue;
+        for (int i = 1; i <= op.eligibleCount(); ++i) {
+            const ResourceRecord& r = state.ResourceRecords[op.EligibleRes[i]];
+            if (r.BusyUntil + op.SetupTime < job.ReleaseTime)
+                return false;
+        }
+        return true;
+    }
+    return true; // no timed resource work at all
+}
+
+} // namespace
+
+bool RunActivityScheduling(ProgramState& state)
+{
+    if (!PrepareActivityRun(state))
+        return false;
+    const bool scheduled =
+        state.DelayDueToMaterial == TruthTrue ? ScheduleJobsInSequence(state) : ScheduleJobsByDispatch(state);
+    if (!scheduled)
+        return false;
+    state.ScheduleAvailable = TruthTrue;
+    ComputeScheduleMeasures(state);
+    // The group schedule is rebuilt from the new run when next needed.
+    state.GroupScheduleTable.redim(0, state.GroupScheduleTable.columnCount(), false);
+    return true;
+}
+
+bool PrepareActivityRun(ProgramState& state)
+{
+    state.RunStartTime = 1;
+    InitMcBusyTime(state);
+    AttachResourceCalendars(state);
+    if (!DefineWorkerOperations(state)) {
+        state.ui().messageBox(QStringLiteral("Error in defining worker operations"));
+        return false;
+    }
+    state.TotalFlowTime = 0.0f;
+    state.FailedJob = 0;
+    state.FailedOperation = 0;
+    const int largest = prepareJobs(state);
+    for (std::vector<std::int64_t>* list :
+         {&state.UnitReadyTimes, &state.UnitFinishTimes, &state.UnitStartTimes})
+        list->assign(static_cast<std::size_t>(largest) + 1, 0);
+    state.ProductionPlanTable.redim(0, 9, false);
+    state.ActivityGrid.clear();
+    if (isTrue(state.RecordMode))
+        state.ActivityGrid.reserve(ActivityGridRows);
+    state.ActivityRowCount = -1;
+    state.DayCount = 0;
+    return true;
+}
+
+bool ScheduleJobsInSequence(ProgramState& state)
+{
+    for (int i = 1; i <= state.JobCount; ++i) {
+        const int job = i < static_cast<int>(state.JobSequence.size()) ? state.JobSequence[i] : 0;
+        if (!runJob(state, job))
+            return false;
+    }
+    return true;
+}
+
+bool ScheduleJobsByDispatch(ProgramState& state)
+{
+    const int count = state.JobCount;
+    std::vector<std::uint8_t> taken(static_cast<std::size_t>(count) + 1, 0);
+    std::vector<int> order(static_cast<std::size_t>(count) + 1, 0);
+    if (static_cast<int>(state.JobSequence.size()) < count + 1)
+        return false;
+    for (int i = 1; i <= count; ++i) {
+        const int job = isTrue(state.UseDispatchRule) ? SelectNextJob(state, 1, taken) : state.JobSequence[i];
+        if (job == 0)
+            return false;
+        order[i] = job;
+        if (!runJob(state, job))
+            return false;
+    }
+    order[0] = 0;
+    state.JobSequence = order;
+    return true;
+}
+
+int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8_t>& taken)
+{
+    const int count = std::min(state.JobCount, static_cast<int>(state.JobSequence.size()) - 1);
+    for (int i = std::max(startPosition, 1); i <= count; ++i) {
+        if (taken[i])
+            continue;
+        const int j = state.JobSequence[i];
+        if (!validJob(state, j))
+            continue;
+        const JobRecord& job = state.JobRecords[j];
+        if (job.ReleaseTime <= 1 || job.Penalty > 0 || waitingIdlesNoResource(state, job)) {
+            taken[i] = 1;
+            return j;
+        }
+    }
+    // Every remaining job would idle a resource: the one released first goes.
+    std::int64_t earliest = ReleaseSearchStart;
+    int chosen = 0;
+    for (int i = std::max(startPosition, 1); i <= count; ++i) {
+        const int j = state.JobSequence[i];
+        if (taken[i] || !validJob(state, j))
+            continue;
+        if (state.JobRecords[j].ReleaseTime < earliest) {
+            earliest = state.JobRecords[j].ReleaseTime;
+            chosen = i;
+        }
+    }
+    if (chosen == 0)
+        return 0;
+    taken[chosen] = 1;
+    return state.JobSequence[chosen];
+}
+
+void ComputeJobWIP(ProgramState& state, int job)
+{
+    const int n = static_cast<int>(state.UnitStartTimes[0]);
+    JobRecord& jr = state.JobRecords[job];
+    if (n < 1) {
+        jr.JobWIP = 0.0;
+        return;
+    }
+    if (isTrue(state.RecordMode)) {
+        double sum = 0.0;
+        for (int u = 1; u <= n; ++u)
+            sum += static_cast<double>(state.UnitFinishTimes[u] - state.UnitStartTimes[u]);
+        jr.JobWIP = sum;
+    } else {
+        jr.JobWIP = static_cast<double>(state.UnitFinishTimes[n] - state.UnitStartTimes[1]) * n;
+    }
+}

@@ -1,0 +1,82 @@
+#include "engine/DailyActivity.h"
+
+#include "common/ProgramState.h"
+
+#include <algorithm>
+
+namespace {
+
+// Day numbers: a finish at exactly DayEnds(k) belongs to day k. The search for one
+// resource only moves forward from the day of its previous row.
+bool assignDays(const std::vector<std::int64_t>& dayEnds, std::vector<ActivityRow>& rows)
+{
+    const int lastDay = static_cast<int>(dayEnds.size()) - 1;
+    int resource = 0;
+    int day = 1;
+    for (ActivityRow& row : rows) {
+        if (row.Resource != resource) {
+            resource = row.Resource;
+            day = 1;
+        }
+        while (day <= lastDay && row.Finish > dayEnds[day])
+            ++day;
+        if (day > lastDay)
+            return false;
+        row.Day = day;
+    }
+    return true;
+}
+
+// Keeps one row per resource and day: the last (latest) row of the group, carrying the
+// group's units.
+int condenseGroups(std::vector<ActivityRow>& rows)
+{
+    int kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (kept > 0 && rows[kept - 1].Resource == rows[i].Resource && rows[kept - 1].Day == rows[i].Day) {
+            const int units = rows[kept - 1].Units + rows[i].Units;
+            rows[kept - 1] = rows[i];
+            rows[kept - 1].Units = units;
+        } else {
+            rows[kept++] = rows[i];
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
+{
+    std::vector<ActivityRow>& rows = state.ActivityGrid;
+    if (state.ActivityRowCount + 1 < static_cast<int>(rows.size()))
+        rows.resize(static_cast<std::size_t>(std::max(0, state.ActivityRowCount + 1)));
+    std::sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
+        return a.Resource != b.Resource ? a.Resource < b.Resource : a.Finish < b.Finish;
+    });
+    if (!assignDays(state.DayEnds, rows))
+        return false;
+    const int kept = condenseGroups(rows);
+    rows.resize(static_cast<std::size_t>(kept));
+    state.ActivityRowCount = kept - 1;
+
+    GridTable& table = state.ProductionPlanTable;
+    if (table.columnCount() < 9)
+        table.redim(table.rowCount(), 9);
+    const int first = table.rowCount();
+    table.appendRows(kept);
+    for (int i = 0; i < kept; ++i) {
+        const ActivityRow& row = rows[i];
+        const int l = first + i;
+        table.setValue(l, 0, l + 1);
+        table.setValue(l, 1, row.Job);
+        table.setValue(l, 2, row.Op);
+        table.setValue(l, 3, row.Resource);
+        table.setValue(l, 4, 0);
+        table.setValue(l, 5, static_cast<qlonglong>(row.Finish));
+        table.setValue(l, 6, row.Day);
+        table.setValue(l, 7, row.Units);
+        table.setValue(l, 8, state.showDate(state.atSeconds(row.Finish)));
+    }
+    return true;
+}

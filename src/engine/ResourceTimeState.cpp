@@ -1,0 +1,143 @@
+#include "engine/ResourceTimeState.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+
+namespace {
+
+bool validCalendar(const ProgramState& state, int index)
+{
+    return index >= 0 && index < static_cast<int>(state.ExpandedCalendars.size());
+}
+
+template <typename T> void resetList(std::vector<T>& list, std::size_t size)
+{
+    list.assign(size, T{});
+}
+
+} // namespace
+
+void InitMcBusyTime(ProgramState& state)
+{
+    const int count = state.ResourceCount;
+    state.ResourceAvailTimes.assign(static_cast<std::size_t>(count) + 1, 0);
+    bool calendarsValid = true;
+    for (int r = 1; r <= count && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
+        ResourceRecord& res = state.ResourceRecords[r];
+        state.ResourceAvailTimes[r] = res.AvailTime;
+        res.InitialBusyUntil =
+            res.CalIndex == state.NeverAvailableCalendar ? NeverAvailableBusyUntil : res.AvailTime;
+        calendarsValid = calendarsValid && validCalendar(state, res.CalIndex);
+    }
+    for (ExpandedCalendarRecord& cal : state.ExpandedCalendars)
+        cal.CalSlot = 0;
+    InitCalendarPointers(state);
+    if (!calendarsValid)
+        state.ui().messageBox(QStringLiteral("Error in Mc busy time initialization"));
+}
+
+bool InitCalendarPointers(ProgramState& state)
+{
+    for (ExpandedCalendarRecord& cal : state.ExpandedCalendars) {
+        const BreakpointList& bp = cal.list();
+        const int last = static_cast<int>(bp.size()) - 1;
+        int j = std::max(cal.CalSlot, 0);
+        while (j < last && bp[j].EndTime <= state.RunStartTime)
+            ++j;
+        cal.CalSlot = j;
+        cal.FirstWorkTime = 0;
+        if (bp[j].Level == 0.0f) {
+            // The run starts in an off segment: work can begin only after it.
+            cal.FirstWorkTime = bp[j].EndTime - state.RunStartTime + 1;
+            cal.CalSlot = j + 1;
+        }
+    }
+    for (int r = 1; r <= state.ResourceCount && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
+        ResourceRecord& res = state.ResourceRecords[r];
+        if (res.InitialBusyUntil == 0 && validCalendar(state, res.CalIndex))
+            res.InitialBusyUntil = state.ExpandedCalendars[res.CalIndex].FirstWorkTime;
+        res.BusyUntil = res.InitialBusyUntil;
+    }
+    return true;
+}
+
+bool DefineWorkerOperations(ProgramState& state)
+{
+    double tasks = 0.0;
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+        const JobRecord& job = state.JobRecords[j];
+        const int ops = std::min(job.OpCount, job.opUpper());
+        for (int k = 1; k <= ops; ++k) {
+            tasks += 2.0; // a setup task and a processing task
+            if (job.Ops[k].BatchSize >= 2)
+                tasks += static_cast<double>(job.QtyUnits) / job.Ops[k].BatchSize;
+        }
+    }
+    const auto size = static_cast<std::size_t>(std::max(0.0, roundHalfEven(tasks))) + 1;
+    for (int r = 1; r <= state.ResourceCount && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
+        ResourceRecord& res = state.ResourceRecords[r];
+        resetList(res.TaskJob, size);
+        resetList(res.TaskOp, size);
+        resetList(res.TaskDuration, size);
+        resetList(res.TaskKind, size);
+        resetList(res.TaskFlag, size);
+        resetList(res.TaskStart, size);
+        resetList(res.TaskFinish, size);
+        if (res.AvailTime >= 1)
+            res.TaskFinish[0] = res.AvailTime;
+    }
+    return true;
+}
+
+void AttachResourceCalendars(ProgramState& state)
+{
+    for (int r = 1; r <= state.ResourceCount && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
+        ResourceRecord& res = state.ResourceRecords[r];
+        if (validCalendar(state, res.CalIndex)) {
+            const ExpandedCalendarRecord& cal = state.ExpandedCalendars[res.CalIndex];
+            res.CalBreakpoints = cal.Breakpoints;
+            res.CalSlot = cal.CalSlot;
+        } else {
+            res.CalBreakpoints.reset();
+            res.CalSlot = 1;
+        }
+    }
+}
+
+const BreakpointList* ResourceCalendar(const ProgramState& state, const ResourceRecord& r)
+{
+    if (r.CalBreakpoints)
+        return r.CalBreakpoints.get();
+    if (validCalendar(state, r.CalIndex))
+        return &state.ExpandedCalendars[r.CalIndex].list();
+    return nullptr;
+}
+
+int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t kind, std::int64_t start,
+               std::int64_t finish)
+{
+    if (r.TaskJob.empty())
+        r.TaskJob.push_back(0);
+    const int t = r.TaskJob[0] + 1;
+    const auto need = static_cast<std::size_t>(t) + 1;
+    if (r.TaskJob.size() < need || r.TaskOp.size() < need || r.TaskDuration.size() < need ||
+        r.TaskKind.size() < need || r.TaskFlag.size() < need || r.TaskStart.size() < need ||
+        r.TaskFinish.size() < need) {
+        const std::size_t grown = std::max(need, r.TaskJob.size() * 2);
+        r.TaskJob.resize(grown);
+        r.TaskOp.resize(grown);
+        r.TaskDuration.resize(grown);
+        r.TaskKind.resize(grown);
+        r.TaskFlag.resize(grown);
+        r.TaskStart.resize(grown);
+        r.TaskFinish.resize(grown);
+    }
+    r.TaskJob[0] = t;
+    r.TaskJob[t] = job;
+    r.TaskOp[t] = op;
+    r.TaskDuration[t] = duration;
+    r.TaskKind[t] = kind;
+    r.TaskStart[t] = start;
+    r.TaskFinish[t] = finish;
+    return t;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The engine's entry for the Schedule command: prepares the jobs, decides whether they
+// are dispatched by their releases, runs the engine, completes the daily production
+// table, reports the run time and makespan and opens the schedule output.
+struct ProgramState;
+
+// True when the run was made and the output window requested. On failure "Error
+// probably in the main function of scheduling" is shown and no output window opens.
+// RecordMode and FinalRunInProgress are 0 again on every exit.
+bool RunScheduling(ProgramState& state);
+
+// Unloads the windows drawn from the last run, sizes the snapshots, applies the fixed
+// lead time and takes each job's induction. False when no job records are ready.
+bool InitJobInfo(ProgramState& state);
+
+// UseDispatchRule := whether some job is released after the schedule start.
+void CheckLateReleases(ProgramState& state);
+
+// Writes into column 4 of ProductionPlanTable each run of rows with equal job,
+// operation and resource its total of column 7.
+bool SetGroupTotals(ProgramState& state);

@@ -1,0 +1,170 @@
+#include "engine/Placement.h"
+#include "EngineFixture.h"
+#include "engine/ScheduleJob.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Task = EngineFixture::Task;
+using Times = std::vector<std::int64_t>;
+
+TEST(PlacementByBatches, UnitsAlternateOverTwoFreeCandidates)
+{
+    EngineFixture f;
+    const int a = f.resource();
+    const int b = f.resource();
+    const int j = f.job(4);
+    f.op(j, OpSpec{0, 10, {a, b}});
+    f.prepare();
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    EXPECT_EQ(f.tasks(a), (std::vector<Task>{{j, 1, 1, 1, 20, 20.0, 0}}));
+    EXPECT_EQ(f.tasks(b), (std::vector<Task>{{j, 1, 1, 1, 20, 20.0, 0}}));
+    EXPECT_EQ(f.O(j, 1).OpStart, 1);
+    EXPECT_EQ(f.O(j, 1).OpFinish, 20);
+    EXPECT_EQ(f.finishes(), (Times{11, 11, 21, 21}));
+    EXPECT_EQ(f.state.UnitStartTimes, (Times{4, 1, 1, 11, 11}));
+}
+
+TEST(PlacementByBatches, BatchTypesOneAndTwo)
+{
+    for (const std::uint8_t type : {std::uint8_t{2}, std::uint8_t{1}}) {
+        EngineFixture f;
+        const int r = f.resource();
+        const int j = f.job(5);
+        f.op(j, OpSpec{0, 30, {r}, 2, type});
+        f.prepare(true);
+        ASSERT_TRUE(ScheduleJob(f.state, j));
+        if (type == 2) {
+            EXPECT_EQ(f.finishes(), (Times{31, 31, 61, 61, 91}));
+            EXPECT_EQ(f.tasks(r), (std::vector<Task>{{j, 1, 1, 1, 30, 30.0, 1},
+                                                     {j, 1, 1, 31, 60, 30.0, 1},
+                                                     {j, 1, 1, 61, 90, 30.0, 1}}));
+        } else {
+            EXPECT_EQ(f.finishes(), (Times{31, 61, 91, 121, 151}));
+            EXPECT_EQ(f.O(j, 1).OpFinish, 150);
+        }
+    }
+}
+
+TEST(PlacementByBatches, RecordedBatchesOfFourFourAndTwo)
+{
+    EngineFixture f;
+    const int r = f.resource();
+    const int j = f.job(10);
+    f.op(j, OpSpec{0, 7, {r}, 4, 1});
+    f.prepare(true);
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    const auto t = f.tasks(r);
+    ASSERT_EQ(t.size(), 3u);
+    for (const Task& task : t) {
+        EXPECT_EQ(task.flag, 1);
+        EXPECT_DOUBLE_EQ(task.duration, 7.0);
+    }
+    // All on day 1: one production row with the ten units.
+    ASSERT_EQ(f.state.ProductionPlanTable.rowCount(), 1);
+    EXPECT_EQ(f.state.ProductionPlanTable.number(0, 7), 10);
+}
+
+TEST(PlacementByBatches, BatchWaitsForItsFirstUnit)
+{
+    EngineFixture f;
+    const int r = f.resource();
+    const int j = f.job(3);
+    f.op(j, OpSpec{0, 10, {r}, 3, 1});
+    f.prepare();
+    f.candidates({r});
+    f.readyTimes({50, 10, 20});
+    ASSERT_TRUE(ScheduleOperationByBatches(f.state, j, 1));
+    EXPECT_EQ(f.O(j, 1).OpStart, 50);
+}
+
+TEST(PlacementByBatches, OpFinishIsTheLastUnitsFinish)
+{
+    EngineFixture f;
+    const int slowCal = f.calendar({{5, 1}, {500, 0}, {999999999, 1}});
+    const int slow = f.resource(slowCal);
+    const int fast = f.resource(0, 2);
+    const int j = f.job(2);
+    f.op(j, OpSpec{0, 10, {slow, fast}});
+    f.prepare();
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    // Unit 1 goes to the resource free first (slow) and ends after unit 2.
+    EXPECT_EQ(f.finishes(), (Times{506, 13}));
+    EXPECT_EQ(f.O(j, 1).OpFinish, 12);
+}
+
+TEST(PlacementByBatches, NoUnitsPlacesNothing)
+{
+    EngineFixture f;
+    const int r = f.resource();
+    const int j = f.job(0);
+    f.op(j, OpSpec{0, 10, {r}});
+    f.prepare();
+    f.O(j, 1).OpStart = 77;
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    EXPECT_EQ(f.O(j, 1).OpStart, 77); // kept
+    EXPECT_EQ(f.O(j, 1).OpFinish, 0);
+    EXPECT_TRUE(f.tasks(r).empty());
+}
+
+TEST(PlacementByBatches, CandidateWithoutWorkingTimeIsPassedOver)
+{
+    EngineFixture f;
+    const int never = f.resource(f.state.NeverAvailableCalendar);
+    const int cal = f.calendar({{100, 1}, {200, 0}});
+    const int closing = f.resource(cal); // its calendar ends at 200
+    const int j = f.job(3);
+    f.op(j, OpSpec{0, 60, {never, closing}});
+    f.prepare();
+    EXPECT_FALSE(ScheduleJob(f.state, j));
+    EXPECT_EQ(f.state.FailedJob, j);
+    EXPECT_EQ(f.state.FailedOperation, 1);
+    EXPECT_EQ(f.R(never).BusyUntil, NeverAvailableBusyUntil);
+    // No stale time was booked for the unit that found no place.
+    EXPECT_EQ(f.R(closing).BusyUntil, 60);
+}
+
+TEST(PlacementOnOneResource, AllUnitsStayOnTheFirstFreeCandidate)
+{
+    EngineFixture f;
+    const int a = f.resource();
+    const int b = f.resource();
+    const int j = f.job(4);
+    f.op(j, OpSpec{0, 10, {a, b}, 1, 0, -1});
+    f.prepare();
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    EXPECT_EQ(f.tasks(a), (std::vector<Task>{{j, 1, 1, 1, 40, 40.0, 0}}));
+    EXPECT_TRUE(f.tasks(b).empty());
+    EXPECT_EQ(f.O(j, 1).OpFinish, 40);
+}
+
+TEST(PlacementOnOneResource, BatchWaitsOnlyForItsLastUnit)
+{
+    EngineFixture f;
+    const int r = f.resource();
+    const int j = f.job(3);
+    f.op(j, OpSpec{0, 10, {r}, 3, 1, -1});
+    f.prepare();
+    f.candidates({r});
+    f.readyTimes({50, 10, 20});
+    ASSERT_TRUE(ScheduleOperationOnOneResource(f.state, j, 1));
+    EXPECT_EQ(f.O(j, 1).OpStart, 20);
+}
+
+TEST(PlacementOnOneResource, CandidateWithoutWorkingTimeGivesWay)
+{
+    EngineFixture f;
+    const int cal = f.calendar({{5, 1}, {200, 0}}); // five working seconds, then nothing
+    const int closing = f.resource(cal);
+    const int open = f.resource(0, 100);
+    const int j = f.job(2);
+    f.op(j, OpSpec{0, 10, {closing, open}, 1, 0, -1});
+    f.prepare();
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    EXPECT_EQ(f.O(j, 1).OpStart, 101);
+    EXPECT_EQ(f.O(j, 1).OpFinish, 120);
+    EXPECT_TRUE(f.tasks(closing).empty());
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "engine/ResourceTimeState.h"
+#include "EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ResourceTimeState, RunStartInsideAnOffSegment)
+{
+    EngineFixture f;
+    const int cal = f.calendar({{28800, 0}, {57600, 1}, {115200, 0}, {999999999, 1}});
+    const int idle = f.resource(cal, 0);
+    const int later = f.resource(cal, 3600);
+    const int never = f.resource(f.state.NeverAvailableCalendar, 0);
+    const int always = f.resource(0, 0);
+    f.state.RunStartTime = 1;
+    InitMcBusyTime(f.state);
+
+    EXPECT_EQ(f.state.ExpandedCalendars[cal].FirstWorkTime, 28800);
+    EXPECT_EQ(f.state.ExpandedCalendars[cal].CalSlot, 2);
+    EXPECT_EQ(f.R(idle).BusyUntil, 28800);
+    EXPECT_EQ(f.R(later).InitialBusyUntil, 3600);
+    EXPECT_EQ(f.R(never).BusyUntil, NeverAvailableBusyUntil);
+    EXPECT_EQ(f.R(always).BusyUntil, 0);
+    EXPECT_EQ(f.state.ResourceAvailTimes[later], 3600);
+    EXPECT_TRUE(f.ui.messages.empty());
+
+    // The first task of the idle resource starts when the shift begins.
+    const int j = f.job(1);
+    f.op(j, OpSpec{0, 100, {idle}});
+    f.prepare();
+    ASSERT_TRUE(ScheduleJobsInSequence(f.state));
+    EXPECT_EQ(f.O(j, 1).OpStart, 28801);
+}
+
+TEST(ResourceTimeState, TaskListsSizedForTheRun)
+{
+    EngineFixture f;
+    const int r = f.resource(0, 500);
+    const int j = f.job(10);
+    f.op(j, OpSpec{0, 10, {r}, 1});
+    f.op(j, OpSpec{0, 10, {r}, 4, 1});
+    ASSERT_TRUE(DefineWorkerOperations(f.state));
+    // 2 + 2 + 10 / 4 = 6.5, rounded to even.
+    EXPECT_EQ(f.R(r).TaskJob.size(), 7u);
+    EXPECT_EQ(f.R(r).TaskStart.size(), 7u);
+    EXPECT_EQ(f.R(r).TaskFinish[0], 500);
+    EXPECT_EQ(f.R(r).taskCount(), 0);
+}
+
+} // namespace
