@@ -1,0 +1,17 @@
+#pragma once
+// Sequence-dependent setup matrices: one per setup task name, indexed by the part-number
+// collections (row = the preceding job's collection, column = the following job's),
+// filled from SeqDepSetupTable in seconds; operations of a setup task are marked with
+// their matrix.
+struct ProgramState;
+
+// Columns of SeqDepSetupTable.
+namespace SetupColumn {
+inline constexpr int Row = 0, Task = 1, TaskIndex = 2, Part = 3, PartIndex = 4, PrecedingPart = 5,
+                     PrecedingIndex = 6, Time = 7;
+}
+
+// True when the build ran to its end, also when no row addresses two scheduled
+// collections (SetupMatricesReady then stays 0). On failure shows "Error in opening
+// setup dependent data", leaves only element 0 and returns false.
+bool BuildSetupTimeMatrices(ProgramState& s);

@@ -1,0 +1,63 @@
+#include "model/JobLinks.h"
+
+#include "common/ProgramState.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first job whose JobID equals `id` exactly, 0 when none.
+int jobWithId(const ProgramState& s, const QString& id)
+{
+    for (int j = 1; j <= s.JobCount; ++j)
+        if (s.JobRecords[j].JobID == id)
+            return j;
+    return 0;
+}
+
+} // namespace
+
+void BuildJobLinks(ProgramState& s)
+{
+    GridTable& t = s.JobLinkTable;
+    if (t.rowCount() == 0 || s.JobCount < 1 || int(s.JobRecords.size()) <= s.JobCount)
+        return;
+    using Key = GridTable::SortKey;
+    t.sort({Key{0}, Key{1}});
+    for (int row = 1; row < t.rowCount();) {
+        if (t.text(row, 0) == t.text(row - 1, 0) && t.text(row, 1) == t.text(row - 1, 1))
+            t.deleteRows(row);
+        else
+            ++row;
+    }
+
+    for (int first = 0; first < t.rowCount();) {
+        const QString id = t.text(first, 0).trimmed();
+        int last = first;
+        while (last < t.rowCount() && t.text(last, 0).trimmed() == id)
+            ++last;
+        if (const int job = jobWithId(s, id)) {
+            std::vector<int> preds{0};
+            for (int row = first; row < last; ++row)
+                if (const int pred = jobWithId(s, t.text(row, 1).trimmed());
+                    pred && std::find(preds.begin() + 1, preds.end(), pred) == preds.end())
+                    preds.push_back(pred);
+            preds[0] = int(preds.size()) - 1;
+            s.JobRecords[job].PredecessorJobs = std::move(preds);
+        }
+        first = last;
+    }
+
+    for (int k = 1; k <= s.JobCount; ++k) {
+        std::vector<int> succ{0};
+        for (int l = 1; l <= s.JobCount; ++l) {
+            if (l == k)
+                continue;
+            const std::vector<int>& preds = s.JobRecords[l].PredecessorJobs;
+            if (preds.size() > 1 && std::find(preds.begin() + 1, preds.end(), k) != preds.end())
+                succ.push_back(l);
+        }
+        succ[0] = int(succ.size()) - 1;
+        s.JobRecords[k].SuccessorJobs = std::move(succ);
+    }
+}
