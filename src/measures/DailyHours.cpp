@@ -127,7 +127,8 @@ bool ComputeResourceDailyHours(const ProgramState& s, ResourceRecord& rec)
         rec.DailyAvailHours[static_cast<std::size_t>(d)] = avail[static_cast<std::size_t>(d)];
 
     const int n = rec.taskCount();
-    if (n < 0 || static_cast<int>(rec.TaskStart.size()) <= n || static_cast<int>(rec.TaskFinish.size()) <= n)
+    if (n < 0 || (n > 0 && (static_cast<int>(rec.TaskStart.size()) <= n ||
+                            static_cast<int>(rec.TaskFinish.size()) <= n)))
         return false;
     for (int t = 1; t <= n; ++t) {
         const std::int64_t start = rec.TaskStart[static_cast<std::size_t>(t)];
