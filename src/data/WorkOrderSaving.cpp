@@ -1,0 +1,227 @@
+#include "data/WorkOrderSaving.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+#include "data/WriteValues.h"
+
+#include <optional>
+
+namespace {
+
+// JobTable columns.
+enum JobCol {
+    JobName = 1,
+    JobId = 2,
+    Select = 3,
+    Priority = 4,
+    Penalty = 5,
+    ReleaseDate = 7,
+    DueDate = 8,
+    Qty = 9,
+    Demand = 10,
+    CustomerName = 15,
+    PartNumber = 16,
+    PartDescription = 17,
+    SalesOrder = 18,
+    Revenue = 19,
+};
+
+// OperationTable columns.
+enum OpCol {
+    OpJobId = 0,
+    TaskNum = 1,
+    TaskDesc = 2,
+    SetupTime = 3,
+    CycleTime = 4,
+    QtyForSetup = 5,
+    Predecessors = 6,
+    ExtPreced = 7,
+    ResRqmt = 8,
+    BatchSize = 9,
+    BatchType = 10,
+    ESTime = 11,
+    SameResource = 12,
+};
+
+const QString JobsTable = QStringLiteral("Jobs");
+const QString TasksTable = QStringLiteral("TASKS");
+
+// Fills a row of field values, remembering when a value could not be taken.
+class RowValues
+{
+public:
+    void add(const QVariant& v) { values_ << v; }
+    void add(const std::optional<QVariant>& v)
+    {
+        if (!v)
+            ok_ = false;
+        values_ << v.value_or(QVariant());
+    }
+    bool ok() const { return ok_; }
+    const QVariantList& values() const { return values_; }
+
+private:
+    QVariantList values_;
+    bool ok_ = true;
+};
+
+QVariant single(double v)
+{
+    return QVariant(double(float(v)));
+}
+
+bool hasField(const QStringList& fields, const QString& name)
+{
+    return fields.contains(name, Qt::CaseInsensitive);
+}
+
+enum class RowResult { Written, DateRefused, Failed };
+
+RowResult writeJobRow(ProgramState& s, InputDatabase& db, const QString& sql, bool withRevenue, int r)
+{
+    const GridTable& t = s.JobTable;
+    const int rowNumber = r + 1;
+    auto release = dateField(t.value(r, ReleaseDate), s.DayFirstDates);
+    if (!release) {
+        s.ui().messageBox(QStringLiteral("Error in project release date in row ") +
+                          QString::number(rowNumber));
+        return RowResult::DateRefused;
+    }
+    auto due = dateField(t.value(r, DueDate), s.DayFirstDates);
+    if (!due) {
+        s.ui().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(rowNumber));
+        return RowResult::DateRefused;
+    }
+    RowValues v;
+    v.add(textOrNull(t.value(r, JobId)));
+    v.add(truthField(t.value(r, Select)));
+    v.add(numberAsIs(t.value(r, Priority)));
+    v.add(numberAsIs(t.value(r, Penalty)));
+    v.add(*release);
+    v.add(*due);
+    v.add(QVariant(t.number(r, Qty)));
+    v.add(textOrNull(t.value(r, CustomerName)));
+    v.add(textOrNull(t.value(r, PartNumber)));
+    v.add(textOrNull(t.value(r, PartDescription)));
+    v.add(textOrNull(t.value(r, JobName)));
+    v.add(QVariant(t.number(r, Demand)));
+    v.add(textOrNull(t.value(r, SalesOrder)));
+    if (withRevenue)
+        v.add(QVariant(t.number(r, Revenue)));
+    if (!v.ok() || !db.exec(sql, v.values()))
+        return RowResult::Failed;
+    return RowResult::Written;
+}
+
+bool writeJobs(ProgramState& s, InputDatabase& db)
+{
+    QStringList fields{QStringLiteral("Job_ID"),       QStringLiteral("Select"),
+                       QStringLiteral("Priority"),     QStringLiteral("Penalty"),
+                       QStringLiteral("Release_Date"), QStringLiteral("Due_Date"),
+                       QStringLiteral("Qty"),          QStringLiteral("Customer_Name"),
+                       QStringLiteral("Job_Type"),     QStringLiteral("Job_Description"),
+                       QStringLiteral("Job_Name"),     QStringLiteral("Demand"),
+                       QStringLiteral("Sales_Order")};
+    const bool withRevenue = hasField(tableFields(db, JobsTable), QStringLiteral("Revenue"));
+    if (withRevenue)
+        fields << QStringLiteral("Revenue");
+    const QString sql = insertStatement(JobsTable, fields);
+    for (int r = 0; r <= s.JobTable.upperRow(); ++r)
+        if (writeJobRow(s, db, sql, withRevenue, r) != RowResult::Written)
+            return false;
+    return true;
+}
+
+// The batch size rounded to a 16-bit whole number, at least 1; nullopt when it does
+// not fit.
+std::optional<int> batchSizeOf(const GridTable& t, int r)
+{
+    auto size = toInteger(t.number(r, BatchSize));
+    if (!size)
+        return std::nullopt;
+    return *size <= 0 ? 1 : int(*size);
+}
+
+std::optional<int> batchTypeOf(const GridTable& t, int r, int batchSize)
+{
+    auto type = toInteger(t.number(r, BatchType));
+    if (!type)
+        return std::nullopt;
+    if (*type < 0 || *type > 2 || batchSize == 1)
+        return 0;
+    return int(*type);
+}
+
+RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, int r)
+{
+    const GridTable& t = s.OperationTable;
+    auto es = dateField(t.value(r, ESTime), s.DayFirstDates);
+    if (!es) {
+        s.ui().messageBox(QStringLiteral("Date in row ") + QString::number(r + 1) +
+                          QStringLiteral(" of Routing Info table is wrong"));
+        return RowResult::DateRefused;
+    }
+    auto size = batchSizeOf(t, r);
+    std::optional<int> type = size ? batchTypeOf(t, r, *size) : std::nullopt;
+    if (!size || !type)
+        return RowResult::Failed;
+
+    RowValues v;
+    v.add(textOrNull(t.value(r, OpJobId)));
+    v.add(numberAsIs(t.value(r, TaskNum)));
+    v.add(textOrNull(t.value(r, TaskDesc)));
+    v.add(single(t.number(r, SetupTime)));
+    v.add(single(t.number(r, CycleTime)));
+    v.add(single(t.number(r, QtyForSetup)));
+    v.add(trimmedOrNull(t.value(r, Predecessors)));
+    v.add(trimmedOrNull(t.value(r, ResRqmt)));
+    v.add(QVariant(*size));
+    v.add(QVariant(*type));
+    v.add(*es);
+    v.add(trimmedOrNull(t.value(r, ExtPreced)));
+    v.add(truthField(t.value(r, SameResource)));
+    if (!v.ok() || !db.exec(sql, v.values()))
+        return RowResult::Failed;
+    return RowResult::Written;
+}
+
+bool writeTasks(ProgramState& s, InputDatabase& db)
+{
+    const QStringList fields{
+        QStringLiteral("Job_ID"),      QStringLiteral("Task_Num"),  QStringLiteral("Task_Description"),
+        QStringLiteral("SetupTime"),   QStringLiteral("CycleTime"), QStringLiteral("QtyForSetup"),
+        QStringLiteral("Preceded_By"), QStringLiteral("ResRqmts"),  QStringLiteral("BatchSize"),
+        QStringLiteral("BatchType"),   QStringLiteral("ESTime"),    QStringLiteral("External_Preced"),
+        QStringLiteral("SameResource")};
+    const QString sql = insertStatement(TasksTable, fields);
+    for (int r = 0; r <= s.OperationTable.upperRow(); ++r)
+        if (writeTaskRow(s, db, sql, r) != RowResult::Written)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool SaveAllJobsAndTasks(ProgramState& s)
+{
+    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
+        return false;
+    InputDatabase& db = *s.InputDbConnection;
+    if (!db.exec(QStringLiteral("DELETE FROM Jobs")) || !db.exec(QStringLiteral("DELETE FROM TASKS")))
+        return false;
+    return writeJobs(s, db) && writeTasks(s, db);
+}
+
+bool SaveAllWorkOrders(ProgramState& s)
+{
+    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
+        return false;
+    BusyScope busy(s.ui());
+    TransactionGuard transaction(*s.InputDbConnection);
+    if (!transaction.started())
+        return false;
+    if (!SaveAllJobsAndTasks(s))
+        return false;
+    return transaction.commit();
+}

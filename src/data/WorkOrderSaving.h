@@ -1,0 +1,17 @@
+#pragma once
+// Saving all work orders and operations: the tables Jobs and TASKS are replaced by
+// the rows of JobTable and OperationTable (every row, selected or not, in table order).
+// Every field the tables hold is written from its column, so a save never erases
+// names, demand, sales orders, revenue, outside predecessors or the same-resource flag.
+struct ProgramState;
+
+// Deletes and rewrites both tables inside the caller's open transaction; never commits.
+// Shows the message of a release, due or earliest-start date that is no date and
+// returns false; other failures (a field the table lacks, a value its field cannot
+// take) return false without a message. The grid tables are not changed.
+bool SaveAllJobsAndTasks(ProgramState& s);
+
+// The save command around it: busy pointer, one transaction, commit. True only once
+// the commit succeeded; on every other exit the tables keep their previous contents.
+// False without a message when no input database is open.
+bool SaveAllWorkOrders(ProgramState& s);

@@ -1,0 +1,241 @@
+#include "data/WorkOrderSaving.h"
+
+#include "WriterFixture.h"
+#include "common/DateTime.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString s_(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+class SaveAllTest : public WriterTest
+{
+protected:
+    // A work order with every column filled.
+    int addJob(const QString& id)
+    {
+        GridTable& t = s.JobTable;
+        const int r = t.rowCount();
+        t.appendRows();
+        const QVariantList cells{
+            r + 1,      s_("Name ") + id, id,        -1,          2.0,        7.0,  1,
+            QVariant(), QVariant(),       12.0,      3.5,         r + 1,      1,    s_(""),
+            s_(""),     s_("Acme"),       s_("P-1"), s_("Plate"), s_("SO-9"), 250.0};
+        for (int c = 0; c < 20; ++c)
+            t.setValue(r, c, cells[c]);
+        return r;
+    }
+    int addTask(const QString& id, int num)
+    {
+        GridTable& t = s.OperationTable;
+        const int r = t.rowCount();
+        t.appendRows();
+        const QVariantList cells{id,       num,      s_("Cut"), 1.5, 0.25,       2.0, s_(" 10 "),
+                                 s_("W9"), s_("M1"), 4.0,       1.0, QVariant(), -1,  QVariant()};
+        for (int c = 0; c < 14; ++c)
+            t.setValue(r, c, cells[c]);
+        return r;
+    }
+    void seedPreviousContents()
+    {
+        temp.insert(QStringLiteral("Jobs"), {QStringLiteral("Job_ID")}, {s_("OLD")});
+        temp.insert(QStringLiteral("TASKS"), {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")},
+                    {s_("OLD"), 10});
+    }
+    void expectPreviousContents()
+    {
+        RecordSet jobs = rows(QStringLiteral("SELECT Job_ID FROM Jobs"));
+        ASSERT_EQ(jobs.rowCount(), 1);
+        EXPECT_EQ(jobs.value(0, 0).toString(), s_("OLD"));
+        EXPECT_EQ(temp.count(QStringLiteral("TASKS")), 1);
+    }
+};
+
+TEST_F(SaveAllTest, WritesEveryFieldTheTablesHold)
+{
+    seedPreviousContents();
+    int r = addJob(s_("W1"));
+    s.JobTable.setValue(r, 7, s_(" 03/08/24 02:30 PM "));
+    s.JobTable.setValue(r, 8, QVariant(QDateTime(QDate(2024, 4, 1), QTime(8, 0))));
+    addTask(s_("W1"), 10);
+
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    EXPECT_TRUE(ui.messages.empty());
+
+    RecordSet jobs = rows(QStringLiteral("SELECT * FROM Jobs"));
+    ASSERT_EQ(jobs.rowCount(), 1);
+    auto job = [&](const char* f) { return jobs.value(0, s_(f)); };
+    EXPECT_EQ(job("Job_ID").toString(), s_("W1"));
+    EXPECT_EQ(job("Job_Name").toString(), s_("Name W1"));
+    EXPECT_EQ(job("Select").toInt(), -1);
+    EXPECT_EQ(job("Priority").toInt(), 2);
+    EXPECT_EQ(job("Penalty").toDouble(), 7.0) << "the penalty column, not the old penalty";
+    EXPECT_EQ(job("Release_Date").toString(), s_("2024-03-08 14:30:00"));
+    EXPECT_EQ(job("Due_Date").toString(), s_("2024-04-01 08:00:00"));
+    EXPECT_EQ(job("Qty").toDouble(), 12.0);
+    EXPECT_EQ(job("Demand").toDouble(), 3.5);
+    EXPECT_EQ(job("Customer_Name").toString(), s_("Acme"));
+    EXPECT_EQ(job("Job_Type").toString(), s_("P-1"));
+    EXPECT_EQ(job("Job_Description").toString(), s_("Plate"));
+    EXPECT_EQ(job("Sales_Order").toString(), s_("SO-9"));
+    EXPECT_EQ(job("Revenue").toDouble(), 250.0);
+
+    RecordSet tasks = rows(QStringLiteral("SELECT * FROM TASKS"));
+    ASSERT_EQ(tasks.rowCount(), 1);
+    auto task = [&](const char* f) { return tasks.value(0, s_(f)); };
+    EXPECT_EQ(task("Job_ID").toString(), s_("W1"));
+    EXPECT_EQ(task("Task_Num").toInt(), 10);
+    EXPECT_EQ(task("Task_Description").toString(), s_("Cut"));
+    EXPECT_EQ(task("SetupTime").toDouble(), 1.5);
+    EXPECT_EQ(task("CycleTime").toDouble(), 0.25);
+    EXPECT_EQ(task("QtyForSetup").toDouble(), 2.0);
+    EXPECT_EQ(task("Preceded_By").toString(), s_("10"));
+    EXPECT_EQ(task("External_Preced").toString(), s_("W9"));
+    EXPECT_EQ(task("ResRqmts").toString(), s_("M1"));
+    EXPECT_EQ(task("BatchSize").toInt(), 4);
+    EXPECT_EQ(task("BatchType").toInt(), 1);
+    EXPECT_TRUE(task("ESTime").isNull());
+    EXPECT_EQ(task("SameResource").toInt(), -1);
+}
+
+TEST_F(SaveAllTest, BlankCellsLeaveFieldsUnsetAndSelectionIsAnyNonZeroValue)
+{
+    const QVariantList selects{-1, 1, 0, true, QVariant()};
+    for (int i = 0; i < selects.size(); ++i) {
+        int r = addJob(s_("W%1").arg(i));
+        s.JobTable.setValue(r, 3, selects[i]);
+        s.JobTable.setValue(r, 7, s_("   "));
+    }
+    int t = addTask(s_("W0"), 10);
+    s.OperationTable.setValue(t, 6, s_("   "));
+    s.OperationTable.setValue(t, 8, QVariant());
+    s.OperationTable.setValue(t, 11, s_(" "));
+    s.OperationTable.setValue(t, 12, false);
+
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    RecordSet jobs =
+        rows(QStringLiteral("SELECT \"Select\", Release_Date, Due_Date FROM Jobs ORDER BY rowid"));
+    const int want[] = {-1, -1, 0, -1, 0};
+    ASSERT_EQ(jobs.rowCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(jobs.value(i, 0).toInt(), want[i]) << i;
+        EXPECT_TRUE(jobs.value(i, 1).isNull());
+        EXPECT_TRUE(jobs.value(i, 2).isNull());
+    }
+    RecordSet tasks = rows(QStringLiteral("SELECT Preceded_By, ResRqmts, ESTime, SameResource FROM TASKS"));
+    EXPECT_TRUE(tasks.value(0, 0).isNull());
+    EXPECT_TRUE(tasks.value(0, 1).isNull());
+    EXPECT_TRUE(tasks.value(0, 2).isNull());
+    EXPECT_EQ(tasks.value(0, 3).toInt(), 0);
+}
+
+TEST_F(SaveAllTest, BatchSizesRoundHalfToEvenAndBatchTypesStayInRange)
+{
+    struct Case
+    {
+        QVariant size, type;
+        int wantSize, wantType;
+    };
+    const std::vector<Case> cases{{0, 1, 1, 0},   {-3, 1, 1, 0},  {QVariant(), 2, 1, 0},
+                                  {2.5, 2, 2, 2}, {3.5, 1, 4, 1}, {s_("6 pcs"), 3, 6, 0},
+                                  {5, -1, 5, 0},  {1, 2, 1, 0},   {5, 1.5, 5, 2}};
+    addJob(s_("W1"));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        int r = addTask(s_("W1"), int(10 * (i + 1)));
+        s.OperationTable.setValue(r, 9, cases[i].size);
+        s.OperationTable.setValue(r, 10, cases[i].type);
+    }
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    RecordSet tasks = rows(QStringLiteral("SELECT BatchSize, BatchType FROM TASKS ORDER BY Task_Num"));
+    ASSERT_EQ(tasks.rowCount(), int(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(tasks.value(int(i), 0).toInt(), cases[i].wantSize) << "case " << i;
+        EXPECT_EQ(tasks.value(int(i), 1).toInt(), cases[i].wantType) << "case " << i;
+    }
+}
+
+TEST_F(SaveAllTest, ADateThatIsNoDateIsRefusedAndBothTablesStayAsTheyWere)
+{
+    struct Case
+    {
+        int table; // 0 JobTable, 1 OperationTable
+        int column;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {0, 7, "02/31/24", "Error in project release date in row 2"},
+        {0, 8, "next week", "Error in project due date in row 2"},
+        {1, 11, "13/13/24", "Date in row 2 of Routing Info table is wrong"},
+    };
+    for (const Case& c : cases) {
+        s.JobTable.redim(0, 20);
+        s.OperationTable.redim(0, 14);
+        temp.exec(QStringLiteral("DELETE FROM Jobs"));
+        temp.exec(QStringLiteral("DELETE FROM TASKS"));
+        seedPreviousContents();
+        addJob(s_("W1"));
+        addJob(s_("W2"));
+        addTask(s_("W1"), 10);
+        addTask(s_("W2"), 10);
+        (c.table == 0 ? s.JobTable : s.OperationTable).setValue(1, c.column, s_(c.text));
+        ui.messages.clear();
+
+        EXPECT_FALSE(SaveAllWorkOrders(s)) << c.message;
+        EXPECT_EQ(ui.messageTexts(), QStringList{s_(c.message)});
+        expectPreviousContents();
+        EXPECT_EQ(db().transactionDepth(), 0);
+    }
+}
+
+TEST_F(SaveAllTest, AValueAFieldCannotTakeFailsWithoutAMessageAndRollsBack)
+{
+    seedPreviousContents();
+    int r = addJob(s_("W1"));
+    s.JobTable.setValue(r, 4, s_("high"));
+    EXPECT_FALSE(SaveAllWorkOrders(s));
+    EXPECT_TRUE(ui.messages.empty());
+    expectPreviousContents();
+
+    s.JobTable.setValue(r, 4, 1);
+    int t = addTask(s_("W1"), 10);
+    s.OperationTable.setValue(t, 9, 40000); // too large for a 16-bit batch size
+    EXPECT_FALSE(SaveAllWorkOrders(s));
+    expectPreviousContents();
+}
+
+TEST_F(SaveAllTest, EmptyTablesEmptyTheDatabaseTables)
+{
+    seedPreviousContents();
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    EXPECT_EQ(temp.count(QStringLiteral("Jobs")), 0);
+    EXPECT_EQ(temp.count(QStringLiteral("TASKS")), 0);
+}
+
+TEST_F(SaveAllTest, ATableWithoutRevenueIsSavedAndWithoutAConnectionNothingIs)
+{
+    temp.exec(QStringLiteral("ALTER TABLE Jobs DROP COLUMN Revenue"));
+    addJob(s_("W1"));
+    addTask(s_("W1"), 10);
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    EXPECT_EQ(temp.count(QStringLiteral("Jobs")), 1);
+
+    s.InputDbConnection.reset();
+    EXPECT_FALSE(SaveAllWorkOrders(s));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SaveAllTest, TheRoutineAloneLeavesTheCallersTransactionOpen)
+{
+    addJob(s_("W1"));
+    ASSERT_TRUE(db().begin());
+    ASSERT_TRUE(SaveAllJobsAndTasks(s));
+    EXPECT_EQ(db().transactionDepth(), 1);
+    db().rollback();
+    EXPECT_EQ(temp.count(QStringLiteral("Jobs")), 0);
+}
+
+} // namespace
