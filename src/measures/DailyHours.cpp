@@ -176,3 +176,32 @@ bool ComputeDailyUtilization(ProgramState& s)
     };
     return fill(s.MachineRecords, s.MachineCount) && fill(s.ResourceRecords, s.ResourceCount);
 }
+
+bool SumGroupDailyHours(const ProgramState& s, int group, std::vector<double>& used,
+                        std::vector<double>& avail)
+{
+    if (group < 1 || group >= static_cast<int>(s.GroupRecords.size()) || s.DayCount < 1)
+        return false;
+    const std::size_t days = static_cast<std::size_t>(s.DayCount) + 1;
+    std::vector<double> sumUsed(days, 0.0);
+    std::vector<double> sumAvail(days, 0.0);
+    const GroupRecord& g = s.GroupRecords[static_cast<std::size_t>(group)];
+    const int members = g.memberCount();
+    if (members < 0 || members >= static_cast<int>(g.Members.size()))
+        return false;
+    for (int k = 1; k <= members; ++k) {
+        const int res = g.Members[static_cast<std::size_t>(k)];
+        if (res < 1 || res >= static_cast<int>(s.ResourceRecords.size()))
+            return false;
+        const ResourceRecord& r = s.ResourceRecords[static_cast<std::size_t>(res)];
+        if (r.DailyUsedHours.size() < days || r.DailyAvailHours.size() < days)
+            return false;
+        for (std::size_t d = 1; d < days; ++d) {
+            sumUsed[d] += r.DailyUsedHours[d];
+            sumAvail[d] += r.DailyAvailHours[d];
+        }
+    }
+    used = std::move(sumUsed);
+    avail = std::move(sumAvail);
+    return true;
+}

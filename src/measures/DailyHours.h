@@ -2,6 +2,7 @@
 // Day buckets of a finished schedule and the seconds each resource had available and
 // was in use on each of them. Day k ends at DayEnds(k) seconds after ScheduleStart.
 #include <cstdint>
+#include <vector>
 
 struct ProgramState;
 struct ResourceRecord;
@@ -27,3 +28,9 @@ bool ComputeResourceDailyHours(const ProgramState& s, ResourceRecord& record);
 // calendar ends before `from`.
 std::int64_t CalendarDayWorkingTime(const ProgramState& s, int calendar, std::int64_t from, std::int64_t to,
                                     int startIndex = 1);
+
+// A resource group's daily figures: the sums over its member resources of their
+// DailyUsedHours and DailyAvailHours (1 .. DayCount). False for a bad group or when a
+// member's arrays were not computed.
+bool SumGroupDailyHours(const ProgramState& s, int group, std::vector<double>& used,
+                        std::vector<double>& avail);

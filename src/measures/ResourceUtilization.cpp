@@ -163,6 +163,11 @@ bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toD
     return true;
 }
 
+bool UpdateUtilizationTableForSchedule(ProgramState& s)
+{
+    return UpdateUtilizationTable(s, s.ScheduleStart, s.atSeconds(s.Makespan));
+}
+
 bool RankResourcesByUtilization(ProgramState& s)
 {
     const int count = s.ResourceCount;

@@ -24,6 +24,9 @@ void ComputeResourceUtilization(const ProgramState& s, int resource, std::int64_
 // nothing changed for a reversed window; false on a bad row, keeping the rows done.
 bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toDate);
 
+// The same over the whole schedule, from ScheduleStart to the makespan.
+bool UpdateUtilizationTableForSchedule(ProgramState& s);
+
 // ResourceUtilOrder (highest UtilPct first, equal ones by ResID) and its inverse
 // ResourceRankPos, both 1 .. ResourceCount.
 bool RankResourcesByUtilization(ProgramState& s);

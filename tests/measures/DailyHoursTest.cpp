@@ -168,4 +168,23 @@ TEST_F(DailyHoursTest, RefusesWithoutBucketsOrBeyondTheDayTable)
     EXPECT_TRUE(f.resource(res).DailyUsedHours.empty());
 }
 
+TEST_F(DailyHoursTest, GroupFiguresSumTheirMembers)
+{
+    const int a = f.addResource("M1", 1.0f, shifts);
+    const int b = f.addResource("M2", 2.0f, shifts);
+    task(a, 9 * Hour, 10 * Hour);
+    task(b, 9 * Hour, 11 * Hour);
+    GroupRecord g;
+    g.GroupID = QStringLiteral("G1");
+    g.Members = {2, a, b};
+    s.GroupRecords.push_back(g);
+    std::vector<double> used, avail;
+    EXPECT_FALSE(SumGroupDailyHours(s, 1, used, avail)); // daily hours not computed yet
+    ASSERT_TRUE(ComputeDailyUtilization(s));
+    ASSERT_TRUE(SumGroupDailyHours(s, 1, used, avail));
+    EXPECT_EQ(used, (std::vector<double>{0, 3 * Hour + 2, 0, 0}));
+    EXPECT_EQ(avail, (std::vector<double>{0, 3 * 8 * Hour, 3 * 4 * Hour, 3 * 8 * Hour}));
+    EXPECT_FALSE(SumGroupDailyHours(s, 2, used, avail));
+}
+
 } // namespace

@@ -142,6 +142,17 @@ TEST_F(ResourceUtilizationTest, TableShowsHoursAndPercentForTheClippedWindow)
     EXPECT_EQ(s.ResourceUtilOrder, (std::vector<int>{0, busy, idle, never}));
 }
 
+TEST_F(ResourceUtilizationTest, WholeScheduleRunsFromTheStartToTheMakespan)
+{
+    const int res = f.addResource("M1");
+    f.addTask(res, operationFor(2), 1, 9 * Hour, 11 * Hour);
+    createTable();
+    s.Makespan = 4 * Hour + 9 * Hour;
+    ASSERT_TRUE(UpdateUtilizationTableForSchedule(s));
+    EXPECT_EQ(s.UtilizationTable.text(0, 5), "2.00");
+    EXPECT_EQ(s.UtilizationTable.text(0, 6), "13.00");
+}
+
 TEST_F(ResourceUtilizationTest, ReversedWindowChangesNothing)
 {
     f.addResource("M1");
