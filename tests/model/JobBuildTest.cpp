@@ -1,0 +1,339 @@
+#include "model/JobBuild.h"
+#include "ModelFixtures.h"
+#include "common/Values.h"
+#include "model/ResourceBuild.h"
+
+using JobBuild = ShopFixture;
+
+TEST_F(JobBuild, QuantitiesAndUnits)
+{
+    struct Case
+    {
+        QVariant qty;
+        float expectedQty, ordered, unitSize;
+        int units;
+    };
+    const std::vector<Case> cases = {
+        {25000, 10000, 25000, 2.5f, 10000},
+        {2.5, 2.5f, 2.5f, 1, 2},
+        {3.5, 3.5f, 3.5f, 1, 4},
+        {0.3, 1, 0.3f, 1, 1}, // a fraction of a piece is still one unit
+        {QStringLiteral("12 pcs"), 12, 12, 1, 12},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        addJob(QStringLiteral("W%1").arg(i), cases[i].qty);
+    addJob(QStringLiteral("zero"), 0); // selected, but nothing to make
+    s.JobTable.setValue(addJob(QStringLiteral("unselected"), 5), 3, 0);
+
+    ASSERT_TRUE(FillJobStructures(s));
+    ASSERT_EQ(s.JobCount, int(cases.size()));
+    EXPECT_EQ(s.BaseJobCount, s.JobCount);
+    EXPECT_EQ(s.BaseJobOrder.size(), cases.size() + 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const JobRecord& j = s.JobRecords[i + 1];
+        EXPECT_EQ(j.Qty, cases[i].expectedQty) << i;
+        EXPECT_EQ(j.QtyOrdered, cases[i].ordered) << i;
+        EXPECT_EQ(j.UnitSize, cases[i].unitSize) << i;
+        EXPECT_EQ(j.QtyUnits, cases[i].units) << i;
+        EXPECT_EQ(j.RowIndex, int(i) + 1);
+        EXPECT_EQ(j.ReleaseTime, 1);
+        EXPECT_EQ(j.PredecessorJobs, std::vector<int>{0});
+    }
+    EXPECT_EQ(s.JobRecords[1].CustomerName, QStringLiteral("Customer"));
+    EXPECT_EQ(s.JobRecords[1].Revenue, 100.0f);
+    EXPECT_EQ(s.JobRecords[1].Priority, 1);
+}
+
+TEST_F(JobBuild, LevelingTakesJobsByDemandRate)
+{
+    const int row = addJob(QStringLiteral("rate"), 0);
+    s.JobTable.setValue(row, 10, 5);
+    addJob(QStringLiteral("no rate"), 8);
+    s.ProductionLevelingOn = TruthTrue;
+    ASSERT_TRUE(FillJobStructures(s));
+    ASSERT_EQ(s.JobCount, 1);
+    const JobRecord& j = s.JobRecords[1];
+    EXPECT_EQ(j.JobID, QStringLiteral("rate"));
+    EXPECT_EQ(j.Qty, 0.0f);
+    EXPECT_EQ(j.DemandRate, 5.0f);
+    EXPECT_EQ(j.QtyUnits, 0);
+    EXPECT_EQ(j.QtyOrdered, 0.0f);
+}
+
+TEST_F(JobBuild, ReleaseAndDueTimes)
+{
+    addJob(QStringLiteral("due late"), 1, {Op{}}, dateAfter(400));
+    addJob(QStringLiteral("released before"), 1, {Op{}}, QVariant(), dateAfter(-2));
+    addJob(QStringLiteral("released later"), 1, {Op{}}, dateAfter(10.25), dateAfter(3));
+    ASSERT_TRUE(FillJobStructures(s));
+    EXPECT_EQ(s.JobRecords[1].ReleaseInput, 0);
+    EXPECT_EQ(s.JobRecords[1].ReleaseTime, 40 * 86400);
+    EXPECT_DOUBLE_EQ(s.JobRecords[1].DueTime, 400 * 86400.0);
+    EXPECT_EQ(s.JobRecords[2].ReleaseInput, -2 * 86400);
+    EXPECT_EQ(s.JobRecords[2].ReleaseTime, 1);
+    EXPECT_EQ(s.JobRecords[3].ReleaseTime, 3 * 86400);
+    EXPECT_DOUBLE_EQ(s.JobRecords[3].DueTime, 10.25 * 86400);
+}
+
+TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Shop&)> add;
+        QStringList messages;
+    };
+    const QString failed = QStringLiteral("Error in filling job structures");
+    const std::vector<Case> cases = {
+        {"due date a century away",
+         [](Shop& f) { f.addJob(QStringLiteral("W1"), 1, {Shop::Op{}}, f.dateAfter(36500)); },
+         {QStringLiteral("The release or due date of work order W1 lies too far from the schedule start"),
+          failed}},
+        {"release a century away",
+         [](Shop& f) { f.addJob(QStringLiteral("W2"), 1, {Shop::Op{}}, QVariant(), f.dateAfter(36500)); },
+         {QStringLiteral("The release or due date of work order W2 lies too far from the schedule start"),
+          failed}},
+        {"negative cycle time",
+         [](Shop& f) {
+             Shop::Op op;
+             op.cycle = -2;
+             f.addJob(QStringLiteral("W3"), 1, {op});
+         },
+         {QStringLiteral("The Cycle Time of operation row 1 of work order W3 is negative"), failed}},
+        {"negative setup quantity",
+         [](Shop& f) {
+             Shop::Op op;
+             op.qtyForSetup = -1;
+             f.addJob(QStringLiteral("W4"), 1, {op});
+         },
+         {QStringLiteral("The Qty for Setup of operation row 1 of work order W4 is negative"), failed}},
+        {"Null task number",
+         [](Shop& f) {
+             Shop::Op op;
+             op.taskNum = QVariant();
+             f.addJob(QStringLiteral("W5"), 1, {op});
+         },
+         {failed}},
+        {"same-resource text",
+         [](Shop& f) {
+             Shop::Op op;
+             op.sameResource = QStringLiteral("maybe");
+             f.addJob(QStringLiteral("W6"), 1, {op});
+         },
+         {failed}},
+        {"Null priority",
+         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), 4, QVariant()); },
+         {failed}},
+        {"Null quantity", [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); }, {failed}},
+    };
+    for (const Case& c : cases) {
+        Shop f;
+        c.add(f);
+        EXPECT_FALSE(FillJobStructures(f.s)) << c.name;
+        EXPECT_EQ(f.ui.messageTexts(), c.messages) << c.name;
+    }
+}
+
+TEST_F(JobBuild, OperationTimesInSeconds)
+{
+    Op a; // 60 s units: setup 1.5 min, cycle 0.25 min
+    a.taskNum = 20;
+    a.desc = QStringLiteral("Drill");
+    a.setup = 1.5;
+    a.cycle = 0.25;
+    a.esTime = dateAfter(1);
+    a.sameResource = -1;
+    Op b;
+    b.desc = QVariant();
+    b.setup = -3;
+    b.batchSize = 0;
+    b.batchType = 1;
+    b.esTime = dateAfter(-1);
+    Op c;
+    c.batchSize = 4;
+    c.batchType = 3;
+    c.sameResource = true;
+    addJob(QStringLiteral("W1"), 40, {a, b, c});
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& j = s.JobRecords[1];
+    ASSERT_EQ(j.OpCount, 3);
+    const OperationRecord& oa = j.Ops[1];
+    EXPECT_EQ(oa.OpLabel, QStringLiteral("20 - Drill"));
+    EXPECT_EQ(oa.TaskDescription, QStringLiteral("Drill"));
+    EXPECT_EQ(oa.SetupTime, 90);
+    EXPECT_EQ(oa.CycleTime, 15);
+    EXPECT_EQ(oa.RunTime, 600);
+    EXPECT_EQ(oa.OpQty, 40);
+    EXPECT_EQ(oa.ESTime, 86400);
+    EXPECT_EQ(oa.WorkingESTime, 86400);
+    EXPECT_EQ(oa.SameResource, -1);
+    const OperationRecord& ob = j.Ops[2];
+    EXPECT_EQ(ob.OpLabel, QStringLiteral("10 - "));
+    EXPECT_EQ(ob.TaskDescription, QString());
+    EXPECT_EQ(ob.SetupTime, 0);
+    EXPECT_EQ(ob.BatchSize, 1);
+    EXPECT_EQ(ob.BatchType, 0);
+    EXPECT_EQ(ob.ESTime, 1);
+    EXPECT_EQ(ob.SameResource, 0);
+    const OperationRecord& oc = j.Ops[3];
+    EXPECT_EQ(oc.BatchSize, 4);
+    EXPECT_EQ(oc.BatchType, 0);
+    EXPECT_EQ(oc.SameResource, -1);
+}
+
+TEST_F(JobBuild, UnitSizeScalesCyclesSetupUnitsAndBatches)
+{
+    Op a;
+    a.cycle = 2;
+    a.qtyForSetup = 10;
+    a.batchSize = 5;
+    a.batchType = 1;
+    Op b = a;
+    b.batchType = 2;
+    Op c = a;
+    c.batchSize = 2;
+    addJob(QStringLiteral("W1"), 25000, {a, b, c});
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& j = s.JobRecords[1];
+    EXPECT_EQ(j.Ops[1].CycleTime, 300);
+    EXPECT_EQ(j.Ops[1].RunTime, 1200000);
+    EXPECT_EQ(j.Ops[1].SetupQtyUnits, 4);
+    EXPECT_EQ(j.Ops[1].QtyForSetup, 10.0f);
+    EXPECT_EQ(j.Ops[1].BatchSize, 2);
+    EXPECT_EQ(j.Ops[1].BatchType, 1);
+    EXPECT_EQ(j.Ops[2].CycleTime, 120); // per transfer batch: unscaled
+    EXPECT_EQ(j.Ops[2].BatchType, 2);
+    EXPECT_EQ(j.Ops[3].BatchSize, 1);
+    EXPECT_EQ(j.Ops[3].BatchType, 0);
+}
+
+TEST_F(JobBuild, OperationsWithoutTimeAreDropped)
+{
+    Op none;
+    none.cycle = 0;
+    Op setupOnly;
+    setupOnly.taskNum = 20;
+    setupOnly.setup = 5;
+    setupOnly.cycle = 0;
+    Op run;
+    run.taskNum = 30;
+    run.cycle = 2;
+    Op tiny; // 0.3 s rounds to nothing
+    tiny.setup = 0.005;
+    tiny.cycle = 0;
+    addJob(QStringLiteral("W1"), 1, {none, setupOnly, run, tiny});
+    addJob(QStringLiteral("W2"), 1, {none, tiny});
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& j = s.JobRecords[1];
+    EXPECT_EQ(j.OpCount, 2);
+    EXPECT_EQ(j.OpList, (std::vector<int>{2, 1, 1}));
+    ASSERT_EQ(j.opUpper(), 2);
+    EXPECT_EQ(j.Ops[1].TaskNum, 20);
+    EXPECT_EQ(j.Ops[2].TaskNum, 30);
+    EXPECT_EQ(s.JobRecords[2].OpCount, 0);
+    EXPECT_EQ(s.JobRecords[2].OpList, std::vector<int>{0});
+}
+
+TEST_F(JobBuild, RequirementTextsResolveAsOneWholeId)
+{
+    for (const char* id : {"M1", "G1", "M3", "M3", "M1, M2"})
+        addResource(QString::fromLatin1(id));
+    addResource(QStringLiteral("M5"));
+    addResource(QStringLiteral("M7"));
+    for (const char* id : {"G1", "G2", "G3"})
+        addGroup(QString::fromLatin1(id));
+    map(QStringLiteral("M5"), QStringLiteral("G2"), 9);
+    map(QStringLiteral("M1"), QStringLiteral("G2"), 5);
+    map(QStringLiteral("M7"), QStringLiteral("G2"), 1);
+    ASSERT_TRUE(BuildResourceAndGroupRecords(s, start));
+
+    struct Case
+    {
+        QVariant text;
+        std::vector<int> eligible;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("M1"), {1, 1}},
+        {QStringLiteral("  M1 "), {1, 1}},
+        {QStringLiteral("m1"), {0}},
+        {QStringLiteral("G1"), {1, 2}}, // a resource wins over a group of the same ID
+        {QStringLiteral("g2"), {0}},
+        {QStringLiteral("G2"), {3, 6, 1, 7}},
+        {QStringLiteral("G3"), {0}}, // a group without members
+        {QStringLiteral("M3"), {1, 3}},
+        {QStringLiteral("M1;2"), {0}},
+        {QStringLiteral("M1, M2"), {1, 5}}, // only because a resource has exactly that ID
+        {QStringLiteral("M5, M7"), {0}},
+        {QString(), {0}},
+        {QStringLiteral("nowhere"), {0}},
+    };
+    std::vector<Op> ops;
+    for (const Case& c : cases) {
+        Op op;
+        op.resRqmt = c.text;
+        ops.push_back(op);
+    }
+    addJob(QStringLiteral("W1"), 1, ops);
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& j = s.JobRecords[1];
+    ASSERT_EQ(j.OpCount, int(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const OperationRecord& op = j.Ops[i + 1];
+        EXPECT_EQ(op.EligibleRes, cases[i].eligible) << cellText(cases[i].text).toStdString();
+        EXPECT_EQ(op.RequiredRes, cases[i].eligible);
+        EXPECT_EQ(op.RequiredQty.size(), cases[i].eligible.size());
+        EXPECT_EQ(op.ResRqmtsText, cellText(cases[i].text));
+    }
+}
+
+TEST_F(JobBuild, LocateListCompletionsAndCounts)
+{
+    addJob(QStringLiteral("B7"), 1, {Op{}, Op{}, Op{}, Op{}});
+    addJob(QStringLiteral("A12"), 1, {});
+    addJob(QStringLiteral("C3"), 1, std::vector<Op>(7));
+    s.AvePieceInv = 12.5f;
+    ASSERT_TRUE(FillJobStructures(s));
+    EXPECT_EQ(s.PrevAvePieceInv, 12.5f);
+    EXPECT_EQ(s.JobIdLocateTable.rowCount(), 3);
+    EXPECT_EQ(s.JobIdLocateTable.text(0, 1), QStringLiteral("A12"));
+    EXPECT_EQ(s.JobIdLocateTable.number(0, 0), 2);
+    EXPECT_EQ(s.JobIdLocateTable.text(1, 1), QStringLiteral("B7"));
+
+    ASSERT_TRUE(CountOperations(s));
+    EXPECT_EQ(s.TotalOpCount, 11);
+
+    // The next build records this run's completions before replacing the records.
+    s.JobRecords[1].CompletionTime = 2 * 86400;
+    ASSERT_TRUE(FillJobStructures(s));
+    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(0, 1)), start + 2);
+    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(1, 1)), start);
+    EXPECT_EQ(s.JobRecords[1].CompletionTime, 0.0);
+}
+
+TEST_F(JobBuild, CountOperationsRefusesAnUnbuiltRecord)
+{
+    s.JobCount = 2;
+    s.JobRecords.assign(3, JobRecord{});
+    s.JobRecords[1].OpList = {4, 1, 1, 1, 1};
+    s.JobRecords[2].OpList.clear();
+    EXPECT_FALSE(CountOperations(s));
+    EXPECT_EQ(s.JobRecords[1].OpCount, 4);
+}
+
+TEST_F(JobBuild, JobsByDueDateAndTheMachine)
+{
+    addJob(QStringLiteral("late"), 1, {Op{}}, dateAfter(9));
+    addJob(QStringLiteral("none"), 1);
+    addJob(QStringLiteral("early"), 1, {Op{}}, dateAfter(2));
+    ASSERT_TRUE(FillJobStructures(s));
+    OrderJobsByDueDate(s);
+    EXPECT_EQ(s.JobsByDueDate, (std::vector<int>{3, 2, 3, 1}));
+
+    ASSERT_TRUE(InitMachineArray(s));
+    EXPECT_EQ(s.MachineCount, 1);
+    ASSERT_EQ(s.MachineRecords.size(), 2u);
+    EXPECT_EQ(s.MachineRecords[1].ResID, QStringLiteral("Dummy Mc"));
+    EXPECT_EQ(s.MachineRecords[1].Capacity, 500000.0f);
+    EXPECT_EQ(s.MachineRecords[1].CalIndex, 0);
+    EXPECT_EQ(s.MachineRecords[1].taskCount(), 0);
+}
