@@ -1,0 +1,119 @@
+#include "measures/JobSummary.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "measures/ScheduleListing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// "<days><separator><hours> hours" with days the whole days at or below the seconds.
+QString daysAndHours(double seconds, const QString& separator)
+{
+    const double days = intFloor(seconds / double(SecondsPerDay));
+    const double hours = (seconds - days * double(SecondsPerDay)) / 3600.0;
+    return QString::number(qint64(days)) + separator + formatNumber(hours, QStringLiteral("##.00")) +
+           QStringLiteral(" hours");
+}
+
+void writeSummaryRow(ProgramState& s, int row, int jobIndex, const JobRecord& job)
+{
+    GridTable& t = s.JobSummaryTable;
+    t.setValue(row, SummaryCol::Job, jobIndex);
+    t.setValue(row, SummaryCol::Select, 0);
+    t.setValue(row, SummaryCol::WorkOrderId, job.JobID);
+    t.setValue(row, SummaryCol::PartNumber, job.PartNumber);
+    t.setValue(row, SummaryCol::CustomerName, job.CustomerName);
+    t.setValue(row, SummaryCol::StartText, ScheduleTimeText(s, job.StartTime));
+    t.setValue(row, SummaryCol::FinishText, ScheduleTimeText(s, job.CompletionTime));
+    t.setValue(row, SummaryCol::DueText, ScheduleTimeText(s, job.DueTime));
+    const float tardiness = JobTardiness(job);
+    t.setValue(row, SummaryCol::Lateness, LatenessText(tardiness));
+    t.setValue(row, SummaryCol::StartSeconds, job.StartTime);
+    t.setValue(row, SummaryCol::FinishSeconds, job.CompletionTime);
+    t.setValue(row, SummaryCol::DueSeconds, job.DueTime);
+    t.setValue(row, SummaryCol::Tardiness, double(tardiness));
+    const double idle = JobIdleSeconds(s, job);
+    t.setValue(row, SummaryCol::Idle, IdleText(idle));
+    t.setValue(row, SummaryCol::IdleSeconds, idle);
+    t.setValue(row, SummaryCol::LeadTimeDays, LeadTimeText(job));
+    t.setValue(row, SummaryCol::Revenue, double(job.Revenue));
+    t.setValue(row, SummaryCol::QtyPlanned, QtyPlanned(job));
+}
+
+} // namespace
+
+void CreateJobSummaryTable(ProgramState& s)
+{
+    s.JobSummaryTable = GridTable(1, JobSummaryColumns);
+}
+
+float JobTardiness(const JobRecord& job)
+{
+    return float(job.CompletionTime - job.DueTime);
+}
+
+QString LatenessText(float tardiness)
+{
+    const QString prefix = tardiness >= 0.0f ? QStringLiteral("Lt: ") : QStringLiteral("Er: ");
+    return prefix + daysAndHours(std::fabs(double(tardiness)), QStringLiteral(" days "));
+}
+
+double JobIdleSeconds(const ProgramState& s, const JobRecord& job)
+{
+    float idle = float(job.WaitingTime);
+    if (s.WaitTimeUntilDD != 0) {
+        idle = job.CompletionTime < job.DueTime ? float(job.DueTime + job.WaitingTime - job.CompletionTime)
+                                                : JobTardiness(job);
+    }
+    return double(idle);
+}
+
+QString IdleText(double seconds)
+{
+    return daysAndHours(seconds, QStringLiteral(" days, "));
+}
+
+QString LeadTimeText(const JobRecord& job)
+{
+    if (job.OpCount < 1 || job.OpCount > job.opUpper())
+        return QString();
+    const std::int64_t span = job.Ops[size_t(job.OpCount)].OpFinish - job.Ops[1].SetupStart;
+    return formatNumber(double(span) / double(SecondsPerDay), QStringLiteral("######00.000"));
+}
+
+double QtyPlanned(const JobRecord& job)
+{
+    return job.DemandRate != 0.0f ? double(job.UnitSize) * double(job.QtyUnits) : double(job.QtyOrdered);
+}
+
+bool FillJobSummaryTable(ProgramState& s, const ListingWindow& window, ListingTotals& totals)
+{
+    GridTable& t = s.JobSummaryTable;
+    t.redim(std::max(s.JobCount, 0), JobSummaryColumns, false);
+    totals = ListingTotals{};
+
+    bool ok = true;
+    int row = 0;
+    for (int k = 1; k <= s.JobCount; ++k) {
+        // A job whose operation count its records do not hold is a bad record.
+        if (k >= int(s.JobRecords.size()) ||
+            s.JobRecords[size_t(k)].OpCount > s.JobRecords[size_t(k)].opUpper()) {
+            ok = false;
+            break;
+        }
+        const JobRecord& job = s.JobRecords[size_t(k)];
+        if (!IsListed(job, window))
+            continue;
+        writeSummaryRow(s, row++, k, job);
+        if (JobTardiness(job) >= 0.0f)
+            ++totals.LateJobs;
+        totals.Revenue += job.Revenue;
+    }
+    totals.ListedJobs = row;
+    if (row < t.rowCount())
+        t.deleteRows(row, t.rowCount() - row);
+    return ok;
+}

@@ -1,0 +1,45 @@
+#include "measures/ScheduleListing.h"
+
+#include "common/ProgramState.h"
+#include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
+#include "measures/ScheduleMeasures.h"
+
+ListingWindow MakeListingWindow(const ProgramState& s, DateSerial startFrom, DateSerial startTo,
+                                DateSerial finishFrom, DateSerial finishTo)
+{
+    return ListingWindow{secondsAfter(s.ScheduleStart, startFrom), secondsAfter(s.ScheduleStart, startTo),
+                         secondsAfter(s.ScheduleStart, finishFrom), secondsAfter(s.ScheduleStart, finishTo)};
+}
+
+ListingWindow WholeScheduleWindow(const ProgramState& s)
+{
+    const DateSerial start = s.ScheduleStart;
+    const DateSerial end = s.atSeconds(s.Makespan);
+    return MakeListingWindow(s, start, end, start, end);
+}
+
+bool IsListed(const JobRecord& job, const ListingWindow& window)
+{
+    return double(window.StartMin) <= job.StartTime && job.StartTime <= double(window.StartMax) &&
+           double(window.FinishMin) <= job.CompletionTime && job.CompletionTime <= double(window.FinishMax);
+}
+
+QString ScheduleTimeText(const ProgramState& s, double seconds)
+{
+    const DateSerial t = s.ScheduleStart + seconds / double(SecondsPerDay);
+    return s.showDateTime(t) + s.WeekdayNames.value(weekdayOf(t));
+}
+
+bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTotals& totals)
+{
+    totals = ListingTotals{};
+    BuildResourcesUsedText(s); // a failure here leaves texts empty and the listing goes on
+    const bool ok = FillDetailScheduleTable(s, window) && FillJobSummaryTable(s, window, totals);
+    if (!ok) {
+        s.ui().messageBox(QStringLiteral("Error in output generation"));
+        return false;
+    }
+    ComputeAverageWIP(s);
+    return true;
+}

@@ -1,0 +1,128 @@
+#include "output/ScheduleGrids.h"
+
+#include "common/ProgramState.h"
+#include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
+#include "shell/GridView.h"
+
+#include <initializer_list>
+
+namespace {
+
+void setCaptions(GridView& grid, std::initializer_list<const char*> captions)
+{
+    int c = 0;
+    for (const char* caption : captions)
+        if (GridColumn* col = grid.column(c++))
+            col->caption = QString::fromUtf8(caption);
+}
+
+void setColumns(GridView& grid, std::initializer_list<int> columns, void (*change)(GridColumn&))
+{
+    for (int c : columns)
+        if (GridColumn* col = grid.column(c))
+            change(*col);
+}
+
+void setWidth(GridView& grid, std::initializer_list<int> columns, double twips)
+{
+    for (int c : columns)
+        if (GridColumn* col = grid.column(c))
+            col->widthTwips = twips;
+}
+
+void hide(GridColumn& c)
+{
+    c.hidden = true;
+}
+void lock(GridColumn& c)
+{
+    c.locked = true;
+}
+
+} // namespace
+
+void SetupDetailGrid(GridView& grid, ProgramState& s)
+{
+    grid.bind(&s.DetailScheduleTable);
+    setCaptions(grid, {"WO #", "Work Order ID", "Operation", "Resources Used", "Start Time", "Finish Time",
+                       "Op #", "StartTime", "FinishTime", "SortByTime", "Delay (Hrs)"});
+    using namespace DetailCol;
+    setColumns(grid, {Job, StartSeconds, FinishSeconds, StartRank}, hide);
+    // The keys that lead back to the records, and the numbers the sorts rely on.
+    setColumns(grid, {Job, WorkOrderId, Position, StartSeconds, FinishSeconds, StartRank}, lock);
+    setWidth(grid, {StartText, FinishText}, 2000);
+    setWidth(grid, {Position}, 300);
+    grid.gridModel().setEvenRowColor(EvenRowWhite);
+    grid.applyColumns();
+    grid.refresh();
+}
+
+void SetupSummaryGrid(GridView& grid, ProgramState& s)
+{
+    grid.bind(&s.JobSummaryTable);
+    setCaptions(grid, {"WO #", "Select", "Work Order ID", "Part Number", "Customer Name", "Start Time",
+                       "Finish Time", "Due Date", "Early/Lateness", "ST_Long", "FT_Long", "DD_Long", "Tardy",
+                       "Idle Time", "IdleTime_Val", "Lead Time (Days)", "Revenue", "Qty Planned"});
+    using namespace SummaryCol;
+    setWidth(grid, {WorkOrderId, PartNumber}, 1000);
+    setWidth(grid, {CustomerName, StartText}, 1900);
+    setColumns(grid, {Job, WorkOrderId, PartNumber, CustomerName, StartText, FinishText, DueText}, lock);
+    setColumns(grid, {StartSeconds, FinishSeconds, DueSeconds, Tardiness, Idle, IdleSeconds}, lock);
+    setColumns(grid, {StartSeconds, FinishSeconds, DueSeconds, Tardiness, Idle, IdleSeconds}, hide);
+    grid.gridModel().setCellStyle([&s](int row, int column) { return SummaryCellStyle(s, row, column); });
+    grid.gridModel().setEvenRowColor(EvenRowWhite);
+    grid.applyColumns();
+    grid.refresh();
+}
+
+void SetupResourceList(GridView& grid, ProgramState& s)
+{
+    grid.bind(&s.UtilizationTable);
+    setCaptions(grid,
+                {"", "Seq. Num", "Select", "Res. ID", "Res. Name", "Scheduled Hrs.", "Avail Hrs.", "% Util"});
+    // The resource index and its row number lead back to the records.
+    setColumns(grid, {0, 1, 3, 4}, lock);
+    grid.gridModel().setCellStyle(
+        [&s](int row, int column) { return ResourceListCellStyle(s, row, column); });
+    grid.applyColumns();
+    grid.refresh();
+}
+
+void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
+{
+    grid.bind(&table);
+    setCaptions(grid, {"WO #", "Work Order ID", "Customer", "Part #", "Operation", "Setup Start",
+                       "Start Time", "Finish Time", "Prev WC", "Next WC", "Due Date"});
+    setWidth(grid, {0, 5, 8, 9}, 10);
+    setColumns(grid, {0, 5, 8, 9}, hide);
+    setColumns(grid, {0}, lock);
+    setWidth(grid, {10}, 200);
+    grid.gridModel().setEvenRowColor(EvenRowWhite);
+    grid.applyColumns();
+    grid.refresh();
+}
+
+CellStyle SummaryCellStyle(const ProgramState& s, int row, int column)
+{
+    CellStyle style;
+    if (column != SummaryCol::Lateness || !s.JobSummaryTable.inBounds(row, SummaryCol::Tardiness))
+        return style;
+    const bool late = s.JobSummaryTable.number(row, SummaryCol::Tardiness) > 0.0;
+    style.foreground = late ? LateRed : QColor(Qt::black);
+    style.bold = late;
+    return style;
+}
+
+CellStyle ResourceListCellStyle(const ProgramState& s, int row, int column)
+{
+    CellStyle style;
+    if ((column != 3 && column != 4) || !s.UtilizationTable.inBounds(row, 0))
+        return style;
+    const double cell = s.UtilizationTable.number(row, 0);
+    const int r = int(cell);
+    if (cell != r || r < 1 || r > s.ResourceCount || r >= int(s.ResourceRecords.size()))
+        return style;
+    style.foreground = s.ResourceRecords[size_t(r)].taskCount() < 1 ? IdleResourceGrey : QColor(Qt::black);
+    return style;
+}

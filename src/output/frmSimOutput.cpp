@@ -1,0 +1,234 @@
+#include "output/frmSimOutput.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "measures/DailyHours.h"
+#include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
+#include "measures/ResourceUtilization.h"
+#include "measures/ScheduleListing.h"
+#include "output/ScheduleGrids.h"
+#include "output/SimOutputView.h"
+#include "output/WindowBar.h"
+#include "shell/GridLayout.h"
+#include "shell/GridView.h"
+#include "shell/WindowRegistry.h"
+#include "shell/mdifrmMain.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+constexpr int SummaryTab = 1;
+} // namespace
+
+frmSimOutput::frmSimOutput(ProgramState& state, WindowRegistry& registry)
+    : WindowController(QStringLiteral("frmSimOutput"), state, registry)
+{
+}
+
+frmSimOutput::~frmSimOutput() = default;
+
+QWidget* frmSimOutput::createView()
+{
+    auto* v = new SimOutputView;
+    ui_ = v;
+    connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    return v;
+}
+
+void frmSimOutput::onLoaded()
+{
+    ProgramState& s = state();
+    SimOutputView& v = *ui_;
+    placeWindow();
+
+    v.txtLateJobCount->clear();
+    v.lblTotalJobs->setText(QStringLiteral("Orders: ") + QString::number(s.JobCount));
+    v.lblTotalOperations->setText(QStringLiteral(" Operations: ") + QString::number(s.TotalOpCount));
+    // A run that took no time has no flow rate; the fill below writes the line anew.
+    const double flowRate = s.Makespan != 0 ? double(s.TotalFlowTime) / double(s.Makespan) : 0.0;
+    v.lblAveWIP->setText(QStringLiteral("Ave. WIP:  ") + formatNumber(flowRate, QStringLiteral("###0.0")));
+
+    CreateDetailScheduleTable(s);
+    SetupDetailGrid(*v.TDBGridDetailSchedule, s);
+    CreateJobSummaryTable(s);
+    SetupSummaryGrid(*v.TDBGridSummary, s);
+    SetupResourceList(*v.TDBGResourceList, s);
+    applySavedLayouts();
+    if (GridColumn* index = v.TDBGResourceList->column(0)) {
+        index->widthTwips = 300;
+        v.TDBGResourceList->applyColumns();
+    }
+    SetupWorkerScheduleGrid(*v.TDBGridResSchedule, workerSchedule_);
+
+    const DateSerial start = s.ScheduleStart;
+    const DateSerial end = s.atSeconds(s.Makespan);
+    for (QLineEdit* e : {v.txtT1, v.txtSt, v.txtSchedStTime})
+        e->setText(boxDateTime(start));
+    for (QLineEdit* e : {v.txtT2, v.txtFn, v.txtSchedFnTime})
+        e->setText(boxDateTime(end));
+
+    ComputeResourceHours();
+    ShowResourceList();
+    ScaleWindowBar(start, end);
+    FillTDBGrids(start, end, start, end);
+    if (s.DayCount == 0)
+        ComputeDayCount(s);
+    HighlightWindowOption();
+    jobSelection_.assign(size_t(std::max(s.JobCount, 0)) + 1, 0);
+    v.txtProdInterval->clear();
+    v.SSTabSimOutput->setCurrentIndex(SummaryTab);
+}
+
+void frmSimOutput::placeWindow()
+{
+    // Left 200 and top 20 twips; 0.95 of the main window's width, 0.83 of its height.
+    double mainWidth = 0, mainHeight = 0;
+    if (auto* main = registry().get<mdifrmMain>(QStringLiteral("mdifrmMain"))) {
+        mainWidth = main->widthTwips();
+        mainHeight = main->heightTwips();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        mainWidth = screen->availableGeometry().width() * double(TwipsPerPixel);
+        mainHeight = screen->availableGeometry().height() * double(TwipsPerPixel);
+    }
+    QWidget* outer = ui_.data();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(ui_->parentWidget()))
+        outer = frame;
+    if (mainWidth > 0 && mainHeight > 0)
+        outer->setGeometry(twipsToPixels(200), twipsToPixels(20), twipsToPixels(0.95 * mainWidth),
+                           twipsToPixels(0.83 * mainHeight));
+}
+
+void frmSimOutput::applySavedLayouts()
+{
+    const ProgramState& s = state();
+    applyGridLayout(*ui_->TDBGridDetailSchedule, gridLayoutEntries(s, 2));
+    applyGridLayout(*ui_->TDBGridSummary, gridLayoutEntries(s, 3));
+    applyGridLayout(*ui_->TDBGResourceList, gridLayoutEntries(s, 4));
+}
+
+void frmSimOutput::FillTDBGrids(DateSerial startFrom, DateSerial startTo, DateSerial finishFrom,
+                                DateSerial finishTo)
+{
+    load();
+    ProgramState& s = state();
+    SimOutputView& v = *ui_;
+    ListingTotals totals;
+    const bool ok =
+        FillScheduleTables(s, MakeListingWindow(s, startFrom, startTo, finishFrom, finishTo), totals);
+    // The grids show the tables as they now are, also after a failure.
+    v.TDBGridDetailSchedule->refresh();
+    v.TDBGridSummary->refresh();
+    if (!ok)
+        return;
+    v.txtNofJobs->setText(QString::number(totals.ListedJobs));
+    v.txtLateJobCount->setText(QString::number(totals.LateJobs));
+    v.txtRev->setText(formatNumber(double(totals.Revenue), QStringLiteral("#######00.00")));
+    v.lblMakespan->setText(QStringLiteral("Makespan: ") +
+                           formatNumber(double(s.Makespan) / 3600.0, QStringLiteral("###0.00")) +
+                           QStringLiteral(" hrs."));
+    v.lblAveWIP->setText(QStringLiteral("Ave Inv: ") +
+                         formatNumber(double(s.AvePieceInv), QStringLiteral("###0.00")));
+}
+
+bool frmSimOutput::ComputeResourceHours()
+{
+    load();
+    ProgramState& s = state();
+    DateSerial from = 0, to = 0;
+    if (!readBoxDate(ui_->txtSt->text(), from)) {
+        s.ui().messageBox(QStringLiteral("Error: Start date is not correct"));
+        return false;
+    }
+    if (!readBoxDate(ui_->txtFn->text(), to)) {
+        s.ui().messageBox(QStringLiteral("Error: End date is not correct"));
+        return false;
+    }
+    return UpdateUtilizationTable(s, from, to);
+}
+
+void frmSimOutput::ShowResourceList()
+{
+    load();
+    ProgramState& s = state();
+    s.UtilizationTable.sort({GridTable::SortKey{0, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    GridView& list = *ui_->TDBGResourceList;
+    list.bind(&s.UtilizationTable);
+    list.refresh();
+    resourceSelection_.assign(size_t(s.UtilizationTable.rowCount()) + 1, 0);
+}
+
+void frmSimOutput::ScaleWindowBar(DateSerial t1, DateSerial t2)
+{
+    load();
+    const ProgramState& s = state();
+    const auto& labels = ui_->barLabels;
+    const double lbl11Left = labels[0]->x() * double(TwipsPerPixel);
+    const WindowBarLayout bar = ScaleWindowBarLayout(lbl11Left, s.ScheduleStart, s.Makespan, t1, t2);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        QLabel* l = labels[i];
+        if (bar[i].left)
+            l->move(twipsToPixels(*bar[i].left), l->y());
+        if (bar[i].width)
+            l->resize(twipsToPixels(*bar[i].width), l->height());
+    }
+}
+
+void frmSimOutput::HighlightWindowOption()
+{
+    load();
+    const SimOutputView& v = *ui_;
+    const std::pair<QRadioButton*, WindowOption> options[] = {
+        {v.optAll, WindowOption::All}, {v.optAA, WindowOption::AA}, {v.optAB, WindowOption::AB},
+        {v.optAC, WindowOption::AC},   {v.optBB, WindowOption::BB}, {v.optBC, WindowOption::BC},
+        {v.optCC, WindowOption::CC}};
+    std::array<bool, WindowBarLabels> green{};
+    for (const auto& [button, option] : options)
+        if (button->isChecked()) {
+            green = GreenWindowLabels(option);
+            break;
+        }
+    for (size_t i = 0; i < v.barLabels.size(); ++i) {
+        QLabel* l = v.barLabels[i];
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, green[i] ? WindowBarGreen : WindowBarWhite);
+        l->setPalette(p);
+    }
+}
+
+QString frmSimOutput::txtSt()
+{
+    load();
+    return ui_->txtSt->text();
+}
+
+QString frmSimOutput::txtFn()
+{
+    load();
+    return ui_->txtFn->text();
+}
+
+QString frmSimOutput::boxDateTime(DateSerial t) const
+{
+    const bool dayFirst = state().DateTimeFormat == DateFormats{true}.dateTimeFormat();
+    const QDate d = fromSerial(t).date();
+    const QString date = d.toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    return u' ' + date + u' ' + formatTimeOfDay(t) + u' ';
+}
+
+bool frmSimOutput::readBoxDate(const QString& text, DateSerial& out) const
+{
+    const auto d = state().readDate(QVariant(text));
+    if (!d)
+        return false;
+    out = *d;
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The schedule output window: every finished run is first shown here. Its load
+// creates DetailScheduleTable and JobSummaryTable and lists the whole schedule; the
+// tables stay program-wide after the window closes.
+#include "common/DateTime.h"
+#include "common/GridTable.h"
+#include "shell/WindowController.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <vector>
+
+class GridView;
+#include "output/SimOutputView.h"
+
+class frmSimOutput : public WindowController
+{
+    Q_OBJECT
+public:
+    frmSimOutput(ProgramState& state, WindowRegistry& registry);
+    ~frmSimOutput() override;
+
+    // Refills both result tables with the work orders that start between startFrom and
+    // startTo and finish between finishFrom and finishTo (bounds included), and writes
+    // the listing's counts and the run's measures into the summary tab.
+    void FillTDBGrids(DateSerial startFrom, DateSerial startTo, DateSerial finishFrom, DateSerial finishTo);
+
+    // The resource hours for the window in txtSt and txtFn into UtilizationTable.
+    bool ComputeResourceHours();
+    // Puts the resource list in resource order and shows it.
+    void ShowResourceList();
+    // Sizes the six labels of the window bar for the cuts T1 and T2.
+    void ScaleWindowBar(DateSerial t1, DateSerial t2);
+    // Colours the window bar for the selected time-window option.
+    void HighlightWindowOption();
+
+    // The resource-hours window as the boxes hold it; reading them loads the window.
+    QString txtSt();
+    QString txtFn();
+
+    // Marks kept per job (1 .. JobCount) and per resource-list row (1 .. rows).
+    const std::vector<std::uint8_t>& jobSelection() const { return jobSelection_; }
+    const std::vector<std::uint8_t>& resourceSelection() const { return resourceSelection_; }
+
+    // The widgets while the window is loaded, nullptr otherwise.
+    SimOutputView* ui() const { return ui_.data(); }
+
+protected:
+    QWidget* createView() override;
+    void onLoaded() override;
+
+private:
+    void placeWindow();
+    void applySavedLayouts();
+    // The box format of the window's start and end: four-digit years.
+    QString boxDateTime(DateSerial t) const;
+    bool readBoxDate(const QString& text, DateSerial& out) const;
+
+    QPointer<SimOutputView> ui_;
+    std::vector<std::uint8_t> jobSelection_{0};
+    std::vector<std::uint8_t> resourceSelection_{0};
+    // One resource's summarised schedule shows here until a resource is chosen.
+    GridTable workerSchedule_{0, 11};
+};
