@@ -1,6 +1,7 @@
 #include "shell/ShellServices.h"
 
 #include "common/ProgramState.h"
+#include "data/InputConnection.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -11,7 +12,7 @@ ShellServices defaultShellServices()
     s.loadInputFile = [](ProgramState&) { return false; };
     s.saveJobBasicInfo = [](ProgramState&) { return false; };
     s.saveAllJobsAndTasks = [](ProgramState&) { return false; };
-    s.closeInputDatabase = [](ProgramState&) {};
+    s.closeInputDatabase = [](ProgramState& state) { CloseInputDatabase(state); };
     s.reduceWip = [](ProgramState& state) {
         state.ui().messageBox(QStringLiteral("Generate schedule first."));
     };

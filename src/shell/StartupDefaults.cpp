@@ -9,7 +9,7 @@ namespace {
 QString findFileIgnoringCase(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (entry.toUpper() == name.toUpper())
             return dir.filePath(entry);
     return QString();
@@ -56,4 +56,6 @@ void setStartupDefaults(ProgramState& state)
     // Every option takes its start-up value, also when the date format file could
     // not be read.
     static_cast<OptionsState&>(state) = OptionsState{};
+    state.TimeUnitOption = 60;
+    state.TimeUnitSeconds = state.TimeUnitOption;
 }

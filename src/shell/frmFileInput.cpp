@@ -230,7 +230,7 @@ void frmFileInput::onLoaded()
     ui_->operations->bind(&s.OperationTable);
 
     s.ui().setStatusPanel(2, QString());
-    LoadInputFile();
+    readInput();
     // The date format may have changed while the options were read.
     if (ui_)
         showStartTime(s.showDateTime(s.ScheduleStart));
@@ -292,7 +292,16 @@ void frmFileInput::refreshGrids()
 
 bool frmFileInput::LoadInputFile()
 {
-    load();
+    // A closed window reads the input while it loads.
+    if (!isLoaded()) {
+        load();
+        return state().InputCollected == TruthTrue;
+    }
+    return readInput();
+}
+
+bool frmFileInput::readInput()
+{
     bool ok = false;
     {
         BusyScope busy(state().ui());
@@ -403,6 +412,7 @@ void frmFileInput::startTimeDoubleClicked()
 
 void frmFileInput::jobHeaderClicked(int column)
 {
+    ui_->jobs->commitEdit();
     sortOrder_ = sortOrder_ == 0 ? 1 : 0;
     try {
         sortJobTableByHeader(state().JobTable, column, sortOrder_, state().DayFirstDates);

@@ -45,6 +45,7 @@ protected:
 private:
     void createInputTables();
     void setGridColumns();
+    bool readInput();
     void refreshGrids();
     void showFirstRow();
     void applyJobGridDesign();
