@@ -1,4 +1,5 @@
 #include "common/ProgramState.h"
+#include "output/OutputWindows.h"
 #include "shell/GuiUiService.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowRegistry.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     GuiUiService ui(registry);
     state.setUi(ui);
     registerShellWindows(registry, state, defaultShellServices());
+    registerOutputWindows(registry, state);
 
     auto* main = registry.get<mdifrmMain>(QStringLiteral("mdifrmMain"));
     QObject::connect(main, &WindowController::unloaded, &app, &QCoreApplication::quit);
