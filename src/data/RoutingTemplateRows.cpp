@@ -1,0 +1,93 @@
+#include "data/RoutingTemplateRows.h"
+
+#include "common/GridTable.h"
+#include "common/ProgramState.h"
+#include "common/Truth.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+#include "data/RoutingValidation.h"
+#include "data/WriteValues.h"
+
+#include <optional>
+
+namespace {
+
+struct TemplateRow
+{
+    QStringList fields;
+    QVariantList values;
+    bool ok = true;
+
+    void set(const QString& field, const QVariant& value)
+    {
+        fields << field;
+        values << value;
+    }
+    void set(const QString& field, const std::optional<QVariant>& value)
+    {
+        if (!value)
+            ok = false;
+        set(field, value.value_or(QVariant()));
+    }
+};
+
+// A cell trimmed in place; the trimmed text, Null when it is empty.
+QVariant trimInPlace(GridTable& routing, int row, int column)
+{
+    const QVariant trimmed = trimmedOrNull(routing.value(row, column));
+    if (!routing.value(row, column).isNull())
+        routing.setValue(row, column, QVariant(trimmed.isNull() ? QString() : trimmed.toString()));
+    return trimmed;
+}
+
+TemplateRow templateRow(const QString& name, GridTable& routing, int r)
+{
+    using namespace RoutingColumn;
+    TemplateRow row;
+    row.set(QStringLiteral("Template_Num"), QVariant(name));
+    row.set(QStringLiteral("Task_Num"), numberAsIs(routing.value(r, TaskNum)));
+    if (!routing.text(r, TaskDesc).isEmpty())
+        row.set(QStringLiteral("Task_Description"), textOrNull(routing.value(r, TaskDesc)));
+    row.set(QStringLiteral("SetupTime"),
+            routing.number(r, SetupTime) > 0.0 ? numberAsIs(routing.value(r, SetupTime)) : QVariant(0));
+    const double cycle = routing.number(r, CycleTime);
+    row.set(QStringLiteral("CycleTime"), QVariant(cycle > 0.0 ? cycle : 0.0));
+    if (const double qty = routing.number(r, QtyForSetup); qty > 0.0)
+        row.set(QStringLiteral("QtyForSetup"), QVariant(qty));
+    if (QVariant pred = trimInPlace(routing, r, Predecessors); !pred.isNull())
+        row.set(QStringLiteral("Preceded_By"), pred);
+    if (QVariant res = trimInPlace(routing, r, ResRqmts); !res.isNull())
+        row.set(QStringLiteral("ResRqmts"), res);
+    row.set(QStringLiteral("BatchSize"), QVariant(routing.number(r, BatchSize)));
+    row.set(QStringLiteral("BatchType"), QVariant(routing.number(r, BatchType)));
+    // A ticked check box holds a truth value rather than a number; both count.
+    if (cellIsTrue(routing.value(r, SameResource)))
+        row.set(QStringLiteral("SameResource"), QVariant(-1));
+    return row;
+}
+
+} // namespace
+
+bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing)
+{
+    if (routing.columnCount() < RoutingColumn::Count)
+        return false;
+    if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {templateName}))
+        return false;
+    const QString table = QStringLiteral("Routing_templates");
+    for (int r = 0; r <= routing.upperRow(); ++r) {
+        TemplateRow row = templateRow(templateName, routing, r);
+        if (!row.ok || !db.exec(insertStatement(table, row.fields), row.values))
+            return false;
+    }
+    return true;
+}
+
+bool SaveRoutingTemplate(ProgramState& s, const QString& templateName, GridTable& routing)
+{
+    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
+        return false;
+    TransactionGuard transaction(*s.InputDbConnection);
+    return transaction.started() && SaveRoutingTemplateRows(*s.InputDbConnection, templateName, routing) &&
+           transaction.commit();
+}

@@ -1,0 +1,122 @@
+#include "data/RoutingTemplateRows.h"
+
+#include "WriterFixture.h"
+#include "data/RoutingValidation.h"
+
+namespace {
+
+using namespace RoutingColumn;
+
+QString s_(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+class TemplateRowsTest : public WriterTest
+{
+protected:
+    void storeRow(const QString& name, int task)
+    {
+        temp.insert(QStringLiteral("Routing_templates"),
+                    {QStringLiteral("Template_Num"), QStringLiteral("Task_Num")}, {name, task});
+    }
+    static GridTable routing(int rows)
+    {
+        GridTable g(rows, Count);
+        for (int r = 0; r < rows; ++r) {
+            g.setValue(r, TaskNum, 10 * (r + 1));
+            g.setValue(r, BatchSize, 1);
+            g.setValue(r, BatchType, 0);
+        }
+        return g;
+    }
+    RecordSet templateRows(const QString& name)
+    {
+        return rows(
+            QStringLiteral("SELECT * FROM Routing_templates WHERE Template_Num = ? ORDER BY Task_Num"),
+            {name});
+    }
+};
+
+TEST_F(TemplateRowsTest, ReplacesOnlyTheNamedTemplatesRows)
+{
+    storeRow(s_("Gear"), 5);
+    storeRow(s_("Gear"), 6);
+    storeRow(s_("Shaft"), 10);
+    GridTable g = routing(2);
+    g.setValue(0, TaskDesc, s_("Turn"));
+    g.setValue(0, SetupTime, 1.5);
+    g.setValue(0, CycleTime, s_("0.25"));
+    g.setValue(0, QtyForSetup, 2);
+    g.setValue(0, Predecessors, s_("  5  "));
+    g.setValue(0, ResRqmts, s_(" M1, M2;2 "));
+    g.setValue(0, BatchSize, 4);
+    g.setValue(0, BatchType, 1);
+    g.setValue(0, ESTime, s_("03/08/24"));
+    g.setValue(0, ExtPreced, s_("W9"));
+    g.setValue(0, SameResource, true);
+    g.setValue(1, SameResource, false);
+
+    ASSERT_TRUE(SaveRoutingTemplate(s, s_("Gear"), g));
+    EXPECT_EQ(templateRows(s_("Shaft")).rowCount(), 1);
+    RecordSet rs = templateRows(s_("Gear"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    auto f = [&](int r, const char* field) { return rs.value(r, s_(field)); };
+    EXPECT_EQ(f(0, "Task_Num").toInt(), 10);
+    EXPECT_EQ(f(0, "Task_Description").toString(), s_("Turn"));
+    EXPECT_EQ(f(0, "SetupTime").toDouble(), 1.5);
+    EXPECT_EQ(f(0, "CycleTime").toDouble(), 0.25);
+    EXPECT_EQ(f(0, "QtyForSetup").toDouble(), 2.0);
+    EXPECT_EQ(f(0, "Preceded_By").toString(), s_("5"));
+    EXPECT_EQ(f(0, "ResRqmts").toString(), s_("M1, M2;2"));
+    EXPECT_EQ(f(0, "BatchSize").toInt(), 4);
+    EXPECT_EQ(f(0, "BatchType").toInt(), 1);
+    EXPECT_TRUE(f(0, "ESTime").isNull()) << "earliest starts are not kept in templates";
+    EXPECT_EQ(f(0, "SameResource").toInt(), -1) << "a ticked truth value counts as set";
+    EXPECT_EQ(g.text(0, Predecessors), s_("5")) << "trimmed in the grid as well";
+    EXPECT_EQ(g.text(0, ResRqmts), s_("M1, M2;2"));
+
+    // The second row: unset fields keep the table's defaults (Null), times 0.
+    EXPECT_TRUE(f(1, "Task_Description").isNull());
+    EXPECT_EQ(f(1, "SetupTime").toDouble(), 0.0);
+    EXPECT_EQ(f(1, "CycleTime").toDouble(), 0.0);
+    EXPECT_TRUE(f(1, "QtyForSetup").isNull());
+    EXPECT_TRUE(f(1, "Preceded_By").isNull());
+    EXPECT_TRUE(f(1, "SameResource").isNull());
+}
+
+TEST_F(TemplateRowsTest, TheNameIsAValueNeverSqlText)
+{
+    const QString tricky = s_("x' OR '1'='1");
+    storeRow(s_("Gear"), 5);
+    storeRow(tricky, 7);
+    GridTable g = routing(1);
+    ASSERT_TRUE(SaveRoutingTemplate(s, tricky, g));
+    EXPECT_EQ(templateRows(s_("Gear")).rowCount(), 1);
+    RecordSet rs = templateRows(tricky);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, s_("Task_Num")).toInt(), 10);
+}
+
+TEST_F(TemplateRowsTest, AnEmptyRoutingDeletesTheTemplatesRows)
+{
+    storeRow(s_("Gear"), 5);
+    GridTable g = routing(0);
+    ASSERT_TRUE(SaveRoutingTemplate(s, s_("Gear"), g));
+    EXPECT_EQ(templateRows(s_("Gear")).rowCount(), 0);
+}
+
+TEST_F(TemplateRowsTest, AFailedRowKeepsThePreviousRows)
+{
+    storeRow(s_("Gear"), 5);
+    GridTable g = routing(2);
+    g.setValue(1, TaskNum, s_("ten"));
+    EXPECT_FALSE(SaveRoutingTemplate(s, s_("Gear"), g));
+    RecordSet rs = templateRows(s_("Gear"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, s_("Task_Num")).toInt(), 5);
+    EXPECT_EQ(db().transactionDepth(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+} // namespace
