@@ -57,3 +57,9 @@ std::int64_t wholeLeadingNumber(const QVariant& v, std::int64_t low, std::int64_
 {
     return inRange(roundHalfEven(leadingNumber(v)), low, high);
 }
+
+QVariant storedDateOrValue(const QVariant& v)
+{
+    QVariant d = storedDate(v);
+    return d.isNull() ? v : d;
+}

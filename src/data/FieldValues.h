@@ -25,3 +25,6 @@ inline constexpr std::int64_t IntegerMin = -32768;
 inline constexpr std::int64_t IntegerMax = 32767;
 inline constexpr std::int64_t LongMin = -2147483648LL;
 inline constexpr std::int64_t LongMax = 2147483647LL;
+
+// A date field as a date-time cell when it reads as a date, otherwise as stored.
+QVariant storedDateOrValue(const QVariant& v);

@@ -8,6 +8,7 @@
 #include "common/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,6 +80,9 @@ struct ExceptionPatternRecord
     std::vector<DateSerial> PeriodEnd{0.0};
     std::vector<std::uint8_t> PeriodOnOff{0}; // non-zero: working; used as the level
     std::vector<int> PatternResources{0};     // indices into ResourceRecords (from 1)
+    // Resource IDs of the worker pattern's resources, parallel to PatternResources (element
+    // 0 unused): the indices are resolved from them again whenever the resources change.
+    QStringList PatternResourceIDs{QString()};
 
     int periodCount() const { return static_cast<int>(PeriodStart.size()) - 1; }
     int resourceCount() const { return static_cast<int>(PatternResources.size()) - 1; }

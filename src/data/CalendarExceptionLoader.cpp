@@ -1,0 +1,267 @@
+#include "data/CalendarExceptionLoader.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// Texts of one pattern's check messages.
+struct PeriodMessages
+{
+    QString improperDate; // followed by "Improper date in ..."
+    QString exceeds;      // followed by "<start> exceeds <end>"
+};
+
+// A period check failed; its message has been shown.
+struct PeriodCheckFailed
+{
+};
+
+RecordSet selectRows(ProgramState& s, const QString& sql, const QVariantList& values = {})
+{
+    if (!s.InputDbConnection)
+        throw DataReadError("no input database");
+    return s.InputDbConnection->selectOrThrow(sql, values);
+}
+
+// Reads positions 1 (start), 2 (end) and 3 (on/off) of every row into the pattern.
+void readPeriods(ProgramState& s, const RecordSet& rows, ExceptionPatternRecord& p, const PeriodMessages& msg)
+{
+    const int n = rows.rowCount();
+    p.PeriodStart.assign(std::size_t(n) + 1, 0.0);
+    p.PeriodEnd.assign(std::size_t(n) + 1, 0.0);
+    p.PeriodOnOff.assign(std::size_t(n) + 1, 0);
+    for (int k = 1; k <= n; ++k) {
+        const QVariant& startCell = rows.value(k - 1, 1);
+        const QVariant& endCell = rows.value(k - 1, 2);
+        const auto start = cellDate(startCell, false);
+        const auto end = cellDate(endCell, false);
+        if (!start || !end) {
+            s.ui().messageBox(msg.improperDate + Crlf + QStringLiteral("Improper date in ") +
+                              cellText(startCell) + QStringLiteral(" or ") + cellText(endCell));
+            throw PeriodCheckFailed{};
+        }
+        if (*start > *end) {
+            s.ui().messageBox(msg.exceeds + Crlf + s.showDateTime(*start).trimmed() +
+                              QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed());
+            throw PeriodCheckFailed{};
+        }
+        p.PeriodStart[k] = *start;
+        p.PeriodEnd[k] = *end;
+        p.PeriodOnOff[k] =
+            static_cast<std::uint8_t>(std::abs(leadingNumber(rows.value(k - 1, 3))) != 0.0 ? 1 : 0);
+    }
+}
+
+void clearPeriods(ExceptionPatternRecord& p)
+{
+    p.PeriodStart.assign(1, 0.0);
+    p.PeriodEnd.assign(1, 0.0);
+    p.PeriodOnOff.assign(1, 0);
+}
+
+bool validateShopExceptions(ProgramState& s, const RecordSet& shop)
+{
+    ExceptionPatternRecord& p = s.ExceptionPatterns[0];
+    if (shop.isEmpty())
+        return false;
+    const QString title = QStringLiteral("Error in shop level exception periods:");
+    try {
+        readPeriods(s, shop, p, {title, title});
+    } catch (const PeriodCheckFailed&) {
+        return false;
+    } catch (const DataReadError&) {
+        return false;
+    }
+    return true;
+}
+
+void allResourcesPool(ProgramState& s)
+{
+    ExceptionPatternRecord& shop = s.ExceptionPatterns[0];
+    const int resources = s.ResourceTable.rowCount();
+    shop.PatternResources.assign(1, resources);
+    for (int r = 1; r <= resources; ++r)
+        shop.PatternResources.push_back(r);
+}
+
+void initializeCalendarExceptions(ProgramState& s, const RecordSet& shop)
+{
+    s.ExceptionPatternCount = 0;
+    s.ExceptionPatterns.assign(1, ExceptionPatternRecord{});
+    ExceptionPatternRecord& p = s.ExceptionPatterns[0];
+    clearPeriods(p);
+    if (!validateShopExceptions(s, shop))
+        clearPeriods(s.ExceptionPatterns[0]);
+    allResourcesPool(s);
+    s.ExceptionPatterns[0].PatternName = QStringLiteral("Pattern 0");
+}
+
+// The index of the last ResourceTable row holding the ID (exact match), 0 when none.
+int resourceIndexOf(const ProgramState& s, const QString& id)
+{
+    int found = 0;
+    for (int r = 0; r < s.ResourceTable.rowCount(); ++r)
+        if (s.ResourceTable.text(r, 2) == id)
+            found = r + 1;
+    return found;
+}
+
+bool validateWorkerPattern(ProgramState& s, int index, const QString& name, const RecordSet& resources,
+                           const RecordSet& periods)
+{
+    ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(index)];
+    p.PatternName = name;
+    p.PatternResources.assign(1, 0);
+    p.PatternResourceIDs = QStringList{QString()};
+    clearPeriods(p);
+    for (int r = 0; r < resources.rowCount(); ++r) {
+        const QString id = cellText(resources.value(r, QStringLiteral("MC_ID")));
+        const int resource = resourceIndexOf(s, id);
+        if (resource == 0)
+            continue;
+        p.PatternResources.push_back(resource);
+        p.PatternResourceIDs << id;
+    }
+    p.PatternResources[0] = static_cast<int>(p.PatternResources.size()) - 1;
+    if (periods.isEmpty()) {
+        s.ui().messageBox(QStringLiteral("Warning for calendar exception ") + name + Crlf +
+                          QStringLiteral("No exception intervals specified"));
+        return true;
+    }
+    try {
+        readPeriods(s, periods, p,
+                    {QStringLiteral("Error in exception periods for ") + name + QLatin1Char(':'),
+                     QStringLiteral("Error in calendar exception ") + name + QLatin1Char(':')});
+    } catch (const PeriodCheckFailed&) {
+        return false;
+    }
+    return true;
+}
+
+void buildPool(ProgramState& s)
+{
+    const int resources = s.ResourceTable.rowCount();
+    std::vector<bool> listed(std::size_t(resources) + 1, false);
+    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i)
+        for (std::size_t a = 1; a < s.ExceptionPatterns[i].PatternResources.size(); ++a) {
+            const int r = s.ExceptionPatterns[i].PatternResources[a];
+            if (r >= 1 && r <= resources)
+                listed[std::size_t(r)] = true;
+        }
+    std::vector<int>& pool = s.ExceptionPatterns[0].PatternResources;
+    pool.assign(1, 0);
+    for (int r = 1; r <= resources; ++r)
+        if (!listed[std::size_t(r)])
+            pool.push_back(r);
+    pool[0] = static_cast<int>(pool.size()) - 1;
+}
+
+// Keeps only the shop pattern, with every resource in its pool.
+void dropWorkerPatterns(ProgramState& s)
+{
+    s.ExceptionPatterns.resize(1);
+    s.ExceptionPatternCount = 0;
+    allResourcesPool(s);
+}
+
+int loadWorkerPatterns(ProgramState& s, const RecordSet& workers)
+{
+    const int count = workers.rowCount();
+    s.ExceptionPatterns.resize(std::size_t(count) + 1);
+    for (int i = 1; i <= count; ++i) {
+        const QString name = cellText(workers.value(i - 1, QStringLiteral("CalExcep_name")));
+        // The name travels as a bound value, so quotes in it are harmless.
+        RecordSet resources = selectRows(
+            s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers WHERE CalExcep_name = ? ORDER BY MC_ID"),
+            {name});
+        RecordSet periods = selectRows(
+            s,
+            QStringLiteral(
+                "SELECT * FROM CalExcep_periodsWorkers WHERE CalExcep_name = ? ORDER BY Start_time"),
+            {name});
+        ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(i)];
+        p.Activated = cellIsTrue(workers.value(i - 1, QStringLiteral("Activated"))) ? TruthTrue : TruthFalse;
+        if (resources.isEmpty() || periods.isEmpty())
+            p.Activated = TruthFalse;
+        if (!validateWorkerPattern(s, i, name, resources, periods))
+            return 0;
+    }
+    return count;
+}
+
+} // namespace
+
+bool LoadCalendarExceptions(ProgramState& s)
+{
+    RecordSet shop;
+    try {
+        shop = selectRows(s, QStringLiteral("SELECT * FROM CalExcep_periodsShop ORDER BY Start_time"));
+    } catch (const DataReadError&) {
+        // Nothing may keep resource indices of an earlier load.
+        s.ExceptionPatterns.assign(1, ExceptionPatternRecord{});
+        clearPeriods(s.ExceptionPatterns[0]);
+        s.ExceptionPatterns[0].PatternName = QStringLiteral("Pattern 0");
+        dropWorkerPatterns(s);
+        return false;
+    }
+    initializeCalendarExceptions(s, shop);
+    try {
+        RecordSet workers =
+            selectRows(s, QStringLiteral("SELECT * FROM CalExcepWorkers ORDER BY CalExcep_name"));
+        if (workers.isEmpty())
+            return false;
+        if (selectRows(s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers")).isEmpty() ||
+            selectRows(s, QStringLiteral("SELECT * FROM CalExcep_periodsWorkers")).isEmpty())
+            return false;
+        const int loaded = loadWorkerPatterns(s, workers);
+        if (loaded == 0) {
+            dropWorkerPatterns(s);
+            return false;
+        }
+        s.ExceptionPatternCount = loaded;
+        s.ExceptionPatterns.resize(std::size_t(loaded) + 1);
+        buildPool(s);
+    } catch (const DataReadError&) {
+        dropWorkerPatterns(s);
+        return false;
+    }
+    return true;
+}
+
+void ResolvePatternResources(ProgramState& s)
+{
+    if (s.ExceptionPatterns.empty())
+        return;
+    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
+        ExceptionPatternRecord& p = s.ExceptionPatterns[i];
+        if (p.PatternResourceIDs.size() != static_cast<qsizetype>(p.PatternResources.size())) {
+            // Changed without its IDs: keep the indices that still name a resource.
+            std::vector<int> valid{0};
+            for (std::size_t a = 1; a < p.PatternResources.size(); ++a)
+                if (p.PatternResources[a] >= 1 && p.PatternResources[a] <= s.ResourceTable.rowCount())
+                    valid.push_back(p.PatternResources[a]);
+            valid[0] = static_cast<int>(valid.size()) - 1;
+            p.PatternResources = std::move(valid);
+            continue;
+        }
+        QStringList ids{QString()};
+        std::vector<int> indices{0};
+        for (int a = 1; a < p.PatternResourceIDs.size(); ++a) {
+            const int resource = resourceIndexOf(s, p.PatternResourceIDs[a]);
+            if (resource == 0)
+                continue;
+            ids << p.PatternResourceIDs[a];
+            indices.push_back(resource);
+        }
+        indices[0] = static_cast<int>(indices.size()) - 1;
+        p.PatternResources = std::move(indices);
+        p.PatternResourceIDs = std::move(ids);
+    }
+    buildPool(s);
+}

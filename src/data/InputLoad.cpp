@@ -1,0 +1,154 @@
+#include "data/InputLoad.h"
+
+#include "common/ProgramState.h"
+#include "data/GeneralOptions.h"
+#include "data/InputConnection.h"
+#include "data/InputDatabase.h"
+#include "data/ResourceReader.h"
+#include "data/SetupTimesReader.h"
+#include "data/TemplatePlanReader.h"
+#include "data/WorkOrderReader.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+
+const QString FrmFileInput = QStringLiteral("frmFileInput");
+const QString WaitLabel = QStringLiteral("lblWait");
+
+void showWait(ProgramState& s, bool visible)
+{
+    s.ui().setControlVisible(FrmFileInput, WaitLabel, visible);
+}
+
+// Lets a waiting window paint before the long reads start.
+void processPendingEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+// The grid tables every load creates afresh, without rows.
+void createLoadTables(ProgramState& s)
+{
+    s.ResourceLocateTable = GridTable(0, 3);
+    s.WorkerLocateTable = GridTable(0, 3);
+    s.GroupTable = GridTable(0, 4);
+    s.ResourceGroupTable = GridTable(0, 6);
+    s.PlanQtyTable = GridTable(0, 11);
+    s.TemplateOpTable = GridTable(0, 14);
+    s.SeqDepSetupTable = GridTable(0, 9);
+    s.ResourceTable.redim(0, 13, false);
+}
+
+// One start date per work order and one empty job record per row.
+void prepareJobStarts(ProgramState& s)
+{
+    const int n = s.JobTable.rowCount();
+    const auto start = s.readDate(QVariant(s.StartTimeText));
+    const QDateTime when = start ? fromSerial(*start) : QDateTime::currentDateTime();
+    s.JobStartDateTable = GridTable(n, 2);
+    s.JobRecords.assign(std::size_t(n) + 1, JobRecord{});
+    for (int i = 0; i < n; ++i) {
+        s.JobStartDateTable.setValue(i, 0, i + 1);
+        s.JobStartDateTable.setValue(i, 1, when);
+        s.JobRecords[std::size_t(i) + 1].RowIndex = i + 1;
+    }
+}
+
+const char* const DetailCaptions[] = {"Work Order ID", "Start Time",       "Completion Time", "Due Date",
+                                      "Delay",         "Priority",         "Demand",          "Customer Name",
+                                      "Part Number",   "Part Description", "Sales Order",     "Revenue"};
+
+} // namespace
+
+void BuildOutputColumnTitles(ProgramState& s)
+{
+    const int rows = s.OptionalJobColumnCount + 6;
+    s.JobDetailTable = GridTable(rows, 2);
+    for (int r = 0; r < rows && r < 12; ++r)
+        s.JobDetailTable.setValue(r, 0, QString::fromLatin1(DetailCaptions[r]));
+}
+
+bool InitInputArrays(ProgramState& s)
+{
+    try {
+        processPendingEvents();
+        s.ResourceTable.redim(0, 13, false);
+        s.WorkerLocateTable.redim(0, 3, false);
+        s.ResourceLocateTable.sort({{1, GridTable::Order::Ascending, GridTable::Compare::Text}});
+        s.ResourceGroupTable.redim(0, 6, false);
+        s.JobLocateTable = GridTable(0, 3);
+        BuildOutputColumnTitles(s);
+        s.OptionalJobColumnNames = QStringList{QString()};
+        for (int k = 1; k <= s.OptionalJobColumnCount; ++k)
+            s.OptionalJobColumnNames << s.JobDetailTable.text(k + 5, 0);
+    } catch (...) {
+        s.ui().messageBox(QStringLiteral("Inputting is not successful."));
+        return false;
+    }
+    return true;
+}
+
+bool ReadInputDatabase(ProgramState& s, const WorkOrderFileReader& readCsv)
+{
+    s.InputCollected = TruthFalse;
+    s.JobInfoReady = TruthFalse;
+    s.ScheduleAvailable = TruthFalse;
+    s.SetupMatricesReady = TruthFalse;
+    if (!InitInputArrays(s))
+        return false;
+
+    showWait(s, true);
+    processPendingEvents();
+    QString failureText = QStringLiteral("Failed to take input");
+    s.HasRevenueColumn = TruthFalse;
+    try {
+        bool workOrders = false;
+        if (s.JobInputFromCSV != 0) {
+            workOrders = readCsv && readCsv(s);
+        } else {
+            workOrders = OpenJobAndTaskTables(s);
+            if (workOrders)
+                ReadSequenceDependentTimes(s);
+        }
+        if (!workOrders) {
+            s.InputCollected = TruthFalse;
+            showWait(s, false);
+            s.ui().messageBox(failureText);
+            return false;
+        }
+        // The work-order readers mark the input; it counts only once everything is in.
+        s.InputCollected = TruthFalse;
+        ReadRoutingTemplates(s);
+        if (!ReadResourcesAndGroups(s)) {
+            showWait(s, false);
+            return false;
+        }
+        showWait(s, false);
+        failureText = QStringLiteral("Failed in job creation");
+        prepareJobStarts(s);
+        ReadProductionPlanQty(s);
+    } catch (...) {
+        showWait(s, false);
+        s.ui().messageBox(failureText);
+        return false;
+    }
+    s.InputCollected = TruthTrue;
+    return true;
+}
+
+bool LoadInputFile(ProgramState& s, const WorkOrderFileReader& readCsv)
+{
+    if (!OpenInputDatabase(s))
+        return false;
+    if (ReadGeneralOptions(s) && s.USDateFormat == 0)
+        s.setDayFirst(true);
+    createLoadTables(s);
+    if (!ReadInputDatabase(s, readCsv))
+        return false;
+    s.WeekdayNames = weekdayNames();
+    showWait(s, false);
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Resources, groups and the resource-to-group mapping from Resources, Groups and
+// Resource_Group into ResourceTable, GroupTable, ResourceGroupTable and
+// WorkerLocateTable; then the resource and group records and the calendar exceptions.
+struct ProgramState;
+
+// False with "Error: Resource information not available" when Resources has no rows,
+// false without a message when a table or field cannot be read or the resource
+// records cannot be built (the build shows its own message).
+bool ReadResourcesAndGroups(ProgramState& s);
+// False with "Warning: Resource mapping not available" when the mapping is empty,
+// false without a message (and no mapping rows) when it cannot be read.
+bool ReadResourceGroupMapping(ProgramState& s);

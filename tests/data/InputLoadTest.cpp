@@ -1,0 +1,110 @@
+#include "InputShopFixture.h"
+
+#include "data/InputLoad.h"
+
+bool InputShopTest::LoadInputFileForTest()
+{
+    return LoadInputFile(s);
+}
+
+namespace {
+
+const QString TakeInputFailed = QStringLiteral("Failed to take input");
+
+using WorkOrders = InputShopTest;
+
+TEST_F(WorkOrders, LoadInIdOrderWithTheirOperationRows)
+{
+    addResource(QStringLiteral("M1"));
+    addJob(QStringLiteral("W2"));
+    addJob(QStringLiteral("W1"));
+    addJob(QStringLiteral("W0")); // no operations: not loaded
+    addTask(QStringLiteral("W2"), 20);
+    addTask(QStringLiteral("W2"), 10);
+    for (int n : {30, 10, 20})
+        addTask(QStringLiteral("W1"), n);
+    addTask(QStringLiteral("W9"), 10); // no work order: not loaded
+    ASSERT_TRUE(load());
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+    EXPECT_EQ(column(s.JobTable, 2), (QStringList{"W1", "W2"}));
+    EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 3, 5}));
+    EXPECT_EQ(column(s.OperationTable, 0), (QStringList{"W1", "W1", "W1", "W2", "W2"}));
+    EXPECT_EQ(column(s.OperationTable, 1), (QStringList{"10", "20", "30", "10", "20"}));
+    EXPECT_EQ(column(s.JobLocateTable, 1), (QStringList{"W1", "W2"}));
+    EXPECT_EQ(s.JobStartDateTable.rowCount(), 2);
+    EXPECT_EQ(s.JobRecords.size(), 3u);
+    EXPECT_EQ(s.JobRecords[2].RowIndex, 2);
+    EXPECT_EQ(s.HasRevenueColumn, TruthTrue);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 250.5);
+    EXPECT_TRUE(readsAsDate(s.JobTable.value(0, 7), false));
+    EXPECT_EQ(ui.controlVisible.value(QStringLiteral("frmFileInput.lblWait")), false);
+}
+
+TEST_F(WorkOrders, NullFieldsTakeTheirDefaults)
+{
+    addResource(QStringLiteral("M1"));
+    db.insert(QStringLiteral("Jobs"), {QStringLiteral("Job_ID"), QStringLiteral("Release_Date")},
+              {QStringLiteral("W1"), QStringLiteral("next week")});
+    db.insert(QStringLiteral("TASKS"), {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")},
+              {QStringLiteral("W1"), 1});
+    ASSERT_TRUE(load());
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 4), 1); // priority
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 5), 0); // penalty
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 9), 1); // qty
+    EXPECT_TRUE(s.JobTable.value(0, 7).isNull());
+    EXPECT_EQ(s.JobTable.value(0, 15), QVariant(QString()));
+    EXPECT_EQ(s.OperationTable.value(0, 2), QVariant(QString()));
+    EXPECT_TRUE(s.OperationTable.value(0, 4).isNull()); // cycle time
+    EXPECT_DOUBLE_EQ(s.OperationTable.number(0, 9), 1); // batch size
+    EXPECT_FALSE(cellIsTrue(s.OperationTable.value(0, 12)));
+}
+
+TEST_F(WorkOrders, RevenueIsOptionalButSalesOrderIsNot)
+{
+    addResource(QStringLiteral("M1"));
+    for (const QString& dropped : {QStringLiteral("Revenue"), QStringLiteral("Sales_Order")}) {
+        db.exec(QStringLiteral("DELETE FROM Jobs"));
+        db.exec(QStringLiteral("ALTER TABLE Jobs DROP COLUMN ") + dropped);
+        db.insert(QStringLiteral("Jobs"), {QStringLiteral("Job_ID")}, {QStringLiteral("W1")});
+        if (db.count(QStringLiteral("TASKS")) == 0)
+            addTask(QStringLiteral("W1"), 1);
+        ui.messages.clear();
+        const bool loaded = load();
+        if (dropped == QLatin1String("Revenue")) {
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(s.HasRevenueColumn, TruthFalse);
+            EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 0);
+        } else {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(ui.messageTexts(), QStringList{TakeInputFailed});
+            EXPECT_EQ(s.InputCollected, TruthFalse);
+        }
+    }
+}
+
+TEST_F(WorkOrders, ARepeatedWorkOrderIdFailsTheLoadNamingIt)
+{
+    addResource(QStringLiteral("M1"));
+    addJob(QStringLiteral("W1"));
+    addJob(QStringLiteral("W2"));
+    addJob(QStringLiteral("W2"));
+    addTask(QStringLiteral("W1"), 1);
+    addTask(QStringLiteral("W2"), 1);
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui.messageTexts(), (QStringList{"Error: Duplicate Work Order ID W2", TakeInputFailed}));
+    EXPECT_EQ(s.InputCollected, TruthFalse);
+}
+
+TEST_F(WorkOrders, NoWorkOrderWithOperationsStillLoads)
+{
+    addResource(QStringLiteral("M1"));
+    addJob(QStringLiteral("W1"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(s.JobTable.rowCount(), 0);
+    EXPECT_EQ(s.OperationTable.rowCount(), 0);
+    EXPECT_EQ(s.JobOpRowEnds, std::vector<int>{0});
+    EXPECT_EQ(s.JobStartDateTable.rowCount(), 0);
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
+} // namespace

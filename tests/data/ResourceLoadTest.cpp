@@ -1,0 +1,185 @@
+#include "InputShopFixture.h"
+
+#include "data/CalendarExceptionLoader.h"
+#include "data/ResourceReader.h"
+
+namespace {
+
+using Resources = InputShopTest;
+
+TEST_F(Resources, EqualSequenceNumbersComeOutInDescendingIdOrder)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("R1"));
+    addResource(QStringLiteral("R1"));
+    addResource(QStringLiteral("R2"));
+    addResource(QStringLiteral("R3"), 1, QVariant());
+    addResource(QStringLiteral("R0"), 2);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(column(s.ResourceTable, 2), (QStringList{"R3", "R2", "R1", "R0"}));
+    EXPECT_EQ(column(s.ResourceTable, 0), (QStringList{"3", "2", "1", "4"}));
+    EXPECT_EQ(column(s.WorkerLocateTable, 1), (QStringList{"R1", "R2", "R3", "R0"}));
+    EXPECT_DOUBLE_EQ(s.ResourceTable.number(0, 7), 1); // Null capacity
+    EXPECT_EQ(s.ResourceCount, 4);
+    EXPECT_EQ(s.ResourceRecords[1].ResID, QStringLiteral("R3"));
+    EXPECT_EQ(s.ResourcesHaveBottleneck, TruthTrue);
+}
+
+TEST_F(Resources, AnEmptyResourceTableGivesOneMessageAndNoInput)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1);
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error: Resource information not available")});
+    EXPECT_EQ(s.InputCollected, TruthFalse);
+    EXPECT_EQ(ui.controlVisible.value(QStringLiteral("frmFileInput.lblWait"), true), false);
+}
+
+TEST_F(Resources, AFailedResourceBuildFailsTheLoad)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1);
+    addResource(QStringLiteral("M1"));
+    db.exec(QStringLiteral("DELETE FROM Calendar"));
+    EXPECT_FALSE(load());
+    EXPECT_EQ(s.InputCollected, TruthFalse);
+    EXPECT_FALSE(ui.messageTexts().contains(QStringLiteral("Failed in job creation")));
+}
+
+TEST_F(Resources, GroupsAndMappingSkipIncompleteRowsAndTheLoadGoesOnWithoutMapping)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1);
+    addResource(QStringLiteral("M1"));
+    addResource(QStringLiteral("M2"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Warning: Resource mapping not available")});
+    EXPECT_EQ(s.ResourceGroupTable.rowCount(), 0);
+
+    db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+              {QStringLiteral("Mills"), QStringLiteral("G1")});
+    db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description")}, {QStringLiteral("No ID")});
+    addMapping(QStringLiteral("M1"), QStringLiteral("G1"), -2);
+    addMapping(QVariant(), QStringLiteral("G1"), 5);
+    addMapping(QStringLiteral("M2"), QStringLiteral("G1"), 3);
+    ui.messages.clear();
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(column(s.GroupTable, 2), QStringList{"G1"});
+    ASSERT_EQ(s.ResourceGroupTable.rowCount(), 2);
+    EXPECT_EQ(s.GroupRecords[1].GroupID, QStringLiteral("G1"));
+    const int m1 = s.ResourceGroupTable.text(0, 1) == QLatin1String("M1") ? 0 : 1;
+    EXPECT_EQ(s.ResourceGroupTable.text(m1, 1), QStringLiteral("M1"));
+    EXPECT_DOUBLE_EQ(s.ResourceGroupTable.number(m1, 3), 0); // -2 becomes 0
+}
+
+void addWorkerPattern(TempDatabase& db, const QString& name, const QStringList& resources,
+                      const QList<QPair<QString, QString>>& periods, int activated = -1)
+{
+    db.insert(QStringLiteral("CalExcepWorkers"),
+              {QStringLiteral("CalExcep_name"), QStringLiteral("Activated")}, {name, activated});
+    for (const QString& r : resources)
+        db.insert(QStringLiteral("CalExcep_McListWorkers"),
+                  {QStringLiteral("CalExcep_name"), QStringLiteral("MC_ID")}, {name, r});
+    for (const auto& p : periods)
+        db.insert(QStringLiteral("CalExcep_periodsWorkers"),
+                  {QStringLiteral("CalExcep_name"), QStringLiteral("Start_time"), QStringLiteral("End_time")},
+                  {name, p.first, p.second});
+}
+
+class Exceptions : public InputShopTest
+{
+protected:
+    void SetUp() override
+    {
+        InputShopTest::SetUp();
+        addJob(QStringLiteral("W1"));
+        addTask(QStringLiteral("W1"), 1);
+        for (int r = 1; r <= 5; ++r)
+            addResource(QStringLiteral("R%1").arg(r), r);
+        addMapping(QStringLiteral("R1"), QStringLiteral("G1"), 1);
+    }
+    std::vector<int> pool() const { return s.ExceptionPatterns[0].PatternResources; }
+    void addShopPeriod(const QString& start, const QString& end, int on)
+    {
+        db.insert(QStringLiteral("CalExcep_periodsShop"),
+                  {QStringLiteral("Start_time"), QStringLiteral("End_time"), QStringLiteral("On_or_off")},
+                  {start, end, on});
+    }
+};
+
+const QPair<QString, QString> Week{"2027-01-11 00:00:00", "2027-01-15 23:59:00"};
+
+TEST_F(Exceptions, NoRowsGiveTheShopPatternAloneWithEveryResource)
+{
+    ASSERT_TRUE(load());
+    ASSERT_EQ(s.ExceptionPatterns.size(), 1u);
+    EXPECT_EQ(s.ExceptionPatterns[0].PatternName, QStringLiteral("Pattern 0"));
+    EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 0);
+    EXPECT_EQ(pool(), (std::vector<int>{5, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(s.ExceptionPatternCount, 0);
+}
+
+TEST_F(Exceptions, WorkerPatternsLoadByNameAndThePoolHoldsTheOthers)
+{
+    addShopPeriod(QStringLiteral("2027-02-15 00:00:00"), QStringLiteral("2027-02-15 00:00:00"), 0);
+    addShopPeriod(QStringLiteral("2027-01-23 07:00:00"), QStringLiteral("2027-01-23 15:00:00"), -1);
+    addWorkerPattern(db, QStringLiteral("B"), {"R4", "R2"}, {Week});
+    addWorkerPattern(db, QStringLiteral("A"), {"R2", "XX"}, {Week});
+    addWorkerPattern(db, QStringLiteral("C"), {"R5"}, {}); // no periods: kept, not activated
+    ASSERT_TRUE(load());
+    EXPECT_EQ(
+        ui.messageTexts(),
+        QStringList{QStringLiteral("Warning for calendar exception C\r\nNo exception intervals specified")});
+    ASSERT_EQ(s.ExceptionPatternCount, 3);
+    const ExceptionPatternRecord& a = s.ExceptionPatterns[1];
+    EXPECT_EQ(a.PatternName, QStringLiteral("A"));
+    EXPECT_EQ(a.Activated, TruthTrue);
+    EXPECT_EQ(a.PatternResources, (std::vector<int>{1, 2})); // XX names no resource
+    EXPECT_EQ(a.PatternResourceIDs, (QStringList{QString(), "R2"}));
+    EXPECT_EQ(s.ExceptionPatterns[3].Activated, TruthFalse);
+    EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 2);
+    EXPECT_EQ(s.ExceptionPatterns[0].PeriodOnOff[1], 1); // ordered by start: the Saturday first
+    EXPECT_EQ(pool(), (std::vector<int>{2, 1, 3}));
+}
+
+TEST_F(Exceptions, ABadWorkerPeriodDropsEveryWorkerPatternButKeepsTheShop)
+{
+    addShopPeriod(QStringLiteral("2027-02-15 08:00:00"), QStringLiteral("2027-02-15 07:59:00"), 0);
+    addWorkerPattern(db, QStringLiteral("A"), {"R1"}, {Week});
+    addWorkerPattern(db, QStringLiteral("B"), {"R2"}, {Week});
+    addWorkerPattern(db, QStringLiteral("C"), {"R3"}, {{"someday", ""}});
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ui.messageTexts().size(), 2);
+    EXPECT_TRUE(
+        ui.messageTexts()[0].startsWith(QStringLiteral("Error in shop level exception periods:\r\n")));
+    EXPECT_EQ(ui.messageTexts()[1],
+              QStringLiteral("Error in exception periods for C:\r\nImproper date in someday or "));
+    EXPECT_EQ(s.ExceptionPatterns.size(), 1u);
+    EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 0);
+    EXPECT_EQ(pool().front(), 5);
+}
+
+TEST_F(Exceptions, PatternsFollowTheirResourcesWhenTheTableIsResorted)
+{
+    addWorkerPattern(db, QStringLiteral("A"), {"R2"}, {Week});
+    ASSERT_TRUE(load());
+    const int before = s.ExceptionPatterns[1].PatternResources[1];
+    EXPECT_EQ(s.ResourceTable.text(before - 1, 2), QStringLiteral("R2"));
+    s.ResourceTable.sort({{2, GridTable::Order::Descending, GridTable::Compare::Text}});
+    ResolvePatternResources(s);
+    const int after = s.ExceptionPatterns[1].PatternResources[1];
+    EXPECT_EQ(s.ResourceTable.text(after - 1, 2), QStringLiteral("R2"));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(pool(), (std::vector<int>{4, 1, 2, 3, 5}));
+}
+
+TEST_F(Exceptions, AQuoteInAPatternNameIsJustText)
+{
+    addWorkerPattern(db, QStringLiteral("O'Neil vacation"), {"R1"}, {Week});
+    ASSERT_TRUE(load());
+    ASSERT_EQ(s.ExceptionPatternCount, 1);
+    EXPECT_EQ(s.ExceptionPatterns[1].periodCount(), 1);
+}
+
+} // namespace
