@@ -2,6 +2,9 @@
 
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
+#include "data/InputLoad.h"
+#include "data/WorkOrderEditSaving.h"
+#include "data/WorkOrderSaving.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -9,9 +12,12 @@
 ShellServices defaultShellServices()
 {
     ShellServices s;
-    s.loadInputFile = [](ProgramState&) { return false; };
-    s.saveJobBasicInfo = [](ProgramState&) { return false; };
-    s.saveAllJobsAndTasks = [](ProgramState&) { return false; };
+    s.loadInputFile = [](ProgramState& state) { return LoadInputFile(state); };
+    s.saveJobBasicInfo = [](ProgramState& state) {
+        SaveJobBasicInfo(state);
+        return true;
+    };
+    s.saveAllJobsAndTasks = [](ProgramState& state) { return SaveAllWorkOrders(state); };
     s.closeInputDatabase = [](ProgramState& state) { CloseInputDatabase(state); };
     s.reduceWip = [](ProgramState& state) {
         state.ui().messageBox(QStringLiteral("Generate schedule first."));

@@ -562,13 +562,15 @@ void frmFileInput::saveBasicJobInfo()
     ui_->jobs->commitEdit();
     if (services_.saveJobBasicInfo)
         services_.saveJobBasicInfo(state());
+    // The save puts the work orders in Work Order ID order.
+    if (ui_)
+        ui_->jobs->refresh();
 }
 
 void frmFileInput::saveAllProjects()
 {
     ui_->jobs->commitEdit();
     ui_->operations->commitEdit();
-    BusyScope busy(state().ui());
     if (services_.saveAllJobsAndTasks)
         services_.saveAllJobsAndTasks(state());
 }
@@ -576,5 +578,6 @@ void frmFileInput::saveAllProjects()
 void frmFileInput::openFile()
 {
     state().AskForInputFile = TruthTrue;
+    state().HasSalesOrderColumn = TruthFalse;
     LoadInputFile();
 }

@@ -335,6 +335,7 @@ void mdifrmMain::connectMenus()
     };
     on("mnuOpen", [&s, &windows] {
         s.AskForInputFile = TruthTrue;
+        s.HasSalesOrderColumn = TruthFalse;
         if (auto* input = windows.get<frmFileInput>(QStringLiteral("frmFileInput")))
             input->LoadInputFile();
     });
