@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,6 +67,7 @@ bool ReadSequenceDependentTimes(ProgramState& s)
         }
         if (s.SetupTaskNames.size() == 1)
             return false;
+        std::sort(s.SetupTaskNames.begin() + 1, s.SetupTaskNames.end());
         readSetupRows(s);
     } catch (const DataReadError&) {
         s.SetupTaskNames = QStringList{QString()};
