@@ -1,0 +1,84 @@
+#include "common/ProgramState.h"
+#include "data/CalendarExceptionLoader.h"
+#include "data/InputLoad.h"
+#include "engine/RunControl.h"
+#include "model/CalendarExceptions.h"
+#include "model/CalendarExpansion.h"
+#include "model/JobBuild.h"
+#include "model/ResourceBuild.h"
+#include "support/FakeUiService.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The headless steps of the Schedule command, through the public entry points.
+bool scheduleHeadless(ProgramState& s)
+{
+    const auto start = s.readDate(QVariant(s.StartTimeText));
+    if (!start)
+        return false;
+    s.ScheduleStart = *start;
+    BuildDayEndTable(s, *start);
+    InitMachineArray(s);
+    if (!BuildResourceAndGroupRecords(s))
+        return false;
+    ResolvePatternResources(s);
+    GenerateNewCalendarForExceptions(s);
+    if (!FillJobStructures(s) || !CountOperations(s))
+        return false;
+    s.JobInfoReady = TruthTrue;
+    s.BaseJobOrder.assign(1, s.JobCount);
+    for (int j = 1; j <= s.JobCount; ++j)
+        s.BaseJobOrder.push_back(j);
+    s.JobSequence = s.BaseJobOrder;
+    s.JobDisplayOrder = s.BaseJobOrder;
+    return RunScheduling(s);
+}
+
+TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
+{
+    TempDatabase db(QStringLiteral("demo.db"));
+    db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
+    ProgramState s;
+    FakeUiService ui;
+    s.setUi(ui);
+    s.StartTimeText = QStringLiteral(" 01/04/27 06:00 AM ");
+    ASSERT_TRUE(db.openIn(s));
+    ASSERT_TRUE(LoadInputFile(s));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+    EXPECT_EQ(s.JobTable.rowCount(), 48);
+    EXPECT_EQ(s.JobOpRowEnds.back(), s.OperationTable.rowCount());
+    EXPECT_EQ(s.JobLocateTable.rowCount(), 48);
+    EXPECT_EQ(s.ResourceTable.rowCount(), 18);
+    EXPECT_EQ(s.ResourceCount, 18);
+    EXPECT_EQ(s.GroupTable.rowCount(), 9);
+    EXPECT_GT(s.ResourceGroupTable.rowCount(), 0);
+    EXPECT_EQ(s.WorkerLocateTable.rowCount(), 18);
+    EXPECT_EQ(s.TemplateNames.size(), 7);
+    EXPECT_GT(s.PlanQtyTable.rowCount(), 0);
+    EXPECT_GT(s.SeqDepSetupTable.rowCount(), 0);
+    EXPECT_TRUE(ui.controlVisible.value(QStringLiteral("mdifrmMain.mnuChangeoverTimes")));
+    EXPECT_EQ(s.ExceptionPatternCount, 2);
+    EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 2);
+    EXPECT_EQ(s.WeeklyCalendarCount, 2);
+    EXPECT_EQ(s.TimeUnitSeconds, 60);
+    EXPECT_EQ(s.GridDesigns[1].ColumnCount, 5);
+
+    ASSERT_TRUE(scheduleHeadless(s)) << ui.messageTexts().join(u'|').toStdString();
+    int selected = 0;
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        selected += cellIsTrue(s.JobTable.value(r, 3)) ? 1 : 0;
+    ASSERT_EQ(s.JobCount, selected);
+    for (int j = 1; j <= s.JobCount; ++j) {
+        const JobRecord& job = s.JobRecords[j];
+        EXPECT_GT(job.CompletionTime, 0) << job.JobID.toStdString();
+        for (int k = 1; k <= job.OpCount; ++k)
+            EXPECT_GE(job.Ops[k].OpFinish, job.Ops[k].OpStart) << job.JobID.toStdString() << " op " << k;
+    }
+    EXPECT_GT(s.Makespan, 0);
+}
+
+} // namespace
