@@ -1,0 +1,312 @@
+#include "engine/WipReduction.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "engine/ActivityScheduler.h"
+#include "engine/ResourceTimeState.h"
+#include "engine/ScheduleJob.h"
+#include "measures/ScheduleMeasures.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+
+// A bisection stops once its interval is this many seconds or less.
+constexpr std::int64_t Precision = 9;
+
+const QString RunFailedText = QStringLiteral("Error probably in the main function of scheduling");
+
+// Clears the recorded and definitive flags on every way out, failures included.
+class RunFlagsReset
+{
+public:
+    explicit RunFlagsReset(ProgramState& state) : state_(state) {}
+    ~RunFlagsReset()
+    {
+        state_.RecordMode = TruthFalse;
+        state_.FinalRunInProgress = TruthFalse;
+    }
+    RunFlagsReset(const RunFlagsReset&) = delete;
+    RunFlagsReset& operator=(const RunFlagsReset&) = delete;
+
+private:
+    ProgramState& state_;
+};
+
+std::int64_t wholeSeconds(double t)
+{
+    return static_cast<std::int64_t>(roundHalfEven(t));
+}
+
+std::int64_t midpoint(std::int64_t lo, std::int64_t hi)
+{
+    return wholeSeconds((static_cast<double>(hi) + static_cast<double>(lo)) / 2.0);
+}
+
+int jobCount(const ProgramState& state)
+{
+    return std::min({state.JobCount, static_cast<int>(state.JobRecords.size()) - 1,
+                     static_cast<int>(state.JobSequence.size()) - 1});
+}
+
+bool validJob(const ProgramState& state, int job)
+{
+    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
+}
+
+// The recorded, definitive run that ends both methods.
+bool finalRun(ProgramState& state)
+{
+    state.FinalRunInProgress = TruthTrue;
+    state.RecordMode = TruthTrue;
+    const bool ok = RunActivityScheduling(state);
+    state.FinalRunInProgress = TruthFalse;
+    state.RecordMode = TruthFalse;
+    return ok;
+}
+
+void showTiming(ProgramState& state, const QElapsedTimer& clock)
+{
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    state.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    state.ui().setStatusPanel(6, MakespanHoursText(state.Makespan));
+}
+
+// One probe of method 1: the jobs ahead of position k at their accepted inductions, the
+// job at k at mid, the jobs after it at their starting ones; true when no job then
+// completes later than in the schedule the reduction started from.
+bool probeKeepsCompletions(ProgramState& state, int k, std::int64_t mid,
+                           const std::vector<std::int64_t>& accepted,
+                           const std::vector<std::int64_t>& starting,
+                           const std::vector<std::int64_t>& baseline, bool& runOk)
+{
+    const int n = jobCount(state);
+    for (int p = 1; p <= n; ++p) {
+        const int job = state.JobSequence[p];
+        if (!validJob(state, job))
+            continue;
+        const std::int64_t t = p < k ? accepted[job] : (p == k ? mid : starting[job]);
+        state.JobRecords[job].InductionTime = static_cast<double>(t);
+    }
+    runOk = RunActivityScheduling(state);
+    if (!runOk)
+        return false;
+    for (int j = 1; j <= state.JobCount; ++j)
+        if (state.JobRecords[j].CompletionTime > static_cast<double>(baseline[j]))
+            return false;
+    return true;
+}
+
+// Method 2's pass: every job placed once on top of the ones before it, each at its
+// latest induction that keeps its own completion.
+bool method2(ProgramState& state, bool fromToolbar)
+{
+    BusyScope busy(state.ui());
+    RunFlagsReset resetFlags(state);
+    state.RunStartTime = 1;
+    InitMcBusyTime(state);
+    AttachResourceCalendars(state);
+    if (!DefineWorkerOperations(state)) {
+        state.ui().messageBox(QStringLiteral("Error in defining worker operations"));
+        return false;
+    }
+    const int n = jobCount(state);
+    ResourceCheckpoint checkpoint;
+    if (n >= 1 && validJob(state, state.JobSequence[1]))
+        ScheduleJob(state, state.JobSequence[1]);
+    checkpoint.take(state);
+    for (int k = 2; k <= n; ++k) {
+        const int job = fromToolbar ? PrepareJobOrderForWip(state, k) : state.JobSequence[k];
+        if (!validJob(state, job))
+            continue;
+        RescheduleWorkerOperations(state, job, checkpoint);
+        checkpoint.take(state);
+        ComputeJobWIP(state, job);
+    }
+    for (int j = 1; j <= state.JobCount; ++j) {
+        JobRecord& jr = state.JobRecords[j];
+        jr.InitialInductionTime = jr.InductionTime;
+        if (jr.opUpper() >= 1)
+            jr.InductionTime = static_cast<double>(jr.Ops[1].OpStart);
+    }
+    if (!finalRun(state)) {
+        state.ui().messageBox(RunFailedText);
+        return false;
+    }
+    if (fromToolbar)
+        for (int j = 1; j <= state.JobCount; ++j)
+            state.JobRecords[j].InductionTime = static_cast<double>(state.JobRecords[j].ReleaseTime);
+    ComputeScheduleMeasures(state);
+    return true;
+}
+
+} // namespace
+
+void ResourceCheckpoint::take(const ProgramState& state)
+{
+    const auto size = static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1;
+    TaskCounts.assign(size, 0);
+    BusyUntil.assign(size, 0);
+    CalSlot.assign(size, 0);
+    for (int r = 1; r <= state.ResourceCount && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
+        const ResourceRecord& res = state.ResourceRecords[r];
+        TaskCounts[r] = res.taskCount();
+        BusyUntil[r] = res.BusyUntil;
+        CalSlot[r] = res.CalSlot;
+    }
+}
+
+void ResourceCheckpoint::restore(ProgramState& state) const
+{
+    const int count = std::min(state.ResourceCount, static_cast<int>(TaskCounts.size()) - 1);
+    for (int r = 1; r <= count && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
+        ResourceRecord& res = state.ResourceRecords[r];
+        if (!res.TaskJob.empty())
+            res.TaskJob[0] = TaskCounts[r];
+        res.BusyUntil = BusyUntil[r];
+        res.CalSlot = CalSlot[r];
+    }
+}
+
+void ReduceWIP(ProgramState& state)
+{
+    if (!isTrue(state.ScheduleAvailable)) {
+        state.ui().messageBox(QStringLiteral("Generate schedule first."));
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (state.WIPReductionMethod == 1)
+        ReduceWIPMethod1(state);
+    else if (state.WIPReductionMethod == 2)
+        ReduceWIPMethod2(state);
+    showTiming(state, clock);
+    for (const char* window : {"frmSimOutput", "frmJobsChart", "frmMachineChart"})
+        state.ui().unloadWindow(QString::fromLatin1(window));
+    ComputeAverageWIP(state);
+    state.ui().callWindow(QStringLiteral("frmMachineChart"), QStringLiteral("DrawResourceChart"));
+}
+
+bool ReduceWIPMethod1(ProgramState& state)
+{
+    BusyScope busy(state.ui());
+    RunFlagsReset resetFlags(state);
+    QElapsedTimer clock;
+    clock.start();
+    const auto size = static_cast<std::size_t>(std::max(state.JobCount, 0)) + 1;
+    std::vector<std::int64_t> starting(size, 0), baseline(size, 0);
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+        starting[j] = wholeSeconds(state.JobRecords[j].InductionTime);
+        baseline[j] = wholeSeconds(state.JobRecords[j].CompletionTime);
+    }
+    // A job the dispatch rule keeps from being probed stays at its starting induction.
+    std::vector<std::int64_t> accepted = starting;
+    const int n = jobCount(state);
+    for (int k = 2; k <= n; ++k) {
+        const int job = state.JobSequence[k];
+        if (!validJob(state, job))
+            continue;
+        std::int64_t lo = wholeSeconds(state.JobRecords[job].InductionTime);
+        std::int64_t hi = wholeSeconds(state.JobRecords[job].CompletionTime);
+        while (hi - lo > Precision) {
+            const std::int64_t mid = midpoint(lo, hi);
+            bool runOk = true;
+            const bool keeps = probeKeepsCompletions(state, k, mid, accepted, starting, baseline, runOk);
+            if (!runOk) {
+                state.ui().messageBox(RunFailedText);
+                return false;
+            }
+            (keeps ? lo : hi) = mid;
+        }
+        accepted[job] = lo;
+        state.ui().setStatusPanel(6, QStringLiteral("Progress level: ") + QString::number(k));
+    }
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j)
+        state.JobRecords[j].InductionTime = static_cast<double>(accepted[j]);
+    if (!finalRun(state)) {
+        state.ui().messageBox(RunFailedText);
+        return false;
+    }
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+        JobRecord& jr = state.JobRecords[j];
+        jr.InitialInductionTime = jr.InductionTime;
+        jr.InductionTime = static_cast<double>(starting[j]);
+    }
+    ComputeScheduleMeasures(state);
+    showTiming(state, clock);
+    return true;
+}
+
+bool ReduceWIPMethod2(ProgramState& state)
+{
+    return method2(state, true);
+}
+
+bool ReduceWIPMethod2FromChart(ProgramState& state)
+{
+    return method2(state, false);
+}
+
+bool RescheduleWorkerOperations(ProgramState& state, int job, ResourceCheckpoint& checkpoint)
+{
+    if (!validJob(state, job))
+        return false;
+    JobRecord& jr = state.JobRecords[job];
+    checkpoint.restore(state);
+    if (!ScheduleJob(state, job))
+        return false;
+    const double base = jr.CompletionTime;
+    std::int64_t lo = wholeSeconds(jr.InductionTime);
+    std::int64_t hi = wholeSeconds(jr.CompletionTime);
+    while (hi - lo > Precision) {
+        const std::int64_t mid = midpoint(lo, hi);
+        jr.InductionTime = static_cast<double>(mid);
+        checkpoint.restore(state);
+        if (!ScheduleJob(state, job)) {
+            state.ui().messageBox(RunFailedText);
+            // Keep the pass whole: the job goes back to the last induction that worked.
+            jr.InductionTime = static_cast<double>(lo);
+            checkpoint.restore(state);
+            ScheduleJob(state, job);
+            return false;
+        }
+        (jr.CompletionTime > base ? hi : lo) = mid;
+    }
+    jr.InductionTime = static_cast<double>(lo);
+    checkpoint.restore(state);
+    ScheduleJob(state, job);
+    return true;
+}
+
+int PrepareJobOrderForWip(ProgramState& state, int position)
+{
+    const int n = jobCount(state);
+    if (position < 2 || position > n)
+        return position >= 1 && position <= n ? state.JobSequence[position] : 0;
+    std::vector<int>& seq = state.JobSequence;
+    const int b = seq[position];
+    // Later positions holding a smaller job index, lowest index first.
+    std::vector<int> later;
+    for (int p = position + 1; p <= n; ++p)
+        if (seq[p] < b)
+            later.push_back(p);
+    if (later.empty())
+        return b;
+    const int previous = seq[position - 1];
+    if (!validJob(state, previous))
+        return b;
+    const JobRecord& prev = state.JobRecords[previous];
+    const double firstStart = prev.opUpper() >= 1 ? static_cast<double>(prev.Ops[1].OpStart) : 0.0;
+    const double middle = roundHalfEven((firstStart + prev.CompletionTime) / 2.0);
+    std::stable_sort(later.begin(), later.end(), [&](int a, int c) { return seq[a] < seq[c]; });
+    for (const int p : later) {
+        const int candidate = seq[p];
+        if (validJob(state, candidate) &&
+            static_cast<double>(state.JobRecords[candidate].ReleaseTime) < middle) {
+            std::rotate(seq.begin() + position, seq.begin() + p, seq.begin() + p + 1);
+            break;
+        }
+    }
+    return seq[position];
+}
