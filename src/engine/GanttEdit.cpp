@@ -1,0 +1,181 @@
+#include "engine/GanttEdit.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "engine/ActivityScheduler.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString GanttChart = QStringLiteral("frmJobsChart");
+
+// A re-run after an edit is neither recorded nor definitive, and leaves both flags
+// cleared on every way out.
+class UnrecordedRun
+{
+public:
+    explicit UnrecordedRun(ProgramState& state) : state_(state) { clear(); }
+    ~UnrecordedRun() { clear(); }
+    UnrecordedRun(const UnrecordedRun&) = delete;
+    UnrecordedRun& operator=(const UnrecordedRun&) = delete;
+
+private:
+    void clear()
+    {
+        state_.RecordMode = TruthFalse;
+        state_.FinalRunInProgress = TruthFalse;
+    }
+    ProgramState& state_;
+};
+
+int sequenceLength(const ProgramState& state)
+{
+    return std::min({state.JobCount, static_cast<int>(state.JobSequence.size()) - 1,
+                     static_cast<int>(state.JobRecords.size()) - 1});
+}
+
+bool validJob(const ProgramState& state, int job)
+{
+    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
+}
+
+// The chart takes the new sequence, rebuilds its rows and draws again.
+void redrawChart(ProgramState& state, int operation)
+{
+    state.ui().callWindow(GanttChart, QStringLiteral("CopyJobSeq"));
+    state.ui().callWindow(GanttChart, QStringLiteral("UpdateJobOpnList"), operation);
+    state.ui().showWindow(GanttChart);
+    state.ui().callWindow(GanttChart, QStringLiteral("DrawGanttChart"));
+}
+
+// The first position whose job starts after t; one past the last when none does.
+int placeForStart(const ProgramState& state, double t)
+{
+    const int n = sequenceLength(state);
+    for (int i = 1; i <= n; ++i) {
+        const int job = state.JobSequence[i];
+        if (validJob(state, job) && state.JobRecords[job].StartTime > t)
+            return i;
+    }
+    return n + 1;
+}
+
+void sizeSnapshots(ProgramState& state)
+{
+    const auto size = static_cast<std::size_t>(std::max(state.JobCount, 0)) + 1;
+    if (state.SavedInductionTimes.size() < size)
+        state.SavedInductionTimes.resize(size, 0);
+    if (state.PreviousInductionTimes.size() < size)
+        state.PreviousInductionTimes.resize(size, 0);
+    if (state.LastCompletionDates.size() < size)
+        state.LastCompletionDates.resize(size, 0.0);
+}
+
+} // namespace
+
+bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t inductionTimeIncr)
+{
+    const int n = sequenceLength(state);
+    const int pos = selectedJobPos;
+    if (pos < 1 || pos > n || !validJob(state, state.JobSequence[pos]))
+        return false;
+    std::vector<int>& seq = state.JobSequence;
+    const int job = seq[pos];
+    const double newStart =
+        roundHalfEven(state.JobRecords[job].StartTime + static_cast<double>(inductionTimeIncr));
+    const int i = placeForStart(state, newStart);
+    if (i == pos)
+        return false;
+    if (i < pos)
+        std::rotate(seq.begin() + i, seq.begin() + pos, seq.begin() + pos + 1);
+    else
+        std::rotate(seq.begin() + pos, seq.begin() + pos + 1, seq.begin() + i);
+
+    // The jobs ahead of both places keep their starts for the re-run. They are noted
+    // now, since a run by the dispatch rule may reorder the sequence.
+    const int m = std::min(i, pos);
+    std::vector<int> held;
+    for (int p = 1; p < m; ++p) {
+        const int h = seq[p];
+        if (!validJob(state, h))
+            continue;
+        held.push_back(h);
+        state.JobRecords[h].InductionTime = state.JobRecords[h].StartTime;
+    }
+    SaveScheduleSnapshot(state);
+    state.ui().callWindow(QStringLiteral("frmFileInput"), QStringLiteral("RefreshJobGrid"));
+
+    {
+        UnrecordedRun unrecorded(state);
+        if (!RunActivityScheduling(state))
+            return false;
+    }
+    for (const int h : held)
+        state.JobRecords[h].InductionTime = static_cast<double>(state.JobRecords[h].ReleaseTime);
+    state.ScheduleAvailable = TruthTrue;
+    state.DragUndoAvailable = TruthTrue;
+    redrawChart(state, 0);
+    return true;
+}
+
+bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperation, std::int64_t esTimeIncr)
+{
+    const int n = sequenceLength(state);
+    if (selectedJobPos < 1 || selectedJobPos > n)
+        return false;
+    const int job = state.JobSequence[selectedJobPos];
+    if (!validJob(state, job))
+        return false;
+    JobRecord& jr = state.JobRecords[job];
+    const int k = selectedOperation;
+    if (k < 1 || k > jr.opUpper())
+        return false;
+    const std::int32_t task = jr.Ops[k].TaskNum;
+    // Only the first row of a task number carries its earliest start.
+    if (k > 1 && jr.Ops[k - 1].TaskNum == task)
+        return false;
+    const int ops = std::min(jr.OpList.empty() ? 0 : jr.OpList[0], jr.opUpper());
+    int o = 0;
+    for (int q = 1; q <= ops && o == 0; ++q)
+        if (jr.Ops[q].TaskNum == task)
+            o = q;
+    if (o == 0)
+        return false;
+    jr.Ops[o].ESTime = jr.Ops[k].SetupStart + esTimeIncr;
+    SaveScheduleSnapshot(state);
+    state.DragUndoAvailable = TruthTrue;
+    redrawChart(state, o);
+    return true;
+}
+
+bool UndoJobMove(ProgramState& state, int /*jobNum*/)
+{
+    if (!isTrue(state.DragUndoAvailable))
+        return false;
+    BusyScope busy(state.ui());
+    sizeSnapshots(state);
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+        state.JobRecords[j].InductionTime = static_cast<double>(state.PreviousInductionTimes[j]);
+        state.SavedInductionTimes[j] = state.PreviousInductionTimes[j];
+    }
+    {
+        UnrecordedRun unrecorded(state);
+        if (!RunActivityScheduling(state))
+            return false;
+    }
+    redrawChart(state, 0);
+    state.DragUndoAvailable = TruthFalse;
+    return true;
+}
+
+void SaveScheduleSnapshot(ProgramState& state)
+{
+    sizeSnapshots(state);
+    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+        const JobRecord& jr = state.JobRecords[j];
+        state.LastCompletionDates[j] = state.ScheduleStart + jr.CompletionTime / 86400.0;
+        state.PreviousInductionTimes[j] = state.SavedInductionTimes[j];
+        state.SavedInductionTimes[j] = static_cast<std::int64_t>(roundHalfEven(jr.InductionTime));
+    }
+}
