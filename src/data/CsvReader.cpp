@@ -119,23 +119,25 @@ std::optional<CsvTable> parseCsvTable(QStringView text)
     return table;
 }
 
-std::optional<CsvTable> readCsvFile(const QString& path, QString* error)
+std::optional<CsvTable> readCsvFile(const QString& path, CsvFileError* error)
 {
+    auto fail = [&](int number, const QString& description) -> std::optional<CsvTable> {
+        if (error)
+            *error = CsvFileError{number, description};
+        return std::nullopt;
+    };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.error(), file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.error(), file.errorString());
     QStringDecoder decode(QStringDecoder::Utf8);
-    QString text = decode(file.readAll());
-    if (decode.hasError()) {
-        if (error)
-            *error = QStringLiteral("The file is not UTF-8 text");
-        return std::nullopt;
-    }
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        return fail(QFileDevice::ReadError, QStringLiteral("The file is not UTF-8 text"));
     auto table = parseCsvTable(text);
-    if (!table && error)
-        *error = QStringLiteral("The file has no header row");
+    if (!table)
+        return fail(QFileDevice::ReadError, QStringLiteral("The file has no header row"));
     return table;
 }

@@ -31,6 +31,14 @@ struct CsvTable
 // holds no record at all.
 std::optional<CsvTable> parseCsvTable(QStringView text);
 
+// Why a file could not be read: the file error's number (QFileDevice::FileError, or
+// ReadError for text that is not UTF-8) and its description.
+struct CsvFileError
+{
+    int number = 0;
+    QString description;
+};
+
 // Reads a UTF-8 file (a leading byte-order mark is dropped) into a table. On failure
 // returns nullopt and, when asked, the reason in error.
-std::optional<CsvTable> readCsvFile(const QString& path, QString* error = nullptr);
+std::optional<CsvTable> readCsvFile(const QString& path, CsvFileError* error = nullptr);

@@ -104,10 +104,13 @@ TEST(CsvFiles, SaveReplacesTheFileAndReadsBackUtf8)
     EXPECT_EQ(table->field(0, QStringLiteral("name")), QStringLiteral("Øre"));
     EXPECT_EQ(table->field(0, QStringLiteral("note")), QStringLiteral("a,b"));
 
-    QString error;
+    CsvFileError error;
     EXPECT_FALSE(readCsvFile(dir.filePath(QStringLiteral("missing.csv")), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(w.save(dir.filePath(QStringLiteral("no/such/folder/out.csv")), &error));
+    EXPECT_EQ(error.number, QFileDevice::OpenError);
+    EXPECT_FALSE(error.description.isEmpty());
+    QString saveError;
+    EXPECT_FALSE(w.save(dir.filePath(QStringLiteral("no/such/folder/out.csv")), &saveError));
+    EXPECT_FALSE(saveError.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
 }
 
@@ -119,9 +122,9 @@ TEST(CsvFiles, RefusesTextThatIsNotUtf8)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Name\nM\xFCller\n");
     f.close();
-    QString error;
+    CsvFileError error;
     EXPECT_FALSE(readCsvFile(path, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.number, QFileDevice::ReadError);
 }
 
 } // namespace

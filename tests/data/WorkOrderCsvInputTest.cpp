@@ -1,0 +1,226 @@
+#include "data/WorkOrderCsvInput.h"
+
+#include "InputShopFixture.h"
+#include "common/DateTime.h"
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "data/InputLoad.h"
+#include "support/FakeUiService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s_(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+const char* const JobsHeader =
+    "Job_Name,Job_ID,Select,Priority,Penalty,Release_Date,Due_Date,Qty,Demand,Customer_Name,Job_Type,"
+    "Job_Description,Sales_Order";
+const char* const TasksHeader =
+    "Job_ID,Task_Num,Task_Description,SetupTime,CycleTime,QtyForSetup,Preceded_By,"
+    "External_Preced,ResRqmts,BatchSize,BatchType,ESTime,SameResource";
+
+class CsvInputTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    ProgramState s;
+    FakeUiService ui;
+
+    void SetUp() override
+    {
+        s.setUi(ui);
+        s.setProgramFolder(dir.path());
+    }
+    void write(const char* name, const QByteArray& text)
+    {
+        QFile f(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    void writeJobs(const QByteArray& rows, const QByteArray& header = JobsHeader)
+    {
+        write(JobsCsvFileName, header + "\r\n" + rows);
+    }
+    void writeTasks(const QByteArray& rows, const QByteArray& header = TasksHeader)
+    {
+        write(TasksCsvFileName, header + "\r\n" + rows);
+    }
+    QStringList column(const GridTable& t, int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < t.rowCount(); ++r)
+            out << t.text(r, c);
+        return out;
+    }
+};
+
+TEST_F(CsvInputTest, FillsTheTablesAsTheDatabaseWouldInIdAndTaskOrder)
+{
+    writeJobs("Second,W2,1,2,5,03/08/24 02:30 PM,,4,0.5,Acme,P-2,Plate,SO-2\r\n"
+              "\"First, with comma\",W1,-1,1,,,04/01/24,,,\"Say \"\"hi\"\"\",P-1,Bar,\r\n"
+              "Third,W3,0,3,0,,,1,,,,,\r\n");
+    writeTasks("W2,20,Mill,1,2,0,10,,M1,1,0,,0\r\n"
+               "W1,10,Cut,1.5,0.25,2,,,M2,4,1,03/09/24 08:00 AM,True\r\n"
+               "W2,10,Turn,1,2,0,,,M1,1,0,,-1\r\n"
+               "W3,5,Pack,,,,,,,,,,\r\n");
+    ASSERT_TRUE(ReadCsvInputFiles(s));
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+
+    EXPECT_EQ(column(s.JobTable, 2), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_EQ(column(s.JobTable, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(s.JobTable, 1), (QStringList{"First, with comma", "Second", "Third"}));
+    EXPECT_EQ(column(s.JobTable, 3), (QStringList{"-1", "-1", "0"}));
+    EXPECT_EQ(column(s.JobTable, 15), (QStringList{"Say \"hi\"", "Acme", ""}));
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 9), 1) << "a missing quantity defaults to 1";
+    EXPECT_DOUBLE_EQ(s.JobTable.number(1, 9), 4);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(1, 10), 0.5);
+    EXPECT_EQ(s.readDate(s.JobTable.value(1, 7)), toSerial(2024, 3, 8, 14, 30));
+    EXPECT_EQ(s.readDate(s.JobTable.value(0, 8)), toSerial(2024, 4, 1));
+    EXPECT_TRUE(s.JobTable.value(1, 8).isNull());
+    EXPECT_EQ(column(s.JobTable, 19), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(s.HasRevenueColumn, TruthFalse);
+
+    EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 1, 3, 4}));
+    EXPECT_EQ(column(s.OperationTable, 0), (QStringList{"W1", "W2", "W2", "W3"}));
+    EXPECT_EQ(column(s.OperationTable, 1), (QStringList{"10", "10", "20", "5"}));
+    EXPECT_EQ(column(s.OperationTable, 2), (QStringList{"Cut", "Turn", "Mill", "Pack"}));
+    EXPECT_DOUBLE_EQ(s.OperationTable.number(0, 4), 0.25);
+    EXPECT_EQ(s.readDate(s.OperationTable.value(0, 11)), toSerial(2024, 3, 9, 8, 0));
+    EXPECT_EQ(column(s.OperationTable, 12), (QStringList{"-1", "-1", "0", "0"}));
+    EXPECT_TRUE(s.OperationTable.value(3, 4).isNull()) << "an empty cycle time stays empty";
+    EXPECT_EQ(column(s.JobLocateTable, 1), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
+TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
+{
+    writeJobs("Order 1,W1,1,2,0,,,3,,,,,,99.5\r\n", QByteArray(JobsHeader) + ",Revenue");
+    writeTasks("W1,10,Cut,1,2,0,,,M1,1,0,,0\r\n");
+    ASSERT_TRUE(ReadCsvInputFiles(s));
+    GridTable jobs = s.JobTable, ops = s.OperationTable;
+    EXPECT_EQ(s.HasRevenueColumn, TruthTrue);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 99.5);
+
+    ProgramState other;
+    other.setUi(ui);
+    other.setProgramFolder(dir.path());
+    write(JobsCsvFileName, "\xEF\xBB\xBFREVENUE,qty,job_id,JOB_NAME,Sales_Order,Job_Description,Job_Type,"
+                           "Customer_Name,Demand,Due_Date,Release_Date,Penalty,Priority,select\n"
+                           "99.5,3,W1,Order 1,,,,,,,,0,2,1\n"
+                           ",,,Nameless,,,,,,,,,,\n");
+    write(TasksCsvFileName, "samereSOURCE,ESTime,BatchType,BatchSize,ResRqmts,External_Preced,Preceded_By,"
+                            "QtyForSetup,CycleTime,SetupTime,Task_Description,Task_Num,JOB_ID\n"
+                            "0,,0,1,M1,,,0,2,1,Cut,10,W1\n"
+                            "0,,0,1,M1,,,0,2,1,Orphan,10,  \n");
+    ASSERT_TRUE(ReadCsvInputFiles(other)) << ui.lastMessage().toStdString();
+    EXPECT_EQ(other.HasRevenueColumn, TruthTrue);
+    ASSERT_EQ(other.JobTable.rowCount(), 1) << "a row without a Job_ID is skipped";
+    ASSERT_EQ(other.OperationTable.rowCount(), 1);
+    for (int c = 0; c < 20; ++c)
+        EXPECT_EQ(other.JobTable.text(0, c), jobs.text(0, c)) << "job column " << c;
+    for (int c = 0; c < 14; ++c)
+        EXPECT_EQ(other.OperationTable.text(0, c), ops.text(0, c)) << "operation column " << c;
+}
+
+TEST_F(CsvInputTest, FilesThatDoNotAgreeFailNamingTheWorkOrder)
+{
+    struct Case
+    {
+        QByteArray jobs, tasks;
+        const char* id;
+    } cases[] = {
+        {"A,W1,1,1,0,,,1,,,,,\r\nB,W2,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W2"},
+        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\nW7,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W7"},
+        {"A,W1,1,1,0,,,1,,,,,\r\nB,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W1"},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        writeJobs(c.jobs);
+        writeTasks(c.tasks);
+        EXPECT_FALSE(ReadCsvInputFiles(s)) << c.id;
+        ASSERT_EQ(ui.messages.size(), 2u) << c.id;
+        EXPECT_TRUE(ui.messages[0].text.contains(QLatin1String(c.id))) << ui.messages[0].text.toStdString();
+        EXPECT_EQ(ui.messages[1].text, s_("Error in reading CSV files"));
+    }
+}
+
+TEST_F(CsvInputTest, MissingFilesAndColumnsAreReported)
+{
+    writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n");
+    EXPECT_FALSE(ReadCsvInputFiles(s));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.lastMessage().endsWith(s_("\nError in reading the file jobs.csv")));
+    EXPECT_TRUE(ui.lastMessage().contains(s_(" - "))) << ui.lastMessage().toStdString();
+
+    ui.messages.clear();
+    writeJobs("A,W1,1,1,0,,,1,,,,,\r\n");
+    QFile::remove(dir.filePath(QLatin1String(TasksCsvFileName)));
+    EXPECT_FALSE(ReadCsvInputFiles(s));
+    EXPECT_TRUE(ui.lastMessage().endsWith(s_("\nError in reading the file tasks.csv")));
+
+    ui.messages.clear();
+    writeJobs("A,W1,1,1,0,,,1,,,,\r\n", "Job_Name,Job_ID,Select,Priority,Penalty,Release_Date,Due_Date,Qty,"
+                                        "Demand,Customer_Name,Job_Type,Job_Description");
+    writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n");
+    EXPECT_FALSE(ReadCsvInputFiles(s)) << "Sales_Order is required";
+    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Error in reading CSV files")});
+
+    ui.messages.clear();
+    s.setProgramFolder(dir.filePath(s_("no-such-folder")));
+    EXPECT_FALSE(ReadCsvInputFiles(s));
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{s_("Failure to open required connection for reading CSV files")});
+}
+
+TEST_F(CsvInputTest, DatesFollowTheDayFirstOption)
+{
+    s.setDayFirst(true);
+    writeJobs("A,W1,1,1,0,25/12/24,31/12/24 05:00 PM,1,,,,,\r\n");
+    writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,02/01/25,0\r\n");
+    ASSERT_TRUE(ReadCsvInputFiles(s));
+    EXPECT_EQ(s.readDate(s.JobTable.value(0, 7)), toSerial(2024, 12, 25));
+    EXPECT_EQ(s.readDate(s.JobTable.value(0, 8)), toSerial(2024, 12, 31, 17, 0));
+    EXPECT_EQ(s.readDate(s.OperationTable.value(0, 11)), toSerial(2025, 1, 2));
+}
+
+// The whole input load with the CSV option: work orders from the files, no setup times.
+class CsvInputLoadTest : public InputShopTest
+{
+};
+
+TEST_F(CsvInputLoadTest, TheCsvOptionTakesWorkOrdersFromTheFilesAndNoSetupTimes)
+{
+    for (int k = 10; k <= 12; ++k)
+        db.insert(QStringLiteral("General_options"),
+                  {QStringLiteral("Option_Num"), QStringLiteral("Option_Value")}, {k, k == 12 ? 1 : 0});
+    addResource(QStringLiteral("M1"));
+    addJob(QStringLiteral("DB1"));
+    addTask(QStringLiteral("DB1"), 10);
+    db.insert(QStringLiteral("SeqDepTimes"),
+              {QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"), QStringLiteral("Predecessor"),
+               QStringLiteral("Duration")},
+              {QStringLiteral("Op 10"), QStringLiteral("P-1"), QStringLiteral("P-2"), 5});
+    auto put = [&](const char* name, const QByteArray& text) {
+        QFile f(QDir(db.folder()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    put(JobsCsvFileName, QByteArray(JobsHeader) + "\nFrom file,CSV1,1,1,0,,,2,,,,,\n");
+    put(TasksCsvFileName, QByteArray(TasksHeader) + "\nCSV1,10,Cut,1,1,0,,,M1,1,0,,0\n");
+
+    ASSERT_TRUE(db.openIn(s));
+    ASSERT_TRUE(LoadInputFile(s, ReadCsvInputFiles)) << ui.lastMessage().toStdString();
+    EXPECT_EQ(s.JobInputFromCSV, 1);
+    EXPECT_EQ(column(s.JobTable, 2), QStringList{QStringLiteral("CSV1")});
+    EXPECT_EQ(s.SeqDepSetupTable.rowCount(), 0);
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
+} // namespace
