@@ -46,7 +46,8 @@ struct MeasuresState
     // the end of every run and rebuilt by the first reader.
     GridTable GroupScheduleTable{0, GroupScheduleColumns};
     // Per resource (element 0 unused): the operations the group schedule lists for it,
-    // in its start order; empty for resources without rows. Built with the table.
+    // in its start order; empty for resources without rows. Built with the table, so
+    // a reader calls EnsureGroupSchedule first (a run empties the table, not this list).
     std::vector<std::vector<ScheduledOperationRef>> GroupScheduleOrder;
 
     // The listed operations and work orders of the schedule output window, as last
