@@ -28,7 +28,10 @@ bool IsListed(const JobRecord& job, const ListingWindow& window)
 QString ScheduleTimeText(const ProgramState& s, double seconds)
 {
     const DateSerial t = s.ScheduleStart + seconds / double(SecondsPerDay);
-    return s.showDateTime(t) + s.WeekdayNames.value(weekdayOf(t));
+    // The weekday of the shown date: a time a fraction of a second before midnight
+    // shows as the next day, and so does its weekday.
+    const DateSerial shown = toSerial(fromSerial(t));
+    return s.showDateTime(t) + s.WeekdayNames.value(weekdayOf(shown));
 }
 
 bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTotals& totals)

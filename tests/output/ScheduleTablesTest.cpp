@@ -63,6 +63,9 @@ TEST_F(Listed, DetailTimesShowSetupStartOrProcessingStartWithWeekday)
     // 100000 s after Monday 08:00 is Tuesday 11:46:40.
     EXPECT_EQ(detail(4, DetailCol::FinishText), QStringLiteral(" 03/05/24 11:46 AM Tue"));
 
+    // Less than half a second before midnight shows as midnight of the next day.
+    EXPECT_EQ(ScheduleTimeText(s, 57599.6), QStringLiteral(" 03/05/24 12:00 AM Tue"));
+
     s.setDayFirst(true);
     ASSERT_TRUE(fillWhole());
     EXPECT_EQ(detail(4, DetailCol::FinishText), QStringLiteral(" 05/03/24 11:46 AM Tue"));
