@@ -103,7 +103,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
             ++k;
             if (k > n || s.JobTable.text(k - 1, 2) != id) {
                 s.ui().messageBox(QStringLiteral("Error: Operations of work order ") + id +
-                                  QStringLiteral(" do not follow its place in the work-order list"));
+                                  QStringLiteral(" have no work order in their place"));
                 throw DataReadError("operations out of place");
             }
             s.JobOpRowEnds[k] = s.JobOpRowEnds[k - 1];

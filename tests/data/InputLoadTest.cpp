@@ -1,6 +1,8 @@
 #include "InputShopFixture.h"
 
+#include "data/InputDatabase.h"
 #include "data/InputLoad.h"
+#include "data/WorkOrderReader.h"
 
 bool InputShopTest::LoadInputFileForTest()
 {
@@ -105,6 +107,34 @@ TEST_F(WorkOrders, NoWorkOrderWithOperationsStillLoads)
     EXPECT_EQ(s.JobOpRowEnds, std::vector<int>{0});
     EXPECT_EQ(s.JobStartDateTable.rowCount(), 0);
     EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
+TEST_F(WorkOrders, OperationsBelongToTheWorkOrderOfTheirId)
+{
+    const QStringList jobFields{"Job_Name",     "Job_ID",          "Select",     "Priority", "Penalty",
+                                "Release_Date", "Due_Date",        "Qty",        "Demand",   "Customer_Name",
+                                "Job_Type",     "Job_Description", "Sales_Order"};
+    auto job = [](const QString& id) {
+        return QVector<QVariant>{id, id, -1, 1, 0, QVariant(), QVariant(), 1, 0, "", "", "", ""};
+    };
+    const QStringList taskFields{"Job_ID",      "Task_Num",    "Task_Description", "SetupTime", "CycleTime",
+                                 "QtyForSetup", "Preceded_By", "External_Preced",  "ResRqmts",  "BatchSize",
+                                 "BatchType",   "ESTime",      "SameResource"};
+    auto task = [](const QString& id) {
+        return QVector<QVariant>{id, 1, "", 0, 1, 0, "", "", "", 1, 0, QVariant(), 0};
+    };
+    const RecordSet jobs(jobFields, {job("W1"), job("W2")});
+    EXPECT_TRUE(ReadJobsAndTasks(s, jobs, RecordSet(taskFields, {task("W1"), task("W2"), task("W2")})));
+    EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 1, 3}));
+    EXPECT_TRUE(ui.messages.empty());
+
+    EXPECT_FALSE(ReadJobsAndTasks(s, jobs, RecordSet(taskFields, {task("W1"), task("W3")})));
+    EXPECT_EQ(ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().contains(QStringLiteral(" W3 "))) << ui.lastMessage().toStdString();
+
+    ui.messages.clear();
+    EXPECT_FALSE(ReadJobsAndTasks(s, jobs, RecordSet(taskFields, {task("W1")})));
+    EXPECT_TRUE(ui.lastMessage().endsWith(QStringLiteral(" W2"))) << ui.lastMessage().toStdString();
 }
 
 } // namespace
