@@ -1,6 +1,7 @@
 #include "shell/GridView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -53,6 +54,32 @@ public:
             }
         }
         return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+
+    // Columns with a value list offer their values in a drop-down list.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        const GridColumn* col = view_.gridModel().column(index.column());
+        if (!col || col->valueList.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        combo->addItems(col->valueList);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            model->setData(index, combo->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 private:
@@ -129,6 +156,17 @@ int GridView::currentRow() const
     return i.row();
 }
 
+std::vector<int> GridView::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes())
+        if (i.row() >= 0 && i.row() < model_->rowCount())
+            rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 void GridView::setCurrentRow(int row)
 {
     if (row < 0 || row >= model_->rowCount())
@@ -175,12 +213,8 @@ bool GridView::deleteSelectedRow()
     GridTable* table = model_->table();
     if (!deleteGuard_ || !table)
         return false;
-    int row = -1;
-    for (const QModelIndex& i : selectionModel()->selectedIndexes())
-        if (row < 0 || i.row() < row)
-            row = i.row();
-    if (row < 0)
-        row = currentRow();
+    const std::vector<int> selected = selectedRows();
+    const int row = selected.empty() ? currentRow() : selected.front();
     if (row < 0 || row >= table->rowCount())
         return false;
     if (!deleteGuard_(row))

@@ -26,6 +26,8 @@ public:
     // The current row of the table, -1 when none.
     int currentRow() const;
     void setCurrentRow(int row);
+    // The rows with a selected cell, ascending.
+    std::vector<int> selectedRows() const;
     // Writes a pending edit into the table.
     void commitEdit();
 

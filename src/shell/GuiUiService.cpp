@@ -8,6 +8,13 @@
 namespace {
 const QString ProgramTitle = QStringLiteral("Corvane");
 
+// Texts carry CR LF line breaks as designed; the dialogs want a bare line feed.
+QString shown(const QString& text)
+{
+    QString t = text;
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 QString titleOr(const QString& title)
 {
     return title.isEmpty() ? ProgramTitle : title;
@@ -65,20 +72,20 @@ QWidget* GuiUiService::dialogParent() const
 
 void GuiUiService::messageBox(const QString& text, const QString& title, MsgIcon icon)
 {
-    QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Ok, dialogParent());
+    QMessageBox box(boxIcon(icon), titleOr(title), shown(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
 bool GuiUiService::askYesNo(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
     return box.exec() == QMessageBox::Yes;
 }
 
 Answer GuiUiService::askYesNoCancel(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, titleOr(title), text,
+    QMessageBox box(QMessageBox::Question, titleOr(title), shown(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -94,8 +101,8 @@ std::optional<QString> GuiUiService::inputBox(const QString& prompt, const QStri
                                               const QString& defaultText)
 {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(dialogParent(), titleOr(title), prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(dialogParent(), titleOr(title), shown(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

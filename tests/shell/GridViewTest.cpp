@@ -1,0 +1,119 @@
+#include "shell/GridView.h"
+#include "common/DateTime.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+struct Grid : ::testing::Test
+{
+    GridTable table{3, 4};
+    GridView view;
+    Grid()
+    {
+        table.setValue(0, 0, 12.5);
+        table.setValue(0, 1, fromSerial(toSerial(2024, 3, 8, 15, 0)));
+        table.setValue(0, 2, QStringLiteral("text"));
+        table.setValue(0, 3, true);
+        view.bind(&table);
+        view.resize(600, 300);
+        view.show();
+    }
+    QModelIndex at(int r, int c) const { return view.gridModel().index(r, c); }
+};
+} // namespace
+
+TEST_F(Grid, EditsKeepTheCellKindWhereTheTextAllows)
+{
+    GridModel& m = view.gridModel();
+    EXPECT_EQ(m.data(at(0, 1), Qt::DisplayRole).toString(), QStringLiteral("03/08/24 03:00 PM"));
+    EXPECT_TRUE(m.setData(at(0, 0), QStringLiteral("7"), Qt::EditRole));
+    EXPECT_EQ(table.value(0, 0).typeId(), QMetaType::Double);
+    EXPECT_EQ(table.value(0, 0).toDouble(), 7.0);
+    EXPECT_TRUE(m.setData(at(0, 1), QStringLiteral("03/09/24 08:00 AM"), Qt::EditRole));
+    EXPECT_EQ(table.value(0, 1).typeId(), QMetaType::QDateTime);
+    EXPECT_TRUE(m.setData(at(0, 0), QStringLiteral("seven"), Qt::EditRole)); // no number: kept as text
+    EXPECT_EQ(table.value(0, 0).toString(), QStringLiteral("seven"));
+
+    view.column(2)->locked = true;
+    EXPECT_FALSE(m.setData(at(0, 2), QStringLiteral("changed"), Qt::EditRole));
+    EXPECT_FALSE(m.flags(at(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_EQ(table.value(0, 2).toString(), QStringLiteral("text"));
+    // Indices outside the table read nothing and write nothing.
+    EXPECT_FALSE(m.setData(m.index(9, 0), QStringLiteral("x"), Qt::EditRole));
+    EXPECT_EQ(m.cellDisplayText(9, 9), QString());
+    EXPECT_EQ(view.column(4), nullptr);
+    EXPECT_EQ(view.column(-1), nullptr);
+}
+
+TEST_F(Grid, ColumnSettingsShowInTheView)
+{
+    view.column(0)->caption = QStringLiteral("Qty");
+    view.column(0)->widthTwips = 1500;
+    view.column(3)->hidden = true;
+    view.applyColumns();
+    EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Qty"));
+    EXPECT_EQ(view.columnWidth(0), 100);
+    EXPECT_TRUE(view.isColumnHidden(3));
+    // A rebind after the table grew keeps the settings.
+    table.redim(5, 4);
+    view.refresh();
+    EXPECT_EQ(view.model()->rowCount(), 5);
+    EXPECT_TRUE(view.isColumnHidden(3));
+}
+
+TEST_F(Grid, RowChangeAndCellButtons)
+{
+    QSignalSpy rows(&view, &GridView::rowChanged);
+    QSignalSpy buttons(&view, &GridView::cellButtonClicked);
+    view.setCurrentRow(1);
+    view.setCurrentRow(1);
+    view.setCurrentRow(7); // outside: ignored
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][1].toInt(), 1);
+    EXPECT_EQ(view.currentRow(), 1);
+
+    view.column(2)->button = true;
+    EXPECT_TRUE(view.cellButtonRect(0, 1).isEmpty());
+    const QRect r = view.cellButtonRect(2, 2);
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0][0].toInt(), 2);
+    EXPECT_EQ(buttons[0][1].toInt(), 2);
+}
+
+TEST_F(Grid, ValueListsEditThroughAList)
+{
+    view.column(2)->valueList = {QStringLiteral("S"), QStringLiteral("P")};
+    view.setCurrentIndex(at(1, 2));
+    view.edit(at(1, 2));
+    auto* combo = qobject_cast<QComboBox*>(view.indexWidget(at(1, 2)));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    view.commitEdit();
+    EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("P"));
+}
+
+TEST_F(Grid, DeletingNeedsTheGuardsConsent)
+{
+    EXPECT_FALSE(view.deleteSelectedRow()); // no guard: rows are not deleted
+    int asked = -1;
+    bool allow = false;
+    view.setDeleteGuard([&](int row) {
+        asked = row;
+        return allow;
+    });
+    view.selectionModel()->select(at(2, 0), QItemSelectionModel::Select);
+    view.selectionModel()->select(at(1, 1), QItemSelectionModel::Select);
+    EXPECT_EQ(view.selectedRows(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(view.deleteSelectedRow());
+    EXPECT_EQ(asked, 1); // the first selected row
+    EXPECT_EQ(table.rowCount(), 3);
+    allow = true;
+    EXPECT_TRUE(view.deleteSelectedRow());
+    EXPECT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(view.model()->rowCount(), 2);
+}
