@@ -1,6 +1,7 @@
 #include "measures/DailyHours.h"
 
 #include "common/ProgramState.h"
+#include "measures/BreakpointSearch.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -54,10 +55,7 @@ std::vector<double> fullyWorkingSeconds(const ProgramState& s, const BreakpointL
 // The first day bucket from `first` on that ends at or after t; 0 when none does.
 int dayHolding(const ProgramState& s, int first, std::int64_t t)
 {
-    for (int d = first; d <= s.DayCount; ++d)
-        if (dayEnd(s, d) >= t)
-            return d;
-    return 0;
+    return FirstTimeAtOrAfter(s.DayEnds, first, s.DayCount, t);
 }
 
 } // namespace
@@ -86,18 +84,12 @@ std::int64_t CalendarDayWorkingTime(const ProgramState& s, int calendar, std::in
     if (!bp || to < from)
         return 0;
     const int n = static_cast<int>(bp->size()) - 1;
-    int i = 0;
-    for (int m = std::max(startIndex, 1); m <= n && !i; ++m)
-        if ((*bp)[static_cast<std::size_t>(m)].EndTime >= from)
-            i = m;
+    const int i = FirstBreakpointEndingAtOrAfter(*bp, startIndex, from);
     if (!i)
         return 0;
-    int k = n;
-    for (int m = i; m <= n; ++m)
-        if ((*bp)[static_cast<std::size_t>(m)].EndTime >= to) {
-            k = m;
-            break;
-        }
+    int k = FirstBreakpointEndingAtOrAfter(*bp, i, to);
+    if (!k)
+        k = n;
     const auto working = [&](int m) { return (*bp)[static_cast<std::size_t>(m)].Level > 0.0f; };
     const auto end = [&](int m) { return (*bp)[static_cast<std::size_t>(m)].EndTime; };
     if (i == k)

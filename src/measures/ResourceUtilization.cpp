@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "measures/BreakpointSearch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,15 +21,6 @@ const BreakpointList* calendarOf(const ProgramState& s, const ResourceRecord& r)
     if (r.CalIndex < 0 || r.CalIndex >= static_cast<int>(s.ExpandedCalendars.size()))
         return nullptr;
     return &s.ExpandedCalendars[static_cast<std::size_t>(r.CalIndex)].list();
-}
-
-// The first entry index from `first` on whose end is not before t; 0 when none.
-int firstEndingAtOrAfter(const BreakpointList& bp, int first, std::int64_t t)
-{
-    for (int i = std::max(first, 1); i < static_cast<int>(bp.size()); ++i)
-        if (bp[static_cast<std::size_t>(i)].EndTime >= t)
-            return i;
-    return 0;
 }
 
 // The operation a task was booked for; null when the indices do not name one.
@@ -74,8 +66,8 @@ std::int64_t CalendarWorkingTime(const ProgramState& s, int resource, std::int64
     const BreakpointList* bp = r ? calendarOf(s, *r) : nullptr;
     if (!bp)
         return 0;
-    const int i = firstEndingAtOrAfter(*bp, 1, from);
-    const int j = i ? firstEndingAtOrAfter(*bp, i, to) : 0;
+    const int i = FirstBreakpointEndingAtOrAfter(*bp, 1, from);
+    const int j = i ? FirstBreakpointEndingAtOrAfter(*bp, i, to) : 0;
     if (!i || !j)
         return 0;
     const auto level = [&](int k) { return static_cast<double>((*bp)[static_cast<std::size_t>(k)].Level); };

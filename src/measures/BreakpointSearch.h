@@ -1,0 +1,32 @@
+#pragma once
+// Searches over lists kept in increasing time order (calendar breakpoints, day ends).
+#include "common/records/CalendarRecords.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// The first entry index from `first` (at least 1) whose EndTime is not before t; 0 when
+// every entry from there ends before t.
+inline int FirstBreakpointEndingAtOrAfter(const BreakpointList& bp, int first, std::int64_t t)
+{
+    first = std::max(first, 1);
+    if (first >= static_cast<int>(bp.size()))
+        return 0;
+    const auto it =
+        std::lower_bound(bp.begin() + first, bp.end(), t,
+                         [](const CalendarBreakpoint& b, std::int64_t v) { return b.EndTime < v; });
+    return it == bp.end() ? 0 : static_cast<int>(it - bp.begin());
+}
+
+// The first index from `first` to `last` whose value is not below t; 0 when none.
+inline int FirstTimeAtOrAfter(const std::vector<std::int64_t>& times, int first, int last, std::int64_t t)
+{
+    first = std::max(first, 1);
+    last = std::min(last, static_cast<int>(times.size()) - 1);
+    if (first > last)
+        return 0;
+    const auto end = times.begin() + last + 1;
+    const auto it = std::lower_bound(times.begin() + first, end, t);
+    return it == end ? 0 : static_cast<int>(it - times.begin());
+}
