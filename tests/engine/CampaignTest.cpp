@@ -3,12 +3,21 @@
 // sequence window by window.
 #include "engine/Campaign.h"
 #include "common/ProgramState.h"
+#include "data/CalendarExceptionLoader.h"
+#include "data/InputLoad.h"
+#include "engine/RunControl.h"
+#include "model/CalendarExceptions.h"
+#include "model/CalendarExpansion.h"
+#include "model/JobBuild.h"
+#include "model/ResourceBuild.h"
 #include "support/FakeUiService.h"
+#include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -282,6 +291,92 @@ TEST(CampaignAssignment, WindowsMissingAJobLeaveTheSequenceAlone)
     shop.state.SplitCollectionsByDueTime = {1, 1}; // the second window is lost
     EXPECT_FALSE(AssignCollectionsToSetupResources(shop.state));
     EXPECT_EQ(shop.sequence(), (std::vector<int>{1, 2}));
+}
+
+} // namespace
+
+namespace {
+
+// The Schedule command's headless steps over the demo shop, with a campaign task.
+
+// The machine that processed the operation; 0 when none or several did.
+int processingResource(const ProgramState& s, int job, int op)
+{
+    int found = 0;
+    for (int r = 1; r <= s.ResourceCount; ++r) {
+        const ResourceRecord& res = s.ResourceRecords[r];
+        for (int t = 1; t <= res.taskCount(); ++t) {
+            if (res.TaskJob[t] != job || res.TaskOp[t] != op || res.TaskKind[t] != TaskKindProcessing)
+                continue;
+            if (found != 0 && found != r)
+                return 0;
+            found = r;
+        }
+    }
+    return found;
+}
+
+TEST(CampaignSchedule, EveryWindowRunsItsCampaignOperationOnItsOwnResource)
+{
+    TempDatabase db(QStringLiteral("demo.db"));
+    db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
+    ProgramState s;
+    FakeUiService ui;
+    s.setUi(ui);
+    s.StartTimeText = QStringLiteral(" 01/04/27 06:00 AM ");
+    ASSERT_TRUE(db.openIn(s));
+    ASSERT_TRUE(LoadInputFile(s));
+    s.CampaignTaskName = QStringLiteral("Turning");
+    s.CutoffDays = 7.0;
+
+    const auto start = s.readDate(QVariant(s.StartTimeText));
+    ASSERT_TRUE(start);
+    s.ScheduleStart = *start;
+    BuildDayEndTable(s, *start);
+    InitMachineArray(s);
+    ASSERT_TRUE(BuildResourceAndGroupRecords(s));
+    ResolvePatternResources(s);
+    GenerateNewCalendarForExceptions(s);
+    ASSERT_TRUE(FillJobStructures(s));
+    ASSERT_TRUE(CountOperations(s));
+    s.JobInfoReady = TruthTrue;
+    s.BaseJobOrder.assign(1, s.JobCount);
+    for (int j = 1; j <= s.JobCount; ++j)
+        s.BaseJobOrder.push_back(j);
+    s.JobSequence = s.BaseJobOrder;
+    ASSERT_TRUE(AssignCollectionsToSetupResources(s));
+    s.JobDisplayOrder = s.BaseJobOrder;
+
+    // The sequence lists every job once, window by window in due order.
+    std::vector<int> listed(s.JobSequence.begin() + 1, s.JobSequence.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, std::vector<int>(s.BaseJobOrder.begin() + 1, s.BaseJobOrder.end()));
+    std::int64_t previousDue = -1;
+    int narrowedWindows = 0;
+    for (int i = 1; i <= s.SplitCollectionsByDueTime[0]; ++i) {
+        const PartCollectionRecord& w = s.SplitPartCollections[s.SplitCollectionsByDueTime[i]];
+        EXPECT_GE(w.FirstDueTime, previousDue);
+        previousDue = w.FirstDueTime;
+        narrowedWindows += w.SetupResource > 0 ? 1 : 0;
+    }
+    ASSERT_GT(narrowedWindows, 1);
+
+    ASSERT_TRUE(RunScheduling(s)) << ui.messageTexts().join(u'|').toStdString();
+    std::set<int> machinesUsed;
+    for (int w = 1; w < static_cast<int>(s.SplitPartCollections.size()); ++w) {
+        const PartCollectionRecord& window = s.SplitPartCollections[w];
+        for (int k = 1; k <= window.memberCount(); ++k) {
+            const int j = window.MemberJobs[k];
+            const int op = CampaignOperationIndex(s.JobRecords[j], s.CampaignTaskName);
+            if (op == 0 || window.SetupResource == 0)
+                continue;
+            EXPECT_EQ(processingResource(s, j, op), window.SetupResource)
+                << s.JobRecords[j].JobID.toStdString();
+            machinesUsed.insert(window.SetupResource);
+        }
+    }
+    // The least-load rule spreads the campaigns over the lathes.
+    EXPECT_GT(machinesUsed.size(), 1u);
 }
 
 } // namespace
