@@ -71,6 +71,15 @@ TEST_F(ModelToSchedule, TheWholeModelIsBuiltAndScheduled)
     addJob(QStringLiteral("W2"), 4, {saw, mill}, dateAfter(2), QVariant(), QStringLiteral("P2"));
     addJob(QStringLiteral("W3"), 6, {mill}, dateAfter(3), QVariant(), QStringLiteral("P1"));
 
+    // A changeover from P1 to P2 on the saw.
+    s.SetupTaskNames = {QString(), QStringLiteral("Cut")};
+    s.SeqDepSetupTable = GridTable(1, 9);
+    s.SeqDepSetupTable.setValue(0, 0, 1);
+    s.SeqDepSetupTable.setValue(0, 1, QStringLiteral("Cut"));
+    s.SeqDepSetupTable.setValue(0, 3, QStringLiteral("P2"));
+    s.SeqDepSetupTable.setValue(0, 5, QStringLiteral("P1"));
+    s.SeqDepSetupTable.setValue(0, 7, 45);
+
     // The shop is closed on the first Tuesday.
     ExceptionPatternRecord& shop = s.ExceptionPatterns[0];
     shop.PeriodStart.push_back(start + 16.0 / 24);
@@ -82,6 +91,9 @@ TEST_F(ModelToSchedule, TheWholeModelIsBuiltAndScheduled)
     EXPECT_EQ(s.PartCollections.size(), 3u);
     EXPECT_EQ(s.JobRecords[2].Ops[2].EligibleRes, (std::vector<int>{2, 3, 2}));
     EXPECT_EQ(s.JobRecords[1].Ops[3].EligibleRes, std::vector<int>{0});
+    EXPECT_EQ(s.SetupMatricesReady, TruthTrue);
+    EXPECT_EQ(s.SetupMatrices[1].TimeMatrix.at(1, 2), 2700.0);
+    EXPECT_EQ(s.JobRecords[2].Ops[1].SetupMatrixIndex, 1);
 
     for (int j = 1; j <= s.JobCount; ++j) {
         const JobRecord& job = s.JobRecords[j];
