@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -197,6 +199,19 @@ TEST_F(OutputWindow, BadHoursWindowIsReportedAndTheListingGoesOn)
     control<QLineEdit>("txtSt")->setText(QString());
     EXPECT_FALSE(window->ComputeResourceHours());
     EXPECT_EQ(o.ui.lastMessage(), QStringLiteral("Error: Start date is not correct"));
+}
+
+TEST_F(OutputWindow, OpensAsAChildWindowNearTheTopLeftOfTheDocumentArea)
+{
+    QMdiArea area;
+    area.resize(1200, 800);
+    registry.setDocumentArea(&area);
+    window->show();
+    auto* frame = qobject_cast<QMdiSubWindow*>(view()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->pos(), QPoint(200 / 15, 1)); // left 200 and top 20 twips
+    window->unload();
+    registry.setDocumentArea(nullptr);
 }
 
 TEST_F(OutputWindow, DayFirstDatesGiveDayFirstBoxes)
