@@ -6,14 +6,14 @@ namespace {
 OperationSpec operation(std::int32_t task, const char* description, std::int64_t setupStart,
                         std::int64_t start, std::int64_t finish, std::vector<int> eligible)
 {
-    OperationSpec spec;
-    spec.TaskNum = task;
-    spec.Description = QString::fromUtf8(description);
-    spec.SetupStart = setupStart;
-    spec.OpStart = start;
-    spec.OpFinish = finish;
-    spec.Eligible = std::move(eligible);
-    return spec;
+    OperationSpec op;
+    op.TaskNum = task;
+    op.Description = QString::fromUtf8(description);
+    op.SetupStart = setupStart;
+    op.OpStart = start;
+    op.OpFinish = finish;
+    op.Eligible = std::move(eligible);
+    return op;
 }
 } // namespace
 
