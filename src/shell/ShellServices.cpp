@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
 #include "data/InputLoad.h"
+#include "data/WorkOrderCsvInput.h"
 #include "data/WorkOrderEditSaving.h"
 #include "data/WorkOrderSaving.h"
 
@@ -12,7 +13,7 @@
 ShellServices defaultShellServices()
 {
     ShellServices s;
-    s.loadInputFile = [](ProgramState& state) { return LoadInputFile(state); };
+    s.loadInputFile = [](ProgramState& state) { return LoadInputFile(state, ReadCsvInputFiles); };
     s.saveJobBasicInfo = [](ProgramState& state) {
         SaveJobBasicInfo(state);
         return true;

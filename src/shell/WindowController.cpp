@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -57,8 +58,17 @@ QWidget* WindowController::load()
     view->installEventFilter(new WindowCloseFilter(*this));
     view_ = view;
     if (isChildWindow() && registry_.documentArea()) {
+        // The frame keeps the size the window gave itself, plus its own border.
+        const bool sized = view->testAttribute(Qt::WA_Resized);
+        const QSize wanted = view->size();
         QMdiSubWindow* frame = registry_.documentArea()->addSubWindow(view);
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (sized) {
+            frame->ensurePolished();
+            const QMargins m = frame->contentsMargins();
+            const QMargins lm = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
+            frame->resize(wanted.grownBy(m).grownBy(lm));
+        }
         frame_ = frame;
     }
     applyPendingControls();

@@ -255,6 +255,10 @@ void frmFileInput::setGridColumns()
         *col = GridColumn{};
         col->caption = QString::fromLatin1(JobCaptions[c]);
     }
+    for (int c : {ReleaseDateColumn, DueDateColumn, 13, 14})
+        jobs.column(c)->widthTwips = 2100;
+    for (int c : {15, 16, 17})
+        jobs.column(c)->widthTwips = 1900;
     for (int c : {0, 1}) {
         jobs.column(c)->hidden = true;
         jobs.column(c)->widthTwips = 0;
@@ -272,6 +276,7 @@ void frmFileInput::setGridColumns()
         *col = GridColumn{};
         col->caption = QString::fromLatin1(OperationCaptions[c]);
     }
+    ops.column(2)->widthTwips = 2200;
     for (int c : {0, 1, 13})
         ops.column(c)->locked = true;
     for (int c : {6, 7, 11})
@@ -356,6 +361,12 @@ bool frmFileInput::callMethod(const QString& method, int)
         return LoadInputFile();
     if (method == QLatin1String("SortJobsByPriority")) {
         SortJobsByPriority();
+        return true;
+    }
+    // The core changed JobTable (a new release date, a new order): show it afresh.
+    if (method == QLatin1String("RefreshJobGrid")) {
+        if (ui_)
+            ui_->jobs->refresh();
         return true;
     }
     return false;

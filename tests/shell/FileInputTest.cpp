@@ -292,10 +292,13 @@ TEST_F(FileInputTest, LocateMakesTheChosenWorkOrderCurrent)
     EXPECT_EQ(jobs().currentRow(), 0);
 }
 
-TEST_F(FileInputTest, SortByPriorityIsReachedByName)
+TEST_F(FileInputTest, PublicMethodsAreReachedByName)
 {
     frmFileInput& w = open();
     EXPECT_TRUE(w.callMethod(QStringLiteral("SortJobsByPriority"), 0));
     EXPECT_EQ(rowIndices(), (std::vector<int>{3, 2, 1}));
     EXPECT_FALSE(w.callMethod(QStringLiteral("NoSuchMethod"), 0));
+    state.JobTable.appendRows(1);
+    EXPECT_TRUE(w.callMethod(QStringLiteral("RefreshJobGrid"), 0));
+    EXPECT_EQ(jobs().model()->rowCount(), 4);
 }
