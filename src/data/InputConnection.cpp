@@ -16,6 +16,9 @@ namespace {
 QString findRememberedFile(const ProgramState& s)
 {
     QDir folder(s.programFolder());
+    // The file as this program writes it wins over another spelling of its name.
+    if (QFileInfo(folder.filePath(QString::fromLatin1(RememberedInputFileName))).isFile())
+        return folder.filePath(QString::fromLatin1(RememberedInputFileName));
     const QString wanted = QString::fromLatin1(RememberedInputFileName).toUpper();
     for (const QString& name : folder.entryList(QDir::Files))
         if (name.toUpper() == wanted)

@@ -62,6 +62,11 @@ TEST_F(InputConnectionTest, RemembersOnlyUsablePaths)
 
 TEST_F(InputConnectionTest, OpensTheRememberedDatabaseWithoutAsking)
 {
+    QFile other(s.programFile(QStringLiteral("ACCESSINPUTFILES.TXT")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("/nowhere/else.db\n");
+    other.close();
+    EXPECT_EQ(GetRememberedInputFile(s), QString()); // found under another spelling
     remember(temp.path());
     ASSERT_TRUE(OpenInputDatabase(s));
     EXPECT_TRUE(ui.fileDialogRequests.isEmpty());
