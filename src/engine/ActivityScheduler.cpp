@@ -65,6 +65,9 @@ bool waitingIdlesNoResource(const ProgramState& state, const JobRecord& job)
 
 bool RunActivityScheduling(ProgramState& state)
 {
+    // The records are rewritten from here on: until the run succeeds there is no valid
+    // schedule.
+    state.ScheduleAvailable = TruthFalse;
     if (!PrepareActivityRun(state))
         return false;
     const bool scheduled =

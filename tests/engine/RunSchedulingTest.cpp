@@ -159,6 +159,7 @@ TEST(RunScheduling, NoResourceWithWorkingTimeFailsTheRun)
     const int j = f.job(1);
     f.op(j, OpSpec{10, 10, {never}});
     f.state.CommitInProgress = TruthTrue;
+    f.state.ScheduleAvailable = TruthTrue; // from an earlier run
     EXPECT_FALSE(RunScheduling(f.state));
     EXPECT_EQ(f.ui.messageTexts(),
               QStringList{QStringLiteral("Error probably in the main function of scheduling")});
