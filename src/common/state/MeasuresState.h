@@ -36,6 +36,9 @@ struct MeasuresState
     // index, 1 row number, 2 selection flag, 3 resource ID, 4 name, 5 used hours,
     // 6 available hours, 7 utilisation percent (5 to 7 as text).
     GridTable UtilizationTable{0, 8};
+    // The same columns for the work-centre machines (built from ResourceLocateTable by
+    // the Schedule command).
+    GridTable MachineListTable{0, 8};
     // Resource indices from the highest utilisation to the lowest, and each resource's
     // position in that order; elements 1 .. ResourceCount.
     std::vector<int> ResourceUtilOrder{0};

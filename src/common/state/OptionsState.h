@@ -36,6 +36,9 @@ struct OptionsState
     float AccuracyLevel = 0.25f;
     std::int16_t MaxIntervalHrs = 500;
     std::int32_t FixedLeadTime = 0; // seconds; 0 = none (frmOptions.FixedLeadTime)
+    // frmOptions.bytRepriorityByDD: with dispatch by due date, the priorities follow the
+    // due-date order too (0 or 1).
+    std::uint8_t bytRepriorityByDD = 0;
 
     // Display settings, preset by every options read.
     int OptionalJobColumnCount = 6;

@@ -1,0 +1,204 @@
+#include "engine/ScheduleCommand.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "data/CalendarExceptionLoader.h"
+#include "data/SetupTimesReader.h"
+#include "engine/Campaign.h"
+#include "engine/ProductionLeveling.h"
+#include "engine/RunControl.h"
+#include "model/CalendarExceptions.h"
+#include "model/CalendarExpansion.h"
+#include "model/JobBuild.h"
+#include "model/ResourceBuild.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int SeqColumn = 11;
+
+const QString InputWindow = QStringLiteral("frmFileInput");
+
+// Windows drawn from the last run, closed in this order before the next one.
+const char* const RunWindows[] = {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",
+                                  "frmSimOutput"};
+
+// The command is in progress for the engine to see, and never after it ended.
+class CommitScope
+{
+public:
+    explicit CommitScope(ProgramState& s) : s_(s) { s_.CommitInProgress = TruthTrue; }
+    ~CommitScope() { s_.CommitInProgress = TruthFalse; }
+    CommitScope(const CommitScope&) = delete;
+    CommitScope& operator=(const CommitScope&) = delete;
+
+private:
+    ProgramState& s_;
+};
+
+void refreshJobGrid(ProgramState& s)
+{
+    s.ui().callWindow(InputWindow, QStringLiteral("RefreshJobGrid"));
+}
+
+// The resource lists of the Locate list, the utilisation table and the machine list,
+// one row per resource row (per machine row for the machine list).
+void rebuildResourceLists(ProgramState& s)
+{
+    const GridTable& resources = s.ResourceTable;
+    const int n = resources.rowCount();
+    s.WorkerLocateTable = GridTable(n, 3);
+    s.UtilizationTable = GridTable(n, 8);
+    for (int r = 0; r < n; ++r) {
+        const QVariant& id = resources.value(r, ResourceColumn::Id);
+        const QVariant& name = resources.value(r, ResourceColumn::Name);
+        s.WorkerLocateTable.setValue(r, 0, r + 1);
+        s.WorkerLocateTable.setValue(r, 1, id);
+        s.WorkerLocateTable.setValue(r, 2, name);
+        s.UtilizationTable.setValue(r, 0, r + 1);
+        s.UtilizationTable.setValue(r, 1, r + 1);
+        s.UtilizationTable.setValue(r, 2, 0);
+        s.UtilizationTable.setValue(r, 3, id);
+        s.UtilizationTable.setValue(r, 4, name);
+    }
+    const GridTable& machines = s.ResourceLocateTable;
+    const int m = machines.columnCount() >= 3 ? machines.rowCount() : 0;
+    s.MachineListTable = GridTable(m, 8);
+    for (int r = 0; r < m; ++r) {
+        s.MachineListTable.setValue(r, 0, machines.value(r, 0));
+        s.MachineListTable.setValue(r, 2, 0);
+        s.MachineListTable.setValue(r, 3, machines.value(r, 1));
+        s.MachineListTable.setValue(r, 4, machines.value(r, 2));
+    }
+}
+
+void setIdentityOrders(ProgramState& s)
+{
+    const int jobs = std::max(s.JobCount, 0);
+    s.BaseJobOrder.assign(std::size_t(jobs) + 1, 0);
+    s.BaseJobOrder[0] = jobs;
+    for (int k = 1; k <= jobs; ++k)
+        s.BaseJobOrder[std::size_t(k)] = k;
+    s.JobSequence = s.BaseJobOrder;
+}
+
+// Everything between the checks and the end of the engine run, with the busy pointer.
+ScheduleCommandResult buildAndRun(ProgramState& s, const QElapsedTimer& preparation)
+{
+    BusyScope busy(s.ui());
+    InitMachineArray(s);
+    if (!BuildResourceAndGroupRecords(s))
+        return ScheduleCommandResult::InputError;
+    // The resources may have been re-sorted or edited since the patterns were read.
+    ResolvePatternResources(s);
+    GenerateNewCalendarForExceptions(s);
+    SetJobSequence(s);
+    if (!FillJobStructures(s))
+        return ScheduleCommandResult::InputError;
+    OrderJobsByDueDate(s);
+    if (!CountOperations(s)) {
+        s.ui().messageBox(QStringLiteral("Error in operation resequencing"));
+        return ScheduleCommandResult::OperationCount;
+    }
+    s.JobInfoReady = TruthTrue;
+    const double seconds = double(preparation.nsecsElapsed()) / 1e9;
+    s.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+
+    const std::size_t resources = std::size_t(std::max(s.ResourceCount, 0)) + 1;
+    s.ResourceUtilOrder.assign(resources, 0);
+    s.ResourceRankPos.assign(resources, 0);
+    return RunSchedulingForJobs(s) ? ScheduleCommandResult::Scheduled : ScheduleCommandResult::EngineFailed;
+}
+
+ScheduleCommandResult runCommand(ProgramState& s)
+{
+    if (!isTrue(s.InputCollected)) {
+        s.ui().messageBox(QStringLiteral("No valid input for scheduling"));
+        return ScheduleCommandResult::NoInput;
+    }
+    if (s.JobTable.rowCount() == 0) {
+        s.ui().messageBox(QStringLiteral("No jobs to be scheduled"));
+        return ScheduleCommandResult::NoJobs;
+    }
+    QElapsedTimer preparation;
+    preparation.start();
+    if (s.RandomTimesChecked)
+        RandomizeTaskTimes(s);
+    s.JobInfoReady = TruthFalse;
+    const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates);
+    if (!start) {
+        s.ui().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
+                          QStringLiteral("Do not proceed."));
+        return ScheduleCommandResult::BadStartTime;
+    }
+    // From here the records are rebuilt against a new time base: the last schedule no
+    // longer holds, whatever becomes of this run.
+    s.ScheduleAvailable = TruthFalse;
+    s.ScheduleStart = *start;
+    BuildDayEndTable(s);
+    rebuildResourceLists(s);
+    return buildAndRun(s, preparation);
+}
+
+} // namespace
+
+ScheduleCommandResult RunScheduleCommand(ProgramState& s)
+{
+    CommitScope commit(s);
+    ScheduleCommandResult result = ScheduleCommandResult::InputError;
+    try {
+        result = runCommand(s);
+    } catch (...) {
+        s.ScheduleAvailable = TruthFalse;
+        result = ScheduleCommandResult::InputError;
+    }
+    if (result == ScheduleCommandResult::InputError) {
+        s.ui().messageBox(QStringLiteral("Error in Input"));
+        refreshJobGrid(s);
+    }
+    return result;
+}
+
+void SetJobSequence(ProgramState& s)
+{
+    GridTable& jobs = s.JobTable;
+    try {
+        if (jobs.columnCount() > SeqColumn) {
+            using Key = GridTable::SortKey;
+            const bool byDueDate = s.DueDatePriorityChecked;
+            const Key second =
+                byDueDate ? Key{JobColumn::DueDate, GridTable::Order::Ascending, GridTable::Compare::DateTime}
+                          : Key{JobColumn::Priority, GridTable::Order::Ascending, GridTable::Compare::Number};
+            jobs.sort({Key{JobColumn::Select, GridTable::Order::Ascending, GridTable::Compare::Number},
+                       second, Key{JobColumn::Id, GridTable::Order::Ascending, GridTable::Compare::Text}},
+                      s.DayFirstDates);
+            const bool reprioritise = byDueDate && s.bytRepriorityByDD == 1;
+            for (int r = 0; r < jobs.rowCount(); ++r) {
+                jobs.setValue(r, SeqColumn, r + 1);
+                if (reprioritise)
+                    jobs.setValue(r, JobColumn::Priority, r + 1);
+            }
+        }
+    } catch (...) {
+        // The order stays as far as it got; the run goes on with it.
+    }
+    refreshJobGrid(s);
+}
+
+bool RunSchedulingForJobs(ProgramState& s)
+{
+    for (const char* window : RunWindows)
+        s.ui().unloadWindow(QString::fromLatin1(window));
+    setIdentityOrders(s);
+    if (!AssignCollectionsToSetupResources(s))
+        s.JobSequence = s.BaseJobOrder;
+    s.JobDisplayOrder = s.BaseJobOrder;
+    // The engine rewrites the records from its first step: until it succeeds there is
+    // no schedule to show.
+    s.ScheduleAvailable = TruthFalse;
+    const bool scheduled = isTrue(s.ProductionLevelingOn) ? RunSchedulingWithLeveling(s) : RunScheduling(s);
+    s.ScheduleAvailable = toTruth(scheduled);
+    return scheduled;
+}
