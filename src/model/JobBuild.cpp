@@ -81,7 +81,7 @@ bool fillJob(ProgramState& s, int k, int row)
         if (!(job.Qty > 0))
             job.Qty = 1.0f;
         job.QtyOrdered = job.Qty;
-        // At least one unit: a fraction of a piece is still a piece to make.
+        // At least one unit: a fraction of an item is still an item to make.
         job.Qty = std::max(job.Qty, 1.0f);
     }
     job.UnitSize = 1.0f;

@@ -17,7 +17,7 @@ TEST_F(JobBuild, QuantitiesAndUnits)
         {25000, 10000, 25000, 2.5f, 10000},
         {2.5, 2.5f, 2.5f, 1, 2},
         {3.5, 3.5f, 3.5f, 1, 4},
-        {0.3, 1, 0.3f, 1, 1}, // a fraction of a piece is still one unit
+        {0.3, 1, 0.3f, 1, 1}, // a fraction of an item is still one unit
         {QStringLiteral("12 pcs"), 12, 12, 1, 12},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)

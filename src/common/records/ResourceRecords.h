@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// One resource's production pieces of one day; the lists are parallel, counted from 1.
+// One resource's production entries of one day; the lists are parallel, counted from 1.
 struct DailyOutputRecord
 {
     std::int32_t EntryCount = 0;
