@@ -161,6 +161,7 @@ double CampaignRunSeconds(const JobRecord& job, const OperationRecord& op)
 
 bool PrepareSetupOperationCollections(ProgramState& state)
 {
+    state.SetupResourceList.assign(1, 0);
     const int n = static_cast<int>(state.PartCollections.size()) - 1;
     for (int l = 1; l <= n; ++l)
         if (!measureCollection(state, state.PartCollections[l]))
