@@ -1,0 +1,10 @@
+#include "ConsoleUiService.h"
+
+#include <cstdio>
+
+void ConsoleUiService::messageBox(const QString& text, const QString& title, MsgIcon)
+{
+    messages << text;
+    const QString line = (title.isEmpty() ? text : title + QStringLiteral(": ") + text).simplified();
+    std::fprintf(stderr, "message: %s\n", qPrintable(line));
+}

@@ -1,0 +1,111 @@
+#include "HeadlessRun.h"
+
+#include "common/DateTime.h"
+#include "common/ProgramState.h"
+#include "data/CalendarExceptionLoader.h"
+#include "data/InputConnection.h"
+#include "data/InputLoad.h"
+#include "engine/ScheduleCommand.h"
+#include "measures/ScheduleMeasures.h"
+#include "model/CalendarExceptions.h"
+#include "model/CalendarExpansion.h"
+#include "model/JobBuild.h"
+#include "model/ResourceBuild.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir>& programFolders()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    return dir;
+}
+} // namespace
+
+HeadlessRun::HeadlessRun(ProgramState& state, UiService& ui) : s_(state), ui_(ui)
+{
+    s_.setUi(ui_);
+}
+
+HeadlessRun::~HeadlessRun()
+{
+    CloseInputDatabase(s_);
+}
+
+bool HeadlessRun::fail(const QString& step)
+{
+    error_ = step;
+    return false;
+}
+
+bool HeadlessRun::load(const QString& dbPath, const QString& startText)
+{
+    const QFileInfo file(dbPath);
+    if (!file.isFile())
+        return fail(QStringLiteral("no database file ") + dbPath);
+    if (!parseDateTime(startText, false))
+        return fail(QStringLiteral("bad start date-time ") + startText);
+    // The program's own files (AccessInputfiles.txt) go into a folder of their own, so a
+    // run never touches the folder of an installed program.
+    auto& folder = programFolders();
+    if (!folder)
+        folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return fail(QStringLiteral("cannot create a temporary folder"));
+    s_.setProgramFolder(folder->path());
+    s_.AskForInputFile = 0;
+    s_.StartTimeText = startText;
+    if (!WriteRememberedInputFile(s_, file.absoluteFilePath()) || !OpenInputDatabase(s_))
+        return fail(QStringLiteral("cannot open the input database"));
+    if (!LoadInputFile(s_))
+        return fail(QStringLiteral("input load failed"));
+    // The load may read the day-first option; the start text given stays ISO and reads either way.
+    s_.StartTimeText = startText;
+    return true;
+}
+
+bool HeadlessRun::build()
+{
+    if (s_.JobTable.rowCount() == 0)
+        return fail(QStringLiteral("No jobs to be scheduled"));
+    const auto start = parseDateTime(s_.StartTimeText, s_.DayFirstDates);
+    if (!start)
+        return fail(QStringLiteral("Error in schedule start time"));
+    s_.ScheduleAvailable = TruthFalse;
+    s_.ScheduleStart = *start;
+    BuildDayEndTable(s_, *start);
+    InitMachineArray(s_);
+    if (!BuildResourceAndGroupRecords(s_))
+        return fail(QStringLiteral("resource and group build failed"));
+    ResolvePatternResources(s_);
+    GenerateNewCalendarForExceptions(s_);
+    SetJobSequence(s_);
+    if (!FillJobStructures(s_))
+        return fail(QStringLiteral("job build failed"));
+    OrderJobsByDueDate(s_);
+    if (!CountOperations(s_))
+        return fail(QStringLiteral("Error in operation resequencing"));
+    s_.JobInfoReady = TruthTrue;
+    const std::size_t resources = std::size_t(std::max(s_.ResourceCount, 0)) + 1;
+    s_.ResourceUtilOrder.assign(resources, 0);
+    s_.ResourceRankPos.assign(resources, 0);
+    return true;
+}
+
+bool HeadlessRun::schedule()
+{
+    s_.CommitInProgress = TruthTrue;
+    const bool scheduled = RunSchedulingForJobs(s_);
+    s_.CommitInProgress = TruthFalse;
+    return scheduled || fail(QStringLiteral("engine run failed"));
+}
+
+void HeadlessRun::measure()
+{
+    ComputeScheduleMeasures(s_);
+    ComputeAverageWIP(s_);
+}

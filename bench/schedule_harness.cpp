@@ -1,0 +1,117 @@
+// Runs the Schedule command's path without a window over any input database and
+// prints one "name: value" line per figure; exits non-zero with the message when a
+// step fails.
+#include "ConsoleUiService.h"
+#include "HeadlessRun.h"
+
+#include "common/ProgramState.h"
+#include "data/ScheduleExport.h"
+#include "engine/WipReduction.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double millisecondsOf(QElapsedTimer& timer)
+{
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    return ms;
+}
+
+void print(const char* name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+}
+
+void print(const char* name, long long value)
+{
+    std::printf("%s: %lld\n", name, value);
+}
+
+long long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // kilobytes on Linux
+}
+
+int failed(const QString& message)
+{
+    std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Schedules an input database without a window."));
+    parser.addHelpOption();
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("The input database."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption startOption(QStringLiteral("start"),
+                                         QStringLiteral("Schedule start, \"YYYY-MM-DD HH:MM:SS\"."),
+                                         QStringLiteral("date-time"));
+    const QCommandLineOption wipOption(QStringLiteral("wip"), QStringLiteral("WIP reduction method, 1 or 2."),
+                                       QStringLiteral("method"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"), QStringLiteral("Write the schedule into the database's export tables."));
+    parser.addOptions({dbOption, startOption, wipOption, exportOption});
+    parser.process(app);
+    if (!parser.isSet(dbOption) || !parser.isSet(startOption))
+        return failed(QStringLiteral("--db FILE and --start \"YYYY-MM-DD HH:MM:SS\" are required"));
+    const QString wip = parser.value(wipOption);
+    if (parser.isSet(wipOption) && wip != QLatin1String("1") && wip != QLatin1String("2"))
+        return failed(QStringLiteral("--wip takes 1 or 2"));
+
+    ProgramState s;
+    ConsoleUiService ui;
+    HeadlessRun run(s, ui);
+    QElapsedTimer timer;
+    timer.start();
+    if (!run.load(parser.value(dbOption), parser.value(startOption)))
+        return failed(run.error());
+    const double loadMs = millisecondsOf(timer);
+    if (!run.build())
+        return failed(run.error());
+    const double buildMs = millisecondsOf(timer);
+    if (!run.schedule())
+        return failed(run.error());
+    const double engineMs = millisecondsOf(timer);
+    run.measure();
+    const double measuresMs = millisecondsOf(timer);
+
+    if (!wip.isEmpty()) {
+        const bool reduced = wip == QLatin1String("1") ? ReduceWIPMethod1(s) : ReduceWIPMethod2(s);
+        if (!reduced)
+            return failed(QStringLiteral("WIP reduction failed"));
+        run.measure();
+        print("wip_ms", millisecondsOf(timer));
+    }
+    if (parser.isSet(exportOption)) {
+        if (!ExportScheduleToAccess(s))
+            return failed(QStringLiteral("Failed to save schedule"));
+        print("export_ms", millisecondsOf(timer));
+    }
+
+    const long long operations = s.TotalOpCount;
+    print("jobs", static_cast<long long>(s.JobCount));
+    print("operations", operations);
+    print("makespan_seconds", static_cast<long long>(s.Makespan));
+    print("total_flow_time", double(s.TotalFlowTime));
+    print("ave_piece_inv", double(s.AvePieceInv));
+    print("load_ms", loadMs);
+    print("build_ms", buildMs);
+    print("engine_ms", engineMs);
+    print("measures_ms", measuresMs);
+    print("operations_per_second", engineMs > 0 ? double(operations) * 1000.0 / engineMs : 0.0);
+    print("peak_rss_kb", peakRssKb());
+    return 0;
+}
