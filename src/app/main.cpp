@@ -1,3 +1,5 @@
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "output/OutputWindows.h"
 #include "shell/GuiUiService.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     state.setUi(ui);
     registerShellWindows(registry, state, defaultShellServices());
     registerOutputWindows(registry, state);
+    registerChartWindows(registry, state);
+    registerAnalysisWindows(registry, state);
 
     auto* main = registry.get<mdifrmMain>(QStringLiteral("mdifrmMain"));
     QObject::connect(main, &WindowController::unloaded, &app, &QCoreApplication::quit);

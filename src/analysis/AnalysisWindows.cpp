@@ -1,0 +1,11 @@
+#include "analysis/AnalysisWindows.h"
+
+#include "analysis/frmResSchedule.h"
+#include "analysis/frmResUtilization.h"
+#include "shell/WindowRegistry.h"
+
+void registerAnalysisWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registry.add(std::make_unique<frmResSchedule>(state, registry));
+    registry.add(std::make_unique<frmResUtilization>(state, registry));
+}

@@ -1,0 +1,40 @@
+#include "charts/frmJobsChart.h"
+
+#include "charts/ChartPlaceholder.h"
+#include "common/ProgramState.h"
+
+frmJobsChart::frmJobsChart(ProgramState& state, WindowRegistry& registry)
+    : WindowController(QStringLiteral("frmJobsChart"), state, registry)
+{
+}
+
+int frmJobsChart::jobIndexInSearch() const
+{
+    return state().JobIndex_in_Search;
+}
+
+void frmJobsChart::setJobIndexInSearch(int job)
+{
+    state().JobIndex_in_Search = job;
+}
+
+void frmJobsChart::DrawGanttChart()
+{
+    load();
+    if (QWidget* v = view())
+        v->update();
+}
+
+bool frmJobsChart::callMethod(const QString& method, int argument)
+{
+    if (method == QLatin1String("DrawGanttChart")) {
+        DrawGanttChart();
+        return true;
+    }
+    return WindowController::callMethod(method, argument);
+}
+
+QWidget* frmJobsChart::createView()
+{
+    return makeChartPlaceholder(QStringLiteral("Gantt Chart"));
+}

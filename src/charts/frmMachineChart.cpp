@@ -1,0 +1,13 @@
+#include "charts/frmMachineChart.h"
+
+#include "charts/ChartPlaceholder.h"
+
+frmMachineChart::frmMachineChart(ProgramState& state, WindowRegistry& registry)
+    : WindowController(QStringLiteral("frmMachineChart"), state, registry)
+{
+}
+
+QWidget* frmMachineChart::createView()
+{
+    return makeChartPlaceholder(QStringLiteral("Resource Schedule Chart"));
+}

@@ -1,0 +1,242 @@
+// The Schedule command without its window, over a small shop loaded from its database.
+#include "engine/ScheduleCommand.h"
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "data/InputLoad.h"
+#include "model/ResourceBuild.h"
+#include "support/FakeUiService.h"
+#include "support/SmallShop.h"
+#include "support/TempDatabase.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList RunWindows{"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",
+                             "frmSimOutput"};
+
+class ScheduleCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        s.setUi(ui);
+        s.StartTimeText = SmallShopStart;
+        fillSmallShop(db);
+        ASSERT_TRUE(db.openIn(s));
+        ASSERT_TRUE(LoadInputFile(s)) << ui.messageTexts().join(u'|').toStdString();
+        ui = FakeUiService{};
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < s.JobTable.rowCount(); ++r)
+            out << s.JobTable.text(r, c);
+        return out;
+    }
+    int resourceRow(const QString& id) const
+    {
+        for (int r = 0; r < s.ResourceTable.rowCount(); ++r)
+            if (s.ResourceTable.text(r, ResourceColumn::Id) == id)
+                return r;
+        return -1;
+    }
+
+    TempDatabase db;
+    ProgramState s;
+    FakeUiService ui;
+};
+
+TEST_F(ScheduleCommandTest, SchedulesTheSelectedWorkOrdersAndOpensTheOutput)
+{
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled)
+        << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(s.ScheduleAvailable, TruthTrue);
+    EXPECT_EQ(s.JobInfoReady, TruthTrue);
+    EXPECT_EQ(s.CommitInProgress, TruthFalse);
+    EXPECT_EQ(ui.busyDepth, 0);
+    EXPECT_EQ(s.ScheduleStart, parseDateTime(SmallShopStart, false).value());
+    EXPECT_EQ(s.DayEnds.size(), 3656u);
+
+    // The run recorded its daily production: it was started by the command.
+    EXPECT_GT(s.ProductionPlanTable.rowCount(), 0);
+    ASSERT_EQ(s.JobCount, 4);
+    EXPECT_EQ(s.BaseJobOrder, (std::vector<int>{4, 1, 2, 3, 4}));
+    EXPECT_EQ(s.JobDisplayOrder, s.BaseJobOrder);
+    for (int j = 1; j <= s.JobCount; ++j)
+        EXPECT_GT(s.JobRecords[j].CompletionTime, 0) << s.JobRecords[j].JobID.toStdString();
+    EXPECT_GT(s.Makespan, 0);
+
+    // The windows of the last run close in order before the run; the output opens after.
+    ASSERT_GE(ui.unloadedWindows.size(), RunWindows.size());
+    EXPECT_EQ(ui.unloadedWindows.mid(0, RunWindows.size()), RunWindows);
+    EXPECT_EQ(ui.shownWindows.count(QStringLiteral("frmSimOutput")), 1);
+    static const QRegularExpression seconds(QStringLiteral("^\\d+\\.\\d\\d Sec\\.$"));
+    EXPECT_TRUE(seconds.match(ui.statusPanels.value(4)).hasMatch()) << ui.statusPanels.value(4).toStdString();
+    EXPECT_EQ(ui.statusPanels.value(6),
+              formatNumber(double(s.Makespan) / 3600.0, QStringLiteral("###0.00")) + QStringLiteral(" hrs"));
+}
+
+TEST_F(ScheduleCommandTest, RebuildsTheResourceListsForTheRun)
+{
+    s.WorkerLocateTable = GridTable(7, 3);
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    const int n = s.ResourceTable.rowCount();
+    ASSERT_EQ(n, 2);
+    ASSERT_EQ(s.WorkerLocateTable.rowCount(), n);
+    ASSERT_EQ(s.UtilizationTable.rowCount(), n);
+    EXPECT_EQ(s.UtilizationTable.columnCount(), 8);
+    for (int r = 0; r < n; ++r) {
+        const QString id = s.ResourceTable.text(r, ResourceColumn::Id);
+        const QString name = s.ResourceTable.text(r, ResourceColumn::Name);
+        EXPECT_EQ(s.WorkerLocateTable.text(r, 0), QString::number(r + 1));
+        EXPECT_EQ(s.WorkerLocateTable.text(r, 1), id);
+        EXPECT_EQ(s.WorkerLocateTable.text(r, 2), name);
+        EXPECT_EQ(s.UtilizationTable.number(r, 0), r + 1);
+        EXPECT_EQ(s.UtilizationTable.number(r, 1), r + 1);
+        EXPECT_EQ(s.UtilizationTable.number(r, 2), 0);
+        EXPECT_EQ(s.UtilizationTable.text(r, 3), id);
+        EXPECT_EQ(s.UtilizationTable.text(r, 4), name);
+    }
+    EXPECT_EQ(s.MachineListTable.columnCount(), 8);
+    EXPECT_EQ(s.MachineListTable.rowCount(), 0);
+    EXPECT_EQ(s.ResourceUtilOrder.size(), std::size_t(s.ResourceCount) + 1);
+    EXPECT_EQ(s.ResourceRankPos.size(), std::size_t(s.ResourceCount) + 1);
+    EXPECT_EQ(s.MachineCount, 1);
+    EXPECT_EQ(s.MachineRecords[1].ResID, QStringLiteral("Dummy Mc"));
+}
+
+// Refusals change nothing of the last schedule and leave the command finished.
+TEST_F(ScheduleCommandTest, RefusesWithoutInputJobsOrStartTime)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ProgramState&)> spoil;
+        ScheduleCommandResult result;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"no input, rows on screen", [](ProgramState& p) { p.InputCollected = TruthFalse; },
+         ScheduleCommandResult::NoInput, QStringLiteral("No valid input for scheduling")},
+        {"no work orders", [](ProgramState& p) { p.JobTable = GridTable(0, 20); },
+         ScheduleCommandResult::NoJobs, QStringLiteral("No jobs to be scheduled")},
+        {"start is no date", [](ProgramState& p) { p.StartTimeText = QStringLiteral("13/45/27 25:00"); },
+         ScheduleCommandResult::BadStartTime,
+         QStringLiteral("Error in schedule start time\r\nDo not proceed.")},
+        {"empty start", [](ProgramState& p) { p.StartTimeText.clear(); }, ScheduleCommandResult::BadStartTime,
+         QStringLiteral("Error in schedule start time\r\nDo not proceed.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+        const DateSerial start = s.ScheduleStart;
+        const double completion = s.JobRecords[1].CompletionTime;
+        ui = FakeUiService{};
+        s.StartTimeText = QStringLiteral(" 02/01/27 06:00 AM ");
+        c.spoil(s);
+
+        EXPECT_EQ(RunScheduleCommand(s), c.result);
+        EXPECT_EQ(ui.messageTexts(), QStringList{c.message});
+        EXPECT_EQ(s.CommitInProgress, TruthFalse);
+        EXPECT_EQ(s.ScheduleStart, start);
+        EXPECT_EQ(s.ScheduleAvailable, TruthTrue);
+        EXPECT_EQ(s.JobRecords[1].CompletionTime, completion);
+        EXPECT_TRUE(ui.unloadedWindows.isEmpty());
+        EXPECT_EQ(ui.busyDepth, 0);
+        if (c.result == ScheduleCommandResult::BadStartTime) {
+            EXPECT_EQ(s.JobInfoReady, TruthFalse);
+        }
+
+        // Set up the next case afresh.
+        s.InputCollected = TruthTrue;
+        s.StartTimeText = SmallShopStart;
+        ASSERT_TRUE(LoadInputFile(s));
+    }
+}
+
+TEST_F(ScheduleCommandTest, AnEngineFailureLeavesNoScheduleAvailable)
+{
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ui = FakeUiService{};
+    // Drilling has no working time left: M2 goes onto the never-available calendar.
+    const int m2 = resourceRow(QStringLiteral("M2"));
+    ASSERT_GE(m2, 0);
+    s.ResourceTable.setValue(m2, ResourceColumn::CalNum, s.WeeklyCalendarCount + 1);
+
+    EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::EngineFailed);
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("Error probably in the main function of scheduling")});
+    EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(s.CommitInProgress, TruthFalse);
+    EXPECT_FALSE(ui.shownWindows.contains(QStringLiteral("frmSimOutput")));
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)
+{
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ui = FakeUiService{};
+    s.ResourceTable.setValue(resourceRow(QStringLiteral("M1")), ResourceColumn::CalNum, 99);
+
+    EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::InputError);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in Input"));
+    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmFileInput.RefreshJobGrid(0)")));
+    // The records are no longer those of the last schedule.
+    EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(s.JobInfoReady, TruthFalse);
+    EXPECT_EQ(s.CommitInProgress, TruthFalse);
+    EXPECT_TRUE(ui.unloadedWindows.isEmpty());
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+TEST_F(ScheduleCommandTest, TheDispatchOrderNumbersSeqAndMayReprioritise)
+{
+    struct Case
+    {
+        bool byDueDate;
+        int reprioritise;
+        QStringList ids;
+        QStringList priorities;
+    };
+    // Selected first; equal due dates (A, B) and equal priorities (A, E) by ID.
+    const std::vector<Case> cases{
+        {false, 1, {"WO-D", "WO-A", "WO-E", "WO-B", "WO-C"}, {"1", "2", "2", "3", "1"}},
+        {true, 0, {"WO-A", "WO-B", "WO-D", "WO-E", "WO-C"}, {"2", "3", "1", "2", "1"}},
+        {true, 1, {"WO-A", "WO-B", "WO-D", "WO-E", "WO-C"}, {"1", "2", "3", "4", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "by due date " << c.byDueDate << ", reprioritise " << c.reprioritise);
+        ASSERT_TRUE(LoadInputFile(s));
+        s.DueDatePriorityChecked = c.byDueDate;
+        s.bytRepriorityByDD = std::uint8_t(c.reprioritise);
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+        EXPECT_EQ(column(2), c.ids);
+        EXPECT_EQ(column(11), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(column(4), c.priorities);
+        // The job records follow the rows: the dispatch order is the record order.
+        for (int j = 1; j <= s.JobCount; ++j)
+            EXPECT_EQ(s.JobRecords[j].JobID, c.ids[j - 1]);
+    }
+}
+
+TEST(SetJobSequence, RefreshesTheGridEvenWithoutASeqColumn)
+{
+    ProgramState s;
+    FakeUiService ui;
+    s.setUi(ui);
+    s.JobTable = GridTable(2, 5);
+    s.JobTable.setValue(0, 2, QStringLiteral("B"));
+    s.JobTable.setValue(1, 2, QStringLiteral("A"));
+    SetJobSequence(s);
+    EXPECT_EQ(s.JobTable.text(0, 2), QStringLiteral("B"));
+    EXPECT_EQ(ui.windowCalls, QStringList{QStringLiteral("frmFileInput.RefreshJobGrid(0)")});
+}
+
+} // namespace
