@@ -241,8 +241,12 @@ void frmFileInput::createInputTables()
 {
     ProgramState& s = state();
     s.ResourceTable = GridTable(0, 13);
+    s.GroupScheduleTable = GridTable(0, GroupScheduleColumns);
     s.JobTable = GridTable(1, JobColumns);
+    s.PrevPlanCompletionTable = GridTable(0, 4);
     s.OperationTable = GridTable(1, OperationColumns);
+    s.JobLinkTable = GridTable(0, 2);
+    s.JobDateOverrideTable = GridTable(0, 3);
     s.JobOpRowEnds = {0};
 }
 

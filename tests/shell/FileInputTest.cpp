@@ -107,6 +107,13 @@ TEST_F(FileInputTest, FailedLoadLeavesOneEmptyRow)
     EXPECT_EQ(operations().model()->rowCount(), 1);
     EXPECT_EQ(state.InputCollected, TruthFalse);
     EXPECT_EQ(ui.busyDepth, 0);
+    // The window's own tables are created empty with their columns.
+    EXPECT_EQ(state.ResourceTable.columnCount(), 13);
+    EXPECT_EQ(state.GroupScheduleTable.columnCount(), 12);
+    EXPECT_EQ(state.PrevPlanCompletionTable.columnCount(), 4);
+    EXPECT_EQ(state.JobLinkTable.columnCount(), 2);
+    EXPECT_EQ(state.JobDateOverrideTable.columnCount(), 3);
+    EXPECT_EQ(state.JobOpRowEnds, std::vector<int>{0});
 }
 
 TEST_F(FileInputTest, HeaderClicksAlternateTheOrderAndKeepSelectedFirst)

@@ -31,6 +31,9 @@ struct InputTablesState
     GridTable JobStartDateTable{0, 2};
     // Work Order ID, release date, due date.
     GridTable JobDateOverrideTable{0, 3};
+    // Completion of every job before the plan by quantity generated new work orders:
+    // column 1 the Job ID, 2 the completion date-time, 3 that date-time as text.
+    GridTable PrevPlanCompletionTable{0, 4};
     // Sequence-dependent setup rows (9 columns) and the distinct setup task names
     // (element 0 holds no name).
     GridTable SeqDepSetupTable{0, 9};
