@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "engine/ScheduleCommand.h"
 #include "shell/GridLayout.h"
 #include "shell/GridView.h"
 #include "shell/JobGridSort.h"
@@ -330,9 +331,14 @@ bool frmFileInput::readInput()
 
 bool frmFileInput::CommitAndSchedule()
 {
-    // The scheduling run is not part of this version yet.
-    state().ui().messageBox(QStringLiteral("Function unavailable in this version"));
-    return false;
+    if (ui_) {
+        ui_->jobs->commitEdit();
+        ui_->operations->commitEdit();
+    }
+    const ScheduleCommandResult result = RunScheduleCommand(state());
+    if (result == ScheduleCommandResult::BadStartTime && ui_)
+        ui_->txtStartTime->setFocus();
+    return result == ScheduleCommandResult::Scheduled;
 }
 
 void frmFileInput::SortJobsByPriority()
