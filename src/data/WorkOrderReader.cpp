@@ -154,12 +154,12 @@ bool OpenJobAndTaskTables(ProgramState& s)
 {
     std::optional<RecordSet> jobs, tasks;
     if (s.InputDbConnection) {
+        // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
+        // table once per row, which grows with the square of the shop's size.
         jobs = s.InputDbConnection->select(
-            QStringLiteral("SELECT * FROM Jobs WHERE EXISTS (SELECT Job_ID FROM TASKS "
-                           "WHERE TASKS.Job_ID = Jobs.Job_ID) ORDER BY Job_ID"));
-        tasks = s.InputDbConnection->select(
-            QStringLiteral("SELECT * FROM TASKS WHERE EXISTS (SELECT Job_ID FROM Jobs "
-                           "WHERE TASKS.Job_ID = Jobs.Job_ID) ORDER BY Job_ID, Task_Num"));
+            QStringLiteral("SELECT * FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM TASKS) ORDER BY Job_ID"));
+        tasks = s.InputDbConnection->select(QStringLiteral(
+            "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
     }
     if (!jobs || !tasks) {
         s.ui().messageBox(QStringLiteral("Error in opening Access input file"));
