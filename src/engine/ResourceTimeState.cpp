@@ -63,26 +63,18 @@ bool InitCalendarPointers(ProgramState& state)
 
 bool DefineWorkerOperations(ProgramState& state)
 {
-    double tasks = 0.0;
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
-        const JobRecord& job = state.JobRecords[j];
-        const int ops = std::min(job.OpCount, job.opUpper());
-        for (int k = 1; k <= ops; ++k) {
-            tasks += 2.0; // a setup task and a processing task
-            if (job.Ops[k].BatchSize >= 2)
-                tasks += static_cast<double>(job.QtyUnits) / job.Ops[k].BatchSize;
-        }
-    }
-    const auto size = static_cast<std::size_t>(std::max(0.0, roundHalfEven(tasks))) + 1;
+    // Every list starts the run empty and grows as tasks are booked (AppendTask); the
+    // capacity of the last run stays. Sizing each resource for every task of the shop
+    // would take memory and clearing time in proportion to resources times operations.
     for (int r = 1; r <= state.ResourceCount && r < static_cast<int>(state.ResourceRecords.size()); ++r) {
         ResourceRecord& res = state.ResourceRecords[r];
-        resetList(res.TaskJob, size);
-        resetList(res.TaskOp, size);
-        resetList(res.TaskDuration, size);
-        resetList(res.TaskKind, size);
-        resetList(res.TaskFlag, size);
-        resetList(res.TaskStart, size);
-        resetList(res.TaskFinish, size);
+        resetList(res.TaskJob, 1);
+        resetList(res.TaskOp, 1);
+        resetList(res.TaskDuration, 1);
+        resetList(res.TaskKind, 1);
+        resetList(res.TaskFlag, 1);
+        resetList(res.TaskStart, 1);
+        resetList(res.TaskFinish, 1);
         if (res.AvailTime >= 1)
             res.TaskFinish[0] = res.AvailTime;
     }

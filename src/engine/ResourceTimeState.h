@@ -13,7 +13,7 @@ struct ResourceRecord;
 // resource names no calendar; the run goes on.
 void InitMcBusyTime(ProgramState& state);
 bool InitCalendarPointers(ProgramState& state);
-// Sizes every resource's task lists for the run (capacity is kept between runs).
+// Empties every resource's task lists for the run (capacity is kept between runs).
 bool DefineWorkerOperations(ProgramState& state);
 // Points every resource at its expanded calendar's list and that calendar's pointer.
 void AttachResourceCalendars(ProgramState& state);

@@ -33,7 +33,7 @@ TEST(ResourceTimeState, RunStartInsideAnOffSegment)
     EXPECT_EQ(f.O(j, 1).OpStart, 28801);
 }
 
-TEST(ResourceTimeState, TaskListsSizedForTheRun)
+TEST(ResourceTimeState, TaskListsStartEmptyAndKeepTheirCapacity)
 {
     EngineFixture f;
     const int r = f.resource(0, 500);
@@ -41,11 +41,21 @@ TEST(ResourceTimeState, TaskListsSizedForTheRun)
     f.op(j, OpSpec{0, 10, {r}, 1});
     f.op(j, OpSpec{0, 10, {r}, 4, 1});
     ASSERT_TRUE(DefineWorkerOperations(f.state));
-    // 2 + 2 + 10 / 4 = 6.5, rounded to even.
-    EXPECT_EQ(f.R(r).TaskJob.size(), 7u);
-    EXPECT_EQ(f.R(r).TaskStart.size(), 7u);
+    EXPECT_EQ(f.R(r).TaskJob.size(), 1u);
+    EXPECT_EQ(f.R(r).TaskStart.size(), 1u);
     EXPECT_EQ(f.R(r).TaskFinish[0], 500);
     EXPECT_EQ(f.R(r).taskCount(), 0);
+
+    // The lists grow as tasks are booked, and a new run empties them without giving
+    // their room back.
+    for (int t = 1; t <= 40; ++t)
+        EXPECT_EQ(AppendTask(f.R(r), j, 1, 10.0, TaskKindProcessing, t * 100, t * 100 + 9), t);
+    EXPECT_EQ(f.R(r).TaskStart[40], 4000);
+    const std::size_t capacity = f.R(r).TaskStart.capacity();
+    ASSERT_TRUE(DefineWorkerOperations(f.state));
+    EXPECT_EQ(f.R(r).taskCount(), 0);
+    EXPECT_EQ(f.R(r).TaskStart.capacity(), capacity);
+    EXPECT_EQ(f.R(r).TaskFinish[0], 500);
 }
 
 } // namespace
