@@ -31,6 +31,14 @@ void fillSmallShop(TempDatabase& db, const std::vector<ShopOrder>& orders)
                   {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID"), QStringLiteral("Calendar"),
                    QStringLiteral("Capacity"), QStringLiteral("Seq_Num")},
                   {QStringLiteral("Machine ") + QLatin1String(id), QLatin1String(id), 1, 1, 1});
+    for (const char* id : {"M1", "M2"}) {
+        const QString group = QStringLiteral("G-") + QLatin1String(id);
+        db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+                  {QStringLiteral("Group of ") + QLatin1String(id), group});
+        db.insert(QStringLiteral("Resource_Group"),
+                  {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")},
+                  {QLatin1String(id), group, 1});
+    }
     for (const ShopOrder& o : orders) {
         db.insert(QStringLiteral("Jobs"),
                   {QStringLiteral("Job_Name"), QStringLiteral("Job_ID"), QStringLiteral("Select"),

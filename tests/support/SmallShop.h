@@ -1,7 +1,8 @@
 #pragma once
 // A small shop in an input database: the nine general options, a weekday day-shift
-// calendar, two machines, and work orders of two operations each (cutting on M1,
-// drilling on M2; five pieces, ten minutes setup, two minutes a piece).
+// calendar, two machines each in a group of its own, and work orders of two
+// operations each (cutting on M1, drilling on M2; five pieces, ten minutes setup, two
+// minutes a piece).
 #include <QString>
 #include <vector>
 
