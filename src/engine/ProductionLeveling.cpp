@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/RunControl.h"
+#include "engine/RunFlagsReset.h"
 #include "measures/ScheduleMeasures.h"
 #include "model/JobBuild.h"
 
@@ -29,23 +30,6 @@ constexpr int MaxLevelingRounds = 1000;
 constexpr float MaxUnitSize = 49.0f;
 
 const QString RunFailedText = QStringLiteral("Error probably in finding optimal production interval");
-
-// Clears the recorded and definitive flags on every way out, failures included.
-class RunFlagsReset
-{
-public:
-    explicit RunFlagsReset(ProgramState& state) : state_(state) {}
-    ~RunFlagsReset()
-    {
-        state_.RecordMode = TruthFalse;
-        state_.FinalRunInProgress = TruthFalse;
-    }
-    RunFlagsReset(const RunFlagsReset&) = delete;
-    RunFlagsReset& operator=(const RunFlagsReset&) = delete;
-
-private:
-    ProgramState& state_;
-};
 
 std::vector<int> identityOrder(int count)
 {

@@ -3,27 +3,11 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
+#include "engine/RunFlagsReset.h"
 
 #include <QElapsedTimer>
 
 namespace {
-
-// Puts the run flags back on every way out of a run, failures included.
-class RunFlagsReset
-{
-public:
-    explicit RunFlagsReset(ProgramState& state) : state_(state) {}
-    ~RunFlagsReset()
-    {
-        state_.RecordMode = TruthFalse;
-        state_.FinalRunInProgress = TruthFalse;
-    }
-    RunFlagsReset(const RunFlagsReset&) = delete;
-    RunFlagsReset& operator=(const RunFlagsReset&) = delete;
-
-private:
-    ProgramState& state_;
-};
 
 // Windows drawn from a run; they are rebuilt from the next one.
 const char* const RunWindows[] = {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",

@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunFlagsReset.h"
 #include "engine/ScheduleJob.h"
 #include "measures/ScheduleMeasures.h"
 
@@ -16,23 +17,6 @@ namespace {
 constexpr std::int64_t Precision = 9;
 
 const QString RunFailedText = QStringLiteral("Error probably in the main function of scheduling");
-
-// Clears the recorded and definitive flags on every way out, failures included.
-class RunFlagsReset
-{
-public:
-    explicit RunFlagsReset(ProgramState& state) : state_(state) {}
-    ~RunFlagsReset()
-    {
-        state_.RecordMode = TruthFalse;
-        state_.FinalRunInProgress = TruthFalse;
-    }
-    RunFlagsReset(const RunFlagsReset&) = delete;
-    RunFlagsReset& operator=(const RunFlagsReset&) = delete;
-
-private:
-    ProgramState& state_;
-};
 
 std::int64_t wholeSeconds(double t)
 {
