@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 namespace {
 const QDate& epoch()
@@ -63,7 +64,11 @@ DateSerial toSerial(const QDateTime& dt)
     return toSerial(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-QDateTime fromSerial(DateSerial serial)
+namespace {
+// The calendar date and the time of day of a serial, worked out without a time zone:
+// a QDateTime in local time asks the C library for the zone on every construction,
+// which made formatting dates in the engine's loops slow.
+std::pair<QDate, QTime> splitSerial(DateSerial serial)
 {
     double days = std::floor(serial);
     auto secs = static_cast<std::int64_t>(roundHalfEven((serial - days) * SecondsPerDay));
@@ -72,8 +77,14 @@ QDateTime fromSerial(DateSerial serial)
         secs -= SecondsPerDay;
         ++whole;
     }
-    QDate d = epoch().addDays(whole);
-    return QDateTime(d, QTime(0, 0).addSecs(int(secs)));
+    return {epoch().addDays(whole), QTime(0, 0).addSecs(int(secs))};
+}
+} // namespace
+
+QDateTime fromSerial(DateSerial serial)
+{
+    const auto [d, t] = splitSerial(serial);
+    return QDateTime(d, t);
 }
 
 std::int64_t secondsAfter(DateSerial start, DateSerial t)
@@ -98,7 +109,7 @@ QString DateFormats::dateFormat() const
 
 QString formatDate(DateSerial serial, bool dayFirst)
 {
-    QDate d = fromSerial(serial).date();
+    const QDate d = splitSerial(serial).first;
     QString dd = QString::number(d.day()).rightJustified(2, u'0');
     QString mm = QString::number(d.month()).rightJustified(2, u'0');
     QString yy = QString::number(d.year() % 100).rightJustified(2, u'0');
@@ -107,7 +118,7 @@ QString formatDate(DateSerial serial, bool dayFirst)
 
 QString formatTimeOfDay(DateSerial serial)
 {
-    QTime t = fromSerial(serial).time();
+    const QTime t = splitSerial(serial).second;
     int h = t.hour() % 12;
     if (h == 0)
         h = 12;
@@ -214,5 +225,6 @@ bool readsAsDate(const QVariant& cell, bool dayFirst)
 
 QString isoText(DateSerial serial)
 {
-    return fromSerial(serial).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const auto [d, t] = splitSerial(serial);
+    return d.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
