@@ -2,9 +2,12 @@
 #include "BenchShops.h"
 
 #include "engine/CalendarWalks.h"
+#include "engine/ResourceTimeState.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -19,7 +22,12 @@ const BreakpointList& longCalendar()
         size.horizonWeeks = 520;
         return BuildBenchShop(size);
     }();
-    return *shop->state.ResourceRecords[1].CalBreakpoints;
+    const BreakpointList* bp = ResourceCalendar(shop->state, shop->state.ResourceRecords[1]);
+    if (!bp || bp->size() < 100) {
+        std::fprintf(stderr, "calendar bench: the machine calendar was not expanded\n");
+        std::exit(1);
+    }
+    return *bp;
 }
 
 // The end of the 520 weeks, or of the calendar when it is shorter.
