@@ -123,8 +123,14 @@ bool ScheduleJobsByDispatch(ProgramState& state)
     std::vector<int> order(static_cast<std::size_t>(count) + 1, 0);
     if (static_cast<int>(state.JobSequence.size()) < count + 1)
         return false;
+    // Positions before `first` are all taken: the search for the next job starts after
+    // them, so picking every job does not scan the whole sequence each time.
+    int first = 1;
     for (int i = 1; i <= count; ++i) {
-        const int job = isTrue(state.UseDispatchRule) ? SelectNextJob(state, 1, taken) : state.JobSequence[i];
+        while (first <= count && taken[first])
+            ++first;
+        const int job =
+            isTrue(state.UseDispatchRule) ? SelectNextJob(state, first, taken) : state.JobSequence[i];
         if (job == 0)
             return false;
         order[i] = job;
