@@ -22,11 +22,19 @@ BuiltShop& shopOf(int operations)
 void EngineRun(benchmark::State& bench)
 {
     BuiltShop& shop = shopOf(int(bench.range(0)));
-    for (auto _ : bench) {
-        if (!RunSchedulingForJobs(shop.state))
-            bench.SkipWithError("engine run failed");
-        benchmark::DoNotOptimize(shop.state.Makespan);
+    // The first run outside the timing: every later run must give the same schedule.
+    if (!RunSchedulingForJobs(shop.state)) {
+        bench.SkipWithError("engine run failed");
+        return;
     }
+    const std::int64_t makespan = shop.state.Makespan;
+    for (auto _ : bench) {
+        if (!RunSchedulingForJobs(shop.state) || shop.state.Makespan != makespan) {
+            bench.SkipWithError("a repeated run gave another schedule");
+            break;
+        }
+    }
+    bench.counters["makespan_seconds"] = double(makespan);
     bench.counters["operations"] = double(shop.state.TotalOpCount);
     bench.SetItemsProcessed(bench.iterations() * shop.state.TotalOpCount);
 }
