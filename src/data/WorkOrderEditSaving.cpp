@@ -1,5 +1,6 @@
 #include "data/WorkOrderEditSaving.h"
 
+#include "common/InputColumns.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
@@ -8,22 +9,6 @@
 #include <optional>
 
 namespace {
-
-enum JobCol {
-    JobId = 2,
-    Select = 3,
-    Priority = 4,
-    Penalty = 5,
-    ReleaseDate = 7,
-    DueDate = 8,
-    Qty = 9,
-    Demand = 10,
-    CustomerName = 15,
-    PartNumber = 16,
-    PartDescription = 17,
-    SalesOrder = 18,
-    Revenue = 19,
-};
 
 const QString RowidField = QStringLiteral("corvane_rowid");
 
@@ -53,34 +38,34 @@ std::optional<QVariant> quantityField(const QVariant& cell)
 std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
 {
     const GridTable& t = s.JobTable;
-    auto release = dateField(t.value(r, ReleaseDate), s.DayFirstDates);
+    auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
         s.ui().messageBox(QStringLiteral("Error in project release date in row ") + QString::number(r + 1));
         return std::nullopt;
     }
-    auto due = dateField(t.value(r, DueDate), s.DayFirstDates);
+    auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
     if (!due) {
         s.ui().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(r + 1));
         return std::nullopt;
     }
-    auto priority = numberAsIs(t.value(r, Priority));
-    auto penalty = numberAsIs(t.value(r, Penalty));
-    auto qty = quantityField(t.value(r, Qty));
+    auto priority = numberAsIs(t.value(r, JobColumn::Priority));
+    auto penalty = numberAsIs(t.value(r, JobColumn::Penalty));
+    auto qty = quantityField(t.value(r, JobColumn::Qty));
     if (!priority || !penalty || !qty)
         return std::nullopt;
-    QVariantList v{truthField(t.value(r, Select)),
+    QVariantList v{truthField(t.value(r, JobColumn::Select)),
                    *priority,
                    *penalty,
                    *release,
                    *due,
                    *qty,
-                   textOrNull(t.value(r, CustomerName)),
-                   textOrNull(t.value(r, PartNumber)),
-                   textOrNull(t.value(r, PartDescription)),
-                   textOrNull(t.value(r, SalesOrder))};
+                   textOrNull(t.value(r, JobColumn::Customer)),
+                   textOrNull(t.value(r, JobColumn::PartNumber)),
+                   textOrNull(t.value(r, JobColumn::PartDescription)),
+                   textOrNull(t.value(r, JobColumn::SalesOrder))};
     if (withRevenue)
-        v << QVariant(t.number(r, Revenue));
-    v << QVariant(t.number(r, Demand));
+        v << QVariant(t.number(r, JobColumn::Revenue));
+    v << QVariant(t.number(r, JobColumn::DemandRate));
     return v;
 }
 
@@ -88,7 +73,7 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
 int findRow(const GridTable& t, const QString& key, int start)
 {
     for (int i = start; i <= t.upperRow(); ++i)
-        if (t.text(i, JobId) == key)
+        if (t.text(i, JobColumn::Id) == key)
             return i;
     return -1;
 }
@@ -99,7 +84,8 @@ bool UpdateJobsTableFromGrid(ProgramState& s, InputDatabase& db, const RecordSet
 {
     GridTable& t = s.JobTable;
     const int last = t.upperRow();
-    t.sort(0, last, {{JobId, GridTable::Order::Ascending, GridTable::Compare::Text}}, s.DayFirstDates);
+    t.sort(0, last, {{JobColumn::Id, GridTable::Order::Ascending, GridTable::Compare::Text}},
+           s.DayFirstDates);
 
     const bool withRevenue = isTrue(s.HasRevenueColumn);
     const QString sql = updateByRowidStatement(QStringLiteral("Jobs"), updatedFields(withRevenue));

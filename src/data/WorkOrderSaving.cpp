@@ -1,5 +1,6 @@
 #include "data/WorkOrderSaving.h"
 
+#include "common/InputColumns.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
@@ -8,41 +9,6 @@
 #include <optional>
 
 namespace {
-
-// JobTable columns.
-enum JobCol {
-    JobName = 1,
-    JobId = 2,
-    Select = 3,
-    Priority = 4,
-    Penalty = 5,
-    ReleaseDate = 7,
-    DueDate = 8,
-    Qty = 9,
-    Demand = 10,
-    CustomerName = 15,
-    PartNumber = 16,
-    PartDescription = 17,
-    SalesOrder = 18,
-    Revenue = 19,
-};
-
-// OperationTable columns.
-enum OpCol {
-    OpJobId = 0,
-    TaskNum = 1,
-    TaskDesc = 2,
-    SetupTime = 3,
-    CycleTime = 4,
-    QtyForSetup = 5,
-    Predecessors = 6,
-    ExtPreced = 7,
-    ResRqmt = 8,
-    BatchSize = 9,
-    BatchType = 10,
-    ESTime = 11,
-    SameResource = 12,
-};
 
 const QString JobsTable = QStringLiteral("Jobs");
 const QString TasksTable = QStringLiteral("TASKS");
@@ -82,33 +48,33 @@ RowResult writeJobRow(ProgramState& s, InputDatabase& db, const QString& sql, bo
 {
     const GridTable& t = s.JobTable;
     const int rowNumber = r + 1;
-    auto release = dateField(t.value(r, ReleaseDate), s.DayFirstDates);
+    auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
         s.ui().messageBox(QStringLiteral("Error in project release date in row ") +
                           QString::number(rowNumber));
         return RowResult::DateRefused;
     }
-    auto due = dateField(t.value(r, DueDate), s.DayFirstDates);
+    auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
     if (!due) {
         s.ui().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(rowNumber));
         return RowResult::DateRefused;
     }
     RowValues v;
-    v.add(textOrNull(t.value(r, JobId)));
-    v.add(truthField(t.value(r, Select)));
-    v.add(numberAsIs(t.value(r, Priority)));
-    v.add(numberAsIs(t.value(r, Penalty)));
+    v.add(textOrNull(t.value(r, JobColumn::Id)));
+    v.add(truthField(t.value(r, JobColumn::Select)));
+    v.add(numberAsIs(t.value(r, JobColumn::Priority)));
+    v.add(numberAsIs(t.value(r, JobColumn::Penalty)));
     v.add(*release);
     v.add(*due);
-    v.add(QVariant(t.number(r, Qty)));
-    v.add(textOrNull(t.value(r, CustomerName)));
-    v.add(textOrNull(t.value(r, PartNumber)));
-    v.add(textOrNull(t.value(r, PartDescription)));
-    v.add(textOrNull(t.value(r, JobName)));
-    v.add(QVariant(t.number(r, Demand)));
-    v.add(textOrNull(t.value(r, SalesOrder)));
+    v.add(QVariant(t.number(r, JobColumn::Qty)));
+    v.add(textOrNull(t.value(r, JobColumn::Customer)));
+    v.add(textOrNull(t.value(r, JobColumn::PartNumber)));
+    v.add(textOrNull(t.value(r, JobColumn::PartDescription)));
+    v.add(textOrNull(t.value(r, JobColumn::Name)));
+    v.add(QVariant(t.number(r, JobColumn::DemandRate)));
+    v.add(textOrNull(t.value(r, JobColumn::SalesOrder)));
     if (withRevenue)
-        v.add(QVariant(t.number(r, Revenue)));
+        v.add(QVariant(t.number(r, JobColumn::Revenue)));
     if (!v.ok() || !db.exec(sql, v.values()))
         return RowResult::Failed;
     return RowResult::Written;
@@ -137,7 +103,7 @@ bool writeJobs(ProgramState& s, InputDatabase& db)
 // not fit.
 std::optional<int> batchSizeOf(const GridTable& t, int r)
 {
-    auto size = toInteger(t.number(r, BatchSize));
+    auto size = toInteger(t.number(r, OperationColumn::BatchSize));
     if (!size)
         return std::nullopt;
     return *size <= 0 ? 1 : int(*size);
@@ -145,7 +111,7 @@ std::optional<int> batchSizeOf(const GridTable& t, int r)
 
 std::optional<int> batchTypeOf(const GridTable& t, int r, int batchSize)
 {
-    auto type = toInteger(t.number(r, BatchType));
+    auto type = toInteger(t.number(r, OperationColumn::BatchType));
     if (!type)
         return std::nullopt;
     if (*type < 0 || *type > 2 || batchSize == 1)
@@ -156,7 +122,7 @@ std::optional<int> batchTypeOf(const GridTable& t, int r, int batchSize)
 RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, int r)
 {
     const GridTable& t = s.OperationTable;
-    auto es = dateField(t.value(r, ESTime), s.DayFirstDates);
+    auto es = dateField(t.value(r, OperationColumn::ESTime), s.DayFirstDates);
     if (!es) {
         s.ui().messageBox(QStringLiteral("Date in row ") + QString::number(r + 1) +
                           QStringLiteral(" of Routing Info table is wrong"));
@@ -168,19 +134,19 @@ RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, i
         return RowResult::Failed;
 
     RowValues v;
-    v.add(textOrNull(t.value(r, OpJobId)));
-    v.add(numberAsIs(t.value(r, TaskNum)));
-    v.add(textOrNull(t.value(r, TaskDesc)));
-    v.add(single(t.number(r, SetupTime)));
-    v.add(single(t.number(r, CycleTime)));
-    v.add(single(t.number(r, QtyForSetup)));
-    v.add(trimmedOrNull(t.value(r, Predecessors)));
-    v.add(trimmedOrNull(t.value(r, ResRqmt)));
+    v.add(textOrNull(t.value(r, OperationColumn::JobId)));
+    v.add(numberAsIs(t.value(r, OperationColumn::TaskNum)));
+    v.add(textOrNull(t.value(r, OperationColumn::TaskDesc)));
+    v.add(single(t.number(r, OperationColumn::SetupTime)));
+    v.add(single(t.number(r, OperationColumn::CycleTime)));
+    v.add(single(t.number(r, OperationColumn::QtyForSetup)));
+    v.add(trimmedOrNull(t.value(r, OperationColumn::Predecessors)));
+    v.add(trimmedOrNull(t.value(r, OperationColumn::ResRqmt)));
     v.add(QVariant(*size));
     v.add(QVariant(*type));
     v.add(*es);
-    v.add(trimmedOrNull(t.value(r, ExtPreced)));
-    v.add(truthField(t.value(r, SameResource)));
+    v.add(trimmedOrNull(t.value(r, OperationColumn::ExtPreced)));
+    v.add(truthField(t.value(r, OperationColumn::SameResource)));
     if (!v.ok() || !db.exec(sql, v.values()))
         return RowResult::Failed;
     return RowResult::Written;

@@ -2,14 +2,9 @@
 // Job records from the selected rows of JobTable, each with its operations, then what
 // depends on the whole set of jobs: part-number collections, setup matrices, the
 // job-ID locate list and the links between jobs.
-struct ProgramState;
+#include "common/InputColumns.h"
 
-// Columns of JobTable read here.
-namespace JobColumn {
-inline constexpr int RowIndex = 0, Id = 2, Select = 3, Priority = 4, Penalty = 5, ReleaseDate = 7,
-                     DueDate = 8, Qty = 9, DemandRate = 10, Customer = 15, PartNumber = 16,
-                     PartDescription = 17, SalesOrder = 18, Revenue = 19;
-}
+struct ProgramState;
 
 // Largest quantity of scheduling units of a job without demand rate; a larger quantity
 // is carried by the unit size.
