@@ -2,20 +2,14 @@
 
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
-#include "data/CalendarExceptionLoader.h"
 #include "data/InputConnection.h"
 #include "data/InputLoad.h"
 #include "engine/ScheduleCommand.h"
 #include "measures/ScheduleMeasures.h"
-#include "model/CalendarExceptions.h"
-#include "model/CalendarExpansion.h"
-#include "model/JobBuild.h"
-#include "model/ResourceBuild.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,28 +66,16 @@ bool HeadlessRun::build()
 {
     if (s_.JobTable.rowCount() == 0)
         return fail(QStringLiteral("No jobs to be scheduled"));
-    const auto start = parseDateTime(s_.StartTimeText, s_.DayFirstDates);
-    if (!start)
+    switch (PrepareScheduleRun(s_)) {
+    case ScheduleCommandResult::Scheduled:
+        return true;
+    case ScheduleCommandResult::BadStartTime:
         return fail(QStringLiteral("Error in schedule start time"));
-    s_.ScheduleAvailable = TruthFalse;
-    s_.ScheduleStart = *start;
-    BuildDayEndTable(s_, *start);
-    InitMachineArray(s_);
-    if (!BuildResourceAndGroupRecords(s_))
-        return fail(QStringLiteral("resource and group build failed"));
-    ResolvePatternResources(s_);
-    GenerateNewCalendarForExceptions(s_);
-    SetJobSequence(s_);
-    if (!FillJobStructures(s_))
-        return fail(QStringLiteral("job build failed"));
-    OrderJobsByDueDate(s_);
-    if (!CountOperations(s_))
+    case ScheduleCommandResult::OperationCount:
         return fail(QStringLiteral("Error in operation resequencing"));
-    s_.JobInfoReady = TruthTrue;
-    const std::size_t resources = std::size_t(std::max(s_.ResourceCount, 0)) + 1;
-    s_.ResourceUtilOrder.assign(resources, 0);
-    s_.ResourceRankPos.assign(resources, 0);
-    return true;
+    default:
+        return fail(QStringLiteral("model build failed"));
+    }
 }
 
 bool HeadlessRun::schedule()

@@ -84,34 +84,6 @@ void setIdentityOrders(ProgramState& s)
     s.JobSequence = s.BaseJobOrder;
 }
 
-// Everything between the checks and the end of the engine run, with the busy pointer.
-ScheduleCommandResult buildAndRun(ProgramState& s, const QElapsedTimer& preparation)
-{
-    BusyScope busy(s.ui());
-    InitMachineArray(s);
-    if (!BuildResourceAndGroupRecords(s))
-        return ScheduleCommandResult::InputError;
-    // The resources may have been re-sorted or edited since the patterns were read.
-    ResolvePatternResources(s);
-    GenerateNewCalendarForExceptions(s);
-    SetJobSequence(s);
-    if (!FillJobStructures(s))
-        return ScheduleCommandResult::InputError;
-    OrderJobsByDueDate(s);
-    if (!CountOperations(s)) {
-        s.ui().messageBox(QStringLiteral("Error in operation resequencing"));
-        return ScheduleCommandResult::OperationCount;
-    }
-    s.JobInfoReady = TruthTrue;
-    const double seconds = double(preparation.nsecsElapsed()) / 1e9;
-    s.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
-
-    const std::size_t resources = std::size_t(std::max(s.ResourceCount, 0)) + 1;
-    s.ResourceUtilOrder.assign(resources, 0);
-    s.ResourceRankPos.assign(resources, 0);
-    return RunSchedulingForJobs(s) ? ScheduleCommandResult::Scheduled : ScheduleCommandResult::EngineFailed;
-}
-
 ScheduleCommandResult runCommand(ProgramState& s)
 {
     if (!isTrue(s.InputCollected)) {
@@ -126,20 +98,13 @@ ScheduleCommandResult runCommand(ProgramState& s)
     preparation.start();
     if (s.RandomTimesChecked)
         RandomizeTaskTimes(s);
-    s.JobInfoReady = TruthFalse;
-    const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates);
-    if (!start) {
-        s.ui().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
-                          QStringLiteral("Do not proceed."));
-        return ScheduleCommandResult::BadStartTime;
-    }
-    // From here the records are rebuilt against a new time base: the last schedule no
-    // longer holds, whatever becomes of this run.
-    s.ScheduleAvailable = TruthFalse;
-    s.ScheduleStart = *start;
-    BuildDayEndTable(s);
-    rebuildResourceLists(s);
-    return buildAndRun(s, preparation);
+    const ScheduleCommandResult prepared = PrepareScheduleRun(s);
+    if (prepared != ScheduleCommandResult::Scheduled)
+        return prepared;
+    const double seconds = double(preparation.nsecsElapsed()) / 1e9;
+    s.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    BusyScope busy(s.ui());
+    return RunSchedulingForJobs(s) ? ScheduleCommandResult::Scheduled : ScheduleCommandResult::EngineFailed;
 }
 
 } // namespace
@@ -159,6 +124,44 @@ ScheduleCommandResult RunScheduleCommand(ProgramState& s)
         refreshJobGrid(s);
     }
     return result;
+}
+
+ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
+{
+    s.JobInfoReady = TruthFalse;
+    const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates);
+    if (!start) {
+        s.ui().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
+                          QStringLiteral("Do not proceed."));
+        return ScheduleCommandResult::BadStartTime;
+    }
+    // From here the records are rebuilt against a new time base: the last schedule no
+    // longer holds, whatever becomes of this run.
+    s.ScheduleAvailable = TruthFalse;
+    s.ScheduleStart = *start;
+    BuildDayEndTable(s);
+    rebuildResourceLists(s);
+
+    BusyScope busy(s.ui());
+    InitMachineArray(s);
+    if (!BuildResourceAndGroupRecords(s))
+        return ScheduleCommandResult::InputError;
+    // The resources may have been re-sorted or edited since the patterns were read.
+    ResolvePatternResources(s);
+    GenerateNewCalendarForExceptions(s);
+    SetJobSequence(s);
+    if (!FillJobStructures(s))
+        return ScheduleCommandResult::InputError;
+    OrderJobsByDueDate(s);
+    if (!CountOperations(s)) {
+        s.ui().messageBox(QStringLiteral("Error in operation resequencing"));
+        return ScheduleCommandResult::OperationCount;
+    }
+    s.JobInfoReady = TruthTrue;
+    const std::size_t resources = std::size_t(std::max(s.ResourceCount, 0)) + 1;
+    s.ResourceUtilOrder.assign(resources, 0);
+    s.ResourceRankPos.assign(resources, 0);
+    return ScheduleCommandResult::Scheduled;
 }
 
 void SetJobSequence(ProgramState& s)

@@ -20,6 +20,13 @@ enum class ScheduleCommandResult {
 // a failed one, so that no view presents a partly rewritten schedule.
 ScheduleCommandResult RunScheduleCommand(ProgramState& s);
 
+// Steps of the command between its input checks and the engine run: the schedule
+// start from the start-time text, the day-end table, the resource lists, and the model
+// (resources, groups, calendars with their exceptions, the dispatch order, the job
+// records and their operation counts). Returns Scheduled when the model is ready for a
+// run (JobInfoReady true), otherwise what stopped it, after its message.
+ScheduleCommandResult PrepareScheduleRun(ProgramState& s);
+
 // Sorts JobTable into the dispatch order (selected rows first, then by due date when
 // dispatching by due date, else by priority; ties by Work Order ID), numbers its Seq
 // column from 1 and, when dispatching by due date with re-prioritising on, sets each
