@@ -81,21 +81,21 @@ public:
         return state.JobCount;
     }
 
-    int op(int j, const OpSpec& spec)
+    int op(int j, const OpSpec& wanted)
     {
         JobRecord& jr = state.JobRecords[j];
         OperationRecord o;
         o.TaskNum = 10 * jr.opUpper() + 10;
-        o.SetupTime = spec.setup;
-        o.CycleTime = spec.cycle;
-        o.BatchSize = spec.batchSize;
-        o.BatchType = spec.batchType;
-        o.SameResource = spec.sameResource;
-        o.SetupQtyUnits = spec.setupQty;
-        o.SetupMatrixIndex = spec.matrix;
+        o.SetupTime = wanted.setup;
+        o.CycleTime = wanted.cycle;
+        o.BatchSize = wanted.batchSize;
+        o.BatchType = wanted.batchType;
+        o.SameResource = wanted.sameResource;
+        o.SetupQtyUnits = wanted.setupQty;
+        o.SetupMatrixIndex = wanted.matrix;
         o.OpQty = jr.QtyUnits;
-        o.EligibleRes = {static_cast<int>(spec.eligible.size())};
-        o.EligibleRes.insert(o.EligibleRes.end(), spec.eligible.begin(), spec.eligible.end());
+        o.EligibleRes = {static_cast<int>(wanted.eligible.size())};
+        o.EligibleRes.insert(o.EligibleRes.end(), wanted.eligible.begin(), wanted.eligible.end());
         jr.Ops.push_back(o);
         jr.OpCount = jr.opUpper();
         jr.OpList.push_back(jr.OpCount);

@@ -91,7 +91,7 @@ TEST(SetupOnlyOperation, FirstOperationStartsTheUnits)
 struct TimeOnlyCase
 {
     const char* name;
-    OpSpec spec;
+    OpSpec wanted;
     std::vector<std::int64_t> ready;
     std::vector<std::int64_t> finishes;
     std::int64_t opStart, opFinish, setupStart, setupEnd;
@@ -122,7 +122,7 @@ TEST(TimeOnlyOperation, DelaysTheUnitsWithoutResources)
     for (const TimeOnlyCase& c : cases) {
         EngineFixture f;
         const int j = f.job(static_cast<int>(c.ready.size()));
-        f.op(j, c.spec);
+        f.op(j, c.wanted);
         f.state.UnitReadyTimes.assign(c.ready.size() + 1, 0);
         f.state.UnitFinishTimes.assign(c.ready.size() + 1, 0);
         f.state.UnitStartTimes.assign(c.ready.size() + 1, 0);

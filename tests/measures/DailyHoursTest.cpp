@@ -77,9 +77,9 @@ protected:
     int task(int res, std::int64_t start, std::int64_t finish)
     {
         const int j = f.addJob(QStringLiteral("J%1").arg(s.JobCount + 1));
-        OperationSpec spec;
-        spec.Eligible = {res};
-        f.addOperation(j, spec);
+        OperationSpec wanted;
+        wanted.Eligible = {res};
+        f.addOperation(j, wanted);
         f.addTask(res, j, 1, start, finish);
         return j;
     }

@@ -24,16 +24,16 @@ protected:
 
     int operation(int job, int taskNum, std::int64_t start, std::int64_t finish, std::vector<int> eligible)
     {
-        OperationSpec spec;
-        spec.TaskNum = taskNum;
-        spec.Description = QStringLiteral("Drill");
-        spec.OpStart = start;
-        spec.OpFinish = finish;
-        spec.Eligible = std::move(eligible);
-        spec.ResourcesUsed = QStringLiteral("M1");
-        const int op = f.addOperation(job, spec);
-        if (!spec.Eligible.empty()) // the run books it on its first candidate
-            f.addTask(spec.Eligible.front(), job, op, start, finish);
+        OperationSpec wanted;
+        wanted.TaskNum = taskNum;
+        wanted.Description = QStringLiteral("Drill");
+        wanted.OpStart = start;
+        wanted.OpFinish = finish;
+        wanted.Eligible = std::move(eligible);
+        wanted.ResourcesUsed = QStringLiteral("M1");
+        const int op = f.addOperation(job, wanted);
+        if (!wanted.Eligible.empty()) // the run books it on its first candidate
+            f.addTask(wanted.Eligible.front(), job, op, start, finish);
         return op;
     }
 

@@ -24,9 +24,9 @@ protected:
     int operationFor(int batchSize)
     {
         const int j = f.addJob(QStringLiteral("J%1").arg(s.JobCount + 1));
-        OperationSpec spec;
-        spec.BatchSize = batchSize;
-        f.addOperation(j, spec);
+        OperationSpec wanted;
+        wanted.BatchSize = batchSize;
+        f.addOperation(j, wanted);
         return j;
     }
 

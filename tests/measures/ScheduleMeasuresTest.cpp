@@ -14,12 +14,12 @@ protected:
     // An operation with only its times (no resources).
     int op(int job, std::int64_t setupStart, std::int64_t start, std::int64_t finish)
     {
-        OperationSpec spec;
-        spec.TaskNum = 10 * (f.job(job).opUpper() + 1);
-        spec.SetupStart = setupStart;
-        spec.OpStart = start;
-        spec.OpFinish = finish;
-        return f.addOperation(job, spec);
+        OperationSpec wanted;
+        wanted.TaskNum = 10 * (f.job(job).opUpper() + 1);
+        wanted.SetupStart = setupStart;
+        wanted.OpStart = start;
+        wanted.OpFinish = finish;
+        return f.addOperation(job, wanted);
     }
 };
 
@@ -110,11 +110,11 @@ TEST_F(ScheduleMeasuresTest, DueDateGapIsAddedOnlyWhenAskedAndLater)
         ScheduleFixture fx{st};
         st.WaitTimeUntilDD = c.option;
         const int j = fx.addJob("J", 0.0, 1000.0, c.due);
-        OperationSpec spec;
-        spec.SetupStart = 1;
-        spec.OpStart = 1;
-        spec.OpFinish = 1000;
-        fx.addOperation(j, spec);
+        OperationSpec wanted;
+        wanted.SetupStart = 1;
+        wanted.OpStart = 1;
+        wanted.OpFinish = 1000;
+        fx.addOperation(j, wanted);
         EXPECT_EQ(ComputeJobWaitingTime(st, j), c.wait) << int(c.option) << " " << c.due;
     }
 }

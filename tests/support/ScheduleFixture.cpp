@@ -58,19 +58,19 @@ int ScheduleFixture::addJob(const QString& id, double start, double completion, 
     return s_.JobCount;
 }
 
-int ScheduleFixture::addOperation(int j, const OperationSpec& spec)
+int ScheduleFixture::addOperation(int j, const OperationSpec& wanted)
 {
     OperationRecord o;
-    o.TaskNum = spec.TaskNum;
-    o.TaskDescription = spec.Description;
-    o.OpLabel = QString::number(spec.TaskNum) + QStringLiteral(" - ") + spec.Description;
-    o.SetupStart = spec.SetupStart;
-    o.OpStart = spec.OpStart;
-    o.OpFinish = spec.OpFinish;
-    o.BatchSize = spec.BatchSize;
-    o.ResourcesUsed = spec.ResourcesUsed;
-    o.EligibleRes.assign(1, static_cast<int>(spec.Eligible.size()));
-    o.EligibleRes.insert(o.EligibleRes.end(), spec.Eligible.begin(), spec.Eligible.end());
+    o.TaskNum = wanted.TaskNum;
+    o.TaskDescription = wanted.Description;
+    o.OpLabel = QString::number(wanted.TaskNum) + QStringLiteral(" - ") + wanted.Description;
+    o.SetupStart = wanted.SetupStart;
+    o.OpStart = wanted.OpStart;
+    o.OpFinish = wanted.OpFinish;
+    o.BatchSize = wanted.BatchSize;
+    o.ResourcesUsed = wanted.ResourcesUsed;
+    o.EligibleRes.assign(1, static_cast<int>(wanted.Eligible.size()));
+    o.EligibleRes.insert(o.EligibleRes.end(), wanted.Eligible.begin(), wanted.Eligible.end());
     JobRecord& jr = job(j);
     jr.Ops.push_back(std::move(o));
     jr.OpList.push_back(1);

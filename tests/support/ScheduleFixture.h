@@ -42,7 +42,7 @@ public:
     int addJob(const QString& id, double start = 0.0, double completion = 0.0, double due = 0.0);
 
     // An operation appended to the job's routing; returns its index in the job.
-    int addOperation(int job, const OperationSpec& spec);
+    int addOperation(int job, const OperationSpec& wanted);
 
     // A task booked on a resource. A negative duration books the task's whole span
     // (finish - start + 1 seconds).
