@@ -6,6 +6,7 @@
 #include "data/WorkOrderCsvInput.h"
 #include "data/WorkOrderEditSaving.h"
 #include "data/WorkOrderSaving.h"
+#include "engine/WipReduction.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -20,9 +21,7 @@ ShellServices defaultShellServices()
     };
     s.saveAllJobsAndTasks = [](ProgramState& state) { return SaveAllWorkOrders(state); };
     s.closeInputDatabase = [](ProgramState& state) { CloseInputDatabase(state); };
-    s.reduceWip = [](ProgramState& state) {
-        state.ui().messageBox(QStringLiteral("Generate schedule first."));
-    };
+    s.reduceWip = [](ProgramState& state) { ReduceWIP(state); };
     s.openDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     return s;
 }
