@@ -1,41 +1,10 @@
 #include "common/ProgramState.h"
-#include "data/CalendarExceptionLoader.h"
 #include "data/InputLoad.h"
-#include "engine/RunControl.h"
-#include "model/CalendarExceptions.h"
-#include "model/CalendarExpansion.h"
-#include "model/JobBuild.h"
-#include "model/ResourceBuild.h"
+#include "engine/ScheduleCommand.h"
 #include "support/FakeUiService.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// The headless steps of the Schedule command, through the public entry points.
-bool scheduleHeadless(ProgramState& s)
-{
-    const auto start = s.readDate(QVariant(s.StartTimeText));
-    if (!start)
-        return false;
-    s.ScheduleStart = *start;
-    BuildDayEndTable(s, *start);
-    InitMachineArray(s);
-    if (!BuildResourceAndGroupRecords(s))
-        return false;
-    ResolvePatternResources(s);
-    GenerateNewCalendarForExceptions(s);
-    if (!FillJobStructures(s) || !CountOperations(s))
-        return false;
-    s.JobInfoReady = TruthTrue;
-    s.BaseJobOrder.assign(1, s.JobCount);
-    for (int j = 1; j <= s.JobCount; ++j)
-        s.BaseJobOrder.push_back(j);
-    s.JobSequence = s.BaseJobOrder;
-    s.JobDisplayOrder = s.BaseJobOrder;
-    return RunScheduling(s);
-}
 
 TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
 {
@@ -67,7 +36,8 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
     EXPECT_EQ(s.TimeUnitSeconds, 60);
     EXPECT_EQ(s.GridDesigns[1].ColumnCount, 5);
 
-    ASSERT_TRUE(scheduleHeadless(s)) << ui.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled)
+        << ui.messageTexts().join(u'|').toStdString();
     int selected = 0;
     for (int r = 0; r < s.JobTable.rowCount(); ++r)
         selected += cellIsTrue(s.JobTable.value(r, 3)) ? 1 : 0;
@@ -80,5 +50,3 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
     }
     EXPECT_GT(s.Makespan, 0);
 }
-
-} // namespace

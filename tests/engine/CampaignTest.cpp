@@ -3,13 +3,10 @@
 // sequence window by window.
 #include "engine/Campaign.h"
 #include "common/ProgramState.h"
-#include "data/CalendarExceptionLoader.h"
 #include "data/InputLoad.h"
 #include "engine/RunControl.h"
-#include "model/CalendarExceptions.h"
-#include "model/CalendarExpansion.h"
+#include "engine/ScheduleCommand.h"
 #include "model/JobBuild.h"
-#include "model/ResourceBuild.h"
 #include "support/FakeUiService.h"
 #include "support/TempDatabase.h"
 
@@ -329,17 +326,7 @@ TEST(CampaignSchedule, EveryWindowRunsItsCampaignOperationOnItsOwnResource)
     s.CampaignTaskName = QStringLiteral("Turning");
     s.CutoffDays = 7.0;
 
-    const auto start = s.readDate(QVariant(s.StartTimeText));
-    ASSERT_TRUE(start);
-    s.ScheduleStart = *start;
-    BuildDayEndTable(s, *start);
-    InitMachineArray(s);
-    ASSERT_TRUE(BuildResourceAndGroupRecords(s));
-    ResolvePatternResources(s);
-    GenerateNewCalendarForExceptions(s);
-    ASSERT_TRUE(FillJobStructures(s));
-    ASSERT_TRUE(CountOperations(s));
-    s.JobInfoReady = TruthTrue;
+    ASSERT_EQ(PrepareScheduleRun(s), ScheduleCommandResult::Scheduled);
     s.BaseJobOrder.assign(1, s.JobCount);
     for (int j = 1; j <= s.JobCount; ++j)
         s.BaseJobOrder.push_back(j);
