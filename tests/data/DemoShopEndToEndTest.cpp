@@ -1,21 +1,16 @@
 #include "common/ProgramState.h"
-#include "data/InputLoad.h"
 #include "engine/ScheduleCommand.h"
+#include "support/DemoShop.h"
 #include "support/FakeUiService.h"
-#include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
 TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
 {
-    TempDatabase db(QStringLiteral("demo.db"));
-    db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-    ProgramState s;
-    FakeUiService ui;
-    s.setUi(ui);
-    s.StartTimeText = QStringLiteral(" 01/04/27 06:00 AM ");
-    ASSERT_TRUE(db.openIn(s));
-    ASSERT_TRUE(LoadInputFile(s));
+    DemoShop shop;
+    ASSERT_TRUE(shop.load());
+    ProgramState& s = shop.s;
+    FakeUiService& ui = shop.ui;
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(s.InputCollected, TruthTrue);
     EXPECT_EQ(s.JobTable.rowCount(), 48);

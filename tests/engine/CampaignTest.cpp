@@ -3,12 +3,11 @@
 // sequence window by window.
 #include "engine/Campaign.h"
 #include "common/ProgramState.h"
-#include "data/InputLoad.h"
 #include "engine/RunControl.h"
 #include "engine/ScheduleCommand.h"
 #include "model/JobBuild.h"
+#include "support/DemoShop.h"
 #include "support/FakeUiService.h"
-#include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -315,14 +314,10 @@ int processingResource(const ProgramState& s, int job, int op)
 
 TEST(CampaignSchedule, EveryWindowRunsItsCampaignOperationOnItsOwnResource)
 {
-    TempDatabase db(QStringLiteral("demo.db"));
-    db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-    ProgramState s;
-    FakeUiService ui;
-    s.setUi(ui);
-    s.StartTimeText = QStringLiteral(" 01/04/27 06:00 AM ");
-    ASSERT_TRUE(db.openIn(s));
-    ASSERT_TRUE(LoadInputFile(s));
+    DemoShop shop;
+    ASSERT_TRUE(shop.load());
+    ProgramState& s = shop.s;
+    FakeUiService& ui = shop.ui;
     s.CampaignTaskName = QStringLiteral("Turning");
     s.CutoffDays = 7.0;
 
