@@ -83,13 +83,8 @@ bool RunActivityScheduling(ProgramState& state)
 
 bool PrepareActivityRun(ProgramState& state)
 {
-    state.RunStartTime = 1;
-    InitMcBusyTime(state);
-    AttachResourceCalendars(state);
-    if (!DefineWorkerOperations(state)) {
-        state.ui().messageBox(QStringLiteral("Error in defining worker operations"));
+    if (!ResetResourcesForRun(state))
         return false;
-    }
     state.TotalFlowTime = 0.0f;
     state.FailedJob = 0;
     state.FailedOperation = 0;

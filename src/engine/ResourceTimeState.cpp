@@ -133,3 +133,15 @@ int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t
     r.TaskFinish[t] = finish;
     return t;
 }
+
+bool ResetResourcesForRun(ProgramState& state)
+{
+    state.RunStartTime = 1;
+    InitMcBusyTime(state);
+    AttachResourceCalendars(state);
+    if (!DefineWorkerOperations(state)) {
+        state.ui().messageBox(QStringLiteral("Error in defining worker operations"));
+        return false;
+    }
+    return true;
+}

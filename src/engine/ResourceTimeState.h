@@ -18,6 +18,10 @@ bool DefineWorkerOperations(ProgramState& state);
 // Points every resource at its expanded calendar's list and that calendar's pointer.
 void AttachResourceCalendars(ProgramState& state);
 
+// All of the above for a run from time 1: false after "Error in defining worker
+// operations" when the task lists cannot be prepared.
+bool ResetResourcesForRun(ProgramState& state);
+
 // The breakpoint list a resource walks; nullptr when its calendar index names none.
 const BreakpointList* ResourceCalendar(const ProgramState& state, const ResourceRecord& r);
 

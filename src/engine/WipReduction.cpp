@@ -88,13 +88,8 @@ bool method2(ProgramState& state, bool fromToolbar)
 {
     BusyScope busy(state.ui());
     RunFlagsReset resetFlags(state);
-    state.RunStartTime = 1;
-    InitMcBusyTime(state);
-    AttachResourceCalendars(state);
-    if (!DefineWorkerOperations(state)) {
-        state.ui().messageBox(QStringLiteral("Error in defining worker operations"));
+    if (!ResetResourcesForRun(state))
         return false;
-    }
     const int n = jobCount(state);
     ResourceCheckpoint checkpoint;
     if (n >= 1 && validJob(state, state.JobSequence[1]))
