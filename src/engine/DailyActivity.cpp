@@ -60,23 +60,19 @@ bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
     rows.resize(static_cast<std::size_t>(kept));
     state.ActivityRowCount = kept - 1;
 
-    GridTable& table = state.ProductionPlanTable;
-    if (table.columnCount() < 9)
-        table.redim(table.rowCount(), 9);
-    const int first = table.rowCount();
-    table.appendRows(kept);
+    ProductionPlan& plan = state.ProductionPlanTable;
     for (int i = 0; i < kept; ++i) {
         const ActivityRow& row = rows[i];
-        const int l = first + i;
-        table.setValue(l, 0, l + 1);
-        table.setValue(l, 1, row.Job);
-        table.setValue(l, 2, row.Op);
-        table.setValue(l, 3, row.Resource);
-        table.setValue(l, 4, 0);
-        table.setValue(l, 5, static_cast<qlonglong>(row.Finish));
-        table.setValue(l, 6, row.Day);
-        table.setValue(l, 7, row.Units);
-        table.setValue(l, 8, state.showDate(state.atSeconds(row.Finish)));
+        DailyPlanRow planRow;
+        planRow.Job = row.Job;
+        planRow.Op = row.Op;
+        planRow.Resource = row.Resource;
+        planRow.Units = row.Units;
+        planRow.Day = row.Day;
+        planRow.Finish = row.Finish;
+        planRow.FinishDate = state.atSeconds(row.Finish);
+        planRow.DayFirst = state.DayFirstDates;
+        plan.append(planRow);
     }
     return true;
 }

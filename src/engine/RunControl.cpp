@@ -89,22 +89,6 @@ void CheckLateReleases(ProgramState& state)
 
 bool SetGroupTotals(ProgramState& state)
 {
-    GridTable& table = state.ProductionPlanTable;
-    const int last = table.upperRow();
-    int runStart = 0;
-    double total = 0.0;
-    for (int row = 0; row <= last + 1; ++row) {
-        const bool newRun = row > last || row == 0 || table.number(row, 1) != table.number(row - 1, 1) ||
-                            table.number(row, 2) != table.number(row - 1, 2) ||
-                            table.number(row, 3) != table.number(row - 1, 3);
-        if (newRun && row > 0) {
-            for (int r = runStart; r < row; ++r)
-                table.setValue(r, 4, static_cast<qlonglong>(total));
-            runStart = row;
-            total = 0.0;
-        }
-        if (row <= last)
-            total += table.number(row, 7);
-    }
+    state.ProductionPlanTable.setGroupTotals();
     return true;
 }

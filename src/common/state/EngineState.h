@@ -7,6 +7,7 @@
 #include "common/DateTime.h"
 #include "common/GridTable.h"
 #include "common/Truth.h"
+#include "common/state/ProductionPlan.h"
 
 #include <cstdint>
 #include <vector>
@@ -67,11 +68,9 @@ struct EngineState
     std::vector<ActivityRow> ActivityGrid;
     int ActivityRowCount = -1;
 
-    // Record mode: one row per operation, resource and day on which units finished.
-    // Columns: 0 row number from 1, 1 job, 2 operation, 3 resource, 4 total units of the
-    // job's operation on the resource, 5 finish seconds of the last piece counted,
-    // 6 day number, 7 units that day, 8 the finish as a date in DateFormat.
-    GridTable ProductionPlanTable{0, 9};
+    // Record mode: one row per operation, resource and day on which units finished (the
+    // columns are listed with ProductionPlan); read as a GridTable.
+    ProductionPlan ProductionPlanTable;
 
     // Snapshots by job (0 .. JobCount): induction in whole seconds at run set-up and at
     // every Gantt snapshot, the ones before the latest snapshot, and each job's

@@ -1,0 +1,70 @@
+#include "common/state/ProductionPlan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DailyPlanRow row(int job, int op, int resource, int units, std::int64_t finish)
+{
+    DailyPlanRow r;
+    r.Job = job;
+    r.Op = op;
+    r.Resource = resource;
+    r.Units = units;
+    r.Day = 1;
+    r.Finish = finish;
+    r.FinishDate = toSerial(2026, 3, 4, 6);
+    r.DayFirst = true;
+    return r;
+}
+
+// The recorded rows, totalled and then read, give the same grid as rows written
+// straight into a grid that is already being read.
+TEST(ProductionPlan, RecordedRowsReadAsTheGridTheyWouldHaveBeen)
+{
+    ProductionPlan recorded;
+    ProductionPlan live;
+    (void)live.grid(); // read from the start: every row goes straight into the grid
+    for (ProductionPlan* plan : {&recorded, &live}) {
+        plan->append(row(2, 1, 4, 5, 100));
+        plan->append(row(2, 1, 4, 7, 200));
+        plan->append(row(2, 1, 5, 6, 300));
+        plan->append(row(3, 1, 5, 1, 400));
+        plan->setGroupTotals();
+    }
+    EXPECT_EQ(recorded.rowCount(), 4);
+    const GridTable& a = recorded;
+    const GridTable& b = live;
+    ASSERT_EQ(a.rowCount(), 4);
+    ASSERT_EQ(a.columnCount(), 9);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(a.value(r, c), b.value(r, c)) << r << "," << c;
+    const double totals[] = {12, 12, 6, 1};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(a.number(r, 0), r + 1);
+        EXPECT_EQ(a.number(r, 4), totals[r]);
+    }
+    EXPECT_EQ(a.text(0, 8), QStringLiteral("04/03/26"));
+
+    // Rows recorded after the grid was read show in it at once.
+    recorded.append(row(4, 2, 1, 3, 500));
+    EXPECT_EQ(a.rowCount(), 5);
+    EXPECT_EQ(a.number(4, 0), 5);
+    EXPECT_EQ(a.number(4, 4), 0);
+}
+
+TEST(ProductionPlan, AFreshTableDropsTheRowsAndRecordsAgain)
+{
+    ProductionPlan plan;
+    plan.append(row(1, 1, 1, 1, 10));
+    (void)plan.grid();
+    plan.redim(0, ProductionPlan::Columns, false);
+    EXPECT_TRUE(plan.isEmpty());
+    plan.append(row(1, 1, 1, 2, 20));
+    ASSERT_EQ(plan.rowCount(), 1);
+    EXPECT_EQ(plan.number(0, 7), 2);
+    EXPECT_EQ(plan.number(0, 0), 1);
+}
+
+} // namespace
