@@ -7,6 +7,7 @@
 #include "model/JobLinks.h"
 #include "model/ModelCells.h"
 #include "model/OperationBuild.h"
+#include "model/RequirementResolution.h"
 
 #include <algorithm>
 #include <numeric>
@@ -49,7 +50,7 @@ QString tooFar(const JobRecord& job)
 
 // Job `k` from JobTable row `row`; false when a cell does not convert or the row is
 // refused.
-bool fillJob(ProgramState& s, int k, int row)
+bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
 {
     const GridTable& t = s.JobTable;
     JobRecord& job = s.JobRecords[k];
@@ -134,7 +135,7 @@ bool fillJob(ProgramState& s, int k, int row)
     }
 
     const int taskCount = s.JobOpRowEnds[job.RowIndex] - s.JobOpRowEnds[job.RowIndex - 1];
-    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount))
+    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup))
         return false;
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
@@ -179,8 +180,9 @@ bool FillJobStructures(ProgramState& s)
     s.JobCount = s.BaseJobCount;
     s.JobRecords.assign(std::size_t(s.JobCount) + 1, JobRecord{});
     s.BaseJobOrder.assign(std::size_t(s.JobCount) + 1, 0);
+    const RequirementLookup lookup = BuildRequirementLookup(s);
     for (int k = 1; k <= s.JobCount; ++k) {
-        if (!fillJob(s, k, rows[std::size_t(k) - 1])) {
+        if (!fillJob(s, k, rows[std::size_t(k) - 1], lookup)) {
             s.ui().messageBox(QStringLiteral("Error in filling job structures"));
             return false;
         }

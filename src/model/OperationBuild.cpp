@@ -113,7 +113,8 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
 
 } // namespace
 
-bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount)
+bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
+                           const RequirementLookup* lookup)
 {
     if (job < 1 || job >= int(s.JobRecords.size()) || taskCount < 0 || rowIndex < 1 ||
         rowIndex >= int(s.JobOpRowEnds.size()))
@@ -130,7 +131,7 @@ bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount
             return false;
         if (!fillOperation(s, job, k, row))
             return false;
-        if (!ResolveResourceRequirement(s, job, k))
+        if (!ResolveResourceRequirement(s, job, k, lookup))
             return false;
     }
     CompactJobOperations(s, job);

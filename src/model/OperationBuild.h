@@ -5,11 +5,14 @@
 #include "common/InputColumns.h"
 
 struct ProgramState;
+struct RequirementLookup;
 
 // Fills operations 1..taskCount of job `job` from the work order's rows. False when a
 // cell does not convert, an input is refused (a message names the row), or the
 // resolution of a requirement failed (it shows its own message).
-bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount);
+// The lookup, when given, serves every requirement of the job.
+bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
+                           const RequirementLookup* lookup = nullptr);
 
 // Drops the operations with no setup and no cycle time, keeping the order.
 bool CompactJobOperations(ProgramState& s, int job);

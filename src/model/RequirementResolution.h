@@ -3,6 +3,21 @@
 // trimmed text as one ID, a resource first, then a group (its members in preference
 // order), letter case significant. A text naming neither leaves the operation
 // without resources, so it is scheduled as a pure time step.
+#include <QHash>
+#include <QString>
+
 struct ProgramState;
 
-bool ResolveResourceRequirement(ProgramState& s, int job, int operation);
+// Each resource ID and each group ID to the index of its first record, so that a shop
+// of many operations finds every requirement without searching the lists.
+struct RequirementLookup
+{
+    QHash<QString, int> resources;
+    QHash<QString, int> groups;
+};
+
+RequirementLookup BuildRequirementLookup(const ProgramState& s);
+
+// Without a lookup one is built for the call.
+bool ResolveResourceRequirement(ProgramState& s, int job, int operation,
+                                const RequirementLookup* lookup = nullptr);
