@@ -6,17 +6,24 @@
 
 namespace {
 
-// Day numbers: a finish at exactly DayEnds(k) belongs to day k. The search for one
-// resource only moves forward from the day of its previous row.
+// Day numbers: a finish at exactly DayEnds(k) belongs to day k. The day ends rise, so
+// the first row of each resource finds its day by binary search (finishes late in a long
+// horizon would otherwise walk every day from the first); the resource's later rows,
+// sorted by finish, only move forward from there.
 bool assignDays(const std::vector<std::int64_t>& dayEnds, std::vector<ActivityRow>& rows)
 {
     const int lastDay = static_cast<int>(dayEnds.size()) - 1;
     int resource = 0;
     int day = 1;
+    bool first = true;
     for (ActivityRow& row : rows) {
-        if (row.Resource != resource) {
+        if (first || row.Resource != resource) {
+            first = false;
             resource = row.Resource;
-            day = 1;
+            day = lastDay < 1
+                      ? 1
+                      : static_cast<int>(std::lower_bound(dayEnds.begin() + 1, dayEnds.end(), row.Finish) -
+                                         dayEnds.begin());
         }
         while (day <= lastDay && row.Finish > dayEnds[day])
             ++day;
