@@ -110,9 +110,9 @@ bool FindLatestStartOnCalendar(const BreakpointList& bp, std::int64_t duration, 
                                std::int64_t deadline)
 {
     const int last = static_cast<int>(bp.size()) - 1;
-    int i = 1;
-    while (i <= last && bp[i].EndTime < deadline)
-        ++i;
+    // The segment holding the deadline, found by binary search: a deadline late in a
+    // long horizon would otherwise walk every breakpoint from the first.
+    int i = SegmentAtOrAfter(bp, deadline);
     if (i > last)
         return false;
     if (isOff(bp[i])) {
