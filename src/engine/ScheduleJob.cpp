@@ -5,8 +5,8 @@
 #include "engine/CalendarWalks.h"
 #include "engine/Placement.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/SetupAndTimeOnlyOperations.h"
 #include "engine/SetupBooking.h"
-#include "engine/SpecialOperations.h"
 
 #include <algorithm>
 

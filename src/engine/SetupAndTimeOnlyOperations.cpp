@@ -1,4 +1,4 @@
-#include "engine/SpecialOperations.h"
+#include "engine/SetupAndTimeOnlyOperations.h"
 
 #include "common/ProgramState.h"
 #include "engine/CalendarWalks.h"

@@ -1,4 +1,4 @@
-#include "engine/SpecialOperations.h"
+#include "engine/SetupAndTimeOnlyOperations.h"
 #include "EngineFixture.h"
 #include "engine/ScheduleJob.h"
 
