@@ -1,7 +1,7 @@
 #pragma once
 // Generated shops for the benchmarks, each written once per process into a temporary
 // folder, loaded and built through the headless path.
-#include "ConsoleUiService.h"
+#include "ConsoleDialogs.h"
 #include "ShopGenerator.h"
 
 #include "common/ProgramState.h"
@@ -11,7 +11,7 @@
 struct BuiltShop
 {
     ProgramState state;
-    SilentUiService ui;
+    SilentDialogs ui;
 };
 
 // The shop of `size` loaded and built, ready for engine runs; aborts the benchmark

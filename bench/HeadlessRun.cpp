@@ -3,8 +3,8 @@
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
-#include "data/InputLoad.h"
-#include "engine/ScheduleCommand.h"
+#include "commands/OpenInputCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QDir>
@@ -20,9 +20,9 @@ std::unique_ptr<QTemporaryDir>& programFolders()
 }
 } // namespace
 
-HeadlessRun::HeadlessRun(ProgramState& state, UiService& ui) : s_(state), ui_(ui)
+HeadlessRun::HeadlessRun(ProgramState& state, Dialogs& ui) : s_(state), ui_(ui)
 {
-    s_.setUi(ui_);
+    s_.setDialogs(ui_);
 }
 
 HeadlessRun::~HeadlessRun()
@@ -55,7 +55,7 @@ bool HeadlessRun::load(const QString& dbPath, const QString& startText)
     s_.StartTimeText = startText;
     if (!WriteRememberedInputFile(s_, file.absoluteFilePath()) || !OpenInputDatabase(s_))
         return fail(QStringLiteral("cannot open the input database"));
-    if (!LoadInputFile(s_))
+    if (!OpenInputFile(s_))
         return fail(QStringLiteral("input load failed"));
     // The load may read the day-first option; the start text given stays ISO and reads either way.
     s_.StartTimeText = startText;

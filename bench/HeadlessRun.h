@@ -4,14 +4,14 @@
 #include <QString>
 
 struct ProgramState;
-class UiService;
+class Dialogs;
 
 // Opens `dbPath` as the input database (the program's folder becomes a temporary
 // folder holding AccessInputfiles.txt) and loads the whole input.
 class HeadlessRun
 {
 public:
-    HeadlessRun(ProgramState& state, UiService& ui);
+    HeadlessRun(ProgramState& state, Dialogs& ui);
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
@@ -31,7 +31,7 @@ private:
     bool fail(const QString& step);
 
     ProgramState& s_;
-    UiService& ui_;
+    Dialogs& ui_;
     QString folder_;
     QString error_;
 };

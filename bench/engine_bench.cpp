@@ -2,7 +2,7 @@
 // every iteration schedules it anew, as a re-run of the Schedule command does.
 #include "BenchShops.h"
 
-#include "engine/ScheduleCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "engine/WipReduction.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Runs the Schedule command's path without a window over any input database and
 // prints one "name: value" line per figure; exits non-zero with the message when a
 // step fails.
-#include "ConsoleUiService.h"
+#include "ConsoleDialogs.h"
 #include "HeadlessRun.h"
 
 #include "common/ProgramState.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         return failed(QStringLiteral("--wip takes 1 or 2"));
 
     ProgramState s;
-    ConsoleUiService ui;
+    ConsoleDialogs ui;
     HeadlessRun run(s, ui);
     QElapsedTimer timer;
     timer.start();

@@ -2,7 +2,7 @@
 
 #include "analysis/frmResSchedule.h"
 #include "analysis/frmResUtilization.h"
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 
 void registerAnalysisWindows(WindowRegistry& registry, ProgramState& state)
 {

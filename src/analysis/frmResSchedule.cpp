@@ -3,7 +3,7 @@
 #include "charts/ChartPlaceholder.h"
 
 frmResSchedule::frmResSchedule(ProgramState& state, WindowRegistry& registry)
-    : WindowController(QStringLiteral("frmResSchedule"), state, registry)
+    : WindowController(Id, state, registry)
 {
 }
 

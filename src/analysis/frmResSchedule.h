@@ -2,15 +2,14 @@
 // The daily schedule window per resource. Until its drawing is built it keeps the
 // size and slider presets of the main window and shows its caption, at the preset
 // size; every scheduling run unloads it.
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
 class frmResSchedule : public WindowController
 {
     Q_OBJECT
-    Q_PROPERTY(double formWidth MEMBER formWidth)
-    Q_PROPERTY(double formHeight MEMBER formHeight)
-    Q_PROPERTY(double sldTimeVal MEMBER sldTimeVal)
 public:
+    static constexpr Window Id = Window::frmResSchedule;
+
     frmResSchedule(ProgramState& state, WindowRegistry& registry);
 
     // Twips, preset by the main window at start-up.

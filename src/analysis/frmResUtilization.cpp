@@ -3,7 +3,7 @@
 #include "charts/ChartPlaceholder.h"
 
 frmResUtilization::frmResUtilization(ProgramState& state, WindowRegistry& registry)
-    : WindowController(QStringLiteral("frmResUtilization"), state, registry)
+    : WindowController(Id, state, registry)
 {
 }
 
@@ -12,15 +12,6 @@ void frmResUtilization::DrawResUtilization()
     load();
     if (QWidget* v = view())
         v->update();
-}
-
-bool frmResUtilization::callMethod(const QString& method, int argument)
-{
-    if (method == QLatin1String("DrawResUtilization")) {
-        DrawResUtilization();
-        return true;
-    }
-    return WindowController::callMethod(method, argument);
 }
 
 QWidget* frmResUtilization::createView()

@@ -2,13 +2,14 @@
 // The resource utilisation chart window. Until its drawing is built it keeps the
 // resource the search stands on and shows its caption; every scheduling run unloads
 // it.
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
 class frmResUtilization : public WindowController
 {
     Q_OBJECT
-    Q_PROPERTY(int McIndex_in_Search MEMBER McIndex_in_Search)
 public:
+    static constexpr Window Id = Window::frmResUtilization;
+
     frmResUtilization(ProgramState& state, WindowRegistry& registry);
 
     // The resource found by Locate; 0 = none.
@@ -16,8 +17,6 @@ public:
 
     // Draws the chart over the last schedule.
     void DrawResUtilization();
-
-    bool callMethod(const QString& method, int argument) override;
 
 protected:
     QWidget* createView() override;

@@ -1,6 +1,6 @@
 #include "charts/ChartPlaceholder.h"
 
-#include "shell/GridColumns.h"
+#include "gui/GridColumns.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

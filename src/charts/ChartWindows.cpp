@@ -2,7 +2,7 @@
 
 #include "charts/frmJobsChart.h"
 #include "charts/frmMachineChart.h"
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 
 void registerChartWindows(WindowRegistry& registry, ProgramState& state)
 {

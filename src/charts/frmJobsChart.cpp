@@ -4,7 +4,7 @@
 #include "common/ProgramState.h"
 
 frmJobsChart::frmJobsChart(ProgramState& state, WindowRegistry& registry)
-    : WindowController(QStringLiteral("frmJobsChart"), state, registry)
+    : WindowController(Id, state, registry)
 {
 }
 
@@ -23,15 +23,6 @@ void frmJobsChart::DrawGanttChart()
     load();
     if (QWidget* v = view())
         v->update();
-}
-
-bool frmJobsChart::callMethod(const QString& method, int argument)
-{
-    if (method == QLatin1String("DrawGanttChart")) {
-        DrawGanttChart();
-        return true;
-    }
-    return WindowController::callMethod(method, argument);
 }
 
 QWidget* frmJobsChart::createView()

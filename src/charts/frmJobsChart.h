@@ -2,16 +2,14 @@
 // The Gantt chart window. Until its drawing is built it keeps the members other
 // windows set (the start-up size and slider presets, the job the search stands on)
 // and shows its caption; every scheduling run unloads it.
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
 class frmJobsChart : public WindowController
 {
     Q_OBJECT
-    Q_PROPERTY(int JobIndex_in_Search READ jobIndexInSearch WRITE setJobIndexInSearch)
-    Q_PROPERTY(double formWidth MEMBER formWidth)
-    Q_PROPERTY(double formHeight MEMBER formHeight)
-    Q_PROPERTY(double sldTimeVal MEMBER sldTimeVal)
 public:
+    static constexpr Window Id = Window::frmJobsChart;
+
     frmJobsChart(ProgramState& state, WindowRegistry& registry);
 
     // Twips, preset by the main window at start-up.
@@ -25,8 +23,10 @@ public:
 
     // Redraws the chart from the current job records.
     void DrawGanttChart();
-
-    bool callMethod(const QString& method, int argument) override;
+    // Takes the engine's new job sequence, and rebuilds the rows around a dragged
+    // operation's job. The stand-in keeps no rows, so both have nothing to do yet.
+    void CopyJobSeq() {}
+    void UpdateJobOpnList(int) {}
 
 protected:
     QWidget* createView() override;

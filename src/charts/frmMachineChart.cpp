@@ -3,7 +3,7 @@
 #include "charts/ChartPlaceholder.h"
 
 frmMachineChart::frmMachineChart(ProgramState& state, WindowRegistry& registry)
-    : WindowController(QStringLiteral("frmMachineChart"), state, registry)
+    : WindowController(Id, state, registry)
 {
 }
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-ProgramState::ProgramState() : ui_(&silentUi_)
+ProgramState::ProgramState() : dialogs_(&silentDialogs_), windows_(&noWindows_)
 {
     if (QCoreApplication::instance())
         programFolder_ = QCoreApplication::applicationDirPath();

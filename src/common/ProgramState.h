@@ -2,7 +2,8 @@
 // The program-wide variables under their established names. Each part lives in its
 // own header under state/; core functions take the whole state by reference, and
 // every test builds its own.
-#include "common/UiService.h"
+#include "common/Dialogs.h"
+#include "common/WindowRequests.h"
 #include "common/state/EngineState.h"
 #include "common/state/InputTablesState.h"
 #include "common/state/MeasuresState.h"
@@ -27,9 +28,12 @@ struct ProgramState : TimeBaseState,
     ProgramState(const ProgramState&) = delete;
     ProgramState& operator=(const ProgramState&) = delete;
 
-    UiService& ui() { return *ui_; }
-    // The service stays owned by the caller and must outlive the state's use of it.
-    void setUi(UiService& ui) { ui_ = &ui; }
+    // The two seams to the user interface; both stay owned by the caller and must
+    // outlive the state's use of them. Until set, nothing is shown or asked.
+    Dialogs& dialogs() { return *dialogs_; }
+    WindowRequests& windows() { return *windows_; }
+    void setDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+    void setWindows(WindowRequests& windows) { windows_ = &windows; }
 
     // The folder where the program's own files live (AccessInputfiles.txt,
     // dateformat.txt, jobs.csv ...): the executable's folder unless set.
@@ -38,7 +42,9 @@ struct ProgramState : TimeBaseState,
     QString programFile(const QString& name) const;
 
 private:
-    SilentUiService silentUi_;
-    UiService* ui_;
+    SilentDialogs silentDialogs_;
+    NoWindows noWindows_;
+    Dialogs* dialogs_;
+    WindowRequests* windows_;
     QString programFolder_;
 };

@@ -42,12 +42,12 @@ void readPeriods(ProgramState& s, const RecordSet& rows, ExceptionPatternRecord&
         const auto start = cellDate(startCell, false);
         const auto end = cellDate(endCell, false);
         if (!start || !end) {
-            s.ui().messageBox(msg.improperDate + Crlf + QStringLiteral("Improper date in ") +
+            s.dialogs().messageBox(msg.improperDate + Crlf + QStringLiteral("Improper date in ") +
                               cellText(startCell) + QStringLiteral(" or ") + cellText(endCell));
             throw PeriodCheckFailed{};
         }
         if (*start > *end) {
-            s.ui().messageBox(msg.exceeds + Crlf + s.showDateTime(*start).trimmed() +
+            s.dialogs().messageBox(msg.exceeds + Crlf + s.showDateTime(*start).trimmed() +
                               QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed());
             throw PeriodCheckFailed{};
         }
@@ -130,7 +130,7 @@ bool validateWorkerPattern(ProgramState& s, int index, const QString& name, cons
     }
     p.PatternResources[0] = static_cast<int>(p.PatternResources.size()) - 1;
     if (periods.isEmpty()) {
-        s.ui().messageBox(QStringLiteral("Warning for calendar exception ") + name + Crlf +
+        s.dialogs().messageBox(QStringLiteral("Warning for calendar exception ") + name + Crlf +
                           QStringLiteral("No exception intervals specified"));
         return true;
     }

@@ -134,7 +134,7 @@ bool ReadGeneralOptions(ProgramState& s)
         readOptionRows(s, rs);
         applyPostRules(s);
     } catch (const DataReadError&) {
-        s.ui().messageBox(QStringLiteral("Error in reading general options"));
+        s.dialogs().messageBox(QStringLiteral("Error in reading general options"));
         return false;
     }
     ReadGridDesigns(s);
@@ -166,7 +166,7 @@ bool ReadGridDesigns(ProgramState& s)
         }
     } catch (const DataReadError&) {
         emptyGridDesigns(s);
-        s.ui().messageBox(QStringLiteral("Error in reading grid designs"));
+        s.dialogs().messageBox(QStringLiteral("Error in reading grid designs"));
         return false;
     }
     return true;

@@ -36,7 +36,7 @@ bool existsUnderExactName(const QString& path)
 
 void reportOpenFailure(ProgramState& s)
 {
-    s.ui().messageBox(QStringLiteral("Error in opening Access database"));
+    s.dialogs().messageBox(QStringLiteral("Error in opening Access database"));
 }
 
 } // namespace
@@ -83,9 +83,9 @@ bool OpenInputDatabase(ProgramState& s)
 
     bool chosenInDialog = false;
     if (s.AccessInputPath.isEmpty()) {
-        s.AccessInputPath = s.ui().showFileDialog(QStringLiteral("ACC"), QStringLiteral("open"), QString());
+        s.AccessInputPath = s.dialogs().showFileDialog(QStringLiteral("ACC"), QStringLiteral("open"), QString());
         if (!IsInputDatabaseName(s.AccessInputPath)) {
-            s.ui().messageBox(QStringLiteral("No Access file selected for input") + QLatin1Char('\n') +
+            s.dialogs().messageBox(QStringLiteral("No Access file selected for input") + QLatin1Char('\n') +
                               QStringLiteral("Data Import Aborted"));
             reportOpenFailure(s);
             return false;
@@ -110,7 +110,7 @@ bool OpenInputDatabase(ProgramState& s)
         return false;
     }
     s.InputDbConnection = db;
-    s.ui().setStatusPanel(2, s.AccessInputPath);
+    s.windows().setStatusPanel(2, s.AccessInputPath);
     InstallCalendarRowReader(s);
     return true;
 }

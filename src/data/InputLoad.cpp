@@ -14,12 +14,9 @@
 
 namespace {
 
-const QString FrmFileInput = QStringLiteral("frmFileInput");
-const QString WaitLabel = QStringLiteral("lblWait");
-
 void showWait(ProgramState& s, bool visible)
 {
-    s.ui().setControlVisible(FrmFileInput, WaitLabel, visible);
+    s.windows().setInputWaitVisible(visible);
 }
 
 // Lets a waiting window paint before the long reads start.
@@ -43,10 +40,9 @@ void createLoadTables(ProgramState& s)
 }
 
 // One start date per work order and one empty job record per row.
-void prepareJobStarts(ProgramState& s)
+void prepareJobStarts(ProgramState& s, std::optional<DateSerial> start)
 {
     const int n = s.JobTable.rowCount();
-    const auto start = s.readDate(QVariant(s.StartTimeText));
     const QDateTime when = start ? fromSerial(*start) : QDateTime::currentDateTime();
     s.JobStartDateTable = GridTable(n, 2);
     s.JobRecords.assign(std::size_t(n) + 1, JobRecord{});
@@ -85,13 +81,13 @@ bool InitInputArrays(ProgramState& s)
         for (int k = 1; k <= s.OptionalJobColumnCount; ++k)
             s.OptionalJobColumnNames << s.JobDetailTable.text(k + 5, 0);
     } catch (...) {
-        s.ui().messageBox(QStringLiteral("Inputting is not successful."));
+        s.dialogs().messageBox(QStringLiteral("Inputting is not successful."));
         return false;
     }
     return true;
 }
 
-bool ReadInputDatabase(ProgramState& s, const WorkOrderFileReader& readCsv)
+bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const WorkOrderFileReader& readCsv)
 {
     s.InputCollected = TruthFalse;
     s.JobInfoReady = TruthFalse;
@@ -116,37 +112,37 @@ bool ReadInputDatabase(ProgramState& s, const WorkOrderFileReader& readCsv)
         if (!workOrders) {
             s.InputCollected = TruthFalse;
             showWait(s, false);
-            s.ui().messageBox(failureText);
+            s.dialogs().messageBox(failureText);
             return false;
         }
         // The work-order readers mark the input; it counts only once everything is in.
         s.InputCollected = TruthFalse;
         ReadRoutingTemplates(s);
-        if (!ReadResourcesAndGroups(s)) {
+        if (!ReadResourcesAndGroups(s, start)) {
             showWait(s, false);
             return false;
         }
         showWait(s, false);
         failureText = QStringLiteral("Failed in job creation");
-        prepareJobStarts(s);
+        prepareJobStarts(s, start);
         ReadProductionPlanQty(s);
     } catch (...) {
         showWait(s, false);
-        s.ui().messageBox(failureText);
+        s.dialogs().messageBox(failureText);
         return false;
     }
     s.InputCollected = TruthTrue;
     return true;
 }
 
-bool LoadInputFile(ProgramState& s, const WorkOrderFileReader& readCsv)
+bool LoadInputFile(ProgramState& s, std::optional<DateSerial> start, const WorkOrderFileReader& readCsv)
 {
     if (!OpenInputDatabase(s))
         return false;
     if (ReadGeneralOptions(s) && s.USDateFormat == 0)
         s.setDayFirst(true);
     createLoadTables(s);
-    if (!ReadInputDatabase(s, readCsv))
+    if (!ReadInputDatabase(s, start, readCsv))
         return false;
     s.WeekdayNames = weekdayNames();
     showWait(s, false);

@@ -65,7 +65,7 @@ void fillResourceRow(ProgramState& s, const RecordSet& rs, int r)
 
 } // namespace
 
-bool ReadResourcesAndGroups(ProgramState& s)
+bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
 {
     s.GroupTable.redim(0, 4, false);
     s.ResourceTable.redim(0, 13, false);
@@ -75,7 +75,7 @@ bool ReadResourcesAndGroups(ProgramState& s)
         RecordSet rs = database(s).selectOrThrow(
             QStringLiteral("SELECT * FROM Resources ORDER BY Seq_Num, Resource_ID"));
         if (rs.isEmpty()) {
-            s.ui().messageBox(QStringLiteral("Error: Resource information not available"));
+            s.dialogs().messageBox(QStringLiteral("Error: Resource information not available"));
             return false;
         }
         s.ResourcesHaveBottleneck = toTruth(rs.hasFieldExact(QStringLiteral("Bottleneck")));
@@ -92,7 +92,7 @@ bool ReadResourcesAndGroups(ProgramState& s)
     }
     ReadResourceGroupMapping(s);
     // A failed build leaves no resources; the load must not go on as if it had them.
-    if (!BuildResourceAndGroupRecords(s))
+    if (!BuildResourceAndGroupRecords(s, start))
         return false;
     s.ResourceCount = s.ResourceRowCount;
     LoadCalendarExceptions(s);
@@ -106,7 +106,7 @@ bool ReadResourceGroupMapping(ProgramState& s)
             QStringLiteral("SELECT * FROM Resource_Group ORDER BY Group_ID, Preference DESC"));
         if (rs.isEmpty()) {
             s.ResourceGroupTable.redim(0, 6, false);
-            s.ui().messageBox(QStringLiteral("Warning: Resource mapping not available"));
+            s.dialogs().messageBox(QStringLiteral("Warning: Resource mapping not available"));
             return false;
         }
         GridTable& t = s.ResourceGroupTable;

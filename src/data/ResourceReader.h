@@ -2,12 +2,17 @@
 // Resources, groups and the resource-to-group mapping from Resources, Groups and
 // Resource_Group into ResourceTable, GroupTable, ResourceGroupTable and
 // WorkerLocateTable; then the resource and group records and the calendar exceptions.
+#include "common/DateTime.h"
+
+#include <optional>
+
 struct ProgramState;
 
 // False with "Error: Resource information not available" when Resources has no rows,
 // false without a message when a table or field cannot be read or the resource
-// records cannot be built (the build shows its own message).
-bool ReadResourcesAndGroups(ProgramState& s);
+// records cannot be built (the build shows its own message). The calendars are laid out
+// from `start`; without one the records cannot be built.
+bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start);
 // False with "Warning: Resource mapping not available" when the mapping is empty,
 // false without a message (and no mapping rows) when it cannot be read.
 bool ReadResourceGroupMapping(ProgramState& s);

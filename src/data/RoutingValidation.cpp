@@ -1,7 +1,7 @@
 #include "data/RoutingValidation.h"
 
 #include "common/DateTime.h"
-#include "common/UiService.h"
+#include "common/Dialogs.h"
 #include "common/Values.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ std::optional<std::int16_t> cutDown(const QVariant& cell)
 
 enum class RowCheck { Passed, Failed, Unexpected };
 
-RowCheck normaliseRow(GridTable& routing, int row, UiService& ui, bool dayFirst)
+RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst)
 {
     using namespace RoutingColumn;
     const QString rowText = QString::number(row + 1);
@@ -64,7 +64,7 @@ RowCheck normaliseRow(GridTable& routing, int row, UiService& ui, bool dayFirst)
     return RowCheck::Passed;
 }
 
-bool checkIncreasing(const GridTable& routing, UiService& ui)
+bool checkIncreasing(const GridTable& routing, Dialogs& ui)
 {
     for (int r = 0; r < routing.upperRow(); ++r) {
         const int here = routing.value(r, RoutingColumn::TaskNum).toInt();
@@ -81,7 +81,7 @@ bool checkIncreasing(const GridTable& routing, UiService& ui)
 
 } // namespace
 
-bool ValidateRoutingGrid(GridTable& routing, UiService& ui, bool dayFirst)
+bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
 {
     if (routing.columnCount() < RoutingColumn::Count) {
         ui.messageBox(QStringLiteral("Error in validating routing info"));

@@ -6,7 +6,7 @@
 // 13 Init RTN.
 #include "common/GridTable.h"
 
-class UiService;
+class Dialogs;
 
 namespace RoutingColumn {
 inline constexpr int ProjId = 0;
@@ -31,4 +31,4 @@ inline constexpr int Count = 14;
 // size at least 1, batch type 0 to 2, and 0 with a batch size of 1), checks that a
 // filled ES Time is a date, and finally that the Task #s increase. Shows the first
 // error found and returns false; rows before a failing row stay normalised.
-bool ValidateRoutingGrid(GridTable& routing, UiService& ui, bool dayFirst);
+bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst);

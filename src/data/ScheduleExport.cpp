@@ -214,7 +214,7 @@ bool ExportScheduleToAccess(ProgramState& s)
 
 bool SaveOutputInAccess(ProgramState& s)
 {
-    BusyScope busy(s.ui());
+    BusyScope busy(s.dialogs());
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     return ExportScheduleToAccess(s);
@@ -223,13 +223,13 @@ bool SaveOutputInAccess(ProgramState& s)
 void SaveOutputInAccessCommand(ProgramState& s)
 {
     if (!isTrue(s.ScheduleAvailable)) {
-        s.ui().messageBox(QStringLiteral("Schedule not available"));
+        s.dialogs().messageBox(QStringLiteral("Schedule not available"));
         return;
     }
     if (!TableExists(s, QStringLiteral("Scheduled_Orders"))) {
-        s.ui().messageBox(QStringLiteral("Function unavailable in this version"));
+        s.dialogs().messageBox(QStringLiteral("Function unavailable in this version"));
         return;
     }
-    s.ui().messageBox(SaveOutputInAccess(s) ? QStringLiteral("Schedule saved successfully")
+    s.dialogs().messageBox(SaveOutputInAccess(s) ? QStringLiteral("Schedule saved successfully")
                                             : QStringLiteral("Failed to save schedule"));
 }

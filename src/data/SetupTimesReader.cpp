@@ -72,10 +72,10 @@ bool ReadSequenceDependentTimes(ProgramState& s)
     } catch (const DataReadError&) {
         s.SetupTaskNames = QStringList{QString()};
         s.SeqDepSetupTable.redim(0, 9, false);
-        s.ui().messageBox(QStringLiteral("Error in opening setup dependent data"));
+        s.dialogs().messageBox(QStringLiteral("Error in opening setup dependent data"));
         return false;
     }
-    s.ui().setControlVisible(QStringLiteral("mdifrmMain"), QStringLiteral("mnuChangeoverTimes"), true);
+    s.windows().showChangeoverTimesMenu();
     return true;
 }
 

@@ -129,13 +129,13 @@ RecordSet tasksCsvRecords(const CsvTable& tasks, bool dayFirst)
 bool LoadCsvIntoInputGrids(ProgramState& s, const CsvTable& jobs, const CsvTable& tasks)
 {
     if (!hasRequiredColumns(jobs, jobColumns()) || !hasRequiredColumns(tasks, taskColumns())) {
-        s.ui().messageBox(CsvFailure);
+        s.dialogs().messageBox(CsvFailure);
         return false;
     }
     const RecordSet jobRows = jobsCsvRecords(jobs, s.DayFirstDates);
     const RecordSet taskRows = tasksCsvRecords(tasks, s.DayFirstDates);
     if (!ReadJobsAndTasks(s, jobRows, taskRows)) {
-        s.ui().messageBox(CsvFailure);
+        s.dialogs().messageBox(CsvFailure);
         return false;
     }
     s.JobLinkTable.redim(0, 2, false);
@@ -146,14 +146,14 @@ bool LoadCsvIntoInputGrids(ProgramState& s, const CsvTable& jobs, const CsvTable
 bool ReadCsvInputFiles(ProgramState& s)
 {
     if (!QDir(s.programFolder()).isReadable()) {
-        s.ui().messageBox(QStringLiteral("Failure to open required connection for reading CSV files"));
+        s.dialogs().messageBox(QStringLiteral("Failure to open required connection for reading CSV files"));
         return false;
     }
     auto read = [&](const char* name) -> std::optional<CsvTable> {
         CsvFileError error;
         auto table = readCsvFile(s.programFile(QLatin1String(name)), &error);
         if (!table)
-            s.ui().messageBox(QString::number(error.number) + QStringLiteral(" - ") + error.description +
+            s.dialogs().messageBox(QString::number(error.number) + QStringLiteral(" - ") + error.description +
                               u'\n' + QStringLiteral("Error in reading the file ") + QLatin1String(name));
         return table;
     };

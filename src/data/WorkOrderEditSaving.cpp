@@ -40,12 +40,12 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
     const GridTable& t = s.JobTable;
     auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
-        s.ui().messageBox(QStringLiteral("Error in project release date in row ") + QString::number(r + 1));
+        s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") + QString::number(r + 1));
         return std::nullopt;
     }
     auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
     if (!due) {
-        s.ui().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(r + 1));
+        s.dialogs().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(r + 1));
         return std::nullopt;
     }
     auto priority = numberAsIs(t.value(r, JobColumn::Priority));
@@ -133,8 +133,8 @@ bool mergeEditsIntoJobs(ProgramState& s)
 
 void SaveJobBasicInfo(ProgramState& s)
 {
-    BusyScope busy(s.ui());
+    BusyScope busy(s.dialogs());
     const bool saved = mergeEditsIntoJobs(s);
-    s.ui().messageBox(saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
+    s.dialogs().messageBox(saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
                             : QStringLiteral("Failed to save basic Info"));
 }

@@ -84,7 +84,7 @@ void checkUniqueIds(ProgramState& s, const RecordSet& jobs)
     for (int r = 0; r < jobs.rowCount(); ++r) {
         const QString id = idText(jobs.value(r, QStringLiteral("Job_ID")));
         if (seen.contains(id)) {
-            s.ui().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + id);
+            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + id);
             throw DataReadError("duplicate work order");
         }
         seen.insert(id);
@@ -102,7 +102,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
         if (r == 0 || id != current) {
             ++k;
             if (k > n || s.JobTable.text(k - 1, 2) != id) {
-                s.ui().messageBox(QStringLiteral("Error: Operations of work order ") + id +
+                s.dialogs().messageBox(QStringLiteral("Error: Operations of work order ") + id +
                                   QStringLiteral(" have no work order in their place"));
                 throw DataReadError("operations out of place");
             }
@@ -113,7 +113,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
     }
     if (k != n) {
         const QString id = s.JobTable.text(k, 2);
-        s.ui().messageBox(QStringLiteral("Error: No operations for work order ") + id);
+        s.dialogs().messageBox(QStringLiteral("Error: No operations for work order ") + id);
         throw DataReadError("work order without operations");
     }
 }
@@ -162,7 +162,7 @@ bool OpenJobAndTaskTables(ProgramState& s)
             "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
     }
     if (!jobs || !tasks) {
-        s.ui().messageBox(QStringLiteral("Error in opening Access input file"));
+        s.dialogs().messageBox(QStringLiteral("Error in opening Access input file"));
         return false;
     }
     return ReadJobsAndTasks(s, *jobs, *tasks);

@@ -50,13 +50,13 @@ RowResult writeJobRow(ProgramState& s, InputDatabase& db, const QString& sql, bo
     const int rowNumber = r + 1;
     auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
-        s.ui().messageBox(QStringLiteral("Error in project release date in row ") +
+        s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") +
                           QString::number(rowNumber));
         return RowResult::DateRefused;
     }
     auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
     if (!due) {
-        s.ui().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(rowNumber));
+        s.dialogs().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(rowNumber));
         return RowResult::DateRefused;
     }
     RowValues v;
@@ -124,7 +124,7 @@ RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, i
     const GridTable& t = s.OperationTable;
     auto es = dateField(t.value(r, OperationColumn::ESTime), s.DayFirstDates);
     if (!es) {
-        s.ui().messageBox(QStringLiteral("Date in row ") + QString::number(r + 1) +
+        s.dialogs().messageBox(QStringLiteral("Date in row ") + QString::number(r + 1) +
                           QStringLiteral(" of Routing Info table is wrong"));
         return RowResult::DateRefused;
     }
@@ -183,7 +183,7 @@ bool SaveAllWorkOrders(ProgramState& s)
 {
     if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
         return false;
-    BusyScope busy(s.ui());
+    BusyScope busy(s.dialogs());
     TransactionGuard transaction(*s.InputDbConnection);
     if (!transaction.started())
         return false;

@@ -190,7 +190,7 @@ bool ResequenceCollectionsByDueWindow(ProgramState& state)
             windows[k].TotalRunTime = windowRunTime(state, windows[k]);
     state.SplitPartCollections = std::move(windows);
     if (!ok) {
-        state.ui().messageBox(QStringLiteral("Error in resequencing job collections by part #"));
+        state.dialogs().messageBox(QStringLiteral("Error in resequencing job collections by part #"));
         return false;
     }
     state.SplitCollectionsByDueTime = byDueTime(state.SplitPartCollections, m);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString GanttChart = QStringLiteral("frmJobsChart");
-
 // A re-run after an edit is neither recorded nor definitive, and leaves both flags
 // cleared on every way out.
 class UnrecordedRun
@@ -43,10 +41,11 @@ bool validJob(const ProgramState& state, int job)
 // The chart takes the new sequence, rebuilds its rows and draws again.
 void redrawChart(ProgramState& state, int operation)
 {
-    state.ui().callWindow(GanttChart, QStringLiteral("CopyJobSeq"));
-    state.ui().callWindow(GanttChart, QStringLiteral("UpdateJobOpnList"), operation);
-    state.ui().showWindow(GanttChart);
-    state.ui().callWindow(GanttChart, QStringLiteral("DrawGanttChart"));
+    WindowRequests& windows = state.windows();
+    windows.copyJobSeq();
+    windows.updateJobOpnList(operation);
+    windows.show(Window::frmJobsChart);
+    windows.drawGanttChart();
 }
 
 // The first position whose job starts after t; one past the last when none does.
@@ -104,7 +103,7 @@ bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t ind
         state.JobRecords[h].InductionTime = state.JobRecords[h].StartTime;
     }
     SaveScheduleSnapshot(state);
-    state.ui().callWindow(QStringLiteral("frmFileInput"), QStringLiteral("RefreshJobGrid"));
+    state.windows().refreshJobGrid();
 
     {
         UnrecordedRun unrecorded(state);
@@ -153,7 +152,7 @@ bool UndoJobMove(ProgramState& state, int /*jobNum*/)
 {
     if (!isTrue(state.DragUndoAvailable))
         return false;
-    BusyScope busy(state.ui());
+    BusyScope busy(state.dialogs());
     sizeSnapshots(state);
     for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
         state.JobRecords[j].InductionTime = static_cast<double>(state.PreviousInductionTimes[j]);

@@ -93,14 +93,14 @@ double makespanHours(const ProgramState& state)
 void showTiming(ProgramState& state, const QElapsedTimer& clock)
 {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
-    state.ui().setStatusPanel(6, MakespanHoursText(state.Makespan));
+    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 
 void showResult(ProgramState& state, const QElapsedTimer& clock)
 {
     showTiming(state, clock);
-    state.ui().showWindow(QStringLiteral("frmSimOutput"));
+    state.windows().show(Window::frmSimOutput);
 }
 
 enum class Round { Covered, Raised, TooLarge };
@@ -132,15 +132,15 @@ int CycleCountFromText(const QString& text)
     return static_cast<int>(std::clamp(cycles, 1.0, static_cast<double>(MaxCycles)));
 }
 
-bool RunSchedulingWithLeveling(ProgramState& state)
+bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
 {
     RunFlagsReset resetFlags(state);
-    state.CycleCount = CycleCountFromText(state.CycleCountText);
+    state.CycleCount = cycles;
     if (!InitJobInfo(state)) {
-        state.ui().messageBox(QStringLiteral("Error in initialization of job information"));
+        state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
         return false;
     }
-    BusyScope busy(state.ui());
+    BusyScope busy(state.dialogs());
     const int n = baseJobCount(state);
     for (int k = 1; k <= n; ++k) {
         state.JobRecords[k].ReleaseTime = 1;
@@ -148,15 +148,13 @@ bool RunSchedulingWithLeveling(ProgramState& state)
     }
     state.UseDispatchRule = TruthFalse;
     state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
-    QElapsedTimer clock;
-    clock.start();
     state.FinalRunInProgress = TruthFalse;
     repeatBaseJobs(state, n, state.CycleCount);
 
     for (int round = 1;; ++round) {
         if (!RunActivityScheduling(state)) {
             keepBaseJobs(state, n);
-            state.ui().messageBox(RunFailedText);
+            state.dialogs().messageBox(RunFailedText);
             return false;
         }
         const double hours = makespanHours(state);
@@ -165,7 +163,7 @@ bool RunSchedulingWithLeveling(ProgramState& state)
                                  : raiseQuantities(state, n, hours);
         if (result == Round::TooLarge) {
             keepBaseJobs(state, n);
-            state.ui().messageBox(QStringLiteral("Unable to find the interval"));
+            state.dialogs().messageBox(QStringLiteral("Unable to find the interval"));
             return false;
         }
         if (result == Round::Covered)
@@ -178,11 +176,10 @@ bool RunSchedulingWithLeveling(ProgramState& state)
     state.FinalRunInProgress = TruthTrue;
     keepBaseJobs(state, n);
     if (!RunActivityScheduling(state)) {
-        state.ui().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailedText);
         return false;
     }
     state.FinalRunInProgress = TruthFalse;
-    showResult(state, clock);
     return true;
 }
 
@@ -190,10 +187,10 @@ int RunProductionLeveling(ProgramState& state)
 {
     RunFlagsReset resetFlags(state);
     if (!InitJobInfo(state)) {
-        state.ui().messageBox(QStringLiteral("Error in initialization of job information"));
+        state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
         return 0;
     }
-    BusyScope busy(state.ui());
+    BusyScope busy(state.dialogs());
     QElapsedTimer clock;
     clock.start();
     state.UseDispatchRule = TruthFalse;
@@ -211,14 +208,14 @@ int RunProductionLeveling(ProgramState& state)
     double previousHours = 0.0;
     for (int round = 1; round <= MaxLevelingRounds; ++round) {
         if (!RunActivityScheduling(state)) {
-            state.ui().messageBox(RunFailedText);
+            state.dialogs().messageBox(RunFailedText);
             return 0;
         }
         const double hours = makespanHours(state);
         if (hours - previousHours < 0.01) {
             state.FinalRunInProgress = TruthTrue;
             if (!RunActivityScheduling(state)) {
-                state.ui().messageBox(RunFailedText);
+                state.dialogs().messageBox(RunFailedText);
                 return 0;
             }
             if (!FindProductionInterval(state))
@@ -255,7 +252,7 @@ int RunProductionLeveling(ProgramState& state)
         }
         previousHours = hours;
     }
-    state.ui().messageBox(QStringLiteral("Failed to do production leveling"));
+    state.dialogs().messageBox(QStringLiteral("Failed to do production leveling"));
     return 0;
 }
 
@@ -275,7 +272,7 @@ bool FindProductionInterval(ProgramState& state)
                 static_cast<std::int32_t>(std::max(1.0, roundHalfEven(quantities[(j - 1) % n + 1] * scale)));
         if (!RunActivityScheduling(state)) {
             keepBaseJobs(state, n);
-            state.ui().messageBox(RunFailedText);
+            state.dialogs().messageBox(RunFailedText);
             return false;
         }
         // Too small when some base job's demand over the makespan passes what the
@@ -292,18 +289,17 @@ bool FindProductionInterval(ProgramState& state)
     for (int k = 1; k <= n; ++k)
         state.JobRecords[k].QtyUnits = quantities[k];
     if (!RunActivityScheduling(state)) {
-        state.ui().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailedText);
         return false;
     }
-    state.ui().showWindow(QStringLiteral("frmSimOutput"));
+    state.windows().show(Window::frmSimOutput);
     return true;
 }
 
 bool ScheduleWithProductionLeveling(ProgramState& state)
 {
-    for (const char* window :
-         {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization", "frmSimOutput"})
-        state.ui().unloadWindow(QString::fromLatin1(window));
+    for (Window window : RunWindows)
+        state.windows().unload(window);
     setIdentityOrders(state);
     state.ProductionLevelingOn = TruthFalse;
     const int n = std::min(state.JobCount, static_cast<int>(state.JobRecords.size()) - 1);
@@ -311,7 +307,7 @@ bool ScheduleWithProductionLeveling(ProgramState& state)
     for (int j = 1; j <= n; ++j) {
         const JobRecord& job = state.JobRecords[j];
         if (job.DemandRate < 0.0f) {
-            state.ui().messageBox(QStringLiteral("Error: Demand for job ") + job.JobID +
+            state.dialogs().messageBox(QStringLiteral("Error: Demand for job ") + job.JobID +
                                   QStringLiteral(" is improper."));
             return false;
         }

@@ -12,11 +12,12 @@ struct ProgramState;
 // within 1 to 60.
 int CycleCountFromText(const QString& text);
 
-// The leveling run of the Schedule command. False after its message: "Error in
+// The leveling run of the Schedule command over `cycles` production cycles (see
+// CycleCountFromText). False after its message: "Error in
 // initialization of job information", "Unable to find the interval" (the cycles'
 // makespan passes 10000 hours, or a quantity grows past what a run can hold) or "Error
 // probably in finding optimal production interval" (a run failed).
-bool RunSchedulingWithLeveling(ProgramState& state);
+bool RunSchedulingWithLeveling(ProgramState& state, int cycles);
 
 // Leveling without repeated cycles. -1 leveled, 0 failed (after its message), k >= 1
 // the job whose demand over the interval exceeds 10000 units.

@@ -33,7 +33,7 @@ void InitMcBusyTime(ProgramState& state)
         cal.CalSlot = 0;
     InitCalendarPointers(state);
     if (!calendarsValid)
-        state.ui().messageBox(QStringLiteral("Error in Mc busy time initialization"));
+        state.dialogs().messageBox(QStringLiteral("Error in Mc busy time initialization"));
 }
 
 bool InitCalendarPointers(ProgramState& state)
@@ -140,7 +140,7 @@ bool ResetResourcesForRun(ProgramState& state)
     InitMcBusyTime(state);
     AttachResourceCalendars(state);
     if (!DefineWorkerOperations(state)) {
-        state.ui().messageBox(QStringLiteral("Error in defining worker operations"));
+        state.dialogs().messageBox(QStringLiteral("Error in defining worker operations"));
         return false;
     }
     return true;

@@ -5,19 +5,10 @@
 #include "engine/ActivityScheduler.h"
 #include "engine/RunFlagsReset.h"
 
-#include <QElapsedTimer>
-
-namespace {
-
-// Windows drawn from a run; they are rebuilt from the next one.
-const char* const RunWindows[] = {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",
-                                  "frmSimOutput"};
-
-} // namespace
 
 bool RunScheduling(ProgramState& state)
 {
-    BusyScope busy(state.ui());
+    BusyScope busy(state.dialogs());
     RunFlagsReset resetFlags(state);
     state.RecordMode = state.CommitInProgress;
     state.ActivityGrid.clear();
@@ -26,26 +17,19 @@ bool RunScheduling(ProgramState& state)
         return false;
     state.FinalRunInProgress = TruthTrue;
     if (!InitJobInfo(state)) {
-        state.ui().messageBox(QStringLiteral("Error in initialization of job information"));
+        state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
         return false;
     }
     state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
     CheckLateReleases(state);
 
-    QElapsedTimer clock;
-    clock.start();
     if (!RunActivityScheduling(state)) {
-        state.ui().messageBox(QStringLiteral("Error probably in the main function of scheduling"));
+        state.dialogs().messageBox(QStringLiteral("Error probably in the main function of scheduling"));
         return false;
     }
     if (isTrue(state.RecordMode))
         SetGroupTotals(state);
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
-    state.ui().setStatusPanel(
-        6, formatNumber(static_cast<double>(state.Makespan) / 3600.0, QStringLiteral("###0.00 hrs")));
     state.FinalRunInProgress = TruthFalse;
-    state.ui().showWindow(QStringLiteral("frmSimOutput"));
     return true;
 }
 
@@ -54,8 +38,8 @@ bool InitJobInfo(ProgramState& state)
     if (!isTrue(state.JobInfoReady))
         return false;
     state.JobIndex_in_Search = -1;
-    for (const char* window : RunWindows)
-        state.ui().unloadWindow(QString::fromLatin1(window));
+    for (Window window : RunWindows)
+        state.windows().unload(window);
     const auto size = static_cast<std::size_t>(std::max(state.JobCount, 0)) + 1;
     state.LastCompletionDates.assign(size, 0.0);
     state.SavedInductionTimes.assign(size, 0);

@@ -1,12 +1,11 @@
 #pragma once
 // The engine's entry for the Schedule command: prepares the jobs, decides whether they
-// are dispatched by their releases, runs the engine, completes the daily production
-// table, reports the run time and makespan and opens the schedule output.
+// are dispatched by their releases, runs the engine and completes the daily production
+// table. The command around it reports the time and opens the output.
 struct ProgramState;
 
-// True when the run was made and the output window requested. On failure "Error
-// probably in the main function of scheduling" is shown and no output window opens.
-// RecordMode and FinalRunInProgress are 0 again on every exit.
+// True when the run was made. On failure "Error probably in the main function of
+// scheduling" is shown. RecordMode and FinalRunInProgress are 0 again on every exit.
 bool RunScheduling(ProgramState& state);
 
 // Unloads the windows drawn from the last run, sizes the snapshots, applies the fixed

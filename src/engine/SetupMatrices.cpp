@@ -1,5 +1,7 @@
 #include "engine/SetupMatrices.h"
 
+#include "engine/PartCollections.h"
+
 #include "common/ProgramState.h"
 
 #include <QHash>
@@ -20,7 +22,7 @@ bool matricesFailed(ProgramState& s)
 {
     s.SetupMatricesReady = TruthFalse;
     s.SetupMatrices.assign(1, SetupMatrixRecord{});
-    s.ui().messageBox(QStringLiteral("Error in opening setup dependent data"));
+    s.dialogs().messageBox(QStringLiteral("Error in opening setup dependent data"));
     return false;
 }
 
@@ -84,4 +86,14 @@ bool BuildSetupTimeMatrices(ProgramState& s)
         }
     }
     return true;
+}
+
+void BuildCollectionsAndSetupMatrices(ProgramState& s)
+{
+    if (!BuildPartNumberCollections(s))
+        return;
+    if (s.SeqDepSetupTable.rowCount() > 0 && s.SetupTaskNames.size() > 1)
+        BuildSetupTimeMatrices(s);
+    else
+        s.SetupMatricesReady = TruthFalse;
 }

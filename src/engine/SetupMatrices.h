@@ -15,3 +15,7 @@ inline constexpr int Row = 0, Task = 1, TaskIndex = 2, Part = 3, PartIndex = 4, 
 // collections (SetupMatricesReady then stays 0). On failure shows "Error in opening
 // setup dependent data", leaves only element 0 and returns false.
 bool BuildSetupTimeMatrices(ProgramState& s);
+
+// After the job records were built: the part-number collections, then the setup
+// matrices when the input holds setup times (otherwise SetupMatricesReady is 0).
+void BuildCollectionsAndSetupMatrices(ProgramState& s);

@@ -53,8 +53,8 @@ bool finalRun(ProgramState& state)
 void showTiming(ProgramState& state, const QElapsedTimer& clock)
 {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
-    state.ui().setStatusPanel(6, MakespanHoursText(state.Makespan));
+    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
@@ -86,7 +86,7 @@ bool probeKeepsCompletions(ProgramState& state, int k, std::int64_t mid,
 // latest induction that keeps its own completion.
 bool method2(ProgramState& state, bool fromToolbar)
 {
-    BusyScope busy(state.ui());
+    BusyScope busy(state.dialogs());
     RunFlagsReset resetFlags(state);
     if (!ResetResourcesForRun(state))
         return false;
@@ -110,7 +110,7 @@ bool method2(ProgramState& state, bool fromToolbar)
             jr.InductionTime = static_cast<double>(jr.Ops[1].OpStart);
     }
     if (!finalRun(state)) {
-        state.ui().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailedText);
         return false;
     }
     if (fromToolbar)
@@ -148,28 +148,9 @@ void ResourceCheckpoint::restore(ProgramState& state) const
     }
 }
 
-void ReduceWIP(ProgramState& state)
-{
-    if (!isTrue(state.ScheduleAvailable)) {
-        state.ui().messageBox(QStringLiteral("Generate schedule first."));
-        return;
-    }
-    QElapsedTimer clock;
-    clock.start();
-    if (state.WIPReductionMethod == 1)
-        ReduceWIPMethod1(state);
-    else if (state.WIPReductionMethod == 2)
-        ReduceWIPMethod2(state);
-    showTiming(state, clock);
-    for (const char* window : {"frmSimOutput", "frmJobsChart", "frmMachineChart"})
-        state.ui().unloadWindow(QString::fromLatin1(window));
-    ComputeAverageWIP(state);
-    state.ui().callWindow(QStringLiteral("frmMachineChart"), QStringLiteral("DrawResourceChart"));
-}
-
 bool ReduceWIPMethod1(ProgramState& state)
 {
-    BusyScope busy(state.ui());
+    BusyScope busy(state.dialogs());
     RunFlagsReset resetFlags(state);
     QElapsedTimer clock;
     clock.start();
@@ -193,18 +174,18 @@ bool ReduceWIPMethod1(ProgramState& state)
             bool runOk = true;
             const bool keeps = probeKeepsCompletions(state, k, mid, accepted, starting, baseline, runOk);
             if (!runOk) {
-                state.ui().messageBox(RunFailedText);
+                state.dialogs().messageBox(RunFailedText);
                 return false;
             }
             (keeps ? lo : hi) = mid;
         }
         accepted[job] = lo;
-        state.ui().setStatusPanel(6, QStringLiteral("Progress level: ") + QString::number(k));
+        state.windows().setStatusPanel(6, QStringLiteral("Progress level: ") + QString::number(k));
     }
     for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j)
         state.JobRecords[j].InductionTime = static_cast<double>(accepted[j]);
     if (!finalRun(state)) {
-        state.ui().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailedText);
         return false;
     }
     for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
@@ -243,7 +224,7 @@ bool RescheduleWorkerOperations(ProgramState& state, int job, ResourceCheckpoint
         jr.InductionTime = static_cast<double>(mid);
         checkpoint.restore(state);
         if (!ScheduleJob(state, job)) {
-            state.ui().messageBox(RunFailedText);
+            state.dialogs().messageBox(RunFailedText);
             // Keep the pass whole: the job goes back to the last induction that worked.
             jr.InductionTime = static_cast<double>(lo);
             checkpoint.restore(state);

@@ -23,11 +23,6 @@ struct ResourceCheckpoint
     void restore(ProgramState& state) const;
 };
 
-// The toolbar's Reduce WIP: "Generate schedule first." without a schedule; otherwise
-// the method WIPReductionMethod names, the timing panels, and the charts and output
-// drawn again from the reduced schedule.
-void ReduceWIP(ProgramState& state);
-
 // Leaves the reduced schedule in the records, InitialInductionTime = the reduced
 // inductions and InductionTime = the ones from before. False after "Error probably in
 // the main function of scheduling" when a run fails.

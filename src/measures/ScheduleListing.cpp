@@ -40,7 +40,7 @@ bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTot
     BuildResourcesUsedText(s); // a failure here leaves texts empty and the listing goes on
     const bool ok = FillDetailScheduleTable(s, window) && FillJobSummaryTable(s, window, totals);
     if (!ok) {
-        s.ui().messageBox(QStringLiteral("Error in output generation"));
+        s.dialogs().messageBox(QStringLiteral("Error in output generation"));
         return false;
     }
     ComputeAverageWIP(s);

@@ -21,11 +21,6 @@ std::int64_t secondsToNextMidnight(DateSerial start)
 
 } // namespace
 
-std::optional<DateSerial> StartTextDateTime(const ProgramState& s)
-{
-    return parseDateTime(s.StartTimeText.trimmed(), s.DayFirstDates);
-}
-
 std::int64_t WeekOffset(DateSerial start)
 {
     const DateSerial monday = std::floor(start) - mondayWeekday(start) + 1;
@@ -98,7 +93,7 @@ bool ExpandCalendarsOverHorizon(ProgramState& s, DateSerial start)
         if (weekly)
             list = ExpandWeeklyCalendar(*weekly, offset, s.HorizonWeeks);
         if (!list) {
-            s.ui().messageBox(QStringLiteral("Error in calendar input"));
+            s.dialogs().messageBox(QStringLiteral("Error in calendar input"));
             return false;
         }
         ExpandedCalendarRecord cal;
@@ -119,27 +114,10 @@ bool ExpandCalendarsOverHorizon(ProgramState& s, DateSerial start)
     return true;
 }
 
-bool ExpandCalendarsOverHorizon(ProgramState& s)
-{
-    const std::optional<DateSerial> start = StartTextDateTime(s);
-    return start && ExpandCalendarsOverHorizon(s, *start);
-}
-
 void BuildDayEndTable(ProgramState& s, DateSerial start)
 {
     s.DayEnds.assign(LastDayEnd + 1, 0);
     s.DayEnds[1] = secondsToNextMidnight(start);
     for (int i = 2; i <= LastDayEnd; ++i)
         s.DayEnds[i] = s.DayEnds[i - 1] + SecondsPerDay;
-}
-
-bool BuildDayEndTable(ProgramState& s)
-{
-    const std::optional<DateSerial> start = StartTextDateTime(s);
-    if (!start) {
-        s.DayEnds.assign(1, 0);
-        return false;
-    }
-    BuildDayEndTable(s, *start);
-    return true;
 }

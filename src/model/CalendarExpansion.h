@@ -15,10 +15,6 @@ inline constexpr int LastDayEnd = 3655;
 // Time added after the horizon, through which every calendar is open.
 inline constexpr std::int64_t OpenAfterHorizon = 999999999;
 
-// The start date-time of the Data Input window's start text, nullopt when it is not a
-// date. Outside a Schedule command it is the reference for calendars and availability.
-std::optional<DateSerial> StartTextDateTime(const ProgramState& s);
-
 // Seconds from the Monday 00:00 that begins the week of `start` to `start`.
 std::int64_t WeekOffset(DateSerial start);
 
@@ -33,9 +29,7 @@ std::optional<BreakpointList> ExpandWeeklyCalendar(const WeeklyCalendarRecord& w
 // lowers HorizonWeeks to 520. On failure ("Error in calendar input" for a calendar
 // with nothing after the start's week offset) nothing is changed and false returned.
 bool ExpandCalendarsOverHorizon(ProgramState& s, DateSerial start);
-bool ExpandCalendarsOverHorizon(ProgramState& s); // from the start text
 
 // DayEnds 0..3655: 0, the seconds to the next midnight (86400 at a midnight), then one
-// day each. A start text that is not a date leaves the single element 0 and gives false.
+// day each.
 void BuildDayEndTable(ProgramState& s, DateSerial start);
-bool BuildDayEndTable(ProgramState& s); // from the start text

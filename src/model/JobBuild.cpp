@@ -2,8 +2,6 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
-#include "engine/PartCollections.h"
-#include "engine/SetupMatrices.h"
 #include "model/JobLinks.h"
 #include "model/ModelCells.h"
 #include "model/OperationBuild.h"
@@ -119,7 +117,7 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     const double releaseSeconds = release ? (*release - s.ScheduleStart) * double(SecondsPerDay) : 0.0;
     job.DueTime = due ? (*due - s.ScheduleStart) * double(SecondsPerDay) : 0.0;
     if (std::abs(releaseSeconds) > MaxJobSeconds || std::abs(job.DueTime) > MaxJobSeconds) {
-        s.ui().messageBox(tooFar(job));
+        s.dialogs().messageBox(tooFar(job));
         return false;
     }
     job.ReleaseInput = release ? secondsAfter(s.ScheduleStart, *release) : 0;
@@ -128,7 +126,7 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
         const double earliest =
             roundHalfEven(job.DueTime - double(s.StartBeforeDueDays) * double(SecondsPerDay));
         if (earliest > MaxJobSeconds) {
-            s.ui().messageBox(tooFar(job));
+            s.dialogs().messageBox(tooFar(job));
             return false;
         }
         job.ReleaseTime = std::max(job.ReleaseTime, std::int64_t(std::max(earliest, -MaxJobSeconds)));
@@ -183,18 +181,11 @@ bool FillJobStructures(ProgramState& s)
     const RequirementLookup lookup = BuildRequirementLookup(s);
     for (int k = 1; k <= s.JobCount; ++k) {
         if (!fillJob(s, k, rows[std::size_t(k) - 1], lookup)) {
-            s.ui().messageBox(QStringLiteral("Error in filling job structures"));
+            s.dialogs().messageBox(QStringLiteral("Error in filling job structures"));
             return false;
         }
     }
-    s.ui().callWindow(QStringLiteral("frmFileInput"), QStringLiteral("RefreshJobGrid"));
-
-    if (BuildPartNumberCollections(s)) {
-        if (s.SeqDepSetupTable.rowCount() > 0 && s.SetupTaskNames.size() > 1)
-            BuildSetupTimeMatrices(s);
-        else
-            s.SetupMatricesReady = TruthFalse;
-    }
+    s.windows().refreshJobGrid();
     buildJobIdLocateTable(s);
     BuildJobLinks(s);
     return true;

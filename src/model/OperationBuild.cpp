@@ -56,7 +56,7 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     const double batchType = roundHalfEven(t.number(row, OperationColumn::BatchType));
     // Negative cycle times and setup quantities have no meaning to the engine.
     if (cycle < 0 || setupQty < 0) {
-        s.ui().messageBox(refusal(
+        s.dialogs().messageBox(refusal(
             s, job, row, cycle < 0 ? QStringLiteral("The Cycle Time") : QStringLiteral("The Qty for Setup")));
         return false;
     }

@@ -38,7 +38,7 @@ bool ResolveResourceRequirement(ProgramState& s, int job, int operation, const R
 {
     if (job < 1 || job >= int(s.JobRecords.size()) || operation < 1 ||
         operation >= int(s.JobRecords[job].Ops.size())) {
-        s.ui().messageBox(QStringLiteral("Error in resource requirements"));
+        s.dialogs().messageBox(QStringLiteral("Error in resource requirements"));
         return false;
     }
     OperationRecord& op = s.JobRecords[job].Ops[operation];

@@ -67,7 +67,7 @@ std::optional<ResourceRecord> resourceFromRow(ProgramState& s, int row, DateSeri
     if (readsAsNumber(calCell) && leadingNumber(calCell) > 0) {
         const std::optional<std::int16_t> cal = toInteger(leadingNumber(calCell));
         if (!cal || !knownCalendar(s, *cal)) {
-            s.ui().messageBox(calendarRefusal(QStringLiteral("Cal #"),
+            s.dialogs().messageBox(calendarRefusal(QStringLiteral("Cal #"),
                                               int(roundHalfEven(leadingNumber(calCell))), row, r.ResID));
             return std::nullopt;
         }
@@ -103,7 +103,7 @@ std::optional<ResourceRecord> resourceFromRow(ProgramState& s, int row, DateSeri
     if (!cellText(trialCell).trimmed().isEmpty() && leadingNumber(trialCell) >= 0) {
         const std::optional<std::int16_t> cal = toInteger(leadingNumber(trialCell));
         if (!cal || !knownCalendar(s, *cal)) {
-            s.ui().messageBox(calendarRefusal(QStringLiteral("Trial Cal."),
+            s.dialogs().messageBox(calendarRefusal(QStringLiteral("Trial Cal."),
                                               int(roundHalfEven(leadingNumber(trialCell))), row, r.ResID));
             return std::nullopt;
         }
@@ -119,7 +119,7 @@ bool buildFailed(ProgramState& s)
     s.GroupRecords.assign(1, GroupRecord{});
     s.GroupCount = 0;
     s.ResourceTable.redim(0, s.ResourceTable.columnCount(), false);
-    s.ui().messageBox(QStringLiteral("Error in resource info"));
+    s.dialogs().messageBox(QStringLiteral("Error in resource info"));
     return false;
 }
 
@@ -174,7 +174,7 @@ bool BuildResourceAndGroupRecords(ProgramState& s, DateSerial start)
     s.ResourceRowCount = count;
 
     if (!ResolveResourceGroupMapping(s)) {
-        s.ui().messageBox(QStringLiteral("Error in Resource-Group mapping."));
+        s.dialogs().messageBox(QStringLiteral("Error in Resource-Group mapping."));
         return buildFailed(s);
     }
 
@@ -206,9 +206,8 @@ bool BuildResourceAndGroupRecords(ProgramState& s, DateSerial start)
     return true;
 }
 
-bool BuildResourceAndGroupRecords(ProgramState& s)
+bool BuildResourceAndGroupRecords(ProgramState& s, std::optional<DateSerial> start)
 {
-    const std::optional<DateSerial> start = StartTextDateTime(s);
     if (!start)
         return buildFailed(s);
     return BuildResourceAndGroupRecords(s, *start);

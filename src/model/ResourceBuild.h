@@ -3,6 +3,8 @@
 // with the weekly calendars reloaded and expanded on the way.
 #include "common/DateTime.h"
 
+#include <optional>
+
 struct ProgramState;
 
 // Columns of ResourceTable read here.
@@ -24,5 +26,6 @@ bool ResolveResourceGroupMapping(ProgramState& s);
 // `start` (availability dates are taken relative to it). On failure shows its message,
 // leaves no records (ResourceCount 0), empties ResourceTable and returns false.
 bool BuildResourceAndGroupRecords(ProgramState& s, DateSerial start);
-// The same from the Data Input window's start text.
-bool BuildResourceAndGroupRecords(ProgramState& s);
+// The same when the start may be missing (a start text that was no date): then the
+// build fails as for a calendar that cannot be laid out.
+bool BuildResourceAndGroupRecords(ProgramState& s, std::optional<DateSerial> start);

@@ -114,7 +114,7 @@ bool LoadResourceCalendars(ProgramState& s, double start)
 {
     std::vector<CalendarShiftRow> rows;
     if (!s.CalendarRows || !s.CalendarRows(rows)) {
-        s.ui().messageBox(QStringLiteral("\nError in resource calendarsDo not proceed"));
+        s.dialogs().messageBox(QStringLiteral("\nError in resource calendarsDo not proceed"));
         return false;
     }
     std::optional<std::vector<WeeklyCalendarRecord>> calendars = WeeklyCalendarsFromRows(std::move(rows));

@@ -1,7 +1,7 @@
 #include "output/OutputWindows.h"
 
 #include "output/frmSimOutput.h"
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 
 void registerOutputWindows(WindowRegistry& registry, ProgramState& state)
 {

@@ -3,7 +3,7 @@
 #include "common/ProgramState.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 
 #include <initializer_list>
 

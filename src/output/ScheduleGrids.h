@@ -1,7 +1,7 @@
 #pragma once
 // The designed columns of the schedule output window's grids: captions, widths,
 // hidden and read-only columns, row shading and per-cell styles.
-#include "shell/GridModel.h"
+#include "gui/GridModel.h"
 
 class GridView;
 struct ProgramState;

@@ -1,8 +1,8 @@
 #include "output/SimOutputView.h"
 
 #include "output/WindowBar.h"
-#include "shell/GridColumns.h"
-#include "shell/GridView.h"
+#include "gui/GridColumns.h"
+#include "gui/GridView.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -11,8 +11,8 @@
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "shell/GridLayout.h"
-#include "shell/GridView.h"
-#include "shell/WindowRegistry.h"
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
 #include "shell/mdifrmMain.h"
 
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ constexpr int SummaryTab = 1;
 } // namespace
 
 frmSimOutput::frmSimOutput(ProgramState& state, WindowRegistry& registry)
-    : WindowController(QStringLiteral("frmSimOutput"), state, registry)
+    : WindowController(Id, state, registry)
 {
 }
 
@@ -88,11 +88,17 @@ void frmSimOutput::onLoaded()
     v.SSTabSimOutput->setCurrentIndex(SummaryTab);
 }
 
+void frmSimOutput::clearMessageText()
+{
+    if (ui_)
+        ui_->txtMultiMcSimOutput->clear();
+}
+
 void frmSimOutput::placeWindow()
 {
     // Left 200 and top 20 twips; 0.95 of the main window's width, 0.83 of its height.
     double mainWidth = 0, mainHeight = 0;
-    if (auto* main = registry().get<mdifrmMain>(QStringLiteral("mdifrmMain"))) {
+    if (auto* main = registry().tryGet<mdifrmMain>()) {
         mainWidth = main->widthTwips();
         mainHeight = main->heightTwips();
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -145,11 +151,11 @@ bool frmSimOutput::ComputeResourceHours()
     ProgramState& s = state();
     DateSerial from = 0, to = 0;
     if (!readBoxDate(ui_->txtSt->text(), from)) {
-        s.ui().messageBox(QStringLiteral("Error: Start date is not correct"));
+        s.dialogs().messageBox(QStringLiteral("Error: Start date is not correct"));
         return false;
     }
     if (!readBoxDate(ui_->txtFn->text(), to)) {
-        s.ui().messageBox(QStringLiteral("Error: End date is not correct"));
+        s.dialogs().messageBox(QStringLiteral("Error: End date is not correct"));
         return false;
     }
     return UpdateUtilizationTable(s, from, to);

@@ -4,7 +4,7 @@
 // tables stay program-wide after the window closes.
 #include "common/DateTime.h"
 #include "common/GridTable.h"
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -17,6 +17,8 @@ class frmSimOutput : public WindowController
 {
     Q_OBJECT
 public:
+    static constexpr Window Id = Window::frmSimOutput;
+
     frmSimOutput(ProgramState& state, WindowRegistry& registry);
     ~frmSimOutput() override;
 
@@ -41,6 +43,9 @@ public:
     // Marks kept per job (1 .. JobCount) and per resource-list row (1 .. rows).
     const std::vector<std::uint8_t>& jobSelection() const { return jobSelection_; }
     const std::vector<std::uint8_t>& resourceSelection() const { return resourceSelection_; }
+
+    // Empties the message box of the summary tab (the toolbar's Output does).
+    void clearMessageText();
 
     // The widgets while the window is loaded, nullptr otherwise.
     SimOutputView* ui() const { return ui_.data(); }

@@ -1,6 +1,6 @@
 #include "shell/GridLayout.h"
 
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 
 void applyGridLayout(std::vector<GridColumn>& columns, const std::vector<GridLayoutEntry>& entries)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Saved grid layouts: new captions, widths and visibility for chosen columns, by
 // position. A layout never shows, renames or resizes a column the window hides.
-#include "shell/GridColumns.h"
+#include "gui/GridColumns.h"
 
 #include <QString>
 #include <vector>

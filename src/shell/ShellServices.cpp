@@ -1,12 +1,11 @@
 #include "shell/ShellServices.h"
 
+#include "commands/OpenInputCommand.h"
+#include "commands/ReduceWipCommand.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
-#include "data/InputLoad.h"
-#include "data/WorkOrderCsvInput.h"
 #include "data/WorkOrderEditSaving.h"
 #include "data/WorkOrderSaving.h"
-#include "engine/WipReduction.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -14,7 +13,7 @@
 ShellServices defaultShellServices()
 {
     ShellServices s;
-    s.loadInputFile = [](ProgramState& state) { return LoadInputFile(state, ReadCsvInputFiles); };
+    s.loadInputFile = [](ProgramState& state) { return OpenInputFile(state); };
     s.saveJobBasicInfo = [](ProgramState& state) {
         SaveJobBasicInfo(state);
         return true;

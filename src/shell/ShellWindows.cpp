@@ -1,6 +1,6 @@
 #include "shell/ShellWindows.h"
 
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 

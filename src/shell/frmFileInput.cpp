@@ -2,13 +2,13 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
-#include "engine/ScheduleCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "shell/GridLayout.h"
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 #include "shell/JobGridSort.h"
 #include "shell/OperationRows.h"
-#include "shell/PickDate.h"
-#include "shell/WindowRegistry.h"
+#include "gui/PickDate.h"
+#include "gui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -149,7 +149,7 @@ public:
 };
 
 frmFileInput::frmFileInput(ProgramState& state, WindowRegistry& registry, ShellServices services)
-    : WindowController(QStringLiteral("frmFileInput"), state, registry), services_(std::move(services)),
+    : WindowController(Id, state, registry), services_(std::move(services)),
       now_([] { return toSerial(QDateTime::currentDateTime()); })
 {
 }
@@ -230,7 +230,7 @@ void frmFileInput::onLoaded()
     ui_->jobs->bind(&s.JobTable);
     ui_->operations->bind(&s.OperationTable);
 
-    s.ui().setStatusPanel(2, QString());
+    s.windows().setStatusPanel(2, QString());
     readInput();
     // The date format may have changed while the options were read.
     if (ui_)
@@ -314,7 +314,7 @@ bool frmFileInput::readInput()
 {
     bool ok = false;
     {
-        BusyScope busy(state().ui());
+        BusyScope busy(state().dialogs());
         try {
             ok = services_.loadInputFile && services_.loadInputFile(state());
         } catch (...) {
@@ -346,7 +346,7 @@ void frmFileInput::SortJobsByPriority()
     try {
         sortJobTableByPriority(state().JobTable, state().DayFirstDates);
     } catch (...) {
-        state().ui().messageBox(QStringLiteral("Sorting failed"));
+        state().dialogs().messageBox(QStringLiteral("Sorting failed"));
     }
     if (ui_) {
         ui_->jobs->refresh();
@@ -363,23 +363,16 @@ void frmFileInput::showFirstRow()
     jobRowChanged(0);
 }
 
-bool frmFileInput::callMethod(const QString& method, int)
+void frmFileInput::refreshJobGrid()
 {
-    if (method == QLatin1String("CommitAndSchedule"))
-        return CommitAndSchedule();
-    if (method == QLatin1String("LoadInputFile"))
-        return LoadInputFile();
-    if (method == QLatin1String("SortJobsByPriority")) {
-        SortJobsByPriority();
-        return true;
-    }
-    // The core changed JobTable (a new release date, a new order): show it afresh.
-    if (method == QLatin1String("RefreshJobGrid")) {
-        if (ui_)
-            ui_->jobs->refresh();
-        return true;
-    }
-    return false;
+    if (ui_)
+        ui_->jobs->refresh();
+}
+
+void frmFileInput::setWaitVisible(bool visible)
+{
+    if (ui_)
+        ui_->lblWait->setVisible(visible);
 }
 
 bool frmFileInput::queryUnload()
@@ -387,7 +380,7 @@ bool frmFileInput::queryUnload()
     ProgramState& s = state();
     if (s.MainFormClosed)
         return true;
-    if (!s.ui().askYesNo(QStringLiteral("Do you want to close this window?"),
+    if (!s.dialogs().askYesNo(QStringLiteral("Do you want to close this window?"),
                          QStringLiteral("Closing Input Window")))
         return false;
     s.InputCollected = TruthFalse;
@@ -438,7 +431,7 @@ void frmFileInput::jobHeaderClicked(int column)
     try {
         sortJobTableByHeader(state().JobTable, column, sortOrder_, state().DayFirstDates);
     } catch (...) {
-        state().ui().messageBox(QStringLiteral("Sorting failed"));
+        state().dialogs().messageBox(QStringLiteral("Sorting failed"));
     }
     ui_->jobs->refresh();
     showFirstRow();
@@ -495,7 +488,7 @@ void frmFileInput::pickCellDate(int row, int column)
 void frmFileInput::openPartDocument(int row, int column)
 {
     ProgramState& s = state();
-    registry().unload(QStringLiteral("frmPartImage"));
+    registry().unload(Window::frmPartImage);
     const QString path = s.JobTable.text(row, column).trimmed();
     if (path.isEmpty())
         return;
@@ -503,32 +496,25 @@ void frmFileInput::openPartDocument(int row, int column)
     if (!file.isFile())
         return;
     if (file.suffix().toUpper() != QLatin1String("PDF")) {
-        if (WindowController* image = registry().find(QStringLiteral("frmPartImage"))) {
-            image->setProperty("PrtFileName", path);
-            image->show();
-        }
+        // A picture opens in the part image window (frmPartImage.PrtFileName), which
+        // this build does not have yet.
         return;
     }
     if (!services_.openDocument || !services_.openDocument(path))
-        s.ui().messageBox(QStringLiteral("Error in loading PDF file: ") + QStringLiteral("\r\n") + path);
+        s.dialogs().messageBox(QStringLiteral("Error in loading PDF file: ") + QStringLiteral("\r\n") + path);
 }
 
 void frmFileInput::editJob(int row)
 {
-    WindowController* editor = registry().find(QStringLiteral("frmEditJob"));
-    if (!editor || !state().JobTable.inBounds(row, 0))
-        return;
-    editor->unload();
-    editor->setProperty("selectJbn", rowIndexOf(row));
-    editor->show();
+    // The work-order editor opens on the row's work order (frmEditJob.selectJbn); this
+    // build does not have the editor yet.
+    (void)row;
 }
 
 void frmFileInput::openBlockChanges()
 {
-    if (WindowController* changes = registry().find(QStringLiteral("frmJobResChanges"))) {
-        changes->setProperty("strContext", QStringLiteral("JOBINFO"));
-        changes->show();
-    }
+    // The block changes open for the work orders (frmJobResChanges.strContext
+    // "JOBINFO"); this build does not have that dialog yet.
 }
 
 bool frmFileInput::operationRowDeleting(int row)
@@ -550,7 +536,7 @@ void frmFileInput::locateJob()
         ids << s.JobTable.text(r, WorkOrderIdColumn);
     std::sort(ids.begin(), ids.end());
     int selected = 1;
-    if (const auto chosen = s.ui().pickItem(QStringLiteral("frmLocateJob"), ids)) {
+    if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids)) {
         for (int r = 0; r < s.JobTable.rowCount(); ++r)
             if (s.JobTable.text(r, WorkOrderIdColumn) == *chosen) {
                 selected = rowIndexOf(r);

@@ -3,7 +3,7 @@
 // Loading the window creates the input tables and reads the input at once.
 #include "common/DateTime.h"
 #include "shell/ShellServices.h"
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
 #include <QPointer>
 #include <functional>
@@ -15,6 +15,8 @@ class frmFileInput : public WindowController
 {
     Q_OBJECT
 public:
+    static constexpr Window Id = Window::frmFileInput;
+
     frmFileInput(ProgramState& state, WindowRegistry& registry, ShellServices services);
     ~frmFileInput() override;
 
@@ -25,7 +27,10 @@ public:
     // Selected work orders first, then ascending priority; the first row becomes current.
     void SortJobsByPriority();
 
-    bool callMethod(const QString& method, int argument) override;
+    // Shows JobTable afresh after the core changed it (a new release date, a new order).
+    void refreshJobGrid();
+    // The wait label while the input loads.
+    void setWaitVisible(bool visible);
 
     // The grids while the window is loaded, nullptr otherwise.
     GridView* jobGrid() const;

@@ -1,10 +1,16 @@
 #include "shell/mdifrmMain.h"
 
+#include "analysis/frmResSchedule.h"
+#include "analysis/frmResUtilization.h"
+#include "charts/frmJobsChart.h"
+#include "charts/frmMachineChart.h"
+#include "output/frmSimOutput.h"
+
 #include "common/ProgramState.h"
 #include "common/Values.h"
-#include "shell/GridColumns.h"
+#include "gui/GridColumns.h"
 #include "shell/StartupDefaults.h"
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 #include "shell/frmFileInput.h"
 
 #include <QAction>
@@ -114,7 +120,7 @@ private:
 };
 
 mdifrmMain::mdifrmMain(ProgramState& state, WindowRegistry& registry, ShellServices services)
-    : WindowController(QStringLiteral("mdifrmMain"), state, registry), services_(std::move(services))
+    : WindowController(Id, state, registry), services_(std::move(services))
 {
     for (int i = 1; i <= 6; ++i)
         panels_[i] = QLatin1String(PanelTexts[i]);
@@ -143,6 +149,12 @@ void mdifrmMain::showProgress(const QString& text, int percent)
     ui_->progress->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%"));
     ui_->progress->setValue(std::clamp(percent, 0, 100));
     ui_->progress->setVisible(true);
+}
+
+void mdifrmMain::showChangeoverTimesMenu()
+{
+    if (ui_)
+        ui_->action(QStringLiteral("mnuChangeoverTimes"))->setVisible(true);
 }
 
 void mdifrmMain::hideProgress()
@@ -192,7 +204,7 @@ void mdifrmMain::onLoaded()
         for (const char* name :
              {"mnuChangeoverTimes", "mnuPlanByPeriods", "mnuGroupSchedules", "mnuWaitTimes"})
             ui_->action(QLatin1String(name))->setVisible(false);
-        registry().show(QStringLiteral("frmFileInput"));
+        registry().show(Window::frmFileInput);
         presetChartWindows();
     } catch (...) {
         // Errors while loading the main window end its start-up silently.
@@ -201,13 +213,13 @@ void mdifrmMain::onLoaded()
 
 void mdifrmMain::presetChartWindows()
 {
-    for (const QString& name : {QStringLiteral("frmJobsChart"), QStringLiteral("frmResSchedule")}) {
-        if (WindowController* chart = registry().find(name)) {
-            chart->setProperty("formWidth", widthTwips() * 0.95);
-            chart->setProperty("formHeight", heightTwips() * 0.83);
-            chart->setProperty("sldTimeVal", 65.0);
-        }
-    }
+    auto preset = [this](auto& chart) {
+        chart.formWidth = widthTwips() * 0.95;
+        chart.formHeight = heightTwips() * 0.83;
+        chart.sldTimeVal = 65.0;
+    };
+    preset(registry().get<frmJobsChart>());
+    preset(registry().get<frmResSchedule>());
 }
 
 bool mdifrmMain::queryUnload()
@@ -217,9 +229,10 @@ bool mdifrmMain::queryUnload()
     try {
         for (WindowController* child : registry().loadedChildWindows())
             child->unload();
-        for (const char* name : {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",
-                                 "frmSimOutput", "frmLocateJob", "frmOptions", "frmEditJob", "frmReadme"})
-            registry().unload(QLatin1String(name));
+        for (Window w : RunWindows)
+            registry().unload(w);
+        for (Window w : {Window::frmLocateJob, Window::frmOptions, Window::frmEditJob, Window::frmReadme})
+            registry().unload(w);
         if (services_.closeInputDatabase)
             services_.closeInputDatabase(s);
     } catch (...) {
@@ -237,7 +250,7 @@ bool mdifrmMain::scheduleAvailable()
 {
     if (state().ScheduleAvailable != 0)
         return true;
-    state().ui().messageBox(QStringLiteral("Schedule not available"));
+    state().dialogs().messageBox(QStringLiteral("Schedule not available"));
     return false;
 }
 
@@ -246,7 +259,7 @@ void mdifrmMain::toolbarCommand(const QString& caption)
     try {
         runToolbarCommand(caption);
     } catch (...) {
-        state().ui().messageBox(QStringLiteral("Error in this operation"));
+        state().dialogs().messageBox(QStringLiteral("Error in this operation"));
     }
 }
 
@@ -254,60 +267,59 @@ void mdifrmMain::runToolbarCommand(const QString& caption)
 {
     ProgramState& s = state();
     WindowRegistry& windows = registry();
-    auto showWith = [&windows](const QString& name, const char* property, const QVariant& value) {
-        if (WindowController* w = windows.find(name)) {
-            w->setProperty(property, value);
-            w->show();
-        }
-    };
     if (caption == QLatin1String("Input")) {
-        windows.show(QStringLiteral("frmFileInput"));
+        windows.show(Window::frmFileInput);
     } else if (caption == QLatin1String("Edit Work Order")) {
-        windows.show(QStringLiteral("frmEditJob"));
+        windows.show(Window::frmEditJob);
     } else if (caption == QLatin1String("Cal. Exceptions")) {
         if (s.InputCollected == TruthTrue)
-            windows.show(QStringLiteral("frmCalExceptionsWrkr"));
+            windows.show(Window::frmCalExceptionsWrkr);
     } else if (caption == QLatin1String("Schedule")) {
-        BusyScope busy(s.ui());
-        if (auto* input = windows.get<frmFileInput>(QStringLiteral("frmFileInput")))
-            input->CommitAndSchedule();
+        BusyScope busy(s.dialogs());
+        windows.get<frmFileInput>().CommitAndSchedule();
     } else if (caption == QLatin1String("Reduce WIP")) {
-        BusyScope busy(s.ui());
+        BusyScope busy(s.dialogs());
         if (services_.reduceWip)
             services_.reduceWip(s);
     } else if (caption == QLatin1String("Gantt Chart")) {
         if (scheduleAvailable())
-            showWith(QStringLiteral("frmJobsChart"), "JobIndex_in_Search", 0);
+        {
+            s.JobIndex_in_Search = 0;
+            windows.show(Window::frmJobsChart);
+        }
     } else if (caption == QLatin1String("Resource Chart")) {
         if (scheduleAvailable())
-            showWith(QStringLiteral("frmMachineChart"), "McIndex_in_Search", 0);
+        {
+            windows.get<frmMachineChart>().McIndex_in_Search = 0;
+            windows.show(Window::frmMachineChart);
+        }
     } else if (caption == QLatin1String("Daily Schedule")) {
         if (scheduleAvailable())
-            windows.show(QStringLiteral("frmResSchedule"));
+            windows.show(Window::frmResSchedule);
     } else if (caption == QLatin1String("Group Schedule")) {
         if (scheduleAvailable())
-            windows.show(QStringLiteral("frmGroupSchedule"));
+            windows.show(Window::frmGroupSchedule);
     } else if (caption == QLatin1String("Res. Utilization")) {
         if (scheduleAvailable()) {
-            showWith(QStringLiteral("frmResUtilization"), "McIndex_in_Search", 0);
-            if (WindowController* w = windows.find(QStringLiteral("frmResUtilization")))
-                w->callMethod(QStringLiteral("DrawResUtilization"), 0);
+            auto& chart = windows.get<frmResUtilization>();
+            chart.McIndex_in_Search = 0;
+            chart.show();
+            chart.DrawResUtilization();
         }
     } else if (caption == QLatin1String("Save Input")) {
-        s.ui().messageBox(
+        s.dialogs().messageBox(
             QStringLiteral("Input saving in text file is disabled.\r\nNo inputting through text files."));
     } else if (caption == QLatin1String("Output")) {
         if (scheduleAvailable()) {
-            windows.show(QStringLiteral("frmSimOutput"));
-            s.ui().setControlText(QStringLiteral("frmSimOutput"), QStringLiteral("txtMultiMcSimOutput"),
-                                  QString());
+            windows.show(Window::frmSimOutput);
+            windows.get<frmSimOutput>().clearMessageText();
         }
     } else if (caption == QLatin1String("Save Schedule")) {
-        windows.unload(QStringLiteral("frmSaveOptions"));
+        windows.unload(Window::frmSaveOptions);
         if (s.ScheduleAvailable == TruthTrue)
-            windows.show(QStringLiteral("frmSaveOptions"));
+            windows.show(Window::frmSaveOptions);
         else
-            s.ui().messageBox(QStringLiteral("Schedule not available"));
+            s.dialogs().messageBox(QStringLiteral("Schedule not available"));
     }
 }
 
@@ -319,62 +331,59 @@ void mdifrmMain::connectMenus()
     };
     ProgramState& s = state();
     WindowRegistry& windows = registry();
-    auto whenInput = [&s, &windows](const char* window) {
+    auto whenInput = [&s, &windows](Window window) {
         return [&s, &windows, window] {
             if (s.InputCollected == TruthTrue)
-                windows.show(QLatin1String(window));
+                windows.show(window);
         };
     };
-    auto planWindow = [&s, &windows](const char* window) {
+    auto planWindow = [&s, &windows](Window window) {
         return [&s, &windows, window] {
             if (s.InputCollected == TruthTrue)
-                windows.show(QLatin1String(window));
+                windows.show(window);
             else
-                s.ui().messageBox(QStringLiteral("Error: Data not available"));
+                s.dialogs().messageBox(QStringLiteral("Error: Data not available"));
         };
     };
     on("mnuOpen", [&s, &windows] {
         s.AskForInputFile = TruthTrue;
         s.HasSalesOrderColumn = TruthFalse;
-        if (auto* input = windows.get<frmFileInput>(QStringLiteral("frmFileInput")))
-            input->LoadInputFile();
+        windows.get<frmFileInput>().LoadInputFile();
     });
     on("mnuExit", [v] { v->close(); });
     on("mnuGroupSchedules", [&s, &windows] {
         if (s.ScheduleAvailable == TruthTrue)
-            windows.show(QStringLiteral("frmGroupSchedule"));
+            windows.show(Window::frmGroupSchedule);
     });
     on("mnuWaitTimes", [&s, &windows] {
         if (s.ScheduleAvailable == TruthTrue)
-            windows.show(QStringLiteral("frmWaitingTimes"));
+            windows.show(Window::frmWaitingTimes);
     });
-    on("mnuChangeoverTimes", whenInput("frmSetupTimes"));
+    on("mnuChangeoverTimes", whenInput(Window::frmSetupTimes));
     on("mnuRevenueProjection", [this, &windows] {
         if (scheduleAvailable())
-            windows.show(QStringLiteral("frmRevenue"));
+            windows.show(Window::frmRevenue);
     });
-    on("mnuRtTemplates", whenInput("frmRoutings"));
-    on("mnuResources", whenInput("frmResources"));
-    on("mnuCalendars", whenInput("frmDesignResCalendar"));
-    on("mnuPlanByPeriods", planWindow("frmPlan"));
-    on("mnuPlanByQty", planWindow("frmPlanByQty"));
+    on("mnuRtTemplates", whenInput(Window::frmRoutings));
+    on("mnuResources", whenInput(Window::frmResources));
+    on("mnuCalendars", whenInput(Window::frmDesignResCalendar));
+    on("mnuPlanByPeriods", planWindow(Window::frmPlan));
+    on("mnuPlanByQty", planWindow(Window::frmPlanByQty));
     on("mnuCompare", [&s, &windows] {
         if (s.ScheduleAvailable != TruthTrue)
             return;
-        if (WindowController* w = windows.find(QStringLiteral("frmCompareDeliveryTimes"))) {
-            w->setProperty("SelectPurpose", 1);
-            w->show();
-        }
+        // The comparison window, when it exists, opens for its first purpose.
+        windows.show(Window::frmCompareDeliveryTimes);
     });
-    on("mnuOptions", [&windows] { windows.show(QStringLiteral("frmOptions")); });
-    on("mnuReadme", [&windows] { windows.show(QStringLiteral("frmReadme")); });
+    on("mnuOptions", [&windows] { windows.show(Window::frmOptions); });
+    on("mnuReadme", [&windows] { windows.show(Window::frmReadme); });
     on("mnuAbout", [this] { showAbout(); });
     connect(v->windows, &QMenu::aboutToShow, this, &mdifrmMain::fillWindowsMenu);
 }
 
 void mdifrmMain::showAbout()
 {
-    WindowController* about = registry().find(QStringLiteral("frmAbout"));
+    WindowController* about = registry().find(Window::frmAbout);
     if (!about || !ui_)
         return;
     about->show();

@@ -3,7 +3,7 @@
 // status bar. Loading it sets the start-up defaults and opens the Data Input window;
 // closing it closes the other windows and the input database.
 #include "shell/ShellServices.h"
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
 #include <QPointer>
 #include <array>
@@ -14,6 +14,8 @@ class mdifrmMain : public WindowController
 {
     Q_OBJECT
 public:
+    static constexpr Window Id = Window::mdifrmMain;
+
     mdifrmMain(ProgramState& state, WindowRegistry& registry, ShellServices services);
     ~mdifrmMain() override;
 
@@ -24,6 +26,8 @@ public:
     QString statusPanel(int panel) const;
     void showProgress(const QString& text, int percent);
     void hideProgress();
+    // "Changeo&ver Times" appears once the input holds setup times.
+    void showChangeoverTimesMenu();
 
     // Runs a toolbar command by its button caption; unknown captions do nothing.
     void toolbarCommand(const QString& caption);

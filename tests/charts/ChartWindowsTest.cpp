@@ -1,9 +1,12 @@
 // The chart and analysis windows as other windows use them: members kept while closed,
 // the draw methods load them, and a run's unload closes them.
+#include "analysis/frmResSchedule.h"
+#include "analysis/frmResUtilization.h"
 #include "charts/ChartWindows.h"
+#include "charts/frmJobsChart.h"
 #include "analysis/AnalysisWindows.h"
 #include "common/ProgramState.h"
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -25,45 +28,41 @@ struct ChartWindows : ::testing::Test
 
 TEST_F(ChartWindows, KeepTheirMembersWhileClosed)
 {
-    for (const char* name : {"frmJobsChart", "frmResSchedule"}) {
-        SCOPED_TRACE(name);
-        WindowController* w = registry.find(QLatin1String(name));
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->setProperty("formWidth", 9000.0));
-        EXPECT_TRUE(w->setProperty("formHeight", 6000.0));
-        EXPECT_TRUE(w->setProperty("sldTimeVal", 65.0));
-        w->show();
-        ASSERT_TRUE(w->unload());
-        EXPECT_EQ(w->property("formWidth").toDouble(), 9000.0);
-        EXPECT_EQ(w->property("sldTimeVal").toDouble(), 65.0);
-    }
+    auto keeps = [](auto& chart) {
+        chart.formWidth = 9000.0;
+        chart.formHeight = 6000.0;
+        chart.sldTimeVal = 65.0;
+        chart.show();
+        ASSERT_TRUE(chart.unload());
+        EXPECT_EQ(chart.formWidth, 9000.0);
+        EXPECT_EQ(chart.sldTimeVal, 65.0);
+    };
+    keeps(registry.get<frmJobsChart>());
+    keeps(registry.get<frmResSchedule>());
     // The daily schedule opens at the preset size (15 twips a pixel).
-    WindowController* daily = registry.find(QStringLiteral("frmResSchedule"));
+    WindowController* daily = registry.find(Window::frmResSchedule);
     daily->load();
     EXPECT_EQ(daily->view()->size(), QSize(600, 400));
 
     // The Gantt chart's search position is the engine's.
-    WindowController* gantt = registry.find(QStringLiteral("frmJobsChart"));
-    gantt->setProperty("JobIndex_in_Search", 0);
+    auto& gantt = registry.get<frmJobsChart>();
+    gantt.setJobIndexInSearch(0);
     EXPECT_EQ(state.JobIndex_in_Search, 0);
     state.JobIndex_in_Search = -1;
-    EXPECT_EQ(gantt->property("JobIndex_in_Search").toInt(), -1);
-    for (const char* name : {"frmMachineChart", "frmResUtilization"})
-        EXPECT_TRUE(registry.find(QLatin1String(name))->setProperty("McIndex_in_Search", 0)) << name;
+    EXPECT_EQ(gantt.jobIndexInSearch(), -1);
 }
 
 TEST_F(ChartWindows, DrawMethodsLoadTheirWindowAndUnloadClosesIt)
 {
-    const std::vector<std::pair<const char*, const char*>> draws{{"frmJobsChart", "DrawGanttChart"},
-                                                                 {"frmResUtilization", "DrawResUtilization"}};
-    for (const auto& [window, method] : draws) {
-        SCOPED_TRACE(window);
-        WindowController* w = registry.find(QLatin1String(window));
-        EXPECT_TRUE(w->callMethod(QLatin1String(method), 0));
-        EXPECT_TRUE(w->isLoaded());
-        EXPECT_FALSE(w->callMethod(QStringLiteral("NoSuchMethod"), 0));
-        EXPECT_TRUE(registry.unload(QLatin1String(window)));
-        EXPECT_FALSE(w->isLoaded());
+    auto& gantt = registry.get<frmJobsChart>();
+    gantt.DrawGanttChart();
+    EXPECT_TRUE(gantt.isLoaded());
+    auto& utilization = registry.get<frmResUtilization>();
+    utilization.DrawResUtilization();
+    EXPECT_TRUE(utilization.isLoaded());
+    for (Window w : {Window::frmJobsChart, Window::frmResUtilization}) {
+        EXPECT_TRUE(registry.unload(w));
+        EXPECT_FALSE(registry.isLoaded(w));
     }
 }
 

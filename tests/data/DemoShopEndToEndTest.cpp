@@ -1,7 +1,7 @@
 #include "common/ProgramState.h"
-#include "engine/ScheduleCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "support/DemoShop.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
     DemoShop shop;
     ASSERT_TRUE(shop.load());
     ProgramState& s = shop.s;
-    FakeUiService& ui = shop.ui;
+    FakeUi& ui = shop.ui;
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(s.InputCollected, TruthTrue);
     EXPECT_EQ(s.JobTable.rowCount(), 48);

@@ -1,6 +1,6 @@
 #include "data/GeneralOptions.h"
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ class GeneralOptionsTest : public ::testing::Test
 protected:
     TempDatabase temp;
     ProgramState s;
-    FakeUiService ui;
-    void SetUp() override { s.setUi(ui); }
+    FakeUi ui;
+    void SetUp() override { ui.attachTo(s); }
 
     // Rows 1..n of General_options; values[k-1] for row k (option 10's in the fourth field).
     void writeOptions(const QVariantList& values)

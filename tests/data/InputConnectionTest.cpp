@@ -1,6 +1,6 @@
 #include "data/InputConnection.h"
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
@@ -17,10 +17,10 @@ class InputConnectionTest : public ::testing::Test
 protected:
     TempDatabase temp;
     ProgramState s;
-    FakeUiService ui;
+    FakeUi ui;
     void SetUp() override
     {
-        s.setUi(ui);
+        ui.attachTo(s);
         s.setProgramFolder(temp.folder());
     }
     void remember(const QString& line)
@@ -119,8 +119,8 @@ TEST_F(InputConnectionTest, AChosenFileThatIsNoDatabaseIsNeverRemembered)
 TEST(TableExistsWithoutDatabase, IsFalseWithoutAMessage)
 {
     ProgramState s;
-    FakeUiService ui;
-    s.setUi(ui);
+    FakeUi ui;
+    ui.attachTo(s);
     EXPECT_FALSE(TableExists(s, QStringLiteral("Jobs")));
     EXPECT_TRUE(ui.messages.empty());
 }

@@ -1,12 +1,13 @@
 #include "InputShopFixture.h"
 
 #include "data/InputDatabase.h"
+#include "commands/OpenInputCommand.h"
 #include "data/InputLoad.h"
 #include "data/WorkOrderReader.h"
 
 bool InputShopTest::LoadInputFileForTest()
 {
-    return LoadInputFile(s);
+    return OpenInputFile(s);
 }
 
 namespace {

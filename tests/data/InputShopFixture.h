@@ -2,7 +2,7 @@
 // A small input database for the input-load tests: nine option rows, one day-shift
 // calendar, and helpers to add work orders, operations and resources.
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@ class InputShopTest : public ::testing::Test
 protected:
     TempDatabase db;
     ProgramState s;
-    FakeUiService ui;
+    FakeUi ui;
 
     void SetUp() override
     {
-        s.setUi(ui);
+        ui.attachTo(s);
         s.StartTimeText = QStringLiteral(" 01/04/27 06:00 AM ");
         for (int k = 1; k <= 9; ++k)
             db.insert(QStringLiteral("General_options"),

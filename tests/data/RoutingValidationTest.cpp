@@ -1,6 +1,6 @@
 #include "data/RoutingValidation.h"
 
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -37,13 +37,13 @@ QString s(const char* t)
 
 TEST(RoutingValidation, BlankTaskNumbersAreRemovedAndAnEmptyRoutingFails)
 {
-    FakeUiService ui;
+    FakeUi ui;
     GridTable g = routingOf({{QVariant()}, {s("   ")}, {s("")}});
     EXPECT_FALSE(ValidateRoutingGrid(g, ui, false));
     EXPECT_EQ(g.rowCount(), 0);
     EXPECT_EQ(ui.messageTexts(), QStringList{s("Error: Routing is empty.")});
 
-    FakeUiService ui2;
+    FakeUi ui2;
     GridTable h = routingOf({{s("10")}, {QVariant()}, {s("20")}});
     EXPECT_TRUE(ValidateRoutingGrid(h, ui2, false));
     ASSERT_EQ(h.rowCount(), 2);
@@ -54,7 +54,7 @@ TEST(RoutingValidation, BlankTaskNumbersAreRemovedAndAnEmptyRoutingFails)
 
 TEST(RoutingValidation, TaskNumbersRoundHalfToEvenAndMustBePositive)
 {
-    FakeUiService ui;
+    FakeUi ui;
     GridTable g = routingOf({{s("10.5")}, {11.5}, {s(" 30 ")}});
     EXPECT_TRUE(ValidateRoutingGrid(g, ui, false));
     EXPECT_EQ(g.value(0, TaskNum), QVariant(10));
@@ -62,7 +62,7 @@ TEST(RoutingValidation, TaskNumbersRoundHalfToEvenAndMustBePositive)
     EXPECT_EQ(g.value(2, TaskNum), QVariant(30));
 
     for (const QVariant& bad : {QVariant(s("abc")), QVariant(0), QVariant(-5), QVariant(0.4)}) {
-        FakeUiService ui2;
+        FakeUi ui2;
         GridTable h = routingOf({{10}, {bad}});
         EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false)) << bad.toString().toStdString();
         EXPECT_EQ(ui2.lastMessage(), s("Error: Seq # in row 2 incorrect."));
@@ -72,12 +72,12 @@ TEST(RoutingValidation, TaskNumbersRoundHalfToEvenAndMustBePositive)
 
 TEST(RoutingValidation, TaskNumbersMustIncreaseStrictly)
 {
-    FakeUiService ui;
+    FakeUi ui;
     GridTable g = routingOf({{10}, {20}, {20}});
     EXPECT_FALSE(ValidateRoutingGrid(g, ui, false));
     EXPECT_EQ(ui.messageTexts(), QStringList{s("Error: Seq #s  20 and 20  are not in increasing order.")});
 
-    FakeUiService ui2;
+    FakeUi ui2;
     GridTable h = routingOf({{30}, {20}});
     EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false));
     EXPECT_EQ(ui2.lastMessage(), s("Error: Seq #s  30 and 20  are not in increasing order."));
@@ -103,7 +103,7 @@ TEST(RoutingValidation, BatchSizesAndTypesAreCutDownAndBounded)
     for (size_t i = 0; i < cases.size(); ++i)
         rows.push_back({int(10 * (i + 1)), cases[i].size, cases[i].type});
     GridTable g = routingOf(rows);
-    FakeUiService ui;
+    FakeUi ui;
     ASSERT_TRUE(ValidateRoutingGrid(g, ui, false));
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(g.value(int(i), BatchSize), QVariant(cases[i].wantSize)) << "case " << i;
@@ -113,19 +113,19 @@ TEST(RoutingValidation, BatchSizesAndTypesAreCutDownAndBounded)
 
 TEST(RoutingValidation, EarliestStartMustBeBlankOrADate)
 {
-    FakeUiService ui;
+    FakeUi ui;
     GridTable g = routingOf({{10, 1, 0, s("  ")},
                              {20, 1, 0, s("03/08/24 02:00 PM")},
                              {30, 1, 0, QVariant(QDateTime(QDate(2024, 3, 8), QTime(9, 0)))}});
     EXPECT_TRUE(ValidateRoutingGrid(g, ui, false));
 
-    FakeUiService ui2;
+    FakeUi ui2;
     GridTable h = routingOf({{10}, {20, 1, 0, s("soon")}});
     EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false));
     EXPECT_EQ(ui2.lastMessage(), s("Date in row 2 of Routing Info table is wrong"));
 
     // 31/02 is no day in either order; 25/12 is a day only when days come first.
-    FakeUiService ui3;
+    FakeUi ui3;
     GridTable dayFirst = routingOf({{10, 1, 0, s("25/12/24")}});
     EXPECT_TRUE(ValidateRoutingGrid(dayFirst, ui3, true));
     GridTable monthFirst = routingOf({{10, 1, 0, s("25/12/24")}});
@@ -134,12 +134,12 @@ TEST(RoutingValidation, EarliestStartMustBeBlankOrADate)
 
 TEST(RoutingValidation, NumbersTooLargeForTheirFieldFailAsAnUnexpectedError)
 {
-    FakeUiService ui;
+    FakeUi ui;
     GridTable g = routingOf({{10, 40000}});
     EXPECT_FALSE(ValidateRoutingGrid(g, ui, false));
     EXPECT_EQ(ui.lastMessage(), s("Error in validating routing info"));
 
-    FakeUiService ui2;
+    FakeUi ui2;
     GridTable h = routingOf({{3e10}});
     EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false));
     EXPECT_EQ(ui2.lastMessage(), s("Error in validating routing info"));

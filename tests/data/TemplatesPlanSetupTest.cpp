@@ -113,7 +113,7 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {12, 1});
     int csvReads = 0;
     ASSERT_TRUE(db.openIn(s));
-    ASSERT_TRUE(LoadInputFile(s, [&](ProgramState& p) {
+    ASSERT_TRUE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), [&](ProgramState& p) {
         ++csvReads;
         p.JobTable.redim(0, 20, false);
         return true;
@@ -124,7 +124,7 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
     EXPECT_EQ(s.InputCollected, TruthTrue);
 
     ui.messages.clear();
-    EXPECT_FALSE(LoadInputFile(s, [](ProgramState&) { return false; }));
+    EXPECT_FALSE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), [](ProgramState&) { return false; }));
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Failed to take input")});
     EXPECT_EQ(s.InputCollected, TruthFalse);
 }

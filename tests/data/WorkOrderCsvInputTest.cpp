@@ -5,7 +5,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputLoad.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,11 +31,11 @@ class CsvInputTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     ProgramState s;
-    FakeUiService ui;
+    FakeUi ui;
 
     void SetUp() override
     {
-        s.setUi(ui);
+        ui.attachTo(s);
         s.setProgramFolder(dir.path());
     }
     void write(const char* name, const QByteArray& text)
@@ -109,7 +109,7 @@ TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
     EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 99.5);
 
     ProgramState other;
-    other.setUi(ui);
+    ui.attachTo(other);
     other.setProgramFolder(dir.path());
     write(JobsCsvFileName, "\xEF\xBB\xBFREVENUE,qty,job_id,JOB_NAME,Sales_Order,Job_Description,Job_Type,"
                            "Customer_Name,Demand,Due_Date,Release_Date,Penalty,Priority,select\n"
@@ -216,7 +216,7 @@ TEST_F(CsvInputLoadTest, TheCsvOptionTakesWorkOrdersFromTheFilesAndNoSetupTimes)
     put(TasksCsvFileName, QByteArray(TasksHeader) + "\nCSV1,10,Cut,1,1,0,,,M1,1,0,,0\n");
 
     ASSERT_TRUE(db.openIn(s));
-    ASSERT_TRUE(LoadInputFile(s, ReadCsvInputFiles)) << ui.lastMessage().toStdString();
+    ASSERT_TRUE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), ReadCsvInputFiles)) << ui.lastMessage().toStdString();
     EXPECT_EQ(s.JobInputFromCSV, 1);
     EXPECT_EQ(column(s.JobTable, 2), QStringList{QStringLiteral("CSV1")});
     EXPECT_EQ(s.SeqDepSetupTable.rowCount(), 0);

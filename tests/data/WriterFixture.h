@@ -2,7 +2,7 @@
 // A program state with an open temporary input database, for the writer tests.
 #include "common/ProgramState.h"
 #include "data/InputDatabase.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@ class WriterTest : public ::testing::Test
 protected:
     TempDatabase temp;
     ProgramState s;
-    FakeUiService ui;
+    FakeUi ui;
 
     void SetUp() override
     {
-        s.setUi(ui);
+        ui.attachTo(s);
         ASSERT_TRUE(temp.openIn(s));
         ui.messages.clear();
     }

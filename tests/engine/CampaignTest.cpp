@@ -4,10 +4,10 @@
 #include "engine/Campaign.h"
 #include "common/ProgramState.h"
 #include "engine/RunControl.h"
-#include "engine/ScheduleCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "model/JobBuild.h"
 #include "support/DemoShop.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +21,12 @@ constexpr double Day = 86400.0;
 
 struct CampaignShop
 {
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState state;
 
     explicit CampaignShop(int resources)
     {
-        state.setUi(ui);
+        ui.attachTo(state);
         state.ResourceCount = resources;
         state.ResourceRecords.resize(static_cast<std::size_t>(resources) + 1);
         state.CampaignTaskName = QStringLiteral("Press");
@@ -317,7 +317,7 @@ TEST(CampaignSchedule, EveryWindowRunsItsCampaignOperationOnItsOwnResource)
     DemoShop shop;
     ASSERT_TRUE(shop.load());
     ProgramState& s = shop.s;
-    FakeUiService& ui = shop.ui;
+    FakeUi& ui = shop.ui;
     s.CampaignTaskName = QStringLiteral("Turning");
     s.CutoffDays = 7.0;
 

@@ -3,7 +3,7 @@
 // a schedule start at midnight (day k ends at 86400 * k seconds).
 #include "common/ProgramState.h"
 #include "engine/ActivityScheduler.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -25,12 +25,12 @@ struct OpSpec
 class EngineFixture
 {
 public:
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState state;
 
     EngineFixture()
     {
-        state.setUi(ui);
+        ui.attachTo(state);
         state.ScheduleStart = toSerial(2026, 3, 2);
         state.DayEnds.assign(3656, 0);
         for (int k = 1; k <= 3655; ++k)

@@ -1,6 +1,7 @@
 // Production leveling: the base jobs repeated over the cycles, quantities raised until
 // they cover the demand, the production interval, the one-cycle schedule, the bounds
 // that end a demand that cannot be met, and the leveling road of the Schedule command.
+#include "commands/ScheduleCommand.h"
 #include "engine/ProductionLeveling.h"
 #include "EngineFixture.h"
 
@@ -40,10 +41,12 @@ TEST(CycleCountFromText, KeepsTheCountWithinOneToSixty)
         EXPECT_EQ(CycleCountFromText(QString::fromLatin1(text)), cycles) << text;
 }
 
+// Through the Schedule command's run step, which reports the run and opens the output.
 TEST(RunSchedulingWithLeveling, ADemandBelowOneUnitPerCycleConvergesAtOnce)
 {
     LevelingShop shop(0.5f);
-    ASSERT_TRUE(RunSchedulingWithLeveling(shop.state));
+    shop.state.ProductionLevelingOn = TruthTrue;
+    ASSERT_TRUE(RunSchedulingForJobs(shop.state));
     // Ten one-hour units make a ten-hour makespan: one hour per cycle, and half a unit
     // of demand per cycle is covered by the one unit scheduled.
     EXPECT_NEAR(shop.state.ProdInterval, 1.0, 0.001);
@@ -69,7 +72,7 @@ TEST(RunSchedulingWithLeveling, RaisesQuantitiesUntilTheyCoverTheDemandOfTheirCy
     LevelingShop shop(2.0f, 900);
     shop.O(shop.j, 1).SetupTime = 3600;
     shop.state.CycleCountText = QStringLiteral("3");
-    ASSERT_TRUE(RunSchedulingWithLeveling(shop.state));
+    ASSERT_TRUE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
     EXPECT_EQ(shop.J(shop.j).QtyUnits, 4);
     EXPECT_NEAR(shop.state.ProdInterval, 2.0, 0.01);
     EXPECT_EQ(shop.state.CycleCount, 3);
@@ -81,7 +84,7 @@ TEST(RunSchedulingWithLeveling, RaisesQuantitiesUntilTheyCoverTheDemandOfTheirCy
 TEST(RunSchedulingWithLeveling, ADemandTheCyclesCannotMeetEndsOnTheMakespanBound)
 {
     LevelingShop shop(10.0f);
-    EXPECT_FALSE(RunSchedulingWithLeveling(shop.state));
+    EXPECT_FALSE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
     EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Unable to find the interval"));
     // 1, 11, 111, 1111 units: the last gives 11110 hours.
     EXPECT_EQ(shop.J(shop.j).QtyUnits, 1111);
@@ -93,7 +96,7 @@ TEST(RunSchedulingWithLeveling, AQuantityBeyondWhatARunCanHoldIsReportedNotSched
 {
     // One-second units: the makespan stays small while the demand asks for billions.
     LevelingShop shop(1.8e8f, 1);
-    EXPECT_FALSE(RunSchedulingWithLeveling(shop.state));
+    EXPECT_FALSE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
     EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Unable to find the interval"));
     EXPECT_LE(shop.J(shop.j).QtyUnits, 1000000);
     shop.expectFlagsClear();
@@ -105,7 +108,7 @@ TEST(RunSchedulingWithLeveling, JobsWithoutDemandKeepOneUnit)
     const int other = shop.job(5);
     shop.op(other, {0, 60, {1}});
     shop.state.BaseJobCount = 2;
-    ASSERT_TRUE(RunSchedulingWithLeveling(shop.state));
+    ASSERT_TRUE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
     EXPECT_EQ(shop.J(shop.j).QtyUnits, 1);
     EXPECT_EQ(shop.J(other).QtyUnits, 1);
     EXPECT_NEAR(shop.state.ProdInterval, (3600.0 + 60.0) / 3600.0, 0.001);
@@ -116,13 +119,13 @@ TEST(RunSchedulingWithLeveling, FailuresShowTheirMessages)
     {
         LevelingShop shop(0.5f);
         shop.state.JobInfoReady = TruthFalse;
-        EXPECT_FALSE(RunSchedulingWithLeveling(shop.state));
+        EXPECT_FALSE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
         EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error in initialization of job information"));
         shop.expectFlagsClear();
     }
     {
         LevelingShop shop(0.5f, 3600, 1); // the machine never works
-        EXPECT_FALSE(RunSchedulingWithLeveling(shop.state));
+        EXPECT_FALSE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
         EXPECT_EQ(shop.ui.lastMessage(),
                   QStringLiteral("Error probably in finding optimal production interval"));
         EXPECT_EQ(shop.state.JobCount, 1);

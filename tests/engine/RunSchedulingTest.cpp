@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/ActivityScheduler.h"
+#include "commands/ScheduleCommand.h"
 #include "engine/RunControl.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,7 @@ TEST(JobWIP, ExactInRecordedRunsEstimatedOtherwise)
     EXPECT_DOUBLE_EQ(f.J(j).JobWIP, 1000.0);
 }
 
+// Through the Schedule command's run step, which reports the run and opens the output.
 TEST(RunScheduling, RecordedRunReportsAndOpensTheOutput)
 {
     EngineFixture f;
@@ -133,7 +135,7 @@ TEST(RunScheduling, RecordedRunReportsAndOpensTheOutput)
     f.op(j, OpSpec{0, 15000, {r}});
     f.state.CommitInProgress = TruthTrue;
     f.state.GroupScheduleTable.redim(4, f.state.GroupScheduleTable.columnCount());
-    ASSERT_TRUE(RunScheduling(f.state));
+    ASSERT_TRUE(RunSchedulingForJobs(f.state));
     EXPECT_TRUE(isTrue(f.state.ScheduleAvailable));
     EXPECT_EQ(f.state.Makespan, 45000);
     EXPECT_EQ(f.ui.statusPanels.value(6), QStringLiteral("12.50 hrs"));

@@ -1,6 +1,7 @@
 // Work-in-process reduction: inductions moved as late as completions allow, by method 1
 // (whole runs per probe, no job may complete later) and method 2 (one pass, each job
 // against its own completion), the job-order pull of method 2 and the flags on failure.
+#include "commands/ReduceWipCommand.h"
 #include "engine/WipReduction.h"
 #include "EngineFixture.h"
 #include "engine/RunControl.h"

@@ -2,7 +2,7 @@
 #include "CalendarFixtures.h"
 #include "common/ProgramState.h"
 #include "model/WeeklyCalendars.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ constexpr std::int64_t H = 3600;
 
 struct ExpansionTest : ::testing::Test
 {
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState s;
-    ExpansionTest() { s.setUi(ui); }
+    ExpansionTest() { ui.attachTo(s); }
 
     void useWeekly(std::vector<std::vector<CalendarShiftRow>> calendars)
     {
@@ -154,12 +154,8 @@ TEST_F(ExpansionTest, WeekendMarksAndDayEnds)
     EXPECT_EQ(s.ExpandedCalendars.size(), 2u); // no weekly calendars: 0 and N+1 only
 }
 
-TEST_F(ExpansionTest, StartTextThatIsNoDateLeavesOneDayEnd)
+TEST_F(ExpansionTest, NoonStartEndsItsFirstDayTwelveHoursIn)
 {
-    s.StartTimeText = QStringLiteral("soon");
-    EXPECT_FALSE(BuildDayEndTable(s));
-    EXPECT_EQ(s.DayEnds.size(), 1u);
-    s.StartTimeText = QStringLiteral(" 03/06/24 12:00 PM ");
-    EXPECT_TRUE(BuildDayEndTable(s));
+    BuildDayEndTable(s, *parseDateTime(QStringLiteral(" 03/06/24 12:00 PM "), false));
     EXPECT_EQ(s.DayEnds[1], 12 * H);
 }

@@ -3,7 +3,7 @@
 // mapping rows written the way the input readers fill the tables.
 #include "CalendarFixtures.h"
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -26,14 +26,14 @@ struct OperationRow
 
 struct Shop
 {
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState s;
     DateSerial start = toSerial(2024, 3, 4, 8); // Monday 08:00
     std::vector<CalendarShiftRow> calendarTable;
 
     Shop()
     {
-        s.setUi(ui);
+        ui.attachTo(s);
         s.ScheduleStart = start;
         s.StartTimeText = formatDateTime(start, false);
         calendarTable = weekdayDayShift(1);

@@ -1,5 +1,6 @@
 #include "ModelFixtures.h"
 #include "engine/RunControl.h"
+#include "engine/SetupMatrices.h"
 #include "model/CalendarExceptions.h"
 #include "model/CalendarExpansion.h"
 #include "model/JobBuild.h"
@@ -12,14 +13,15 @@ namespace {
 // The model steps of the Schedule command, in its order, then the engine run.
 bool buildAndSchedule(ProgramState& s)
 {
-    s.ScheduleStart = *StartTextDateTime(s);
-    BuildDayEndTable(s);
+    s.ScheduleStart = *parseDateTime(s.StartTimeText, s.DayFirstDates);
+    BuildDayEndTable(s, s.ScheduleStart);
     InitMachineArray(s);
-    if (!BuildResourceAndGroupRecords(s))
+    if (!BuildResourceAndGroupRecords(s, s.ScheduleStart))
         return false;
     GenerateNewCalendarForExceptions(s);
     if (!FillJobStructures(s))
         return false;
+    BuildCollectionsAndSetupMatrices(s);
     OrderJobsByDueDate(s);
     if (!CountOperations(s))
         return false;

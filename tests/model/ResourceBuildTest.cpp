@@ -135,14 +135,12 @@ TEST_F(ResourceBuild, FailuresLeaveNoRecords)
     }
 }
 
-TEST_F(ResourceBuild, StartTextIsTheReferenceOutsideASchedule)
+TEST_F(ResourceBuild, WithoutAStartNothingIsBuilt)
 {
     addResource(QStringLiteral("M1"));
-    s.StartTimeText = QStringLiteral("not a date");
-    EXPECT_FALSE(BuildResourceAndGroupRecords(s));
+    EXPECT_FALSE(BuildResourceAndGroupRecords(s, std::nullopt));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in resource info"));
     addResource(QStringLiteral("M1"));
-    s.StartTimeText = formatDateTime(start, false);
-    EXPECT_TRUE(BuildResourceAndGroupRecords(s));
+    EXPECT_TRUE(BuildResourceAndGroupRecords(s, std::optional<DateSerial>(start)));
     EXPECT_EQ(s.ResourceCount, 1);
 }

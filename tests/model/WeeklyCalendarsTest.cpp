@@ -1,7 +1,7 @@
 #include "model/WeeklyCalendars.h"
 #include "CalendarFixtures.h"
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +88,9 @@ TEST(WeeklyCalendars, CalendarsAreNumberedByAscendingCalNum)
 
 TEST(WeeklyCalendars, LoadReplacesAndExpandsOrLeavesEverythingAsItWas)
 {
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState s;
-    s.setUi(ui);
+    ui.attachTo(s);
     const DateSerial start = toSerial(2024, 3, 6, 12); // a Wednesday
     std::vector<CalendarShiftRow> table = weekdayDayShift(4);
     s.CalendarRows = [&](std::vector<CalendarShiftRow>& rows) {

@@ -19,7 +19,7 @@ OperationSpec operation(std::int32_t task, const char* description, std::int64_t
 
 OutputSchedule::OutputSchedule()
 {
-    s.setUi(ui);
+    ui.attachTo(s);
     f.startAt(toSerial(2024, 3, 4, 8, 0, 0));
     r1 = f.addResource(QStringLiteral("R1"));
     r2 = f.addResource(QStringLiteral("R2"));

@@ -7,7 +7,7 @@
 //   WO-3  30 minutes early
 //   WO-4  1 day 2.5 hours late; the last completion (makespan 100000 s)
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/ScheduleFixture.h"
 
 struct OutputSchedule
@@ -18,7 +18,7 @@ struct OutputSchedule
     // reversed, so that a listing that sorts them shows).
     void fillUtilizationTable();
 
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState s;
     ScheduleFixture f{s};
     int r1 = 0, r2 = 0, r3 = 0;

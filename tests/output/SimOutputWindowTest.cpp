@@ -5,8 +5,8 @@
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "output/frmSimOutput.h"
-#include "shell/GridView.h"
-#include "shell/WindowRegistry.h"
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -59,7 +59,7 @@ struct OutputWindow : ::testing::Test
 
 TEST_F(OutputWindow, LoadListsTheWholeScheduleOnTheSummaryTab)
 {
-    ASSERT_TRUE(registry.show(QStringLiteral("frmSimOutput")));
+    ASSERT_TRUE(registry.show(Window::frmSimOutput));
     ASSERT_TRUE(window->isLoaded());
     EXPECT_EQ(view()->objectName(), QStringLiteral("frmSimOutput"));
     EXPECT_EQ(view()->windowTitle(), QStringLiteral("Schedule Output"));

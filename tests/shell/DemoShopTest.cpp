@@ -2,7 +2,7 @@
 // the Data Input window shows it with the saved layout; closing closes the database.
 #include "ShellFixture.h"
 #include "data/InputConnection.h"
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
@@ -35,19 +35,19 @@ protected:
 TEST_F(DemoShopTest, StartUpLoadsTheRememberedDatabase)
 {
     registerWindows();
-    auto& main = window<mdifrmMain>(QStringLiteral("mdifrmMain"));
+    auto& main = window<mdifrmMain>();
     main.load();
     ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(main.statusPanel(2), db.path());
 
-    auto& input = window<frmFileInput>(QStringLiteral("frmFileInput"));
+    auto& input = window<frmFileInput>();
     GridView& jobs = *input.jobGrid();
     EXPECT_GT(state.JobTable.rowCount(), 0);
     EXPECT_EQ(jobs.model()->rowCount(), state.JobTable.rowCount());
     EXPECT_EQ(input.operationGrid()->model()->rowCount(), state.OperationTable.rowCount());
     EXPECT_FALSE(
-        control<QLabel>(QStringLiteral("frmFileInput"), QStringLiteral("lblWait"))->isVisibleTo(main.view()));
+        control<QLabel>(Window::frmFileInput, QStringLiteral("lblWait"))->isVisibleTo(main.view()));
     EXPECT_EQ(ui.busyDepth, 0);
 
     // Layout 1: column 1 stays hidden (the window hides it), 2 and 16 are renamed.

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 #include "shell/frmFileInput.h"
 
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace {
-const QString Input = QStringLiteral("frmFileInput");
+constexpr Window Input = Window::frmFileInput;
 
 class FileInputTest : public ShellTest
 {
@@ -35,14 +35,14 @@ protected:
     {
         if (!registry.find(Input))
             registerWindows();
-        auto& w = window<frmFileInput>(Input);
+        auto& w = window<frmFileInput>();
         w.setClock([] { return toSerial(2024, 3, 8, 10, 0); });
         w.show();
         w.view()->resize(1100, 600);
         return w;
     }
-    GridView& jobs() { return *window<frmFileInput>(Input).jobGrid(); }
-    GridView& operations() { return *window<frmFileInput>(Input).operationGrid(); }
+    GridView& jobs() { return *window<frmFileInput>().jobGrid(); }
+    GridView& operations() { return *window<frmFileInput>().operationGrid(); }
     std::vector<int> rowIndices()
     {
         std::vector<int> out;
@@ -120,7 +120,7 @@ TEST_F(FileInputTest, HeaderClicksAlternateTheOrderAndKeepSelectedFirst)
 {
     open();
     clickHeader(4); // Priority, first click descending
-    EXPECT_EQ(window<frmFileInput>(Input).sortOrder(), 1);
+    EXPECT_EQ(window<frmFileInput>().sortOrder(), 1);
     EXPECT_EQ(rowIndices(), (std::vector<int>{2, 3, 1}));
     clickHeader(4);
     EXPECT_EQ(rowIndices(), (std::vector<int>{3, 2, 1}));
@@ -184,7 +184,7 @@ TEST_F(FileInputTest, PartNumberOpensItsDocument)
     EXPECT_EQ(openedDocuments.size(), 1);
     EXPECT_TRUE(ui.messages.empty());
 
-    window<frmFileInput>(Input).setServices([this] {
+    window<frmFileInput>().setServices([this] {
         ShellServices s = services;
         s.openDocument = [](const QString&) { return false; };
         return s;
@@ -299,13 +299,12 @@ TEST_F(FileInputTest, LocateMakesTheChosenWorkOrderCurrent)
     EXPECT_EQ(jobs().currentRow(), 0);
 }
 
-TEST_F(FileInputTest, PublicMethodsAreReachedByName)
+TEST_F(FileInputTest, PublicMethodsSortAndRefresh)
 {
     frmFileInput& w = open();
-    EXPECT_TRUE(w.callMethod(QStringLiteral("SortJobsByPriority"), 0));
+    w.SortJobsByPriority();
     EXPECT_EQ(rowIndices(), (std::vector<int>{3, 2, 1}));
-    EXPECT_FALSE(w.callMethod(QStringLiteral("NoSuchMethod"), 0));
     state.JobTable.appendRows(1);
-    EXPECT_TRUE(w.callMethod(QStringLiteral("RefreshJobGrid"), 0));
+    state.windows().refreshJobGrid();
     EXPECT_EQ(jobs().model()->rowCount(), 4);
 }

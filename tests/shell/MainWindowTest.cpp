@@ -15,13 +15,13 @@ protected:
     mdifrmMain& start()
     {
         registerWindows();
-        auto& main = window<mdifrmMain>(QStringLiteral("mdifrmMain"));
+        auto& main = window<mdifrmMain>();
         main.load();
         return main;
     }
     QAction* action(const char* name)
     {
-        return control<QAction>(QStringLiteral("mdifrmMain"), QLatin1String(name));
+        return control<QAction>(Window::mdifrmMain, QLatin1String(name));
     }
 };
 } // namespace
@@ -41,11 +41,11 @@ TEST_F(MainWindowTest, StartUpShowsTheFrameAndOpensTheDataInputWindow)
                                 QStringLiteral("Makespan"),       QStringLiteral("0.00")};
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(
-            control<QLabel>(QStringLiteral("mdifrmMain"), QStringLiteral("StatusBar1_%1").arg(i))->text(),
+            control<QLabel>(Window::mdifrmMain, QStringLiteral("StatusBar1_%1").arg(i))->text(),
             panels[i - 1])
             << i; // panel 2 is emptied by the Data Input window
 
-    auto* toolbar = control<QToolBar>(QStringLiteral("mdifrmMain"), QStringLiteral("Toolbar1"));
+    auto* toolbar = control<QToolBar>(Window::mdifrmMain, QStringLiteral("Toolbar1"));
     ASSERT_NE(toolbar, nullptr);
     ASSERT_EQ(toolbar->actions().size(), 12);
     EXPECT_EQ(toolbar->actions()[9]->text(), QStringLiteral("Group Schedule"));
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, StartUpShowsTheFrameAndOpensTheDataInputWindow)
         EXPECT_TRUE(action(name)->isVisible()) << name;
     }
 
-    auto& input = window<frmFileInput>(QStringLiteral("frmFileInput"));
+    auto& input = window<frmFileInput>();
     EXPECT_TRUE(input.isLoaded());
     EXPECT_EQ(loads, 1);
     // A child window of the frame.
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, StartUpShowsTheFrameAndOpensTheDataInputWindow)
 TEST_F(MainWindowTest, ClosingNeverAsksAndClosesTheDatabase)
 {
     mdifrmMain& main = start();
-    auto& input = window<frmFileInput>(QStringLiteral("frmFileInput"));
+    auto& input = window<frmFileInput>();
     ui.yesNoAnswers.push_back(false); // would keep the Data Input window open if asked
     main.view()->close();
     EXPECT_TRUE(ui.questions.isEmpty());
@@ -114,10 +114,10 @@ TEST_F(MainWindowTest, CommandsCheckTheProgramState)
     }
     // Input reopens the Data Input window after it was closed.
     ui.yesNoAnswers.push_back(true);
-    registry.unload(QStringLiteral("frmFileInput"));
-    EXPECT_FALSE(registry.isLoaded(QStringLiteral("frmFileInput")));
+    registry.unload(Window::frmFileInput);
+    EXPECT_FALSE(registry.isLoaded(Window::frmFileInput));
     action("Toolbar1_1")->trigger();
-    EXPECT_TRUE(registry.isLoaded(QStringLiteral("frmFileInput")));
+    EXPECT_TRUE(registry.isLoaded(Window::frmFileInput));
     EXPECT_EQ(loads, 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, StatusPanelsKeepTheirTexts)
     main.setStatusPanel(0, QStringLiteral("ignored"));
     main.setStatusPanel(7, QStringLiteral("ignored"));
     EXPECT_EQ(main.statusPanel(4), QStringLiteral("1.25 Sec."));
-    EXPECT_EQ(control<QLabel>(QStringLiteral("mdifrmMain"), QStringLiteral("StatusBar1_4"))->text(),
+    EXPECT_EQ(control<QLabel>(Window::mdifrmMain, QStringLiteral("StatusBar1_4"))->text(),
               QStringLiteral("1.25 Sec."));
     EXPECT_EQ(main.statusPanel(7), QString());
 }

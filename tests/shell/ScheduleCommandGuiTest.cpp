@@ -2,17 +2,19 @@
 // planner sets the start time, ticks "Priority by Due Date" and clicks "&Schedule"; the
 // output window lists the new schedule and the status bar shows its times.
 #include "analysis/AnalysisWindows.h"
+#include "analysis/frmResSchedule.h"
+#include "charts/frmJobsChart.h"
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
 #include "output/OutputWindows.h"
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 #include "shell/ShellWindows.h"
-#include "shell/WindowRegistry.h"
-#include "shell/WindowRequests.h"
+#include "gui/WindowRegistry.h"
+#include "RoutedFakeUi.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
 
@@ -26,52 +28,12 @@
 
 namespace {
 
-// Messages stay scripted; every window request reaches the windows.
-class WindowRoutedUi : public FakeUiService
-{
-public:
-    explicit WindowRoutedUi(WindowRegistry& registry) : requests_(registry) {}
-    void setStatusPanel(int panel, const QString& text) override
-    {
-        FakeUiService::setStatusPanel(panel, text);
-        requests_.setStatusPanel(panel, text);
-    }
-    void showWindow(const QString& window) override
-    {
-        FakeUiService::showWindow(window);
-        requests_.showWindow(window);
-    }
-    void unloadWindow(const QString& window) override
-    {
-        FakeUiService::unloadWindow(window);
-        requests_.unloadWindow(window);
-    }
-    bool callWindow(const QString& window, const QString& method, int argument) override
-    {
-        FakeUiService::callWindow(window, method, argument);
-        return requests_.callWindow(window, method, argument);
-    }
-    void setControlVisible(const QString& window, const QString& control, bool visible) override
-    {
-        FakeUiService::setControlVisible(window, control, visible);
-        requests_.setControlVisible(window, control, visible);
-    }
-    void setControlText(const QString& window, const QString& control, const QString& text) override
-    {
-        FakeUiService::setControlText(window, control, text);
-        requests_.setControlText(window, control, text);
-    }
-
-private:
-    WindowRequests requests_;
-};
-
 class ScheduleCommandGuiTest : public ::testing::Test
 {
 protected:
     ScheduleCommandGuiTest()
     {
-        state.setUi(ui);
+        ui.attachTo(state);
         fillSmallShop(db);
         state.setProgramFolder(db.folder());
         EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
@@ -85,7 +47,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template <typename T> T* control(const QString& window, const QString& name) const
+    template <typename T> T* control(Window window, const QString& name) const
     {
         WindowController* c = registry.find(window);
         T* w = c && c->view() ? c->view()->findChild<T*>(name) : nullptr;
@@ -94,7 +56,7 @@ protected:
     }
     QAction* toolbarButton(const QString& caption) const
     {
-        for (QAction* a : registry.find(QStringLiteral("mdifrmMain"))->view()->findChildren<QAction*>())
+        for (QAction* a : registry.find(Window::mdifrmMain)->view()->findChildren<QAction*>())
             if (a->text() == caption && a->objectName().startsWith(QLatin1String("Toolbar1_")))
                 return a;
         return nullptr;
@@ -102,20 +64,20 @@ protected:
 
     TempDatabase db;
     ProgramState state;
-    WindowRoutedUi ui{registry};
+    RoutedFakeUi ui{registry};
     WindowRegistry registry;
 };
 
 TEST_F(ScheduleCommandGuiTest, StartUpToTheScheduleOutputThroughTheControls)
 {
-    auto* main = registry.get<mdifrmMain>(QStringLiteral("mdifrmMain"));
+    auto* main = registry.tryGet<mdifrmMain>();
     main->load()->show();
     ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
     // The start-up presets found the chart windows.
-    EXPECT_GT(registry.find(QStringLiteral("frmJobsChart"))->property("formWidth").toDouble(), 0.0);
-    EXPECT_EQ(registry.find(QStringLiteral("frmResSchedule"))->property("sldTimeVal").toDouble(), 65.0);
+    EXPECT_GT(registry.get<frmJobsChart>().formWidth, 0.0);
+    EXPECT_EQ(registry.get<frmResSchedule>().sldTimeVal, 65.0);
 
-    const QString input = QStringLiteral("frmFileInput");
+    constexpr Window input = Window::frmFileInput;
     control<QLineEdit>(input, QStringLiteral("txtStartTime"))->setText(SmallShopStart);
     control<QCheckBox>(input, QStringLiteral("chkDueDatePriority"))->setChecked(true);
     control<QPushButton>(input, QStringLiteral("cmdCommit"))->click();
@@ -123,8 +85,8 @@ TEST_F(ScheduleCommandGuiTest, StartUpToTheScheduleOutputThroughTheControls)
     ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
     EXPECT_EQ(state.CommitInProgress, TruthFalse);
-    ASSERT_TRUE(registry.isLoaded(QStringLiteral("frmSimOutput")));
-    auto* summary = control<GridView>(QStringLiteral("frmSimOutput"), QStringLiteral("TDBGridSummary"));
+    ASSERT_TRUE(registry.isLoaded(Window::frmSimOutput));
+    auto* summary = control<GridView>(Window::frmSimOutput, QStringLiteral("TDBGridSummary"));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->model()->rowCount(), 4);
 
@@ -134,7 +96,7 @@ TEST_F(ScheduleCommandGuiTest, StartUpToTheScheduleOutputThroughTheControls)
     EXPECT_TRUE(hours.match(main->statusPanel(6)).hasMatch()) << main->statusPanel(6).toStdString();
 
     // The work-order grid shows the due-date order with its Seq numbers.
-    GridView* jobs = registry.get<frmFileInput>(input)->jobGrid();
+    GridView* jobs = registry.get<frmFileInput>().jobGrid();
     EXPECT_EQ(jobs->model()->index(0, 2).data().toString(), QStringLiteral("WO-A"));
     EXPECT_EQ(jobs->model()->index(0, 11).data().toString(), QStringLiteral("1"));
     EXPECT_EQ(jobs->model()->index(4, 2).data().toString(), QStringLiteral("WO-C"));
@@ -143,29 +105,29 @@ TEST_F(ScheduleCommandGuiTest, StartUpToTheScheduleOutputThroughTheControls)
     QAction* gantt = toolbarButton(QStringLiteral("Gantt Chart"));
     ASSERT_NE(gantt, nullptr);
     gantt->trigger();
-    ASSERT_TRUE(registry.isLoaded(QStringLiteral("frmJobsChart")));
+    ASSERT_TRUE(registry.isLoaded(Window::frmJobsChart));
     QAction* schedule = toolbarButton(QStringLiteral("Schedule"));
     ASSERT_NE(schedule, nullptr);
     schedule->trigger();
-    EXPECT_FALSE(registry.isLoaded(QStringLiteral("frmJobsChart")));
-    EXPECT_TRUE(registry.isLoaded(QStringLiteral("frmSimOutput")));
+    EXPECT_FALSE(registry.isLoaded(Window::frmJobsChart));
+    EXPECT_TRUE(registry.isLoaded(Window::frmSimOutput));
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
 TEST_F(ScheduleCommandGuiTest, AStartTimeThatIsNoDateIsRefused)
 {
-    auto* main = registry.get<mdifrmMain>(QStringLiteral("mdifrmMain"));
+    auto* main = registry.tryGet<mdifrmMain>();
     main->load()->show();
     ASSERT_EQ(state.InputCollected, TruthTrue);
     const DateSerial start = state.ScheduleStart;
-    control<QLineEdit>(QStringLiteral("frmFileInput"), QStringLiteral("txtStartTime"))
+    control<QLineEdit>(Window::frmFileInput, QStringLiteral("txtStartTime"))
         ->setText(QStringLiteral("soon"));
-    control<QPushButton>(QStringLiteral("frmFileInput"), QStringLiteral("cmdCommit"))->click();
+    control<QPushButton>(Window::frmFileInput, QStringLiteral("cmdCommit"))->click();
     EXPECT_EQ(ui.messageTexts(),
               QStringList{QStringLiteral("Error in schedule start time\r\nDo not proceed.")});
     EXPECT_EQ(state.ScheduleStart, start);
-    EXPECT_FALSE(registry.isLoaded(QStringLiteral("frmSimOutput")));
+    EXPECT_FALSE(registry.isLoaded(Window::frmSimOutput));
     EXPECT_EQ(state.CommitInProgress, TruthFalse);
 }
 

@@ -40,7 +40,7 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
 
 ShellTest::ShellTest()
 {
-    state.setUi(ui);
+    ui.attachTo(state);
     state.setProgramFolder(folder.path());
     services.loadInputFile = [this](ProgramState& s) {
         ++loads;

@@ -4,36 +4,11 @@
 // windows, so tests see what the planner would.
 #include "common/ProgramState.h"
 #include "shell/ShellWindows.h"
-#include "shell/WindowRegistry.h"
-#include "shell/WindowRequests.h"
-#include "support/FakeUiService.h"
+#include "gui/WindowRegistry.h"
+#include "RoutedFakeUi.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-class RoutedFakeUi : public FakeUiService
-{
-public:
-    explicit RoutedFakeUi(WindowRegistry& registry) : requests_(registry) {}
-    void setStatusPanel(int panel, const QString& text) override
-    {
-        FakeUiService::setStatusPanel(panel, text);
-        requests_.setStatusPanel(panel, text);
-    }
-    void setControlVisible(const QString& window, const QString& control, bool visible) override
-    {
-        FakeUiService::setControlVisible(window, control, visible);
-        requests_.setControlVisible(window, control, visible);
-    }
-    void setControlText(const QString& window, const QString& control, const QString& text) override
-    {
-        FakeUiService::setControlText(window, control, text);
-        requests_.setControlText(window, control, text);
-    }
-
-private:
-    WindowRequests requests_;
-};
 
 // One work order row of JobTable: Row Index, WO Name, ID, Select, Priority, then the
 // release and due dates; the other columns stay empty.
@@ -57,14 +32,9 @@ protected:
 
     // Registers the windows; the loader fills the tables (nullptr: loads nothing).
     void registerWindows();
-    template <typename T> T& window(const QString& name)
-    {
-        T* w = registry.get<T>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return *w;
-    }
+    template <typename T> T& window() { return registry.get<T>(); }
     // A named control of a loaded window.
-    template <typename T> T* control(const QString& window, const QString& name)
+    template <typename T> T* control(Window window, const QString& name)
     {
         WindowController* c = registry.find(window);
         if (!c || !c->view())

@@ -2,13 +2,13 @@
 // The bundled demo shop in a throw-away database, loaded into a fresh program state as
 // the program loads it at start-up, with the schedule start in its first week.
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/TempDatabase.h"
 
 struct DemoShop
 {
     TempDatabase db{QStringLiteral("demo.db")};
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState s;
 
     DemoShop();

@@ -1,4 +1,4 @@
-#include "shell/PickDate.h"
+#include "gui/PickDate.h"
 
 #include "common/ProgramState.h"
 
@@ -8,13 +8,13 @@ PickedDate PickDate(ProgramState& state, const QString& fieldText)
     if (!fieldText.isEmpty()) {
         const auto date = parseDateTime(fieldText, state.DayFirstDates);
         if (!date) {
-            state.ui().messageBox(QStringLiteral("Enter a proper date"));
+            state.dialogs().messageBox(QStringLiteral("Enter a proper date"));
             return {fieldText, false};
         }
         if (*date > toSerial(1999, 12, 31))
             opening = *date;
     }
-    const auto chosen = state.ui().pickDate(opening);
+    const auto chosen = state.dialogs().pickDate(opening);
     if (!chosen)
         return {fieldText, false};
     return {state.showDateTime(*chosen), true};

@@ -1,8 +1,8 @@
-#include "ConsoleUiService.h"
+#include "ConsoleDialogs.h"
 
 #include <cstdio>
 
-void ConsoleUiService::messageBox(const QString& text, const QString& title, MsgIcon)
+void ConsoleDialogs::messageBox(const QString& text, const QString& title, MsgIcon)
 {
     messages << text;
     const QString line = (title.isEmpty() ? text : title + QStringLiteral(": ") + text).simplified();

@@ -1,5 +1,6 @@
-#include "engine/ScheduleCommand.h"
+#include "commands/ScheduleCommand.h"
 
+#include "commands/RunTiming.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/CalendarExceptionLoader.h"
@@ -7,23 +8,17 @@
 #include "engine/Campaign.h"
 #include "engine/ProductionLeveling.h"
 #include "engine/RunControl.h"
+#include "engine/SetupMatrices.h"
 #include "model/CalendarExceptions.h"
 #include "model/CalendarExpansion.h"
 #include "model/JobBuild.h"
 #include "model/ResourceBuild.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
 
 constexpr int SeqColumn = 11;
-
-const QString InputWindow = QStringLiteral("frmFileInput");
-
-// Windows drawn from the last run, closed in this order before the next one.
-const char* const RunWindows[] = {"frmJobsChart", "frmMachineChart", "frmResSchedule", "frmResUtilization",
-                                  "frmSimOutput"};
 
 // The command is in progress for the engine to see, and never after it ended.
 class CommitScope
@@ -37,11 +32,6 @@ public:
 private:
     ProgramState& s_;
 };
-
-void refreshJobGrid(ProgramState& s)
-{
-    s.ui().callWindow(InputWindow, QStringLiteral("RefreshJobGrid"));
-}
 
 // The resource lists of the Locate list, the utilisation table and the machine list,
 // one row per resource row (per machine row for the machine list).
@@ -87,11 +77,11 @@ void setIdentityOrders(ProgramState& s)
 ScheduleCommandResult runCommand(ProgramState& s)
 {
     if (!isTrue(s.InputCollected)) {
-        s.ui().messageBox(QStringLiteral("No valid input for scheduling"));
+        s.dialogs().messageBox(QStringLiteral("No valid input for scheduling"));
         return ScheduleCommandResult::NoInput;
     }
     if (s.JobTable.rowCount() == 0) {
-        s.ui().messageBox(QStringLiteral("No jobs to be scheduled"));
+        s.dialogs().messageBox(QStringLiteral("No jobs to be scheduled"));
         return ScheduleCommandResult::NoJobs;
     }
     QElapsedTimer preparation;
@@ -101,9 +91,8 @@ ScheduleCommandResult runCommand(ProgramState& s)
     const ScheduleCommandResult prepared = PrepareScheduleRun(s);
     if (prepared != ScheduleCommandResult::Scheduled)
         return prepared;
-    const double seconds = double(preparation.nsecsElapsed()) / 1e9;
-    s.ui().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
-    BusyScope busy(s.ui());
+    ShowRunSeconds(s, preparation);
+    BusyScope busy(s.dialogs());
     return RunSchedulingForJobs(s) ? ScheduleCommandResult::Scheduled : ScheduleCommandResult::EngineFailed;
 }
 
@@ -120,8 +109,8 @@ ScheduleCommandResult RunScheduleCommand(ProgramState& s)
         result = ScheduleCommandResult::InputError;
     }
     if (result == ScheduleCommandResult::InputError) {
-        s.ui().messageBox(QStringLiteral("Error in Input"));
-        refreshJobGrid(s);
+        s.dialogs().messageBox(QStringLiteral("Error in Input"));
+        s.windows().refreshJobGrid();
     }
     return result;
 }
@@ -129,9 +118,10 @@ ScheduleCommandResult RunScheduleCommand(ProgramState& s)
 ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
 {
     s.JobInfoReady = TruthFalse;
+    // The start-time text is read here, once; everything below works from ScheduleStart.
     const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates);
     if (!start) {
-        s.ui().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
+        s.dialogs().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
                           QStringLiteral("Do not proceed."));
         return ScheduleCommandResult::BadStartTime;
     }
@@ -139,12 +129,12 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     // longer holds, whatever becomes of this run.
     s.ScheduleAvailable = TruthFalse;
     s.ScheduleStart = *start;
-    BuildDayEndTable(s);
+    BuildDayEndTable(s, *start);
     rebuildResourceLists(s);
 
-    BusyScope busy(s.ui());
+    BusyScope busy(s.dialogs());
     InitMachineArray(s);
-    if (!BuildResourceAndGroupRecords(s))
+    if (!BuildResourceAndGroupRecords(s, *start))
         return ScheduleCommandResult::InputError;
     // The resources may have been re-sorted or edited since the patterns were read.
     ResolvePatternResources(s);
@@ -152,9 +142,10 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     SetJobSequence(s);
     if (!FillJobStructures(s))
         return ScheduleCommandResult::InputError;
+    BuildCollectionsAndSetupMatrices(s);
     OrderJobsByDueDate(s);
     if (!CountOperations(s)) {
-        s.ui().messageBox(QStringLiteral("Error in operation resequencing"));
+        s.dialogs().messageBox(QStringLiteral("Error in operation resequencing"));
         return ScheduleCommandResult::OperationCount;
     }
     s.JobInfoReady = TruthTrue;
@@ -187,13 +178,13 @@ void SetJobSequence(ProgramState& s)
     } catch (...) {
         // The order stays as far as it got; the run goes on with it.
     }
-    refreshJobGrid(s);
+    s.windows().refreshJobGrid();
 }
 
 bool RunSchedulingForJobs(ProgramState& s)
 {
-    for (const char* window : RunWindows)
-        s.ui().unloadWindow(QString::fromLatin1(window));
+    for (Window window : RunWindows)
+        s.windows().unload(window);
     setIdentityOrders(s);
     if (!AssignCollectionsToSetupResources(s))
         s.JobSequence = s.BaseJobOrder;
@@ -201,7 +192,15 @@ bool RunSchedulingForJobs(ProgramState& s)
     // The engine rewrites the records from its first step: until it succeeds there is
     // no schedule to show.
     s.ScheduleAvailable = TruthFalse;
-    const bool scheduled = isTrue(s.ProductionLevelingOn) ? RunSchedulingWithLeveling(s) : RunScheduling(s);
+    QElapsedTimer clock;
+    clock.start();
+    const bool scheduled = isTrue(s.ProductionLevelingOn)
+                               ? RunSchedulingWithLeveling(s, CycleCountFromText(s.CycleCountText))
+                               : RunScheduling(s);
     s.ScheduleAvailable = toTruth(scheduled);
+    if (scheduled) {
+        ShowRunTiming(s, clock);
+        s.windows().show(Window::frmSimOutput);
+    }
     return scheduled;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The UI service of the command-line tools: messages go to standard error and are kept,
+// The dialogs of the command-line tools: messages go to standard error and are kept,
 // questions take their safe default, nothing waits for a person.
-#include "common/UiService.h"
+#include "common/Dialogs.h"
 
 #include <QStringList>
 
-class ConsoleUiService : public SilentUiService
+class ConsoleDialogs : public SilentDialogs
 {
 public:
     QStringList messages;

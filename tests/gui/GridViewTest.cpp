@@ -1,4 +1,4 @@
-#include "shell/GridView.h"
+#include "gui/GridView.h"
 #include "common/DateTime.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // captions, locked columns and per-cell style. The view (GridView) adds widths,
 // hidden columns, cell buttons, header clicks, selection and row change.
 #include "common/GridTable.h"
-#include "shell/GridColumns.h"
+#include "gui/GridColumns.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,13 +1,9 @@
-#include "shell/WindowController.h"
+#include "gui/WindowController.h"
 
-#include "shell/WindowRegistry.h"
+#include "gui/WindowRegistry.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -35,10 +31,10 @@ private:
     WindowController& controller_;
 };
 
-WindowController::WindowController(const QString& name, ProgramState& state, WindowRegistry& registry)
-    : state_(state), registry_(registry)
+WindowController::WindowController(Window id, ProgramState& state, WindowRegistry& registry)
+    : id_(id), state_(state), registry_(registry)
 {
-    setObjectName(name);
+    setObjectName(windowName(id));
 }
 
 WindowController::~WindowController()
@@ -71,7 +67,6 @@ QWidget* WindowController::load()
         }
         frame_ = frame;
     }
-    applyPendingControls();
     onLoaded();
     emit loaded();
     return view_;
@@ -108,9 +103,6 @@ bool WindowController::unload()
     frame_ = nullptr;
     outer->hide();
     outer->deleteLater();
-    // A window loaded again starts from its designed controls.
-    controlVisible_.clear();
-    controlText_.clear();
     unloading_ = false;
     emit unloaded();
     return true;
@@ -119,43 +111,4 @@ bool WindowController::unload()
 bool WindowController::closeRequestedByView()
 {
     return unload();
-}
-
-bool WindowController::callMethod(const QString&, int)
-{
-    return false;
-}
-
-void WindowController::setControlVisible(const QString& control, bool visible)
-{
-    controlVisible_[control] = visible;
-    applyPendingControls();
-}
-
-void WindowController::setControlText(const QString& control, const QString& text)
-{
-    controlText_[control] = text;
-    applyPendingControls();
-}
-
-void WindowController::applyPendingControls()
-{
-    if (!view_)
-        return;
-    for (auto it = controlVisible_.cbegin(); it != controlVisible_.cend(); ++it) {
-        if (auto* w = view_->findChild<QWidget*>(it.key()))
-            w->setVisible(it.value());
-        else if (auto* a = view_->findChild<QAction*>(it.key()))
-            a->setVisible(it.value());
-    }
-    for (auto it = controlText_.cbegin(); it != controlText_.cend(); ++it) {
-        if (auto* label = view_->findChild<QLabel*>(it.key()))
-            label->setText(it.value());
-        else if (auto* edit = view_->findChild<QLineEdit*>(it.key()))
-            edit->setText(it.value());
-        else if (auto* button = view_->findChild<QAbstractButton*>(it.key()))
-            button->setText(it.value());
-        else if (auto* a = view_->findChild<QAction*>(it.key()))
-            a->setText(it.value());
-    }
 }

@@ -1,18 +1,18 @@
-#include "shell/PickDate.h"
+#include "gui/PickDate.h"
 #include "common/ProgramState.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 struct Picker
 {
-    FakeUiService ui;
+    FakeUi ui;
     ProgramState state;
     std::vector<double> openedOn;
     Picker()
     {
-        state.setUi(ui);
+        ui.attachTo(state);
         state.ScheduleStart = toSerial(2024, 3, 8, 15, 0);
     }
 };

@@ -2,7 +2,7 @@
 // The data grid of every window: a QTableView over one GridModel. Adds column widths
 // in twips, hidden columns, buttons in cells, header clicks, the current row and its
 // change, and guarded row deletion. Indices handed out are checked against the table.
-#include "shell/GridModel.h"
+#include "gui/GridModel.h"
 
 #include <QTableView>
 #include <functional>

@@ -1,7 +1,10 @@
 #pragma once
-// Everything the core asks of the user interface goes through this interface: the GUI
-// implements it with real dialogs and windows, tests with a scripted fake. Texts are
-// the system's own and passed as they stand.
+// Everything modal that returns an answer goes through this interface: messages,
+// questions, the input box, the file dialog, the pickers, the busy pointer and
+// progress. The GUI implements it with real dialogs, tests with a scripted fake, the
+// command-line tools silently. Texts are the system's own and passed as they stand.
+#include "common/WindowRequests.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,10 +12,10 @@
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Yes, No, Cancel };
 
-class UiService
+class Dialogs
 {
 public:
-    virtual ~UiService() = default;
+    virtual ~Dialogs() = default;
 
     virtual void messageBox(const QString& text, const QString& title = QString(),
                             MsgIcon icon = MsgIcon::None) = 0;
@@ -25,31 +28,19 @@ public:
     virtual QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) = 0;
     // The date and time picker: nullopt when closed without a change.
     virtual std::optional<double> pickDate(double initial) = 0;
-    // A modal picker (the Locate list and the like): the chosen item, nullopt when none.
-    virtual std::optional<QString> pickItem(const QString& picker, const QStringList& items) = 0;
+    // A modal item picker (the Locate list and the like), named by its window: the
+    // chosen item, nullopt when none.
+    virtual std::optional<QString> pickItem(Window picker, const QStringList& items) = 0;
 
     // The hourglass pointer, kept on a count so nested work restores correctly.
     virtual void setBusy(bool busy) = 0;
-    // Progress of long work: percent 0..100; done() hides it.
+    // Progress of long work: percent 0..100; hideProgress() ends it.
     virtual void showProgress(const QString& text, int percent) = 0;
     virtual void hideProgress() = 0;
-
-    // Main window status bar panels (1-based, as the status bar numbers them).
-    virtual void setStatusPanel(int panel, const QString& text) = 0;
-
-    // Window requests by window name ("frmSimOutput", "frmJobsChart" ...).
-    virtual void showWindow(const QString& window) = 0;
-    virtual void unloadWindow(const QString& window) = 0;
-    // A public method of a window the core cannot see (for example a chart's redraw).
-    // Returns false when the window does not answer it.
-    virtual bool callWindow(const QString& window, const QString& method, int argument = 0) = 0;
-    // A control's visibility or caption that the core changes (wait labels, menu items).
-    virtual void setControlVisible(const QString& window, const QString& control, bool visible) = 0;
-    virtual void setControlText(const QString& window, const QString& control, const QString& text) = 0;
 };
 
 // Answers every question with its default and shows nothing: for the headless tools.
-class SilentUiService : public UiService
+class SilentDialogs : public Dialogs
 {
 public:
     void messageBox(const QString&, const QString&, MsgIcon) override {}
@@ -61,27 +52,21 @@ public:
     }
     QString showFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
     std::optional<double> pickDate(double) override { return std::nullopt; }
-    std::optional<QString> pickItem(const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> pickItem(Window, const QStringList&) override { return std::nullopt; }
     void setBusy(bool) override {}
     void showProgress(const QString&, int) override {}
     void hideProgress() override {}
-    void setStatusPanel(int, const QString&) override {}
-    void showWindow(const QString&) override {}
-    void unloadWindow(const QString&) override {}
-    bool callWindow(const QString&, const QString&, int) override { return false; }
-    void setControlVisible(const QString&, const QString&, bool) override {}
-    void setControlText(const QString&, const QString&, const QString&) override {}
 };
 
 // Shows the busy pointer for the life of a scope, on every exit.
 class BusyScope
 {
 public:
-    explicit BusyScope(UiService& ui) : ui_(ui) { ui_.setBusy(true); }
-    ~BusyScope() { ui_.setBusy(false); }
+    explicit BusyScope(Dialogs& dialogs) : dialogs_(dialogs) { dialogs_.setBusy(true); }
+    ~BusyScope() { dialogs_.setBusy(false); }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    UiService& ui_;
+    Dialogs& dialogs_;
 };

@@ -2,12 +2,13 @@
 // A window is two objects: this controller, which lives for the whole program run and
 // keeps the window's public members, and a view widget that exists only while the
 // window is loaded. Using a closed window loads it again.
-#include <QMap>
+#include "common/WindowRequests.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <QWidget>
+
 class WindowRegistry;
 struct ProgramState;
 
@@ -15,9 +16,10 @@ class WindowController : public QObject
 {
     Q_OBJECT
 public:
-    WindowController(const QString& name, ProgramState& state, WindowRegistry& registry);
+    WindowController(Window id, ProgramState& state, WindowRegistry& registry);
     ~WindowController() override;
 
+    Window id() const { return id_; }
     QString name() const { return objectName(); }
     bool isLoaded() const { return !view_.isNull(); }
     // The loaded view, or nullptr while the window is closed.
@@ -30,13 +32,6 @@ public:
     // Asks the window whether it may close, then destroys the view. False when the
     // window refused; true also when it was not loaded.
     bool unload();
-
-    // A public method reached by name from the core; false when the window has none.
-    virtual bool callMethod(const QString& method, int argument);
-    // Visibility and text of a named control (a widget or a menu action). Kept while
-    // the window is closed and applied when it loads.
-    void setControlVisible(const QString& control, bool visible);
-    void setControlText(const QString& control, const QString& text);
 
     // Child windows live in the main window's document area; top-level ones do not.
     virtual bool isChildWindow() const { return true; }
@@ -60,13 +55,11 @@ protected:
 private:
     friend class WindowCloseFilter;
     bool closeRequestedByView();
-    void applyPendingControls();
 
+    const Window id_;
     ProgramState& state_;
     WindowRegistry& registry_;
     QPointer<QWidget> view_;
     QPointer<QWidget> frame_; // the document-area frame around the view, when any
     bool unloading_ = false;
-    QMap<QString, bool> controlVisible_;
-    QMap<QString, QString> controlText_;
 };

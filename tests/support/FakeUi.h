@@ -1,13 +1,17 @@
 #pragma once
-// A scripted UI service for tests: records every message and request, answers
-// questions from queues of preset answers (then from the defaults), never blocks.
-#include "common/UiService.h"
+// Scripted dialogs and recorded window requests for tests: records every message and
+// request, answers questions from queues of preset answers (then from the defaults),
+// never blocks.
+#include "common/Dialogs.h"
+#include "common/WindowRequests.h"
 
 #include <QMap>
 #include <QStringList>
 #include <deque>
 
-class FakeUiService : public UiService
+struct ProgramState;
+
+class FakeUi : public Dialogs, public WindowRequests
 {
 public:
     struct Message
@@ -18,10 +22,11 @@ public:
 
     std::vector<Message> messages;
     QStringList questions;
+    // Window names; window method calls as "frmJobsChart.CopyJobSeq(0)".
     QStringList shownWindows, unloadedWindows, windowCalls;
     QMap<int, QString> statusPanels;
+    // Control states the core set, as "window.control".
     QMap<QString, bool> controlVisible;
-    QMap<QString, QString> controlText;
     int busyDepth = 0;
     int busyCalls = 0;
 
@@ -33,9 +38,13 @@ public:
     std::deque<std::optional<QString>> pickAnswers;
     QStringList fileDialogRequests;
 
+    // Both seams of the state lead here.
+    void attachTo(ProgramState& state);
+
     QStringList messageTexts() const;
     QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
 
+    // Dialogs
     void messageBox(const QString& text, const QString& title, MsgIcon icon) override;
     bool askYesNo(const QString& text, const QString& title) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
@@ -43,20 +52,23 @@ public:
                                     const QString& defaultText) override;
     QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) override;
     std::optional<double> pickDate(double initial) override;
-    std::optional<QString> pickItem(const QString& picker, const QStringList& items) override;
+    std::optional<QString> pickItem(Window picker, const QStringList& items) override;
     void setBusy(bool busy) override;
     void showProgress(const QString&, int) override {}
     void hideProgress() override {}
+
+    // WindowRequests
+    void show(Window window) override { shownWindows << windowName(window); }
+    void unload(Window window) override { unloadedWindows << windowName(window); }
     void setStatusPanel(int panel, const QString& text) override { statusPanels[panel] = text; }
-    void showWindow(const QString& window) override { shownWindows << window; }
-    void unloadWindow(const QString& window) override { unloadedWindows << window; }
-    bool callWindow(const QString& window, const QString& method, int argument) override;
-    void setControlVisible(const QString& window, const QString& control, bool visible) override
-    {
-        controlVisible[window + u'.' + control] = visible;
-    }
-    void setControlText(const QString& window, const QString& control, const QString& text) override
-    {
-        controlText[window + u'.' + control] = text;
-    }
+    void showChangeoverTimesMenu() override;
+    void setInputWaitVisible(bool visible) override;
+    void refreshJobGrid() override;
+    void copyJobSeq() override;
+    void updateJobOpnList(int operation) override;
+    void drawGanttChart() override;
+    void drawResourceChart() override;
+
+private:
+    void call(Window window, const char* method, int argument = 0);
 };

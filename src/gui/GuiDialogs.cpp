@@ -1,6 +1,7 @@
-#include "shell/GuiUiService.h"
+#include "gui/GuiDialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -55,35 +56,33 @@ std::optional<QStringList> fileDialogFilters(const QString& kind)
     return std::nullopt;
 }
 
-GuiUiService::GuiUiService(WindowRegistry& registry) : requests_(registry) {}
-
-GuiUiService::~GuiUiService()
+GuiDialogs::~GuiDialogs()
 {
     while (busyDepth_ > 0)
         setBusy(false);
 }
 
-QWidget* GuiUiService::dialogParent() const
+QWidget* dialogParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
 }
 
-void GuiUiService::messageBox(const QString& text, const QString& title, MsgIcon icon)
+void GuiDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon)
 {
     QMessageBox box(boxIcon(icon), titleOr(title), shown(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
-bool GuiUiService::askYesNo(const QString& text, const QString& title)
+bool GuiDialogs::askYesNo(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
     return box.exec() == QMessageBox::Yes;
 }
 
-Answer GuiUiService::askYesNoCancel(const QString& text, const QString& title)
+Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
@@ -97,7 +96,7 @@ Answer GuiUiService::askYesNoCancel(const QString& text, const QString& title)
     }
 }
 
-std::optional<QString> GuiUiService::inputBox(const QString& prompt, const QString& title,
+std::optional<QString> GuiDialogs::inputBox(const QString& prompt, const QString& title,
                                               const QString& defaultText)
 {
     bool ok = false;
@@ -108,7 +107,7 @@ std::optional<QString> GuiUiService::inputBox(const QString& prompt, const QStri
     return text;
 }
 
-QString GuiUiService::showFileDialog(const QString& kind, const QString& mode, const QString& defaultName)
+QString GuiDialogs::showFileDialog(const QString& kind, const QString& mode, const QString& defaultName)
 {
     // A kind not in the list keeps the filter of the previous call.
     if (auto filters = fileDialogFilters(kind))
@@ -120,12 +119,12 @@ QString GuiUiService::showFileDialog(const QString& kind, const QString& mode, c
     return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter, &selected);
 }
 
-std::optional<double> GuiUiService::pickDate(double initial)
+std::optional<double> GuiDialogs::pickDate(double initial)
 {
     return datePicker_ ? datePicker_(initial) : std::nullopt;
 }
 
-std::optional<QString> GuiUiService::pickItem(const QString& picker, const QStringList& items)
+std::optional<QString> GuiDialogs::pickItem(Window picker, const QStringList& items)
 {
     auto it = itemPickers_.constFind(picker);
     if (it == itemPickers_.cend() || !*it)
@@ -133,7 +132,7 @@ std::optional<QString> GuiUiService::pickItem(const QString& picker, const QStri
     return (*it)(items);
 }
 
-void GuiUiService::setBusy(bool busy)
+void GuiDialogs::setBusy(bool busy)
 {
     if (busy) {
         ++busyDepth_;
@@ -142,4 +141,16 @@ void GuiUiService::setBusy(bool busy)
         --busyDepth_;
         QApplication::restoreOverrideCursor();
     }
+}
+
+void GuiDialogs::showProgress(const QString& text, int percent)
+{
+    if (progress_)
+        progress_(text, std::clamp(percent, 0, 100));
+}
+
+void GuiDialogs::hideProgress()
+{
+    if (progress_)
+        progress_(QString(), -1);
 }

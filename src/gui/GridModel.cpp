@@ -1,4 +1,4 @@
-#include "shell/GridModel.h"
+#include "gui/GridModel.h"
 
 #include "common/DateTime.h"
 #include "common/Values.h"

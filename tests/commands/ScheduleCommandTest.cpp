@@ -1,10 +1,11 @@
 // The Schedule command without its window, over a small shop loaded from its database.
-#include "engine/ScheduleCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "commands/OpenInputCommand.h"
 #include "data/InputLoad.h"
 #include "model/ResourceBuild.h"
-#include "support/FakeUiService.h"
+#include "support/FakeUi.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
 
@@ -22,12 +23,12 @@ class ScheduleCommandTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        s.setUi(ui);
+        ui.attachTo(s);
         s.StartTimeText = SmallShopStart;
         fillSmallShop(db);
         ASSERT_TRUE(db.openIn(s));
-        ASSERT_TRUE(LoadInputFile(s)) << ui.messageTexts().join(u'|').toStdString();
-        ui = FakeUiService{};
+        ASSERT_TRUE(OpenInputFile(s)) << ui.messageTexts().join(u'|').toStdString();
+        ui = FakeUi{};
     }
 
     QStringList column(int c) const
@@ -47,7 +48,7 @@ protected:
 
     TempDatabase db;
     ProgramState s;
-    FakeUiService ui;
+    FakeUi ui;
 };
 
 TEST_F(ScheduleCommandTest, SchedulesTheSelectedWorkOrdersAndOpensTheOutput)
@@ -136,7 +137,7 @@ TEST_F(ScheduleCommandTest, RefusesWithoutInputJobsOrStartTime)
         ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
         const DateSerial start = s.ScheduleStart;
         const double completion = s.JobRecords[1].CompletionTime;
-        ui = FakeUiService{};
+        ui = FakeUi{};
         s.StartTimeText = QStringLiteral(" 02/01/27 06:00 AM ");
         c.spoil(s);
 
@@ -155,14 +156,14 @@ TEST_F(ScheduleCommandTest, RefusesWithoutInputJobsOrStartTime)
         // Set up the next case afresh.
         s.InputCollected = TruthTrue;
         s.StartTimeText = SmallShopStart;
-        ASSERT_TRUE(LoadInputFile(s));
+        ASSERT_TRUE(OpenInputFile(s));
     }
 }
 
 TEST_F(ScheduleCommandTest, AnEngineFailureLeavesNoScheduleAvailable)
 {
     ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
-    ui = FakeUiService{};
+    ui = FakeUi{};
     // Drilling has no working time left: M2 goes onto the never-available calendar.
     const int m2 = resourceRow(QStringLiteral("M2"));
     ASSERT_GE(m2, 0);
@@ -180,7 +181,7 @@ TEST_F(ScheduleCommandTest, AnEngineFailureLeavesNoScheduleAvailable)
 TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)
 {
     ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
-    ui = FakeUiService{};
+    ui = FakeUi{};
     s.ResourceTable.setValue(resourceRow(QStringLiteral("M1")), ResourceColumn::CalNum, 99);
 
     EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::InputError);
@@ -213,7 +214,7 @@ TEST_F(ScheduleCommandTest, TheDispatchOrderNumbersSeqAndMayReprioritise)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "by due date " << c.byDueDate << ", reprioritise " << c.reprioritise);
-        ASSERT_TRUE(LoadInputFile(s));
+        ASSERT_TRUE(OpenInputFile(s));
         s.DueDatePriorityChecked = c.byDueDate;
         s.bytRepriorityByDD = std::uint8_t(c.reprioritise);
         ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
@@ -229,8 +230,8 @@ TEST_F(ScheduleCommandTest, TheDispatchOrderNumbersSeqAndMayReprioritise)
 TEST(SetJobSequence, RefreshesTheGridEvenWithoutASeqColumn)
 {
     ProgramState s;
-    FakeUiService ui;
-    s.setUi(ui);
+    FakeUi ui;
+    ui.attachTo(s);
     s.JobTable = GridTable(2, 5);
     s.JobTable.setValue(0, 2, QStringLiteral("B"));
     s.JobTable.setValue(1, 2, QStringLiteral("A"));

@@ -1,0 +1,52 @@
+#include "gui/WindowRegistry.h"
+
+#include <algorithm>
+
+WindowRegistry::~WindowRegistry()
+{
+    // Views go before the controllers that own their handlers.
+    for (auto it = controllers_.rbegin(); it != controllers_.rend(); ++it)
+        it->reset();
+}
+
+void WindowRegistry::place(std::unique_ptr<WindowController> controller)
+{
+    WindowController*& slot = byWindow_[std::size_t(controller->id())];
+    if (slot) {
+        auto old = std::find_if(controllers_.begin(), controllers_.end(),
+                                [slot](const auto& c) { return c.get() == slot; });
+        controllers_.erase(old);
+    }
+    slot = controller.get();
+    controllers_.push_back(std::move(controller));
+}
+
+bool WindowRegistry::show(Window window)
+{
+    WindowController* c = find(window);
+    if (!c)
+        return false;
+    c->show();
+    return true;
+}
+
+bool WindowRegistry::unload(Window window)
+{
+    WindowController* c = find(window);
+    return c ? c->unload() : false;
+}
+
+bool WindowRegistry::isLoaded(Window window) const
+{
+    WindowController* c = find(window);
+    return c && c->isLoaded();
+}
+
+std::vector<WindowController*> WindowRegistry::loadedChildWindows() const
+{
+    std::vector<WindowController*> out;
+    for (const auto& c : controllers_)
+        if (c->isChildWindow() && c->isLoaded())
+            out.push_back(c.get());
+    return out;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Every window is a single instance, reached through this registry by its controller
+// type (`registry.get<frmEditJob>()`) or by its name in the window list.
+#include "gui/WindowController.h"
+
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <QMdiArea>
+
+class WindowRegistry
+{
+public:
+    WindowRegistry() = default;
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // Registers a window's controller; the registry owns it. A window registered
+    // again replaces the earlier controller.
+    template <typename T> T& add(std::unique_ptr<T> controller)
+    {
+        T& ref = *controller;
+        place(std::move(controller));
+        return ref;
+    }
+    // The controller of a window, nullptr while none is registered.
+    WindowController* find(Window window) const { return byWindow_[std::size_t(window)]; }
+    // The controller of a registered window by its type. Reaching a window that was
+    // never registered is a programming error.
+    template <typename T> T& get() const
+    {
+        auto* c = dynamic_cast<T*>(find(T::Id));
+        if (!c)
+            throw std::logic_error("window not registered: " + windowName(T::Id).toStdString());
+        return *c;
+    }
+
+    // The controller by its type, nullptr while none is registered (tests register
+    // only the windows they drive).
+    template <typename T> T* tryGet() const { return dynamic_cast<T*>(find(T::Id)); }
+
+    // False when the window is not registered (windows not built yet answer nothing).
+    bool show(Window window);
+    bool unload(Window window);
+    bool isLoaded(Window window) const;
+
+    // Where child windows are placed; without one they become top-level widgets.
+    void setDocumentArea(QMdiArea* area) { area_ = area; }
+    QMdiArea* documentArea() const { return area_; }
+
+    // The loaded child windows, in registration order.
+    std::vector<WindowController*> loadedChildWindows() const;
+
+private:
+    void place(std::unique_ptr<WindowController> controller);
+
+    std::vector<std::unique_ptr<WindowController>> controllers_;
+    std::array<WindowController*, WindowCount> byWindow_{};
+    QPointer<QMdiArea> area_;
+};

@@ -1,0 +1,114 @@
+#include "support/FakeUi.h"
+
+#include "common/ProgramState.h"
+
+namespace {
+template <typename T> T takeOr(std::deque<T>& queue, T fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T v = std::move(queue.front());
+    queue.pop_front();
+    return v;
+}
+} // namespace
+
+void FakeUi::attachTo(ProgramState& state)
+{
+    state.setDialogs(*this);
+    state.setWindows(*this);
+}
+
+QStringList FakeUi::messageTexts() const
+{
+    QStringList out;
+    for (const auto& m : messages)
+        out << m.text;
+    return out;
+}
+
+void FakeUi::messageBox(const QString& text, const QString& title, MsgIcon icon)
+{
+    messages.push_back({text, title, icon});
+}
+
+bool FakeUi::askYesNo(const QString& text, const QString&)
+{
+    questions << text;
+    return takeOr(yesNoAnswers, false);
+}
+
+Answer FakeUi::askYesNoCancel(const QString& text, const QString&)
+{
+    questions << text;
+    return takeOr(yesNoCancelAnswers, Answer::Cancel);
+}
+
+std::optional<QString> FakeUi::inputBox(const QString& prompt, const QString&, const QString&)
+{
+    questions << prompt;
+    return takeOr(inputAnswers, std::optional<QString>());
+}
+
+QString FakeUi::showFileDialog(const QString& kind, const QString& mode, const QString& defaultName)
+{
+    fileDialogRequests << kind + u'|' + mode + u'|' + defaultName;
+    return takeOr(fileDialogAnswers, QString());
+}
+
+std::optional<double> FakeUi::pickDate(double)
+{
+    return takeOr(dateAnswers, std::optional<double>());
+}
+
+std::optional<QString> FakeUi::pickItem(Window, const QStringList&)
+{
+    return takeOr(pickAnswers, std::optional<QString>());
+}
+
+void FakeUi::setBusy(bool busy)
+{
+    busyDepth += busy ? 1 : -1;
+    if (busy)
+        ++busyCalls;
+}
+
+void FakeUi::showChangeoverTimesMenu()
+{
+    controlVisible[QStringLiteral("mdifrmMain.mnuChangeoverTimes")] = true;
+}
+
+void FakeUi::setInputWaitVisible(bool visible)
+{
+    controlVisible[QStringLiteral("frmFileInput.lblWait")] = visible;
+}
+
+void FakeUi::refreshJobGrid()
+{
+    call(Window::frmFileInput, "RefreshJobGrid");
+}
+
+void FakeUi::copyJobSeq()
+{
+    call(Window::frmJobsChart, "CopyJobSeq");
+}
+
+void FakeUi::updateJobOpnList(int operation)
+{
+    call(Window::frmJobsChart, "UpdateJobOpnList", operation);
+}
+
+void FakeUi::drawGanttChart()
+{
+    call(Window::frmJobsChart, "DrawGanttChart");
+}
+
+void FakeUi::drawResourceChart()
+{
+    call(Window::frmMachineChart, "DrawResourceChart");
+}
+
+void FakeUi::call(Window window, const char* method, int argument)
+{
+    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) + u')';
+}
