@@ -108,9 +108,14 @@ int TempDatabase::count(const QString& table)
 
 bool TempDatabase::openIn(ProgramState& s)
 {
-    s.setProgramFolder(folder());
+    return openIn(s, folder(), path_);
+}
+
+bool TempDatabase::openIn(ProgramState& s, const QString& folder, const QString& path)
+{
+    s.setProgramFolder(folder);
     s.AskForInputFile = 0;
-    if (!WriteRememberedInputFile(s, path_))
+    if (!WriteRememberedInputFile(s, path))
         return false;
     return OpenInputDatabase(s);
 }

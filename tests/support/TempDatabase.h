@@ -32,6 +32,9 @@ public:
     // Makes `s` use this folder as the program's folder, remembers the database in
     // AccessInputfiles.txt and opens it as the input database.
     bool openIn(ProgramState& s);
+    // The same for a database file `path` written by other means, with `folder` as the
+    // program's folder.
+    static bool openIn(ProgramState& s, const QString& folder, const QString& path);
 
     static QString sourceFile(const QString& relative);
 
