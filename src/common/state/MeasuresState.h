@@ -1,6 +1,7 @@
 #pragma once
 // Measures of the last run and the result tables that views, reports and exports share.
 #include "common/GridTable.h"
+#include "common/Truth.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,8 @@ inline constexpr int GroupScheduleColumns = 12;
 // detailed schedule and work-order summary).
 inline constexpr int DetailScheduleColumns = 11;
 inline constexpr int JobSummaryColumns = 18;
+// Columns of ResourceScheduleTable and ResourceScheduleWorkTable (one resource's tasks).
+inline constexpr int ResourceScheduleColumns = 11;
 
 // One operation of a job: indices into JobRecords and the job's Ops.
 struct ScheduledOperationRef
@@ -58,4 +61,14 @@ struct MeasuresState
     // and exports.
     GridTable DetailScheduleTable{0, DetailScheduleColumns};
     GridTable JobSummaryTable{0, JobSummaryColumns};
+
+    // One resource's tasks that start in a time window, one row per task, and the same
+    // rows with each run of consecutive processing tasks merged into its first row.
+    // Rebuilt for one resource and window by every BuildResourceScheduleTable.
+    GridTable ResourceScheduleTable{0, ResourceScheduleColumns};
+    GridTable ResourceScheduleWorkTable{0, ResourceScheduleColumns};
+
+    // Whether the order and group schedule files carry the "Actual Hours" column:
+    // computed when the export window opens, kept after it closes (-1 or 0).
+    Truth HasActualHoursColumn = TruthFalse;
 };
