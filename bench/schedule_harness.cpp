@@ -119,8 +119,10 @@ int main(int argc, char** argv)
         if (!FillScheduleTables(s, WholeScheduleWindow(s), totals) || !UpdateUtilizationTableForSchedule(s))
             return failed(QStringLiteral("Error in output generation"));
         print("listing_ms", millisecondsOf(timer));
-        const QString summary =
-            QDir(parser.value(csvOption)).absoluteFilePath(QStringLiteral("OrderScheduleSummary.csv"));
+        const QDir folder(parser.value(csvOption));
+        if (!folder.mkpath(QStringLiteral(".")))
+            return failed(QStringLiteral("cannot create the folder ") + folder.path());
+        const QString summary = folder.absoluteFilePath(QStringLiteral("OrderScheduleSummary.csv"));
         if (!SaveOutputInMultipleCSVfiles(s, summary, ScheduleCsvChoice{}))
             return failed(QStringLiteral("Saving NOT successful"));
         print("csv_ms", millisecondsOf(timer));
