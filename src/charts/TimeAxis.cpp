@@ -3,6 +3,7 @@
 #include "charts/TimeView.h"
 #include "common/Values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,11 +71,14 @@ AxisKind axisKindFor(const AxisRules& rules, std::int32_t timeUnitSeconds)
 
 std::optional<std::int64_t> dateLabelSpacing(double hourWidth)
 {
-    double n = roundHalfEven(800.0 / (hourWidth * 24.0));
-    if (!positiveFinite(hourWidth) || !(n <= MaxLabelSpacing))
+    if (!positiveFinite(hourWidth))
+        return std::nullopt;
+    const double dayWidth = hourWidth * 24.0;
+    double n = std::max(1.0, roundHalfEven(800.0 / dayWidth));
+    if (!(n <= MaxLabelSpacing))
         return std::nullopt;
     // The spacing is compared in single precision, as the scale is kept.
-    while (float(n) * float(hourWidth) * 24.0f < 750.0f)
+    while (float(n * dayWidth) < 750.0f)
         n += 1.0;
     return std::int64_t(n);
 }
