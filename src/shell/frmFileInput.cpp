@@ -7,6 +7,7 @@
 #include "gui/GridView.h"
 #include "shell/JobGridSort.h"
 #include "shell/OperationRows.h"
+#include "shell/frmPartImage.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
 
@@ -496,8 +497,8 @@ void frmFileInput::openPartDocument(int row, int column)
     if (!file.isFile())
         return;
     if (file.suffix().toUpper() != QLatin1String("PDF")) {
-        // A picture opens in the part image window (frmPartImage.PrtFileName), which
-        // this build does not have yet.
+        registry().get<frmPartImage>().PrtFileName = path;
+        registry().show(Window::frmPartImage);
         return;
     }
     if (!services_.openDocument || !services_.openDocument(path))

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "gui/GridView.h"
 #include "shell/frmFileInput.h"
+#include "shell/frmPartImage.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -180,8 +181,14 @@ TEST_F(FileInputTest, PartNumberOpensItsDocument)
     clickCellButton(0, 16);
     EXPECT_EQ(openedDocuments, QStringList{pdf});
     clickCellButton(1, 16); // no such file: nothing
+    EXPECT_FALSE(registry.isLoaded(Window::frmPartImage));
     clickCellButton(2, 16); // a picture: the picture window, not the viewer
     EXPECT_EQ(openedDocuments.size(), 1);
+    // Its content is no picture: the window opens empty.
+    auto& picture = window<frmPartImage>();
+    EXPECT_TRUE(picture.isLoaded());
+    EXPECT_EQ(picture.PrtFileName, image);
+    EXPECT_FALSE(picture.blnFileExists);
     EXPECT_TRUE(ui.messages.empty());
 
     window<frmFileInput>().setServices([this] {
@@ -191,6 +198,7 @@ TEST_F(FileInputTest, PartNumberOpensItsDocument)
     }());
     clickCellButton(0, 16);
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in loading PDF file: \r\n") + pdf);
+    EXPECT_FALSE(picture.isLoaded()); // another document closes the picture first
 }
 
 TEST_F(FileInputTest, DeletingTheOnlyOperationIsRefused)
