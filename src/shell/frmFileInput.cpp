@@ -9,6 +9,7 @@
 #include "shell/GridLayout.h"
 #include "shell/JobGridSort.h"
 #include "shell/OperationRows.h"
+#include "shell/frmPartImage.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -492,8 +493,8 @@ void frmFileInput::openPartDocument(int row, int column)
     if (!file.isFile())
         return;
     if (file.suffix().toUpper() != QLatin1String("PDF")) {
-        // A picture opens in the part image window (frmPartImage.PrtFileName), which
-        // this build does not have yet.
+        registry().get<frmPartImage>().PrtFileName = path;
+        registry().show(Window::frmPartImage);
         return;
     }
     if (!services_.openDocument || !services_.openDocument(path))
