@@ -131,14 +131,14 @@ bool writeProjectSchedules(const ProgramState& s, CsvFileWriter& out)
 // The lines of the merged schedule the last build left in ResourceScheduleWorkTable.
 bool writeResourceRows(const ProgramState& s, const QString& resId, CsvFileWriter& out)
 {
-    using namespace ResScheduleCol;
+    using namespace ResourceScheduleColumn;
     const GridTable& t = s.ResourceScheduleWorkTable;
     for (int row = 0; row < t.rowCount(); ++row) {
         const OperationRecord* o = operationAt(s, indexCell(t, row, Job), indexCell(t, row, Op));
         if (!o)
             return false;
         out.addLine({csvBare(resId), csvBare(t.text(row, WorkOrderId)), csvQuoted(t.text(row, PartNumber)),
-                     csvQuoted(t.text(row, OpLabel)), csvBare(t.text(row, StartText)),
+                     csvQuoted(t.text(row, Operation)), csvBare(t.text(row, StartText)),
                      csvBare(u' ' + t.text(row, FinishText)), hoursText(double(o->RunTime))});
     }
     return true;
@@ -172,24 +172,24 @@ bool writeGroupSchedules(ProgramState& s, const QString& groupId, CsvFileWriter&
                               "Actual Hours, Initial Duration, Resources, Due Date")
              : QStringLiteral("Group ID, Job ID, Operation,  Start Time, Finish Time, Hours Scheduled, "
                               "Initial Duration, Resources, Due Date")});
+    using namespace GroupScheduleColumn;
     const GridTable& t = s.GroupScheduleTable;
-    if (t.columnCount() < 11)
+    if (t.columnCount() <= Op)
         return false;
     for (int row = 0; row < t.rowCount(); ++row) {
-        // Columns: 2 group (resource) ID, 3 job ID, 4 task, 5 and 6 start and finish
-        // seconds, 7 resources used, 8 due date, 9 job index, 10 operation index.
-        if (!groupId.isEmpty() && t.text(row, 2) != groupId)
+        // The group schedule names each row's resource as its group.
+        if (!groupId.isEmpty() && t.text(row, ResourceId) != groupId)
             continue;
-        const int job = indexCell(t, row, 9);
-        const int op = indexCell(t, row, 10);
+        const int job = indexCell(t, row, Job);
+        const int op = indexCell(t, row, Op);
         if (!operationAt(s, job, op))
             return false;
         QStringList fields{
-            csvBare(t.text(row, 2)), csvBare(t.text(row, 3)), csvQuoted(t.text(row, 4)),
-            csvBare(s.showDateTime(s.ScheduleStart + t.number(row, 5) / double(SecondsPerDay))),
-            csvBare(s.showDateTime(s.ScheduleStart + t.number(row, 6) / double(SecondsPerDay)))};
+            csvBare(t.text(row, ResourceId)), csvBare(t.text(row, JobId)), csvQuoted(t.text(row, Task)),
+            csvBare(s.showDateTime(s.ScheduleStart + t.number(row, StartSeconds) / double(SecondsPerDay))),
+            csvBare(s.showDateTime(s.ScheduleStart + t.number(row, FinishSeconds) / double(SecondsPerDay)))};
         appendOperationHours(s, job, op, fields);
-        fields << csvQuoted(t.text(row, 7)) << csvBare(t.text(row, 8));
+        fields << csvQuoted(t.text(row, ResourcesUsed)) << csvBare(t.text(row, DueText));
         out.addLine(fields);
     }
     return true;
@@ -200,7 +200,7 @@ bool writeGroupSchedules(ProgramState& s, const QString& groupId, CsvFileWriter&
 bool SaveProjectSummary(ProgramState& s, const QString& file)
 {
     return writeCsvFile(s, file, "Saving job summary NOT successful", [&s](CsvFileWriter& out) {
-        using namespace SummaryCol;
+        using namespace JobSummaryColumn;
         out.addLine({QStringLiteral(
             "Work Order ID,Proj_Type #,Customer,Start Time,Finish Time,Due Date, Early / Late, Lead Time")});
         const GridTable& t = s.JobSummaryTable;
@@ -221,13 +221,14 @@ bool SaveResourceSummary(ProgramState& s, const QString& file)
 {
     return writeCsvFile(s, file, "Saving resource summary NOT successful", [&s](CsvFileWriter& out) {
         out.addLine({QStringLiteral("Resource ID, Resource Name,  Sched. Hours, Avail. Hours, Util. %")});
+        using namespace UtilizationColumn;
         const GridTable& t = s.UtilizationTable;
-        if (t.columnCount() < 8)
+        if (t.columnCount() <= UtilPct)
             return false;
-        // Columns: 3 resource ID, 4 name, 5 used hours, 6 available hours, 7 utilisation.
         for (int row = 0; row < t.rowCount(); ++row)
-            out.addLine({csvBare(t.text(row, 3)), csvQuoted(t.text(row, 4)), csvBare(t.text(row, 5)),
-                         csvBare(t.text(row, 6)), csvBare(t.text(row, 7))});
+            out.addLine({csvBare(t.text(row, ResourceId)), csvQuoted(t.text(row, Name)),
+                         csvBare(t.text(row, UsedHours)), csvBare(t.text(row, AvailHours)),
+                         csvBare(t.text(row, UtilPct))});
         return true;
     });
 }

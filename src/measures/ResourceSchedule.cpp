@@ -35,8 +35,8 @@ bool validTask(const ProgramState& s, int job, int op)
 
 void emptyTables(ProgramState& s)
 {
-    s.ResourceScheduleTable = GridTable(0, ResourceScheduleColumns);
-    s.ResourceScheduleWorkTable = GridTable(0, ResourceScheduleColumns);
+    s.ResourceScheduleTable = GridTable(0, ResourceScheduleColumn::Count);
+    s.ResourceScheduleWorkTable = GridTable(0, ResourceScheduleColumn::Count);
 }
 
 QString timeText(const ProgramState& s, std::int64_t seconds, bool weekday)
@@ -52,16 +52,16 @@ QString dueText(const ProgramState& s, const JobRecord& j)
 void writeTaskRow(const ProgramState& s, GridTable& t, int row, const ResourceRecord& r, int task,
                   bool weekday, const QString& due)
 {
-    using namespace ResScheduleCol;
+    using namespace ResourceScheduleColumn;
     const int job = r.TaskJob[size_t(task)];
     const int op = r.TaskOp[size_t(task)];
     const JobRecord& j = s.JobRecords[size_t(job)];
     t.setValue(row, Job, job);
     t.setValue(row, WorkOrderId, j.JobID);
-    t.setValue(row, CustomerName, j.CustomerName);
+    t.setValue(row, Customer, j.CustomerName);
     t.setValue(row, PartNumber, j.PartNumber);
-    t.setValue(row, OpLabel, j.Ops[size_t(op)].OpLabel);
-    t.setValue(row, SetupText,
+    t.setValue(row, Operation, j.Ops[size_t(op)].OpLabel);
+    t.setValue(row, Setup,
                r.TaskKind[size_t(task)] == TaskKindSetup ? QStringLiteral("Setup") : QStringLiteral(""));
     t.setValue(row, StartText, timeText(s, r.TaskStart[size_t(task)], weekday));
     t.setValue(row, FinishText, timeText(s, r.TaskFinish[size_t(task)], weekday));
@@ -72,7 +72,7 @@ void writeTaskRow(const ProgramState& s, GridTable& t, int row, const ResourceRe
 
 void copyRow(const GridTable& from, int fromRow, GridTable& to, int toRow)
 {
-    for (int c = 0; c < ResourceScheduleColumns; ++c)
+    for (int c = 0; c < ResourceScheduleColumn::Count; ++c)
         to.setValue(toRow, c, from.value(fromRow, c));
 }
 
@@ -86,12 +86,13 @@ GridTable mergeProcessingRuns(const GridTable& detail, const std::vector<bool>& 
     for (int r = 0; r < rows; ++r)
         if (setupRow[size_t(r)] || r == 0 || setupRow[size_t(r - 1)])
             ++kept;
-    GridTable work(kept, ResourceScheduleColumns);
+    GridTable work(kept, ResourceScheduleColumn::Count);
     int out = -1;
     for (int r = 0; r < rows; ++r) {
         const bool continuesRun = !setupRow[size_t(r)] && r > 0 && !setupRow[size_t(r - 1)];
         if (continuesRun)
-            work.setValue(out, ResScheduleCol::FinishText, detail.value(r, ResScheduleCol::FinishText));
+            work.setValue(out, ResourceScheduleColumn::FinishText,
+                          detail.value(r, ResourceScheduleColumn::FinishText));
         else
             copyRow(detail, r, work, ++out);
     }
@@ -104,7 +105,7 @@ bool ListResourceSchedule(ProgramState& s, int resource, DateSerial from, DateSe
 {
     const ResourceRecord* r = resourceAt(s, resource);
     if (!r) {
-        s.ResourceScheduleTable = GridTable(0, ResourceScheduleColumns);
+        s.ResourceScheduleTable = GridTable(0, ResourceScheduleColumn::Count);
         return false;
     }
     if (r->taskCount() == 0) {
@@ -117,7 +118,7 @@ bool ListResourceSchedule(ProgramState& s, int resource, DateSerial from, DateSe
     const std::int64_t toSeconds = std::max<std::int64_t>(secondsAfter(s.ScheduleStart, to), 0);
     if (BuildResourceScheduleTable(s, resource, fromSeconds, toSeconds, true))
         return true;
-    s.ResourceScheduleTable = GridTable(0, ResourceScheduleColumns);
+    s.ResourceScheduleTable = GridTable(0, ResourceScheduleColumn::Count);
     return false;
 }
 
@@ -143,7 +144,7 @@ bool BuildResourceScheduleTable(ProgramState& s, int resource, std::int64_t from
         listed.push_back(i);
     }
 
-    GridTable detail(int(listed.size()), ResourceScheduleColumns);
+    GridTable detail(int(listed.size()), ResourceScheduleColumn::Count);
     std::vector<bool> setupRow(listed.size());
     // A job's tasks mostly follow one another (its setup, then its run).
     int dueJob = 0;
@@ -165,11 +166,11 @@ bool BuildResourceScheduleTable(ProgramState& s, int resource, std::int64_t from
 bool CopyResourceScheduleTable(ProgramState& s)
 {
     const GridTable& work = s.ResourceScheduleWorkTable;
-    if (work.columnCount() < ResourceScheduleColumns) {
-        s.ResourceScheduleWorkTable = GridTable(0, ResourceScheduleColumns);
+    if (work.columnCount() < ResourceScheduleColumn::Count) {
+        s.ResourceScheduleWorkTable = GridTable(0, ResourceScheduleColumn::Count);
         return false;
     }
-    GridTable copy(work.rowCount(), ResourceScheduleColumns);
+    GridTable copy(work.rowCount(), ResourceScheduleColumn::Count);
     for (int row = 0; row < work.rowCount(); ++row)
         copyRow(work, row, copy, row);
     s.ResourceScheduleTable = std::move(copy);

@@ -9,21 +9,6 @@
 
 struct ProgramState;
 
-// Columns of ResourceScheduleTable and ResourceScheduleWorkTable.
-namespace ResScheduleCol {
-inline constexpr int Job = 0; // job index into JobRecords
-inline constexpr int WorkOrderId = 1;
-inline constexpr int CustomerName = 2;
-inline constexpr int PartNumber = 3;
-inline constexpr int OpLabel = 4;
-inline constexpr int SetupText = 5;  // "Setup" for a setup task, else empty
-inline constexpr int StartText = 6;  // DateTimeFormat text, with the weekday when asked
-inline constexpr int FinishText = 7; // in a merged row, the finish of the run's last task
-inline constexpr int Op = 8;         // operation index into the job's Ops
-inline constexpr int Blank = 9;      // always ""
-inline constexpr int DueText = 10;   // the job's due date in DateTimeFormat
-} // namespace ResScheduleCol
-
 // The windows' entry. For a resource with tasks, builds both tables for the tasks that
 // start from `from` to `to` (taken to whole seconds after ScheduleStart, times before it
 // as 0), with weekdays; on a failed build ResourceScheduleTable ends empty and the

@@ -3,14 +3,11 @@
 #include "common/ProgramState.h"
 #include "data/ScheduleCsvExport.h"
 #include "data/ScheduleCsvWriters.h"
-#include "gui/GridColumns.h"
-#include "gui/WindowRegistry.h"
 #include "output/SaveOptionsView.h"
+#include "shell/TwipsForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -29,7 +26,6 @@ QWidget* frmSaveOptions::createView()
 {
     auto* v = new SaveOptionsView;
     ui_ = v;
-    v->resize(twipsToPixels(WidthTwips), twipsToPixels(HeightTwips));
     connect(v->cmdSelectFile, &QPushButton::clicked, this, [this] { cmdSelectFile_Click(); });
     connect(v->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
@@ -40,23 +36,10 @@ void frmSaveOptions::onLoaded()
 {
     ProgramState& s = state();
     ui_->txtFileName->setText(s.programFile(QStringLiteral("OrderScheduleSummary.csv")));
-    fitIntoDocumentArea();
+    // The designed size where the document area puts the window, reduced to fit it.
+    const QWidget* outer = ui_->parentWidget() ? ui_->parentWidget() : ui_.data();
+    placeWindow(ui_, leftTwips(outer), topTwips(outer), WidthTwips, HeightTwips);
     ComputeHasActualHoursColumn(s);
-}
-
-void frmSaveOptions::fitIntoDocumentArea()
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(ui_->parentWidget());
-    QMdiArea* area = registry().documentArea();
-    if (!frame || !area)
-        return;
-    const QSize room = area->viewport()->size();
-    if (room.isEmpty())
-        return;
-    frame->resize(frame->size().boundedTo(room));
-    const int left = std::clamp(frame->x(), 0, std::max(room.width() - frame->width(), 0));
-    const int top = std::clamp(frame->y(), 0, std::max(room.height() - frame->height(), 0));
-    frame->move(left, top);
 }
 
 void frmSaveOptions::cmdSelectFile_Click()

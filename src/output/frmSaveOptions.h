@@ -36,7 +36,6 @@ protected:
 private:
     void cmdSelectFile_Click();
     void cmdSave_Click();
-    void fitIntoDocumentArea();
 
     QPointer<SaveOptionsView> ui_;
 };

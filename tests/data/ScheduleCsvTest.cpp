@@ -122,14 +122,15 @@ protected:
 TEST_F(ScheduleCsvTest, OrderSummaryCutsTheWeekdayAndKeepsAwkwardTextsIntact)
 {
     listWholeSchedule();
-    s.JobSummaryTable.setValue(1, 2, QStringLiteral("WO,2")); // a work order ID with a comma
+    s.JobSummaryTable.setValue(1, JobSummaryColumn::WorkOrderId,
+                               QStringLiteral("WO,2")); // a work order ID with a comma
     ASSERT_TRUE(SaveProjectSummary(s, path("summary.csv")));
     const QStringList text = lines(path("summary.csv"));
     ASSERT_EQ(text.size(), 3);
     EXPECT_EQ(text[0], QStringLiteral("Work Order ID,Proj_Type #,Customer,Start Time,Finish Time,Due Date, "
                                       "Early / Late, Lead Time"));
-    EXPECT_TRUE(text[1].startsWith(QStringLiteral(
-        "WO-1,\"P,1\",\"Acme, \"\"Best\"\" Ltd\", 03/04/24 08:00 AM, 03/04/24 09:59 AM, 03/05/24 08:00 AM,Er: ")))
+    EXPECT_TRUE(text[1].startsWith(QStringLiteral("WO-1,\"P,1\",\"Acme, \"\"Best\"\" Ltd\", 03/04/24 08:00 "
+                                                  "AM, 03/04/24 09:59 AM, 03/05/24 08:00 AM,Er: ")))
         << text[1].toStdString();
 
     const auto table = readCsvFile(path("summary.csv"));
@@ -137,9 +138,11 @@ TEST_F(ScheduleCsvTest, OrderSummaryCutsTheWeekdayAndKeepsAwkwardTextsIntact)
     ASSERT_EQ(table->rows.size(), 2u);
     EXPECT_EQ(table->field(0, QStringLiteral("Customer")), QStringLiteral("Acme, \"Best\" Ltd"));
     EXPECT_EQ(table->field(0, QStringLiteral("Proj_Type #")), QStringLiteral("P,1"));
-    EXPECT_EQ(table->field(0, QStringLiteral("Lead Time")), s.JobSummaryTable.text(0, 15));
+    EXPECT_EQ(table->field(0, QStringLiteral("Lead Time")),
+              s.JobSummaryTable.text(0, JobSummaryColumn::LeadTimeDays));
     EXPECT_EQ(table->field(1, QStringLiteral("Work Order ID")), QStringLiteral("WO,2"));
-    EXPECT_EQ(table->field(1, QStringLiteral("Early / Late")), s.JobSummaryTable.text(1, 8));
+    EXPECT_EQ(table->field(1, QStringLiteral("Early / Late")),
+              s.JobSummaryTable.text(1, JobSummaryColumn::Lateness));
     records(path("summary.csv"));
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -172,10 +175,12 @@ TEST_F(ScheduleCsvTest, ActualHoursOnlyWhileAResourceWithTasksHasAnotherTimeFact
     ASSERT_TRUE(SaveProjectSchedules(s, path("orders.csv")));
     ASSERT_TRUE(SaveGroupSchedules(s, path("groups.csv"), QString()));
     const QStringList orders = lines(path("orders.csv"));
-    EXPECT_EQ(orders[0], QStringLiteral("ProjectID, Seq #, Operation, Start Time,Finish Time, Hours Scheduled, "
-                                        "Actual Hours, Initial Duration, Resouce Used"));
-    EXPECT_EQ(orders[1],
-              QStringLiteral("WO-1,10,\"10 - Cut\",Mar 4 2024 08:00 AM,Mar 4 2024 08:29 AM,1.50,1.50,5.00,\"M1\""));
+    EXPECT_EQ(orders[0],
+              QStringLiteral("ProjectID, Seq #, Operation, Start Time,Finish Time, Hours Scheduled, "
+                             "Actual Hours, Initial Duration, Resouce Used"));
+    EXPECT_EQ(
+        orders[1],
+        QStringLiteral("WO-1,10,\"10 - Cut\",Mar 4 2024 08:00 AM,Mar 4 2024 08:29 AM,1.50,1.50,5.00,\"M1\""));
     EXPECT_EQ(lines(path("groups.csv"))[0],
               QStringLiteral("Group ID, Job ID, Operation,  Start Time, Finish Time, Hours Scheduled, Actual "
                              "Hours, Initial Duration, Resources, Due Date"));
@@ -191,15 +196,16 @@ TEST_F(ScheduleCsvTest, ActualHoursOnlyWhileAResourceWithTasksHasAnotherTimeFact
 TEST_F(ScheduleCsvTest, ResourceSchedulesMergeRunsAndSkipIdleResources)
 {
     ASSERT_TRUE(SaveResourceSchedules(s, path("resources.csv")));
-    EXPECT_EQ(lines(path("resources.csv")),
-              (QStringList{
-                  "Resource ID, Work Order ID, Proj_Type, Oper. Desc.,Start Time,Finish Time, Min/Hours Scheduled",
-                  "M1,WO-1,\"P,1\",\"10 - Cut\", 03/04/24 08:00 AM ,  03/04/24 08:10 AM ,1.50",
-                  // The batch of WO-2 merges into the run of WO-1's batch.
-                  "M1,WO-1,\"P,1\",\"10 - Cut\", 03/04/24 08:10 AM ,  03/04/24 08:49 AM ,1.50",
-                  "M1,WO-1,\"P,1\",\"20 - Drill, deep\", 03/04/24 08:50 AM ,  03/04/24 09:00 AM ,60.00",
-                  "M1,WO-1,\"P,1\",\"20 - Drill, deep\", 03/04/24 09:00 AM ,  03/04/24 09:59 AM ,60.00",
-                  "M2,WO-1,\"P,1\",\"20 - Drill\", 03/04/24 09:23 AM ,  03/04/24 09:40 AM ,1.00"}));
+    EXPECT_EQ(
+        lines(path("resources.csv")),
+        (QStringList{
+            "Resource ID, Work Order ID, Proj_Type, Oper. Desc.,Start Time,Finish Time, Min/Hours Scheduled",
+            "M1,WO-1,\"P,1\",\"10 - Cut\", 03/04/24 08:00 AM ,  03/04/24 08:10 AM ,1.50",
+            // The batch of WO-2 merges into the run of WO-1's batch.
+            "M1,WO-1,\"P,1\",\"10 - Cut\", 03/04/24 08:10 AM ,  03/04/24 08:49 AM ,1.50",
+            "M1,WO-1,\"P,1\",\"20 - Drill, deep\", 03/04/24 08:50 AM ,  03/04/24 09:00 AM ,60.00",
+            "M1,WO-1,\"P,1\",\"20 - Drill, deep\", 03/04/24 09:00 AM ,  03/04/24 09:59 AM ,60.00",
+            "M2,WO-1,\"P,1\",\"20 - Drill\", 03/04/24 09:23 AM ,  03/04/24 09:40 AM ,1.00"}));
     records(path("resources.csv"));
 
     // A resource whose build fails is left out; the rest is written.
@@ -222,12 +228,15 @@ TEST_F(ScheduleCsvTest, GroupSchedulesBuildTheTableAndFilterByGroup)
     ASSERT_TRUE(SaveGroupSchedules(s, path("groups.csv"), QString()));
     const QStringList all = lines(path("groups.csv"));
     ASSERT_EQ(all.size(), 5);
-    EXPECT_EQ(all[0], QStringLiteral("Group ID, Job ID, Operation,  Start Time, Finish Time, Hours Scheduled, "
-                                     "Initial Duration, Resources, Due Date"));
-    EXPECT_EQ(all[1], QStringLiteral("M1,WO-1,\"10 - 10 - Cut\", 03/04/24 08:10 AM , 03/04/24 08:29 AM ,1.50,5.00,"
-                                     "\"M1\", 03/05/24 08:00 AM "));
-    EXPECT_EQ(all[2], QStringLiteral("M1,WO-2,\"10 - 10 - Saw\", 03/04/24 08:30 AM , 03/04/24 08:49 AM ,20.00,,"
-                                     "\"M1\", 03/04/24 08:00 AM "));
+    EXPECT_EQ(all[0],
+              QStringLiteral("Group ID, Job ID, Operation,  Start Time, Finish Time, Hours Scheduled, "
+                             "Initial Duration, Resources, Due Date"));
+    EXPECT_EQ(all[1],
+              QStringLiteral("M1,WO-1,\"10 - 10 - Cut\", 03/04/24 08:10 AM , 03/04/24 08:29 AM ,1.50,5.00,"
+                             "\"M1\", 03/05/24 08:00 AM "));
+    EXPECT_EQ(all[2],
+              QStringLiteral("M1,WO-2,\"10 - 10 - Saw\", 03/04/24 08:30 AM , 03/04/24 08:49 AM ,20.00,,"
+                             "\"M1\", 03/04/24 08:00 AM "));
     records(path("groups.csv"));
 
     ASSERT_TRUE(SaveGroupSchedules(s, path("M2-Schedule.csv"), QStringLiteral("M2")));
@@ -248,7 +257,7 @@ TEST_F(ScheduleCsvTest, AFailingWriterShowsItsMessageAndLeavesTheOldFile)
 
     f.resource(m1).InGroupSchedule = TruthTrue;
     ASSERT_TRUE(SaveGroupSchedules(s, path("groups.csv"), QString()));
-    s.GroupScheduleTable.setValue(1, 9, 42); // a job index that no record has
+    s.GroupScheduleTable.setValue(1, GroupScheduleColumn::Job, 42); // a job index that no record has
     EXPECT_FALSE(SaveGroupSchedules(s, path("old.csv"), QString()));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Saving group schedules NOT successful"));
 
@@ -269,11 +278,11 @@ TEST_F(ScheduleCsvTest, AFailingWriterShowsItsMessageAndLeavesTheOldFile)
 
 TEST_F(ScheduleCsvTest, ResourceSummaryFollowsTheTablesOrder)
 {
-    s.UtilizationTable = GridTable(2, 8);
+    s.UtilizationTable = GridTable(2, UtilizationColumn::Count);
     const QStringList rows[2] = {{"2", "2", "0", "M2", "Press, big", "1.00", "8.00", "12.50"},
                                  {"1", "1", "0", "M1", "Lathe", "2.00", "8.00", "25.00"}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 8; ++c)
+        for (int c = 0; c < UtilizationColumn::Count; ++c)
             s.UtilizationTable.setValue(r, c, rows[r][c]);
     ASSERT_TRUE(SaveResourceSummary(s, path("res.csv")));
     EXPECT_EQ(lines(path("res.csv")),
@@ -290,13 +299,13 @@ TEST_F(ScheduleCsvTest, SaveWritesTheSummaryAndTheChosenFilesIntoItsFolder)
                                              ScheduleCsvChoice{}, &folder));
     EXPECT_EQ(folder, dir.path());
     const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(written, (QStringList{"GroupSchedules.csv", "OrderSchedules.csv", "Plan.CsV", "ResourceSchedules.csv",
-                                    "ResourceSummary.csv"}));
+    EXPECT_EQ(written, (QStringList{"GroupSchedules.csv", "OrderSchedules.csv", "Plan.CsV",
+                                    "ResourceSchedules.csv", "ResourceSummary.csv"}));
     EXPECT_TRUE(ui.messages.empty());
 
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
-    ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("sub/plan.txt"), ScheduleCsvChoice{false, false, false, false},
-                                             &folder));
+    ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("sub/plan.txt"),
+                                             ScheduleCsvChoice{false, false, false, false}, &folder));
     EXPECT_EQ(folder, path("sub"));
     EXPECT_EQ(QDir(path("sub")).entryList(QDir::Files), QStringList{"plan.txt.csv"});
 }
@@ -319,8 +328,8 @@ TEST_F(ScheduleCsvTest, AFailingFileDoesNotStopTheLaterOnes)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ResourceSummary.csv"))); // cannot be replaced
     EXPECT_FALSE(SaveOutputInMultipleCSVfiles(s, path("OrderScheduleSummary.csv"), ScheduleCsvChoice{}));
     EXPECT_EQ(ui.messageTexts(), QStringList{"Saving resource summary NOT successful"});
-    for (const char* name : {"OrderScheduleSummary.csv", "OrderSchedules.csv", "ResourceSchedules.csv",
-                             "GroupSchedules.csv"})
+    for (const char* name :
+         {"OrderScheduleSummary.csv", "OrderSchedules.csv", "ResourceSchedules.csv", "GroupSchedules.csv"})
         EXPECT_TRUE(QFile::exists(path(QLatin1String(name)))) << name;
     EXPECT_EQ(ui.busyDepth, 0);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-namespace col = ResScheduleCol;
+namespace col = ResourceScheduleColumn;
 
 // One machine with setup, batch, batch (another job), setup, batch, and an idle
 // worker. The run starts on Monday 2024-03-04 at 08:00.
@@ -57,11 +57,11 @@ TEST_F(ResourceScheduleTest, DetailedTableListsEveryTaskAndTheWorkTableMergesRun
     const GridTable& work = s.ResourceScheduleWorkTable;
     EXPECT_EQ(detail.columnCount(), 11);
     EXPECT_EQ(work.columnCount(), 11);
-    EXPECT_EQ(column(detail, col::SetupText), (QStringList{"Setup", "", "", "Setup", ""}));
+    EXPECT_EQ(column(detail, col::Setup), (QStringList{"Setup", "", "", "Setup", ""}));
     EXPECT_EQ(column(detail, col::WorkOrderId), (QStringList{"WO-A", "WO-A", "WO-B", "WO-A", "WO-A"}));
 
     // The run of two batches (of different jobs) shows the first job and the second's finish.
-    EXPECT_EQ(column(work, col::SetupText), (QStringList{"Setup", "", "Setup", ""}));
+    EXPECT_EQ(column(work, col::Setup), (QStringList{"Setup", "", "Setup", ""}));
     EXPECT_EQ(column(work, col::WorkOrderId), (QStringList{"WO-A", "WO-A", "WO-A", "WO-A"}));
     EXPECT_EQ(work.text(1, col::StartText), QStringLiteral(" 03/04/24 08:10 AM "));
     EXPECT_EQ(work.text(1, col::FinishText), QStringLiteral(" 03/04/24 08:49 AM "));
@@ -90,10 +90,10 @@ TEST_F(ResourceScheduleTest, WindowTakesTasksByTheirStartAlone)
     // 600 .. 3000: the first setup starts before, the last batch after the window; the
     // second setup starts inside and keeps its real finish.
     ASSERT_TRUE(BuildResourceScheduleTable(s, m1, 600, 3000, false));
-    EXPECT_EQ(column(s.ResourceScheduleTable, col::SetupText), (QStringList{"", "", "Setup"}));
+    EXPECT_EQ(column(s.ResourceScheduleTable, col::Setup), (QStringList{"", "", "Setup"}));
     EXPECT_EQ(s.ResourceScheduleTable.text(2, col::FinishText), QStringLiteral(" 03/04/24 08:59 AM "));
     // A run that reaches the table's end takes the last row's finish.
-    EXPECT_EQ(column(s.ResourceScheduleWorkTable, col::SetupText), (QStringList{"", "Setup"}));
+    EXPECT_EQ(column(s.ResourceScheduleWorkTable, col::Setup), (QStringList{"", "Setup"}));
     EXPECT_EQ(s.ResourceScheduleWorkTable.text(0, col::FinishText), QStringLiteral(" 03/04/24 08:49 AM "));
 
     ASSERT_TRUE(BuildResourceScheduleTable(s, m1, 8000, 9000, false));
@@ -135,7 +135,7 @@ TEST_F(ResourceScheduleTest, ListingConvertsDatesAndNamesAnIdleResource)
 {
     // Dates before the start count as time 0, so the first setup is listed.
     ASSERT_TRUE(ListResourceSchedule(s, m1, s.ScheduleStart - 1.0, s.ScheduleStart + 700.0 / 86400.0, true));
-    EXPECT_EQ(column(s.ResourceScheduleTable, col::SetupText), (QStringList{"Setup", ""}));
+    EXPECT_EQ(column(s.ResourceScheduleTable, col::Setup), (QStringList{"Setup", ""}));
     EXPECT_TRUE(s.ResourceScheduleTable.text(0, col::StartText).endsWith(QStringLiteral("Mon")));
 
     ASSERT_TRUE(ListResourceSchedule(s, w1, s.ScheduleStart, s.ScheduleStart + 1, false));

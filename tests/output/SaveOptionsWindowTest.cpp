@@ -3,10 +3,10 @@
 #include "OutputFixture.h"
 
 #include "data/CsvReader.h"
+#include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
 #include "output/SaveOptionsView.h"
 #include "output/frmSaveOptions.h"
-#include "gui/WindowRegistry.h"
 #include "shell/mdifrmMain.h"
 
 #include <QCheckBox>
@@ -160,8 +160,7 @@ TEST_F(SaveOptionsWindow, BrowseReplacesTheNameUnlessCancelled)
     EXPECT_EQ(name->text(), QStringLiteral("/data/other.csv"));
     control<QPushButton>("cmdSelectFile")->click(); // cancelled
     EXPECT_EQ(name->text(), QStringLiteral("/data/other.csv"));
-    EXPECT_EQ(o.ui.fileDialogRequests,
-              (QStringList{"CSV|save|/data/plan.csv", "CSV|save|/data/other.csv"}));
+    EXPECT_EQ(o.ui.fileDialogRequests, (QStringList{"CSV|save|/data/plan.csv", "CSV|save|/data/other.csv"}));
 }
 
 TEST_F(SaveOptionsWindow, SaveScheduleOpensItAnew)
@@ -191,8 +190,8 @@ TEST_F(SaveOptionsWindow, FitsASmallDocumentAreaAndScrolls)
     auto* frame = qobject_cast<QMdiSubWindow*>(window->view()->parentWidget());
     ASSERT_NE(frame, nullptr);
     const QRect area = main->view()->findChild<QMdiArea*>()->viewport()->rect();
-    EXPECT_TRUE(area.contains(frame->geometry())) << frame->geometry().width() << "x"
-                                                  << frame->geometry().height();
+    EXPECT_TRUE(area.contains(frame->geometry()))
+        << frame->geometry().width() << "x" << frame->geometry().height();
     auto* view = static_cast<SaveOptionsView*>(window->view());
     EXPECT_TRUE(view->verticalScrollBar()->isVisible() || view->horizontalScrollBar()->isVisible());
     grab("i25_save_options_small");
