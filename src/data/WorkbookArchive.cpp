@@ -1,6 +1,7 @@
 #include "data/WorkbookArchive.h"
 
 #include <QFile>
+#include <algorithm>
 #include <zip.h>
 
 struct WorkbookArchive::Zip
@@ -50,8 +51,17 @@ bool WorkbookArchive::open(const QString& path, const WorkbookLimits& limits)
         error_ = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limits.maxFileBytes);
         return false;
     }
+    // Read in chunks up to the limit: the file may be larger than it said, or
+    // endless (a device).
     auto zip = std::make_unique<Zip>();
-    zip->bytes = file.read(limits.maxFileBytes + 1);
+    zip->bytes.reserve(qsizetype(file.size()));
+    while (!file.atEnd() && zip->bytes.size() <= limits.maxFileBytes) {
+        const QByteArray chunk =
+            file.read(std::min<qint64>(1 << 20, limits.maxFileBytes + 1 - zip->bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        zip->bytes.append(chunk);
+    }
     if (zip->bytes.size() > limits.maxFileBytes) {
         error_ = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(limits.maxFileBytes);
         return false;

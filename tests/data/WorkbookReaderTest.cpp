@@ -455,6 +455,62 @@ TEST_F(WorkbookReader, PartsLargerThanTheLimitAreRefused)
     EXPECT_TRUE(b.sheet(QStringLiteral("Data")));
 }
 
+// Whatever the damage, the reader answers with a workbook or a reason, never a crash.
+TEST_F(WorkbookReader, RandomDamageNeverCrashes)
+{
+    TestWorkbook book(path("good.xlsx"));
+    lxw_worksheet* ws = book.addSheet(QStringLiteral("Data"));
+    book.writeRows(ws, 1, {{"Template", "Job", 1.5, true}, {"A", "WO-1", 2.0, false}});
+    book.write(ws, 3, 1, at(2024, 3, 4), book.format("yyyy-mm-dd", true, 0x00FF00));
+    ASSERT_TRUE(book.close());
+    const QByteArray sheetXml = readZipEntry(path("good.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"));
+    QFile good(path("good.xlsx"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray zipBytes = good.readAll();
+    good.close();
+
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    auto damage = [&](QByteArray bytes) {
+        for (int k = 1 + int(next(4)); k > 0; --k) {
+            const int at = int(next(std::uint32_t(bytes.size())));
+            if (next(2))
+                bytes[at] = char(next(256));
+            else
+                bytes.remove(at, 1 + int(next(16)));
+        }
+        return bytes;
+    };
+    auto readCells = [](const Worksheet& sheet) {
+        for (int r = 1; r <= std::min(sheet.usedRange().lastRow, 10); ++r)
+            for (int c = 1; c <= 5; ++c) {
+                sheet.value(r, c);
+                sheet.text(r, c);
+                sheet.font(r, c);
+            }
+    };
+    const std::vector<QString> strings{QStringLiteral("Template"), QStringLiteral("Job")};
+    const auto styles = std::make_shared<WorkbookStyles>();
+    for (int round = 0; round < 100; ++round) {
+        QFile f(path("damaged.xlsx"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damage(zipBytes));
+        f.close();
+        Workbook b;
+        if (b.open(path("damaged.xlsx")))
+            for (const QString& name : b.sheetNames())
+                if (auto sheet = b.sheet(name))
+                    readCells(*sheet);
+
+        WorksheetParser parser(strings, styles, false);
+        if (auto sheet = parser.parse(QStringLiteral("Data"), damage(sheetXml), QStringLiteral("sheet1.xml")))
+            readCells(*sheet);
+    }
+}
+
 TEST_F(WorkbookReader, AWorksheetOutlivesItsWorkbook)
 {
     std::optional<Worksheet> sheet;
