@@ -1,6 +1,7 @@
 #include "data/NewOrdersImport.h"
 
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/Workbook.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Sheet columns (from 1) and the plan columns they fill.
+// Sheet columns, from 1.
 enum SheetColumn {
     ColTemplate = 1,
     ColJobId,
@@ -23,19 +24,6 @@ enum SheetColumn {
     ColPriority,
     ColSelected
 };
-enum PlanColumn {
-    PlanNumber = 0,
-    PlanTemplate = 1,
-    PlanJobId = 3,
-    PlanPart,
-    PlanQty,
-    PlanRelease,
-    PlanDue,
-    PlanCount,
-    PlanPriority,
-    PlanSelected
-};
-constexpr int PlanColumns = 11;
 
 // A count or priority: the leading number of the cell's text as a Single.
 std::optional<float> singleValue(const QString& text)
@@ -60,17 +48,17 @@ bool fillPlanRow(GridTable& plan, int k, const Worksheet& sheet, int r, const QS
     const std::optional<float> priority = singleValue(sheet.text(r, ColPriority));
     if (!qty || !count || !priority)
         return false;
-    plan.setValue(k, PlanNumber, k + 1);
-    plan.setValue(k, PlanTemplate, templateName);
-    plan.setValue(k, PlanJobId, sheet.text(r, ColJobId));
-    plan.setValue(k, PlanPart, sheet.text(r, ColPart));
-    plan.setValue(k, PlanQty, *qty);
-    plan.setValue(k, PlanRelease, dateOrToday(sheet.value(r, ColRelease), dayFirst, today));
-    plan.setValue(k, PlanDue, dateOrToday(sheet.value(r, ColDue), dayFirst, today));
-    plan.setValue(k, PlanCount, *count);
-    plan.setValue(k, PlanPriority, *priority);
+    plan.setValue(k, PlanQtyColumn::Row, k + 1);
+    plan.setValue(k, PlanQtyColumn::TemplateId, templateName);
+    plan.setValue(k, PlanQtyColumn::WorkOrderId, sheet.text(r, ColJobId));
+    plan.setValue(k, PlanQtyColumn::PartNumber, sheet.text(r, ColPart));
+    plan.setValue(k, PlanQtyColumn::Qty, *qty);
+    plan.setValue(k, PlanQtyColumn::ReleaseDate, dateOrToday(sheet.value(r, ColRelease), dayFirst, today));
+    plan.setValue(k, PlanQtyColumn::DueDate, dateOrToday(sheet.value(r, ColDue), dayFirst, today));
+    plan.setValue(k, PlanQtyColumn::BatchCount, *count);
+    plan.setValue(k, PlanQtyColumn::Priority, *priority);
     if (leadingNumber(sheet.text(r, ColSelected)) != 0)
-        plan.setValue(k, PlanSelected, -1);
+        plan.setValue(k, PlanQtyColumn::Selected, -1);
     return true;
 }
 
@@ -100,7 +88,7 @@ std::optional<GridTable> newOrdersPlan(const Worksheet& sheet, bool dayFirst, Da
         if (!templateName.isEmpty())
             taken.emplace_back(r, std::move(templateName));
     }
-    GridTable plan(int(taken.size()), PlanColumns);
+    GridTable plan(int(taken.size()), PlanQtyColumn::Count);
     for (int k = 0; k < int(taken.size()); ++k)
         if (!fillPlanRow(plan, k, sheet, taken[k].first, taken[k].second, dayFirst, today))
             return std::nullopt;

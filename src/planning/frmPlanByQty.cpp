@@ -1,6 +1,7 @@
 #include "planning/frmPlanByQty.h"
 
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "data/NewOrdersImport.h"
 #include "data/Workbook.h"
 #include "gui/GridView.h"
@@ -17,20 +18,25 @@ namespace {
 
 struct PlanColumnDesign
 {
+    int column;
     const char* caption;
     bool hidden;
     double widthTwips;
 };
 
-// The grid's columns over the plan's eleven; the dates are wide enough for a date
-// with its time.
+// The grid's columns over the plan; the dates are wide enough for a date with its time.
 constexpr PlanColumnDesign PlanGridColumns[] = {
-    {" # ", false, 600},           {"Template_ID", false, 1440},
-    {"Index", true, 1440},         {"Work Order ID", false, 1440},
-    {"Part Number", false, 1440},  {"Qty", false, 900},
-    {"Release_Date", false, 2100}, {"Due_Date", false, 2100},
-    {"Batch Count", true, 1440},   {"Priority", false, 900},
-    {"Selected", false, 900},
+    {PlanQtyColumn::Row, " # ", false, 600},
+    {PlanQtyColumn::TemplateId, "Template_ID", false, 1440},
+    {PlanQtyColumn::TemplateIndex, "Index", true, 1440},
+    {PlanQtyColumn::WorkOrderId, "Work Order ID", false, 1440},
+    {PlanQtyColumn::PartNumber, "Part Number", false, 1440},
+    {PlanQtyColumn::Qty, "Qty", false, 900},
+    {PlanQtyColumn::ReleaseDate, "Release_Date", false, 2100},
+    {PlanQtyColumn::DueDate, "Due_Date", false, 2100},
+    {PlanQtyColumn::BatchCount, "Batch Count", true, 1440},
+    {PlanQtyColumn::Priority, "Priority", false, 900},
+    {PlanQtyColumn::Selected, "Selected", false, 900},
 };
 
 // Hides "Wait" on every way out of the import.
@@ -89,11 +95,11 @@ void frmPlanByQty::onLoaded()
     ProgramState& s = state();
     TDBGplan->gridModel().setDayFirst(s.DayFirstDates);
     TDBGplan->bind(&s.PlanQtyTable);
-    for (int c = 0; c < int(std::size(PlanGridColumns)); ++c) {
-        if (GridColumn* column = TDBGplan->column(c)) {
-            column->caption = QString::fromLatin1(PlanGridColumns[c].caption);
-            column->hidden = PlanGridColumns[c].hidden;
-            column->widthTwips = PlanGridColumns[c].widthTwips;
+    for (const PlanColumnDesign& design : PlanGridColumns) {
+        if (GridColumn* column = TDBGplan->column(design.column)) {
+            column->caption = QString::fromLatin1(design.caption);
+            column->hidden = design.hidden;
+            column->widthTwips = design.widthTwips;
         }
     }
     TDBGplan->applyColumns();

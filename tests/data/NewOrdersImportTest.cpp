@@ -3,6 +3,7 @@
 #include "data/NewOrdersImport.h"
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "data/Workbook.h"
 #include "support/FakeUi.h"
 #include "support/TestWorkbook.h"
@@ -39,8 +40,8 @@ protected:
         ui.attachTo(s);
         s.setProgramFolder(dir.path());
         // A plan that an import must replace, or keep when it fails.
-        s.PlanQtyTable = GridTable(1, 11);
-        s.PlanQtyTable.setValue(0, 1, QStringLiteral("Kept"));
+        s.PlanQtyTable = GridTable(1, PlanQtyColumn::Count);
+        s.PlanQtyTable.setValue(0, PlanQtyColumn::TemplateId, QStringLiteral("Kept"));
     }
     QString workbookPath() const { return QDir(dir.path()).filePath(QStringLiteral("NewOrders.xlsx")); }
     // NewOrders.xlsx with a header row and `rows` below it on sheet `sheetName`.
@@ -53,7 +54,7 @@ protected:
     void expectPlanKept()
     {
         ASSERT_EQ(plan().rowCount(), 1);
-        EXPECT_EQ(plan().value(0, 1), QVariant(QStringLiteral("Kept")));
+        EXPECT_EQ(plan().value(0, PlanQtyColumn::TemplateId), QVariant(QStringLiteral("Kept")));
     }
 };
 
@@ -66,28 +67,31 @@ TEST_F(NewOrdersImport, EveryColumnFillsItsPlanColumn)
     ASSERT_TRUE(ReadNewOrdersSheet(s));
     EXPECT_TRUE(ui.messages.empty());
     ASSERT_EQ(plan().rowCount(), 2);
-    ASSERT_EQ(plan().columnCount(), 11);
+    ASSERT_EQ(plan().columnCount(), PlanQtyColumn::Count);
 
-    EXPECT_EQ(plan().value(0, 0), QVariant(1));
-    EXPECT_EQ(plan().value(0, 1), QVariant(QStringLiteral("Bracket"))) << "the template is trimmed";
-    EXPECT_TRUE(plan().value(0, 2).isNull()) << "the template index is found later";
-    EXPECT_EQ(plan().value(0, 3), QVariant(QStringLiteral("WO-1")));
-    EXPECT_EQ(plan().value(0, 4), QVariant(QStringLiteral("P-100")));
-    EXPECT_EQ(plan().value(0, 5), QVariant(12));
-    EXPECT_EQ(plan().value(0, 6), QVariant(at(2024, 3, 4)));
-    EXPECT_EQ(plan().value(0, 7), QVariant(at(2024, 3, 29, 16, 30)));
-    EXPECT_EQ(plan().value(0, 8), QVariant(3.0f));
-    EXPECT_EQ(plan().value(0, 9), QVariant(5.5f));
-    EXPECT_EQ(plan().value(0, 10), QVariant(-1));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::Row), QVariant(1));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::TemplateId), QVariant(QStringLiteral("Bracket")))
+        << "the template is trimmed";
+    EXPECT_TRUE(plan().value(0, PlanQtyColumn::TemplateIndex).isNull())
+        << "the template index is found later";
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::WorkOrderId), QVariant(QStringLiteral("WO-1")));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::PartNumber), QVariant(QStringLiteral("P-100")));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::Qty), QVariant(12));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::ReleaseDate), QVariant(at(2024, 3, 4)));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::DueDate), QVariant(at(2024, 3, 29, 16, 30)));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::BatchCount), QVariant(3.0f));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::Priority), QVariant(5.5f));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::Selected), QVariant(-1));
 
-    EXPECT_EQ(plan().value(1, 0), QVariant(2));
-    EXPECT_EQ(plan().value(1, 4), QVariant(QString()));
-    EXPECT_EQ(plan().value(1, 5), QVariant(7)) << "the leading number of a text";
-    EXPECT_EQ(plan().value(1, 6), QVariant(at(2024, 3, 15))) << "a text that reads as a date";
-    EXPECT_EQ(plan().value(1, 7), QVariant(today())) << "a text that is no date";
-    EXPECT_EQ(plan().value(1, 8), QVariant(0.0f));
-    EXPECT_EQ(plan().value(1, 9), QVariant(2.0f));
-    EXPECT_EQ(plan().value(1, 10), QVariant(-1));
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::Row), QVariant(2));
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::PartNumber), QVariant(QString()));
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::Qty), QVariant(7)) << "the leading number of a text";
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::ReleaseDate), QVariant(at(2024, 3, 15)))
+        << "a text that reads as a date";
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::DueDate), QVariant(today())) << "a text that is no date";
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::BatchCount), QVariant(0.0f));
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::Priority), QVariant(2.0f));
+    EXPECT_EQ(plan().value(1, PlanQtyColumn::Selected), QVariant(-1));
 }
 
 TEST_F(NewOrdersImport, AHeaderAloneGivesAnEmptyPlan)
@@ -95,7 +99,7 @@ TEST_F(NewOrdersImport, AHeaderAloneGivesAnEmptyPlan)
     writeOrders({});
     ASSERT_TRUE(ReadNewOrdersSheet(s));
     EXPECT_EQ(plan().rowCount(), 0);
-    EXPECT_EQ(plan().columnCount(), 11);
+    EXPECT_EQ(plan().columnCount(), PlanQtyColumn::Count);
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -113,8 +117,8 @@ TEST_F(NewOrdersImport, RowsWithABlankTemplateAreSkippedAndTheNumbersHaveNoGaps)
     ASSERT_TRUE(ReadNewOrdersSheet(s));
     ASSERT_EQ(plan().rowCount(), 3);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(plan().value(k, 0), QVariant(k + 1));
-        EXPECT_EQ(plan().value(k, 3), QVariant(QStringLiteral("WO-%1").arg(k + 1)))
+        EXPECT_EQ(plan().value(k, PlanQtyColumn::Row), QVariant(k + 1));
+        EXPECT_EQ(plan().value(k, PlanQtyColumn::WorkOrderId), QVariant(QStringLiteral("WO-%1").arg(k + 1)))
             << "the sheet's order stays";
     }
 }
@@ -140,12 +144,14 @@ TEST_F(NewOrdersImport, QuantitiesRoundHalfToEvenAndSelectionsNeedANonZeroNumber
     ASSERT_EQ(plan().rowCount(), int(std::size(cases)));
     for (int k = 0; k < int(std::size(cases)); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(plan().value(k, 5), QVariant(cases[k].expectedQty));
+        EXPECT_EQ(plan().value(k, PlanQtyColumn::Qty), QVariant(cases[k].expectedQty));
         if (cases[k].isSelected)
-            EXPECT_EQ(plan().value(k, 10), QVariant(-1));
+            EXPECT_EQ(plan().value(k, PlanQtyColumn::Selected), QVariant(-1));
         else
-            EXPECT_TRUE(plan().value(k, 10).isNull()) << "unselected rows keep the cell empty";
-        EXPECT_EQ(plan().value(k, 6), QVariant(today())) << "an empty release date is today";
+            EXPECT_TRUE(plan().value(k, PlanQtyColumn::Selected).isNull())
+                << "unselected rows keep the cell empty";
+        EXPECT_EQ(plan().value(k, PlanQtyColumn::ReleaseDate), QVariant(today()))
+            << "an empty release date is today";
     }
 }
 
@@ -153,21 +159,21 @@ TEST_F(NewOrdersImport, TextDatesFollowTheDayOrderOfTheOptions)
 {
     writeOrders({{"T", "WO", "", 1.0, "03/04/2024", "13/04/2024"}});
     ASSERT_TRUE(ReadNewOrdersSheet(s));
-    EXPECT_EQ(plan().value(0, 6), QVariant(at(2024, 3, 4)));
-    EXPECT_EQ(plan().value(0, 7), QVariant(today())) << "month 13 is no date";
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::ReleaseDate), QVariant(at(2024, 3, 4)));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::DueDate), QVariant(today())) << "month 13 is no date";
 
     s.setDayFirst(true);
     ASSERT_TRUE(ReadNewOrdersSheet(s));
-    EXPECT_EQ(plan().value(0, 6), QVariant(at(2024, 4, 3)));
-    EXPECT_EQ(plan().value(0, 7), QVariant(at(2024, 4, 13)));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::ReleaseDate), QVariant(at(2024, 4, 3)));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::DueDate), QVariant(at(2024, 4, 13)));
 }
 
 TEST_F(NewOrdersImport, ANumberThatIsNoDateCellGivesToday)
 {
     writeOrders({{"T", "WO", "", 1.0, 45000.0, true}});
     ASSERT_TRUE(ReadNewOrdersSheet(s));
-    EXPECT_EQ(plan().value(0, 6), QVariant(today()));
-    EXPECT_EQ(plan().value(0, 7), QVariant(today()));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::ReleaseDate), QVariant(today()));
+    EXPECT_EQ(plan().value(0, PlanQtyColumn::DueDate), QVariant(today()));
 }
 
 TEST_F(NewOrdersImport, AMissingWorkbookNamesItsPathAndKeepsThePlan)

@@ -1,6 +1,7 @@
 // "Excel Input" of the plan-by-quantity window, pressed by its name offscreen with
 // NewOrders.xlsx in the program's folder.
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "planning/PlanningWindows.h"
@@ -83,20 +84,21 @@ TEST_F(PlanByQtyExcelInput, PressingExcelInputShowsTheNewOrdersInThePlanGrid)
     ASSERT_EQ(state.PlanQtyTable.rowCount(), 2);
     GridView* grid = control<GridView>("TDBGplan");
     ASSERT_EQ(grid->gridModel().rowCount(), 2);
-    EXPECT_EQ(shown(0, 1), QStringLiteral("Bracket"));
-    EXPECT_EQ(shown(1, 0), QStringLiteral("2"));
-    EXPECT_EQ(shown(1, 3), QStringLiteral("WO-2"));
-    EXPECT_EQ(shown(1, 5), QStringLiteral("2"));
-    EXPECT_TRUE(grid->isColumnHidden(2)) << "Index";
-    EXPECT_TRUE(grid->isColumnHidden(8)) << "Batch Count";
-    EXPECT_EQ(grid->gridModel().headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
-              QStringLiteral("Release_Date"));
+    EXPECT_EQ(shown(0, PlanQtyColumn::TemplateId), QStringLiteral("Bracket"));
+    EXPECT_EQ(shown(1, PlanQtyColumn::Row), QStringLiteral("2"));
+    EXPECT_EQ(shown(1, PlanQtyColumn::WorkOrderId), QStringLiteral("WO-2"));
+    EXPECT_EQ(shown(1, PlanQtyColumn::Qty), QStringLiteral("2"));
+    EXPECT_TRUE(grid->isColumnHidden(PlanQtyColumn::TemplateIndex)) << "Index";
+    EXPECT_TRUE(grid->isColumnHidden(PlanQtyColumn::BatchCount)) << "Batch Count";
+    EXPECT_EQ(
+        grid->gridModel().headerData(PlanQtyColumn::ReleaseDate, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QStringLiteral("Release_Date"));
 }
 
 TEST_F(PlanByQtyExcelInput, AMissingWorkbookLeavesTheGridAsItWas)
 {
-    state.PlanQtyTable = GridTable(1, 11);
-    state.PlanQtyTable.setValue(0, 1, QStringLiteral("Kept"));
+    state.PlanQtyTable = GridTable(1, PlanQtyColumn::Count);
+    state.PlanQtyTable.setValue(0, PlanQtyColumn::TemplateId, QStringLiteral("Kept"));
     window().show();
     QTest::mouseClick(control<QPushButton>("cmdExcelInput"), Qt::LeftButton);
     ASSERT_EQ(ui.messages.size(), 2u);
@@ -105,7 +107,7 @@ TEST_F(PlanByQtyExcelInput, AMissingWorkbookLeavesTheGridAsItWas)
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Failed to open Excel file"));
     EXPECT_TRUE(control<QLabel>("lblWait")->isHidden());
     EXPECT_EQ(ui.busyDepth, 0);
-    EXPECT_EQ(shown(0, 1), QStringLiteral("Kept"));
+    EXPECT_EQ(shown(0, PlanQtyColumn::TemplateId), QStringLiteral("Kept"));
 
     EXPECT_FALSE(window().OpenExcelFile());
     writeOrders({});
