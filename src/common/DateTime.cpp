@@ -107,29 +107,69 @@ QString DateFormats::dateFormat() const
     return dayFirst ? QStringLiteral("dd/mm/yy") : QStringLiteral("mm/dd/yy");
 }
 
+namespace {
+// Two digits of a number below 100 at out[0..1].
+void putTwoDigits(QChar* out, int n)
+{
+    n = (n % 100 + 100) % 100;
+    out[0] = QChar(u'0' + n / 10 % 10);
+    out[1] = QChar(u'0' + n % 10);
+}
+
+// "mm/dd/yy" (day first: "dd/mm/yy") at out[0..7]; written in place, since the result
+// tables format two of these for every operation of a schedule.
+void putDate(QChar* out, const QDate& d, bool dayFirst)
+{
+    putTwoDigits(out, dayFirst ? d.day() : d.month());
+    out[2] = u'/';
+    putTwoDigits(out + 3, dayFirst ? d.month() : d.day());
+    out[5] = u'/';
+    putTwoDigits(out + 6, d.year() % 100);
+}
+
+// "hh:mm AM" at out[0..7].
+void putTimeOfDay(QChar* out, const QTime& t)
+{
+    const int h = t.hour() % 12;
+    putTwoDigits(out, h == 0 ? 12 : h);
+    out[2] = u':';
+    putTwoDigits(out + 3, t.minute());
+    out[5] = u' ';
+    out[6] = t.hour() < 12 ? u'A' : u'P';
+    out[7] = u'M';
+}
+} // namespace
+
 QString formatDate(DateSerial serial, bool dayFirst)
 {
-    const QDate d = splitSerial(serial).first;
-    QString dd = QString::number(d.day()).rightJustified(2, u'0');
-    QString mm = QString::number(d.month()).rightJustified(2, u'0');
-    QString yy = QString::number(d.year() % 100).rightJustified(2, u'0');
-    return dayFirst ? dd + u'/' + mm + u'/' + yy : mm + u'/' + dd + u'/' + yy;
+    QString out(8, Qt::Uninitialized);
+    putDate(out.data(), splitSerial(serial).first, dayFirst);
+    return out;
 }
 
 QString formatTimeOfDay(DateSerial serial)
 {
-    const QTime t = splitSerial(serial).second;
-    int h = t.hour() % 12;
-    if (h == 0)
-        h = 12;
-    return QString::number(h).rightJustified(2, u'0') + u':' +
-           QString::number(t.minute()).rightJustified(2, u'0') +
-           (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    QString out(8, Qt::Uninitialized);
+    putTimeOfDay(out.data(), splitSerial(serial).second);
+    return out;
 }
 
 QString formatDateTime(DateSerial serial, bool dayFirst)
 {
-    return u' ' + formatDate(serial, dayFirst) + u' ' + formatTimeOfDay(serial) + u' ';
+    const auto [d, t] = splitSerial(serial);
+    QString out(19, Qt::Uninitialized);
+    QChar* p = out.data();
+    p[0] = u' ';
+    putDate(p + 1, d, dayFirst);
+    p[9] = u' ';
+    putTimeOfDay(p + 10, t);
+    p[18] = u' ';
+    return out;
+}
+
+DateSerial shownDay(DateSerial serial)
+{
+    return double(epoch().daysTo(splitSerial(serial).first));
 }
 
 const QStringList& weekdayNames()

@@ -35,6 +35,9 @@ struct DateFormats
 QString formatDateTime(DateSerial serial, bool dayFirst); // " 03/08/24 03:00 PM "
 QString formatDate(DateSerial serial, bool dayFirst);     // "03/08/24"
 QString formatTimeOfDay(DateSerial serial);               // "03:00 PM"
+// The midnight of the day a date-time shows as (rounded to the second, as the formats
+// round it): a fraction of a second before midnight shows as the next day.
+DateSerial shownDay(DateSerial serial);
 
 // Three-letter English weekday names, Sunday first as the classic Weekday() numbers
 // them (1 = Sunday ... 7 = Saturday); index 0 is unused.
