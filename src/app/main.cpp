@@ -6,6 +6,7 @@
 #include "output/OutputWindows.h"
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
+#include "shell/frmCalendar.h"
 #include "shell/mdifrmMain.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     registerOutputWindows(registry, state);
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
+    pickDatesWithCalendar(dialogs, registry);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

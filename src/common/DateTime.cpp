@@ -16,7 +16,8 @@ int expandYear(int y, int digits)
 {
     if (digits > 2)
         return y;
-    return y < 30 ? 2000 + y : 1900 + y;
+    const int year = 1900 + y;
+    return year < TwoDigitYearFirst ? year + 100 : year;
 }
 
 std::optional<DateSerial> serialOf(int y, int m, int d, int hh, int mm, int ss)

@@ -47,6 +47,11 @@ QString weekdayName(DateSerial serial);
 int weekdayOf(DateSerial serial);
 QString monthName(int month, bool abbreviated);
 
+// The years a two-digit year reads as (00-29 are 20xx, 30-99 are 19xx): the dates the
+// display formats show and read back unchanged.
+inline constexpr int TwoDigitYearFirst = 1930;
+inline constexpr int TwoDigitYearLast = 2029;
+
 // Reads a date or date-time text: "mm/dd/yy[yy] [hh:mm[:ss] [AM|PM]]" (day first when
 // asked; '/', '-' or '.' between the parts), ISO "yyyy-mm-dd[ hh:mm[:ss]]", or a time
 // of day alone. Two-digit years 00-29 are 20xx, 30-99 are 19xx. Impossible dates fail.

@@ -1,6 +1,7 @@
 #include "shell/ShellWindows.h"
 
 #include "gui/WindowRegistry.h"
+#include "shell/frmCalendar.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 
@@ -8,4 +9,5 @@ void registerShellWindows(WindowRegistry& registry, ProgramState& state, const S
 {
     registry.add(std::make_unique<mdifrmMain>(state, registry, services));
     registry.add(std::make_unique<frmFileInput>(state, registry, services));
+    registry.add(std::make_unique<frmCalendar>(state, registry));
 }
