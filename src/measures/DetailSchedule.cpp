@@ -22,26 +22,26 @@ bool listedOperationCount(const JobRecord& job, int& count)
 void writeOperationRow(ProgramState& s, int row, int jobIndex, const JobRecord& job,
                        const OperationRecord& op)
 {
+    using namespace DetailScheduleColumn;
     GridTable& t = s.DetailScheduleTable;
-    t.setValue(row, DetailCol::Job, jobIndex);
-    t.setValue(row, DetailCol::WorkOrderId, job.JobID);
-    t.setValue(row, DetailCol::Operation,
-               QString(QString::number(op.TaskNum) % QLatin1String(" - ") % op.OpLabel));
-    t.setValue(row, DetailCol::ResourcesUsed, op.ResourcesUsed);
+    t.setValue(row, Job, jobIndex);
+    t.setValue(row, WorkOrderId, job.JobID);
+    t.setValue(row, Operation, QString(QString::number(op.TaskNum) % QLatin1String(" - ") % op.OpLabel));
+    t.setValue(row, ResourcesUsed, op.ResourcesUsed);
     const std::int64_t start = op.SetupStart > 0 ? op.SetupStart : op.OpStart;
-    t.setValue(row, DetailCol::StartText, ScheduleTimeText(s, double(start)));
-    t.setValue(row, DetailCol::FinishText, ScheduleTimeText(s, double(op.OpFinish)));
-    t.setValue(row, DetailCol::Position, row + 1);
-    t.setValue(row, DetailCol::StartSeconds, qint64(op.OpStart));
-    t.setValue(row, DetailCol::FinishSeconds, qint64(op.OpFinish));
-    t.setValue(row, DetailCol::DelayHours, formatNumber(op.OpDelay / 60.0, QStringLiteral("###0.00")));
+    t.setValue(row, StartText, ScheduleTimeText(s, double(start)));
+    t.setValue(row, FinishText, ScheduleTimeText(s, double(op.OpFinish)));
+    t.setValue(row, Position, row + 1);
+    t.setValue(row, StartSeconds, qint64(op.OpStart));
+    t.setValue(row, FinishSeconds, qint64(op.OpFinish));
+    t.setValue(row, DelayHours, formatNumber(op.OpDelay / 60.0, QStringLiteral("###0.00")));
 }
 
 } // namespace
 
 void CreateDetailScheduleTable(ProgramState& s)
 {
-    s.DetailScheduleTable = GridTable(1, DetailScheduleColumns);
+    s.DetailScheduleTable = GridTable(1, DetailScheduleColumn::Count);
 }
 
 namespace {
@@ -124,7 +124,7 @@ bool FillDetailScheduleTable(ProgramState& s, const ListingWindow& window)
 {
     GridTable& t = s.DetailScheduleTable;
     const auto expected = std::clamp<std::int64_t>(s.TotalOpCount, 0, std::numeric_limits<int>::max());
-    t.redim(int(expected), DetailScheduleColumns, false);
+    t.redim(int(expected), DetailScheduleColumn::Count, false);
 
     bool ok = true;
     int row = 0;
@@ -159,8 +159,9 @@ bool FillDetailScheduleTable(ProgramState& s, const ListingWindow& window)
 namespace {
 bool positionsAscending(const GridTable& table)
 {
+    using DetailScheduleColumn::Position;
     for (int r = 1; r < table.rowCount(); ++r)
-        if (!(table.number(r - 1, DetailCol::Position) < table.number(r, DetailCol::Position)))
+        if (!(table.number(r - 1, Position) < table.number(r, Position)))
             return false;
     return true;
 }
@@ -168,16 +169,17 @@ bool positionsAscending(const GridTable& table)
 
 void RankDetailRowsByStart(GridTable& table)
 {
+    using namespace DetailScheduleColumn;
     using Key = GridTable::SortKey;
     const int n = table.rowCount();
     if (!positionsAscending(table)) {
         // Rows out of listing order: ordered by start, ranked, then put back in listing
         // order (rows of equal place keep their start order).
-        table.sort({Key{DetailCol::StartSeconds, GridTable::Order::Ascending, GridTable::Compare::Number},
-                    Key{DetailCol::FinishSeconds, GridTable::Order::Ascending, GridTable::Compare::Number}});
+        table.sort({Key{StartSeconds, GridTable::Order::Ascending, GridTable::Compare::Number},
+                    Key{FinishSeconds, GridTable::Order::Ascending, GridTable::Compare::Number}});
         for (int r = 0; r < n; ++r)
-            table.setValue(r, DetailCol::StartRank, r + 1);
-        table.sort({Key{DetailCol::Position, GridTable::Order::Ascending, GridTable::Compare::Number}});
+            table.setValue(r, StartRank, r + 1);
+        table.sort({Key{Position, GridTable::Order::Ascending, GridTable::Compare::Number}});
         return;
     }
     // The fill writes the rows in listing order, which the ranking leaves as it is: rank
@@ -185,8 +187,8 @@ void RankDetailRowsByStart(GridTable& table)
     const auto rows = static_cast<size_t>(n);
     std::vector<double> start(rows), finish(rows);
     for (int r = 0; r < n; ++r) {
-        start[size_t(r)] = table.number(r, DetailCol::StartSeconds);
-        finish[size_t(r)] = table.number(r, DetailCol::FinishSeconds);
+        start[size_t(r)] = table.number(r, StartSeconds);
+        finish[size_t(r)] = table.number(r, FinishSeconds);
     }
     std::vector<int> order(rows);
     std::iota(order.begin(), order.end(), 0);
@@ -196,5 +198,5 @@ void RankDetailRowsByStart(GridTable& table)
         return finish[size_t(a)] < finish[size_t(b)];
     });
     for (int i = 0; i < n; ++i)
-        table.setValue(order[size_t(i)], DetailCol::StartRank, i + 1);
+        table.setValue(order[size_t(i)], StartRank, i + 1);
 }

@@ -2,6 +2,10 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "gui/DoubleClick.h"
+#include "gui/GridView.h"
+#include "gui/PickDate.h"
+#include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
@@ -11,10 +15,6 @@
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "shell/GridLayout.h"
-#include "gui/DoubleClick.h"
-#include "gui/GridView.h"
-#include "gui/PickDate.h"
-#include "gui/WindowRegistry.h"
 #include "shell/mdifrmMain.h"
 
 #include <QGuiApplication>
@@ -75,7 +75,7 @@ void frmSimOutput::onLoaded()
     SetupSummaryGrid(*v.TDBGridSummary, s);
     SetupResourceList(*v.TDBGResourceList, s);
     applySavedLayouts();
-    if (GridColumn* index = v.TDBGResourceList->column(0)) {
+    if (GridColumn* index = v.TDBGResourceList->column(UtilizationColumn::Resource)) {
         index->widthTwips = 300;
         v.TDBGResourceList->applyColumns();
     }
@@ -177,7 +177,8 @@ void frmSimOutput::ShowResourceList()
 {
     load();
     ProgramState& s = state();
-    s.UtilizationTable.sort({GridTable::SortKey{0, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    s.UtilizationTable.sort({GridTable::SortKey{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                                GridTable::Compare::Number}});
     GridView& list = *ui_->TDBGResourceList;
     list.bind(&s.UtilizationTable);
     list.refresh();

@@ -17,13 +17,13 @@ const Row Rows[] = {{1, 30, 1, 5}, {2, 10, 5, 2}, {3, 10, 2, 1}, {4, 20, 9, 4}, 
 
 GridTable tableOf(const std::vector<int>& order)
 {
-    GridTable t(int(order.size()), DetailScheduleColumns);
+    GridTable t(int(order.size()), DetailScheduleColumn::Count);
     for (int r = 0; r < int(order.size()); ++r) {
         const Row& row = Rows[order[size_t(r)]];
-        t.setValue(r, DetailCol::Position, row.position);
-        t.setValue(r, DetailCol::StartSeconds, row.start);
-        t.setValue(r, DetailCol::FinishSeconds, row.finish);
-        t.setValue(r, DetailCol::WorkOrderId, QStringLiteral("WO-%1").arg(row.position));
+        t.setValue(r, DetailScheduleColumn::Position, row.position);
+        t.setValue(r, DetailScheduleColumn::StartSeconds, row.start);
+        t.setValue(r, DetailScheduleColumn::FinishSeconds, row.finish);
+        t.setValue(r, DetailScheduleColumn::WorkOrderId, QStringLiteral("WO-%1").arg(row.position));
     }
     return t;
 }
@@ -38,23 +38,24 @@ TEST(DetailRank, RanksByStartThenFinishAndEndsInListingOrder)
         ASSERT_EQ(t.rowCount(), 5);
         for (int r = 0; r < 5; ++r) {
             SCOPED_TRACE(r);
-            EXPECT_EQ(t.number(r, DetailCol::Position), Rows[r].position);
-            EXPECT_EQ(t.text(r, DetailCol::WorkOrderId), QStringLiteral("WO-%1").arg(Rows[r].position));
-            EXPECT_EQ(t.number(r, DetailCol::StartRank), Rows[r].rank);
+            EXPECT_EQ(t.number(r, DetailScheduleColumn::Position), Rows[r].position);
+            EXPECT_EQ(t.text(r, DetailScheduleColumn::WorkOrderId),
+                      QStringLiteral("WO-%1").arg(Rows[r].position));
+            EXPECT_EQ(t.number(r, DetailScheduleColumn::StartRank), Rows[r].rank);
         }
     }
 }
 
 TEST(DetailRank, EqualStartAndFinishKeepListingOrder)
 {
-    GridTable t(3, DetailScheduleColumns);
+    GridTable t(3, DetailScheduleColumn::Count);
     for (int r = 0; r < 3; ++r) {
-        t.setValue(r, DetailCol::Position, r + 1);
-        t.setValue(r, DetailCol::StartSeconds, qint64(r == 0 ? 50 : 7));
-        t.setValue(r, DetailCol::FinishSeconds, qint64(r == 0 ? 60 : 9));
+        t.setValue(r, DetailScheduleColumn::Position, r + 1);
+        t.setValue(r, DetailScheduleColumn::StartSeconds, qint64(r == 0 ? 50 : 7));
+        t.setValue(r, DetailScheduleColumn::FinishSeconds, qint64(r == 0 ? 60 : 9));
     }
     RankDetailRowsByStart(t);
-    EXPECT_EQ(t.number(0, DetailCol::StartRank), 3);
-    EXPECT_EQ(t.number(1, DetailCol::StartRank), 1);
-    EXPECT_EQ(t.number(2, DetailCol::StartRank), 2);
+    EXPECT_EQ(t.number(0, DetailScheduleColumn::StartRank), 3);
+    EXPECT_EQ(t.number(1, DetailScheduleColumn::StartRank), 1);
+    EXPECT_EQ(t.number(2, DetailScheduleColumn::StartRank), 2);
 }

@@ -38,7 +38,7 @@ struct TimeWindow : OutputWindow
     {
         QStringList ids;
         for (int r = 0; r < s.JobSummaryTable.rowCount(); ++r)
-            ids << s.JobSummaryTable.text(r, SummaryCol::WorkOrderId);
+            ids << s.JobSummaryTable.text(r, JobSummaryColumn::WorkOrderId);
         return ids;
     }
     QStringList greenLabels() const
