@@ -2,6 +2,7 @@
 // The designed look of one grid column: what the grid shows, independent of the view.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Grid widths are given in twips; a pixel is 15 twips.
 inline constexpr int TwipsPerPixel = 15;
@@ -9,6 +10,17 @@ inline int twipsToPixels(double twips)
 {
     return int(twips / TwipsPerPixel + 0.5);
 }
+
+// What a column's cells hold. The kind decides how a typed entry is read and checked
+// and how a cell shows.
+enum class CellKind {
+    Text,    // free text; a cell that held a number or a date keeps its kind where the text allows
+    Integer, // whole numbers
+    Number,  // numbers
+    Single,  // numbers kept in single precision: shown with seven significant digits
+    Date,    // date-times in the display format
+    Truth,   // a check box storing -1 (ticked) or 0
+};
 
 struct GridColumn
 {
@@ -18,4 +30,15 @@ struct GridColumn
     bool locked = false;   // read-only
     bool button = false;   // shows a button in its cells
     QStringList valueList; // choices offered while editing; empty for free text
+
+    CellKind kind = CellKind::Text;
+    // Bounds (included) of Integer, Number and Single entries; none when not set.
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    // The minimum itself is refused too (a quantity must be more than 0).
+    bool aboveMinimum = false;
+    // An empty entry is refused (otherwise it empties the cell).
+    bool required = false;
+    // A value the column typically shows; the column is made wide enough for it.
+    QString typicalText;
 };
