@@ -1,14 +1,15 @@
 #include "shell/frmFileInput.h"
 
+#include "commands/ScheduleCommand.h"
+#include "common/InputColumns.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
-#include "commands/ScheduleCommand.h"
-#include "shell/GridLayout.h"
 #include "gui/GridView.h"
-#include "shell/JobGridSort.h"
-#include "shell/OperationRows.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
+#include "shell/GridLayout.h"
+#include "shell/JobGridSort.h"
+#include "shell/OperationRows.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -251,6 +252,20 @@ void frmFileInput::createInputTables()
     s.JobOpRowEnds = {0};
 }
 
+namespace {
+// A column that takes numbers (or dates, or truth values) only.
+void declare(GridColumn* col, CellKind kind, std::optional<double> minimum = std::nullopt,
+             std::optional<double> maximum = std::nullopt, bool required = false)
+{
+    col->kind = kind;
+    col->minimum = minimum;
+    col->maximum = maximum;
+    col->required = required;
+}
+
+constexpr double IntegerMin = -32768, IntegerMax = 32767;
+} // namespace
+
 void frmFileInput::setGridColumns()
 {
     GridView& jobs = *ui_->jobs;
@@ -273,6 +288,21 @@ void frmFileInput::setGridColumns()
         jobs.column(c)->button = true;
     for (int c : {5, 6, 10, 11, 12, 13, 14})
         jobs.column(c)->hidden = true;
+    // What each field can hold: an entry that does not fit is refused at once.
+    declare(jobs.column(JobColumn::Select), CellKind::Truth);
+    declare(jobs.column(JobColumn::Priority), CellKind::Integer, IntegerMin, IntegerMax, true);
+    declare(jobs.column(JobColumn::Penalty), CellKind::Integer, IntegerMin, IntegerMax, true);
+    declare(jobs.column(JobColumn::ReleaseDate), CellKind::Date);
+    declare(jobs.column(JobColumn::DueDate), CellKind::Date);
+    // A quantity of 0 or less would be saved as 1: only more than 0 is taken.
+    declare(jobs.column(JobColumn::Qty), CellKind::Single, 0.0, std::nullopt, true);
+    jobs.column(JobColumn::Qty)->aboveMinimum = true;
+    declare(jobs.column(JobColumn::DemandRate), CellKind::Single, 0.0);
+    declare(jobs.column(JobColumn::Revenue), CellKind::Single, 0.0);
+    jobs.gridModel().setRowLabel([this](int row) {
+        const QString id = state().JobTable.text(row, JobColumn::Id);
+        return id.isEmpty() ? QString() : QStringLiteral("work order ") + id;
+    });
 
     GridView& ops = *ui_->operations;
     ops.gridModel().bind(&state().OperationTable);
@@ -286,6 +316,19 @@ void frmFileInput::setGridColumns()
         ops.column(c)->locked = true;
     for (int c : {6, 7, 11})
         ops.column(c)->hidden = true;
+    for (int c : {OperationColumn::SetupTime, OperationColumn::CycleTime, OperationColumn::QtyForSetup})
+        declare(ops.column(c), CellKind::Single, 0.0);
+    declare(ops.column(OperationColumn::BatchSize), CellKind::Integer, 0.0, IntegerMax);
+    declare(ops.column(OperationColumn::BatchType), CellKind::Integer, 0.0, 2.0);
+    declare(ops.column(OperationColumn::ESTime), CellKind::Date);
+    declare(ops.column(OperationColumn::SameResource), CellKind::Truth);
+    ops.gridModel().setRowLabel([this](int row) {
+        const GridTable& t = state().OperationTable;
+        const QString id = t.text(row, OperationColumn::JobId);
+        if (id.isEmpty())
+            return QString();
+        return QStringLiteral("operation %1 of work order %2").arg(t.text(row, OperationColumn::TaskNum), id);
+    });
     jobs.gridModel().setEvenRowColor(QColor(0xF0, 0xF0, 0xF0));
     ops.gridModel().setEvenRowColor(QColor(0xF0, 0xF0, 0xF0));
 }
@@ -331,10 +374,9 @@ bool frmFileInput::readInput()
 
 bool frmFileInput::CommitAndSchedule()
 {
-    if (ui_) {
-        ui_->jobs->commitEdit();
-        ui_->operations->commitEdit();
-    }
+    // A pending entry that was refused stops the command: the planner mends it first.
+    if (ui_ && !(ui_->jobs->commitEdit() && ui_->operations->commitEdit()))
+        return false;
     const ScheduleCommandResult result = RunScheduleCommand(state());
     if (result == ScheduleCommandResult::BadStartTime && ui_)
         ui_->txtStartTime->setFocus();
@@ -381,7 +423,7 @@ bool frmFileInput::queryUnload()
     if (s.MainFormClosed)
         return true;
     if (!s.dialogs().askYesNo(QStringLiteral("Do you want to close this window?"),
-                         QStringLiteral("Closing Input Window")))
+                              QStringLiteral("Closing Input Window")))
         return false;
     s.InputCollected = TruthFalse;
     return true;
@@ -566,7 +608,8 @@ void frmFileInput::productionLevelingToggled(bool on)
 
 void frmFileInput::saveBasicJobInfo()
 {
-    ui_->jobs->commitEdit();
+    if (!ui_->jobs->commitEdit())
+        return;
     if (services_.saveJobBasicInfo)
         services_.saveJobBasicInfo(state());
     // The save puts the work orders in Work Order ID order.
@@ -576,8 +619,8 @@ void frmFileInput::saveBasicJobInfo()
 
 void frmFileInput::saveAllProjects()
 {
-    ui_->jobs->commitEdit();
-    ui_->operations->commitEdit();
+    if (!(ui_->jobs->commitEdit() && ui_->operations->commitEdit()))
+        return;
     if (services_.saveAllJobsAndTasks)
         services_.saveAllJobsAndTasks(state());
 }

@@ -1,12 +1,12 @@
 // The schedule output window opened offscreen on a schedule built in code.
 #include "OutputFixture.h"
 
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
 #include "measures/JobSummary.h"
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "output/frmSimOutput.h"
-#include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -98,7 +98,10 @@ TEST_F(OutputWindow, DetailGridShowsOperationsWithItsKeysHiddenAndLocked)
         EXPECT_FALSE(detail.isColumnHidden(c)) << c;
     for (int c : {0, 1, 6, 7, 8, 9})
         EXPECT_FALSE(editable(detail, c)) << c;
-    EXPECT_EQ(detail.columnWidth(4), 2000 / 15);
+    // 2000 twips, scaled by the font, and wide enough for a whole schedule time.
+    EXPECT_EQ(detail.columnWidth(4), detail.designedWidth(4));
+    EXPECT_GE(detail.columnWidth(4), 2000 / 15);
+    EXPECT_GE(detail.columnWidth(4), detail.fontMetrics().horizontalAdvance(cell(detail, 0, 4)));
 }
 
 TEST_F(OutputWindow, SummaryGridColoursOnlyTrulyLateOrdersRed)
@@ -124,7 +127,8 @@ TEST_F(OutputWindow, SummaryGridColoursOnlyTrulyLateOrdersRed)
         EXPECT_TRUE(summary.isColumnHidden(c)) << c;
     for (int c : {0, 2, 3, 4, 5, 6, 7})
         EXPECT_FALSE(editable(summary, c)) << c;
-    EXPECT_TRUE(editable(summary, 1)); // the selection mark
+    // The selection mark is a check box storing -1/0.
+    EXPECT_TRUE(summary.gridModel().flags(summary.gridModel().index(0, 1)).testFlag(Qt::ItemIsUserCheckable));
 }
 
 TEST_F(OutputWindow, ResourceListIsInResourceOrderWithIdleResourcesGrey)

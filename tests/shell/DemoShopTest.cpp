@@ -46,14 +46,15 @@ TEST_F(DemoShopTest, StartUpLoadsTheRememberedDatabase)
     EXPECT_GT(state.JobTable.rowCount(), 0);
     EXPECT_EQ(jobs.model()->rowCount(), state.JobTable.rowCount());
     EXPECT_EQ(input.operationGrid()->model()->rowCount(), state.OperationTable.rowCount());
-    EXPECT_FALSE(
-        control<QLabel>(Window::frmFileInput, QStringLiteral("lblWait"))->isVisibleTo(main.view()));
+    EXPECT_FALSE(control<QLabel>(Window::frmFileInput, QStringLiteral("lblWait"))->isVisibleTo(main.view()));
     EXPECT_EQ(ui.busyDepth, 0);
 
     // Layout 1: column 1 stays hidden (the window hides it), 2 and 16 are renamed.
     EXPECT_TRUE(jobs.isColumnHidden(1));
     EXPECT_EQ(jobs.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Work Order"));
-    EXPECT_EQ(jobs.columnWidth(2), 80);
+    EXPECT_EQ(jobs.column(2)->widthTwips, 1200);
+    EXPECT_EQ(jobs.columnWidth(2), jobs.designedWidth(2));
+    EXPECT_GE(jobs.columnWidth(2), 80);
     EXPECT_EQ(jobs.model()->headerData(16, Qt::Horizontal).toString(), QStringLiteral("Part No."));
 
     // The first work order's operations are current.
