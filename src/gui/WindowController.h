@@ -24,6 +24,9 @@ public:
     bool isLoaded() const { return !view_.isNull(); }
     // The loaded view, or nullptr while the window is closed.
     QWidget* view() const { return view_.data(); }
+    // What is placed and sized on the screen: the frame around the view in the
+    // document area, else the view itself; nullptr while the window is closed.
+    QWidget* outerWidget() const { return frame_ ? frame_.data() : view_.data(); }
 
     // Creates the view and runs the window's load handling when it is closed.
     QWidget* load();
@@ -35,6 +38,11 @@ public:
 
     // Child windows live in the main window's document area; top-level ones do not.
     virtual bool isChildWindow() const { return true; }
+
+    // Keeps a child window inside the visible document area: a size that does not fit
+    // is reduced to fit (the contents scroll) and the window moves until all of it
+    // shows. Nothing happens while the document area is not on the screen.
+    void fitIntoDocumentArea();
 
 signals:
     void loaded();
@@ -55,6 +63,7 @@ protected:
 private:
     friend class WindowCloseFilter;
     bool closeRequestedByView();
+    QWidget* placeInDocumentArea(QWidget* view);
 
     const Window id_;
     ProgramState& state_;

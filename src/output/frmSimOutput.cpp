@@ -2,6 +2,8 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
@@ -11,14 +13,11 @@
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "shell/GridLayout.h"
-#include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
 #include "shell/mdifrmMain.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,10 +104,8 @@ void frmSimOutput::placeWindow()
         mainWidth = screen->availableGeometry().width() * double(TwipsPerPixel);
         mainHeight = screen->availableGeometry().height() * double(TwipsPerPixel);
     }
-    QWidget* outer = ui_.data();
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(ui_->parentWidget()))
-        outer = frame;
-    if (mainWidth > 0 && mainHeight > 0)
+    QWidget* outer = outerWidget();
+    if (outer && mainWidth > 0 && mainHeight > 0)
         outer->setGeometry(twipsToPixels(200), twipsToPixels(20), twipsToPixels(0.95 * mainWidth),
                            twipsToPixels(0.83 * mainHeight));
 }

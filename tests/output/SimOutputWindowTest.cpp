@@ -211,7 +211,7 @@ TEST_F(OutputWindow, OpensAsAChildWindowNearTheTopLeftOfTheDocumentArea)
     area.resize(1200, 800);
     registry.setDocumentArea(&area);
     window->show();
-    auto* frame = qobject_cast<QMdiSubWindow*>(view()->parentWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->outerWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->pos(), QPoint(200 / 15, 1)); // left 200 and top 20 twips
     window->unload();
