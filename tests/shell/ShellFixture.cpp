@@ -1,6 +1,9 @@
 #include "ShellFixture.h"
 
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "output/OutputWindows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,6 +39,14 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
             state.OperationTable.setValue(row, 0, it != jobs.end() ? it->id : QString());
             state.OperationTable.setValue(row, 1, t * 10);
         }
+}
+
+void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registerShellWindows(registry, state, defaultShellServices());
+    registerOutputWindows(registry, state);
+    registerChartWindows(registry, state);
+    registerAnalysisWindows(registry, state);
 }
 
 ShellTest::ShellTest()
