@@ -73,18 +73,22 @@ QWidget* WindowController::load()
 QWidget* WindowController::placeInDocumentArea(QWidget* view)
 {
     // The frame keeps the size the window gave itself (or would like), plus its own
-    // border. The view sits in a scroll area, so that a window reduced below what its
-    // controls need scrolls its contents.
+    // border. A view that does not scroll its contents itself sits in a scroll area, so
+    // that a window reduced below what its controls need scrolls them.
     const QSize wanted = view->testAttribute(Qt::WA_Resized) ? view->size() : view->sizeHint();
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWindowTitle(view->windowTitle());
-    connect(view, &QWidget::windowTitleChanged, scroll, &QWidget::setWindowTitle);
-    scroll->setWidget(view);
-    // The frame's close box closes the scroll area: route it through the controller too.
-    scroll->installEventFilter(new WindowCloseFilter(*this));
-    QMdiSubWindow* frame = registry_.documentArea()->addSubWindow(scroll);
+    QWidget* content = view;
+    if (!qobject_cast<QAbstractScrollArea*>(view)) {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWindowTitle(view->windowTitle());
+        connect(view, &QWidget::windowTitleChanged, scroll, &QWidget::setWindowTitle);
+        scroll->setWidget(view);
+        // The frame's close box closes the scroll area: route it through the controller too.
+        scroll->installEventFilter(new WindowCloseFilter(*this));
+        content = scroll;
+    }
+    QMdiSubWindow* frame = registry_.documentArea()->addSubWindow(content);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->ensurePolished();
     const QMargins m = frame->contentsMargins();

@@ -25,7 +25,8 @@ public:
     // The loaded view, or nullptr while the window is closed.
     QWidget* view() const { return view_.data(); }
     // What is placed and sized on the screen: the frame around the view in the
-    // document area, else the view itself; nullptr while the window is closed.
+    // document area (the view may sit in a scroll area inside it, so its parent is not
+    // the frame), else the view itself; nullptr while the window is closed.
     QWidget* outerWidget() const { return frame_ ? frame_.data() : view_.data(); }
 
     // Creates the view and runs the window's load handling when it is closed.

@@ -62,7 +62,7 @@ void frmSimOutput::onLoaded()
     SetupSummaryGrid(*v.TDBGridSummary, s);
     SetupResourceList(*v.TDBGResourceList, s);
     applySavedLayouts();
-    if (GridColumn* index = v.TDBGResourceList->column(0)) {
+    if (GridColumn* index = v.TDBGResourceList->column(UtilizationColumn::Resource)) {
         index->widthTwips = 300;
         v.TDBGResourceList->applyColumns();
     }
@@ -162,7 +162,8 @@ void frmSimOutput::ShowResourceList()
 {
     load();
     ProgramState& s = state();
-    s.UtilizationTable.sort({GridTable::SortKey{0, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    s.UtilizationTable.sort({GridTable::SortKey{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                                GridTable::Compare::Number}});
     GridView& list = *ui_->TDBGResourceList;
     list.bind(&s.UtilizationTable);
     list.refresh();

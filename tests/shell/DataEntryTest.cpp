@@ -2,7 +2,7 @@
 // fit a field are refused naming the field and the work order, and a refused entry
 // stops the command that would have used it.
 #include "ShellFixture.h"
-#include "common/InputColumns.h"
+#include "common/TableColumns.h"
 #include "gui/GridView.h"
 #include "shell/frmFileInput.h"
 

@@ -59,7 +59,7 @@ TEST_F(DemoShopTest, StartUpLoadsTheRememberedDatabase)
 
     // The first work order's operations are current.
     EXPECT_EQ(jobs.currentRow(), 0);
-    const int first = state.JobTable.value(0, 0).toInt();
+    const int first = state.JobTable.value(0, JobColumn::RowIndex).toInt();
     ASSERT_GE(first, 1);
     EXPECT_EQ(input.operationGrid()->currentRow(), state.JobOpRowEnds[first - 1]);
 

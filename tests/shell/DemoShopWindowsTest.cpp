@@ -4,7 +4,7 @@
 // built is named.
 #include "RoutedFakeUi.h"
 #include "ShellFixture.h"
-#include "common/InputColumns.h"
+#include "common/TableColumns.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
 #include "data/InputDatabase.h"
