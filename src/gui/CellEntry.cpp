@@ -78,11 +78,11 @@ CellEntry readNumber(const GridColumn& column, const QString& text)
     if (!readsAsNumber(t))
         return refused(quoted(t) + QStringLiteral(" is not a number"));
     const double v = leadingNumber(t);
-    if (column.kind == CellKind::Integer && v != std::floor(v))
+    if (column.kind == ColumnKind::Integer && v != std::floor(v))
         return refused(quoted(t) + QStringLiteral(" is not a whole number"));
     if (auto problem = outOfRange(column, v, t))
         return refused(*problem);
-    if (column.kind == CellKind::Integer && std::fabs(v) < 9.0e15)
+    if (column.kind == ColumnKind::Integer && std::fabs(v) < 9.0e15)
         return accepted(QVariant(qlonglong(v)));
     return accepted(QVariant(v));
 }
@@ -91,7 +91,7 @@ CellEntry readNumber(const GridColumn& column, const QString& text)
 
 CellEntry readCellEntry(const GridColumn& column, const QVariant& old, const QString& text, bool dayFirst)
 {
-    if (column.kind == CellKind::Text)
+    if (column.kind == ColumnKind::Text)
         return accepted(keptKind(old, text, dayFirst));
     if (text.trimmed().isEmpty()) {
         if (column.required)
@@ -99,19 +99,19 @@ CellEntry readCellEntry(const GridColumn& column, const QVariant& old, const QSt
         return accepted(QVariant());
     }
     switch (column.kind) {
-    case CellKind::Integer:
-    case CellKind::Number:
-    case CellKind::Single:
+    case ColumnKind::Integer:
+    case ColumnKind::Number:
+    case ColumnKind::Single:
         return readNumber(column, text);
-    case CellKind::Date:
+    case ColumnKind::Date:
         if (auto d = parseDateTime(text, dayFirst))
             return accepted(fromSerial(*d));
         return refused(quoted(text.trimmed()) + QStringLiteral(" is not a date"));
-    case CellKind::Truth:
+    case ColumnKind::Truth:
         if (!readsAsNumber(text))
             return refused(quoted(text.trimmed()) + QStringLiteral(" is not -1 or 0"));
         return accepted(QVariant(leadingNumber(text) != 0 ? -1 : 0));
-    case CellKind::Text:
+    case ColumnKind::Text:
         break;
     }
     return accepted(text);

@@ -8,7 +8,7 @@
 
 // What a column's cells hold. The kind decides how a typed entry is read and checked
 // and how a cell shows.
-enum class CellKind {
+enum class ColumnKind {
     Text,    // free text; a cell that held a number or a date keeps its kind where the text allows
     Integer, // whole numbers
     Number,  // numbers
@@ -26,7 +26,7 @@ struct GridColumn
     bool button = false;   // shows a button in its cells
     QStringList valueList; // choices offered while editing; empty for free text
 
-    CellKind kind = CellKind::Text;
+    ColumnKind kind = ColumnKind::Text;
     // Bounds (included) of Integer, Number and Single entries; none when not set.
     std::optional<double> minimum;
     std::optional<double> maximum;

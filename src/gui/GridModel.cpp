@@ -63,7 +63,7 @@ QString GridModel::cellDisplayText(int row, int column) const
             return formatDateTime(*d, dayFirst_).trimmed();
     }
     const GridColumn* col = this->column(column);
-    if (col && col->kind == CellKind::Single && readsAsNumber(v))
+    if (col && col->kind == ColumnKind::Single && readsAsNumber(v))
         return singleText(leadingNumber(v));
     return cellText(v);
 }
@@ -81,7 +81,7 @@ QString GridModel::rowLabel(int row) const
 namespace {
 bool isTruthColumn(const GridColumn* col)
 {
-    return col && col->kind == CellKind::Truth;
+    return col && col->kind == ColumnKind::Truth;
 }
 } // namespace
 

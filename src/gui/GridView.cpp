@@ -20,7 +20,7 @@ constexpr double DesignedLetterWidth = 6.0;
 
 bool isTruth(const GridColumn* col)
 {
-    return col && col->kind == CellKind::Truth;
+    return col && col->kind == ColumnKind::Truth;
 }
 
 QRect buttonRectIn(const QRect& cell)
@@ -240,7 +240,7 @@ int GridView::designedWidth(int c) const
     int width = int(col->widthTwips / TwipsPerPixel * fontScale() + 0.5);
     width = std::max(width, horizontalHeader()->sectionSizeHint(c));
     QString typical = col->typicalText;
-    if (typical.isEmpty() && col->kind == CellKind::Date)
+    if (typical.isEmpty() && col->kind == ColumnKind::Date)
         typical = formatDateTime(toSerial(2028, 12, 28, 10, 58), false).trimmed();
     if (!typical.isEmpty()) {
         const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;

@@ -42,11 +42,11 @@ void lock(GridColumn& c)
 }
 void truth(GridColumn& c)
 {
-    c.kind = CellKind::Truth;
+    c.kind = ColumnKind::Truth;
 }
 void single(GridColumn& c)
 {
-    c.kind = CellKind::Single;
+    c.kind = ColumnKind::Single;
 }
 
 void setTypical(GridView& grid, std::initializer_list<int> columns, const QString& text)

@@ -247,7 +247,7 @@ void frmFileInput::createInputTables()
 
 namespace {
 // A column that takes numbers (or dates, or truth values) only.
-void declare(GridColumn* col, CellKind kind, std::optional<double> minimum = std::nullopt,
+void declare(GridColumn* col, ColumnKind kind, std::optional<double> minimum = std::nullopt,
              std::optional<double> maximum = std::nullopt, bool required = false)
 {
     col->kind = kind;
@@ -284,16 +284,16 @@ void frmFileInput::setGridColumns()
                   Job::FinishTime})
         jobs.column(c)->hidden = true;
     // What each field can hold: an entry that does not fit is refused at once.
-    declare(jobs.column(Job::Select), CellKind::Truth);
-    declare(jobs.column(Job::Priority), CellKind::Integer, IntegerMin, IntegerMax, true);
-    declare(jobs.column(Job::Penalty), CellKind::Integer, IntegerMin, IntegerMax, true);
-    declare(jobs.column(Job::ReleaseDate), CellKind::Date);
-    declare(jobs.column(Job::DueDate), CellKind::Date);
+    declare(jobs.column(Job::Select), ColumnKind::Truth);
+    declare(jobs.column(Job::Priority), ColumnKind::Integer, IntegerMin, IntegerMax, true);
+    declare(jobs.column(Job::Penalty), ColumnKind::Integer, IntegerMin, IntegerMax, true);
+    declare(jobs.column(Job::ReleaseDate), ColumnKind::Date);
+    declare(jobs.column(Job::DueDate), ColumnKind::Date);
     // A quantity of 0 or less would be saved as 1: only more than 0 is taken.
-    declare(jobs.column(Job::Qty), CellKind::Single, 0.0, std::nullopt, true);
+    declare(jobs.column(Job::Qty), ColumnKind::Single, 0.0, std::nullopt, true);
     jobs.column(Job::Qty)->aboveMinimum = true;
-    declare(jobs.column(Job::DemandRate), CellKind::Single, 0.0);
-    declare(jobs.column(Job::Revenue), CellKind::Single, 0.0);
+    declare(jobs.column(Job::DemandRate), ColumnKind::Single, 0.0);
+    declare(jobs.column(Job::Revenue), ColumnKind::Single, 0.0);
     jobs.gridModel().setRowLabel([this](int row) {
         const QString id = state().JobTable.text(row, Job::Id);
         return id.isEmpty() ? QString() : QStringLiteral("work order ") + id;
@@ -313,11 +313,11 @@ void frmFileInput::setGridColumns()
     for (int c : {Op::Predecessors, Op::ExtPreced, Op::ESTime})
         ops.column(c)->hidden = true;
     for (int c : {Op::SetupTime, Op::CycleTime, Op::QtyForSetup})
-        declare(ops.column(c), CellKind::Single, 0.0);
-    declare(ops.column(Op::BatchSize), CellKind::Integer, 0.0, IntegerMax);
-    declare(ops.column(Op::BatchType), CellKind::Integer, 0.0, 2.0);
-    declare(ops.column(Op::ESTime), CellKind::Date);
-    declare(ops.column(Op::SameResource), CellKind::Truth);
+        declare(ops.column(c), ColumnKind::Single, 0.0);
+    declare(ops.column(Op::BatchSize), ColumnKind::Integer, 0.0, IntegerMax);
+    declare(ops.column(Op::BatchType), ColumnKind::Integer, 0.0, 2.0);
+    declare(ops.column(Op::ESTime), ColumnKind::Date);
+    declare(ops.column(Op::SameResource), ColumnKind::Truth);
     ops.gridModel().setRowLabel([this](int row) {
         const GridTable& t = state().OperationTable;
         const QString id = t.text(row, Op::JobId);

@@ -14,7 +14,7 @@
 
 namespace {
 
-GridColumn column(CellKind kind, std::optional<double> min = std::nullopt,
+GridColumn column(ColumnKind kind, std::optional<double> min = std::nullopt,
                   std::optional<double> max = std::nullopt, bool required = false)
 {
     GridColumn c;
@@ -27,12 +27,12 @@ GridColumn column(CellKind kind, std::optional<double> min = std::nullopt,
 
 TEST(CellEntry, EntriesAreReadByTheirColumnsKindAndRange)
 {
-    GridColumn quantity = column(CellKind::Single, 0.0, std::nullopt, true);
+    GridColumn quantity = column(ColumnKind::Single, 0.0, std::nullopt, true);
     quantity.aboveMinimum = true;
-    const GridColumn priority = column(CellKind::Integer, -32768, 32767, true);
-    const GridColumn date = column(CellKind::Date);
-    const GridColumn truth = column(CellKind::Truth);
-    const GridColumn text = column(CellKind::Text);
+    const GridColumn priority = column(ColumnKind::Integer, -32768, 32767, true);
+    const GridColumn date = column(ColumnKind::Date);
+    const GridColumn truth = column(ColumnKind::Truth);
+    const GridColumn text = column(ColumnKind::Text);
     struct Case
     {
         const GridColumn* col;
@@ -87,10 +87,10 @@ struct Entry : ::testing::Test
             table.setValue(r, 3, QStringLiteral("%1 first").arg(r + 1));
         }
         view.bind(&table);
-        *view.column(0) = column(CellKind::Single, 0.0, std::nullopt, true);
+        *view.column(0) = column(ColumnKind::Single, 0.0, std::nullopt, true);
         view.column(0)->caption = QStringLiteral("Qty");
         view.column(0)->aboveMinimum = true;
-        view.column(1)->kind = CellKind::Truth;
+        view.column(1)->kind = ColumnKind::Truth;
         view.column(2)->locked = true;
         view.applyColumns();
         view.gridModel().setRowLabel(
@@ -196,7 +196,7 @@ TEST_F(Entry, SingleValuesShowSevenSignificantDigits)
 {
     table.setValue(0, 0, double(7163.76f));
     EXPECT_EQ(view.gridModel().data(at(0, 0), Qt::DisplayRole).toString(), QStringLiteral("7163.76"));
-    view.column(0)->kind = CellKind::Number;
+    view.column(0)->kind = ColumnKind::Number;
     EXPECT_EQ(view.gridModel().data(at(0, 0), Qt::DisplayRole).toString(),
               QString::number(double(7163.76f), 'g', 15));
 }
@@ -206,7 +206,7 @@ TEST_F(Entry, ColumnsAreWideEnoughForTheirHeadersAndTypicalValues)
     // A designed width that would cut the header, a date column, a typical value.
     view.column(0)->widthTwips = 300;
     view.column(0)->caption = QStringLiteral("Quantity of parts ordered");
-    view.column(3)->kind = CellKind::Date;
+    view.column(3)->kind = ColumnKind::Date;
     view.column(3)->widthTwips = 300;
     view.column(2)->widthTwips = 300;
     view.column(2)->typicalText = QStringLiteral("Lt: 365 days 23.50 hours");

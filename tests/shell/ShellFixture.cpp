@@ -4,6 +4,7 @@
 #include "charts/ChartWindows.h"
 #include "common/DateTime.h"
 #include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -47,6 +48,7 @@ void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
     registerOutputWindows(registry, state);
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
+    registerPlanningWindows(registry, state);
 }
 
 ShellTest::ShellTest()
