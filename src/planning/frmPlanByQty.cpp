@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -115,9 +114,7 @@ void frmPlanByQty::placeWindow()
 {
     // Left 100, top 200, 13100 wide and 9000 high (twips), reduced to fit the
     // document area.
-    QWidget* outer = view();
-    if (outer && outer->parentWidget() && qobject_cast<QMdiSubWindow*>(outer->parentWidget()))
-        outer = outer->parentWidget();
+    QWidget* outer = outerWidget();
     if (!outer)
         return;
     QRect place(twipsToPixels(100), twipsToPixels(200), twipsToPixels(13100), twipsToPixels(9000));

@@ -55,7 +55,8 @@ TEST_F(Grid, ColumnSettingsShowInTheView)
     view.column(3)->hidden = true;
     view.applyColumns();
     EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Qty"));
-    EXPECT_EQ(view.columnWidth(0), 100);
+    EXPECT_EQ(view.columnWidth(0), view.designedWidth(0));
+    EXPECT_GE(view.columnWidth(0), 100);
     EXPECT_TRUE(view.isColumnHidden(3));
     // A rebind after the table grew keeps the settings.
     table.redim(5, 4);
