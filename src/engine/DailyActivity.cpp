@@ -1,6 +1,7 @@
 #include "engine/DailyActivity.h"
 
 #include "common/ProgramState.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
@@ -55,9 +56,10 @@ int condenseGroups(std::vector<ActivityRow>& rows)
 
 bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
 {
-    std::vector<ActivityRow>& rows = state.ActivityGrid;
-    if (state.ActivityRowCount + 1 < static_cast<int>(rows.size()))
-        rows.resize(static_cast<std::size_t>(std::max(0, state.ActivityRowCount + 1)));
+    RunScratch& scratch = Scratch(state);
+    std::vector<ActivityRow>& rows = scratch.ActivityGrid;
+    if (scratch.ActivityRowCount + 1 < static_cast<int>(rows.size()))
+        rows.resize(static_cast<std::size_t>(std::max(0, scratch.ActivityRowCount + 1)));
     std::sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
         return a.Resource != b.Resource ? a.Resource < b.Resource : a.Finish < b.Finish;
     });
@@ -65,7 +67,7 @@ bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
         return false;
     const int kept = condenseGroups(rows);
     rows.resize(static_cast<std::size_t>(kept));
-    state.ActivityRowCount = kept - 1;
+    scratch.ActivityRowCount = kept - 1;
 
     ProductionPlan& plan = state.ProductionPlanTable;
     for (int i = 0; i < kept; ++i) {

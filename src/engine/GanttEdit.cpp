@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
+#include "engine/RunFlagsReset.h"
 
 #include <algorithm>
 
@@ -10,21 +11,10 @@ namespace {
 
 // A re-run after an edit is neither recorded nor definitive, and leaves both flags
 // cleared on every way out.
-class UnrecordedRun
+class UnrecordedRun : RunFlagsReset
 {
 public:
-    explicit UnrecordedRun(ProgramState& state) : state_(state) { clear(); }
-    ~UnrecordedRun() { clear(); }
-    UnrecordedRun(const UnrecordedRun&) = delete;
-    UnrecordedRun& operator=(const UnrecordedRun&) = delete;
-
-private:
-    void clear()
-    {
-        state_.RecordMode = TruthFalse;
-        state_.FinalRunInProgress = TruthFalse;
-    }
-    ProgramState& state_;
+    explicit UnrecordedRun(ProgramState& state) : RunFlagsReset(state) { clear(); }
 };
 
 int sequenceLength(const ProgramState& state)

@@ -4,6 +4,7 @@
 #include "engine/CalendarWalks.h"
 #include "engine/DailyActivity.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
@@ -11,31 +12,35 @@ namespace {
 
 bool isBlocked(const ProgramState& state, int p)
 {
-    return p < static_cast<int>(state.CandidateBlocked.size()) && state.CandidateBlocked[p] != 0;
+    const RunScratch& scratch = Scratch(state);
+    return p < static_cast<int>(scratch.CandidateBlocked.size()) && scratch.CandidateBlocked[p] != 0;
 }
 
 void block(ProgramState& state, int p)
 {
-    if (p >= static_cast<int>(state.CandidateBlocked.size()))
-        state.CandidateBlocked.resize(static_cast<std::size_t>(p) + 1, 0);
-    state.CandidateBlocked[p] = 1;
+    RunScratch& scratch = Scratch(state);
+    if (p >= static_cast<int>(scratch.CandidateBlocked.size()))
+        scratch.CandidateBlocked.resize(static_cast<std::size_t>(p) + 1, 0);
+    scratch.CandidateBlocked[p] = 1;
 }
 
 void recordPiece(ProgramState& state, int job, int op, int resource, int units, std::int64_t finish)
 {
-    state.ActivityGrid.push_back(ActivityRow{job, op, resource, units, finish, 0});
-    state.ActivityRowCount = static_cast<int>(state.ActivityGrid.size()) - 1;
+    RunScratch& scratch = Scratch(state);
+    scratch.ActivityGrid.push_back(ActivityRow{job, op, resource, units, finish, 0});
+    scratch.ActivityRowCount = static_cast<int>(scratch.ActivityGrid.size()) - 1;
 }
 
 // Starts the operation's working lists afresh; they keep their capacity.
 void startPlacement(ProgramState& state, int candidates, int units)
 {
-    state.ActivityGrid.clear();
-    state.ActivityRowCount = -1;
-    state.PlacementRunTotals.assign(static_cast<std::size_t>(candidates) + 1, 0.0);
-    state.PlacementFirstStarts.assign(static_cast<std::size_t>(candidates) + 1, 0);
-    if (static_cast<int>(state.PlacementFinishes.size()) < units + 1)
-        state.PlacementFinishes.resize(static_cast<std::size_t>(units) + 1);
+    RunScratch& scratch = Scratch(state);
+    scratch.ActivityGrid.clear();
+    scratch.ActivityRowCount = -1;
+    scratch.PlacementRunTotals.assign(static_cast<std::size_t>(candidates) + 1, 0.0);
+    scratch.PlacementFirstStarts.assign(static_cast<std::size_t>(candidates) + 1, 0);
+    if (static_cast<int>(scratch.PlacementFinishes.size()) < units + 1)
+        scratch.PlacementFinishes.resize(static_cast<std::size_t>(units) + 1);
 }
 
 struct Piece
@@ -50,12 +55,13 @@ struct Piece
 // whose calendar can take it; candidates without working time are blocked.
 bool placeUnit(ProgramState& state, int op, std::int64_t ready, std::int64_t cycle, Piece& piece)
 {
+    RunScratch& scratch = Scratch(state);
     for (;;) {
         std::int64_t s = ready;
         const int p = FindEarliestFreeResource(state, op, s);
         if (p < 1)
             return false;
-        const ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
+        const ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[p]];
         const BreakpointList* bp = ResourceCalendar(state, r);
         int slot = r.CalSlot;
         std::int64_t f = 0;
@@ -72,18 +78,19 @@ bool placeUnit(ProgramState& state, int op, std::int64_t ready, std::int64_t cyc
 bool placeBatch(ProgramState& state, int op, int first, int last, int batchType, std::int64_t cycle,
                 Piece& piece)
 {
+    RunScratch& scratch = Scratch(state);
     for (;;) {
-        std::int64_t s = state.UnitReadyTimes[first];
+        std::int64_t s = scratch.UnitReadyTimes[first];
         const int p = FindEarliestFreeResource(state, op, s);
         if (p < 1)
             return false;
-        s = std::max(s, state.UnitReadyTimes[last]);
-        const ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
+        s = std::max(s, scratch.UnitReadyTimes[last]);
+        const ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[p]];
         const BreakpointList* bp = ResourceCalendar(state, r);
         int slot = r.CalSlot;
-        if (bp &&
-            GetBatchFinishTimes(*bp, slot, batchType, last - first + 1, cycle, s, state.PlacementFinishes)) {
-            piece = Piece{p, s, state.PlacementFinishes[last - first + 1], slot};
+        if (bp && GetBatchFinishTimes(*bp, slot, batchType, last - first + 1, cycle, s,
+                                      scratch.PlacementFinishes)) {
+            piece = Piece{p, s, scratch.PlacementFinishes[last - first + 1], slot};
             return true;
         }
         block(state, p);
@@ -93,56 +100,60 @@ bool placeBatch(ProgramState& state, int op, int first, int last, int batchType,
 void bookBatch(ProgramState& state, int job, int op, const Piece& piece, int first, int last,
                std::int64_t cycle)
 {
-    const int resource = state.CandidateResources[piece.position];
+    RunScratch& scratch = Scratch(state);
+    const int resource = scratch.CandidateResources[piece.position];
     ResourceRecord& r = state.ResourceRecords[resource];
-    if (isTrue(state.RecordMode))
+    if (isTrue(scratch.RecordMode))
         recordPiece(state, job, op, resource, last - first + 1, piece.finish);
     const int t =
         AppendTask(r, job, op, static_cast<double>(cycle), TaskKindProcessing, piece.start, piece.finish);
     r.TaskFlag[t] = 1;
     for (int u = first; u <= last; ++u)
-        state.UnitFinishTimes[u] = state.PlacementFinishes[u - first + 1] + 1;
+        scratch.UnitFinishTimes[u] = scratch.PlacementFinishes[u - first + 1] + 1;
     if (op == 1)
         for (int u = first; u <= last; ++u)
-            state.UnitStartTimes[u] = piece.start;
+            scratch.UnitStartTimes[u] = piece.start;
     r.CalSlot = piece.slot;
     r.BusyUntil = piece.finish;
 }
 
 void bookUnit(ProgramState& state, int job, int op, const Piece& piece, int u, std::int64_t cycle)
 {
-    const int resource = state.CandidateResources[piece.position];
+    RunScratch& scratch = Scratch(state);
+    const int resource = scratch.CandidateResources[piece.position];
     ResourceRecord& r = state.ResourceRecords[resource];
     if (op == 1)
-        state.UnitStartTimes[u] = piece.start;
+        scratch.UnitStartTimes[u] = piece.start;
     r.CalSlot = piece.slot;
     r.BusyUntil = piece.finish;
-    state.PlacementRunTotals[piece.position] += static_cast<double>(cycle);
-    if (state.PlacementFirstStarts[piece.position] == 0)
-        state.PlacementFirstStarts[piece.position] = piece.start;
-    if (isTrue(state.RecordMode))
+    scratch.PlacementRunTotals[piece.position] += static_cast<double>(cycle);
+    if (scratch.PlacementFirstStarts[piece.position] == 0)
+        scratch.PlacementFirstStarts[piece.position] = piece.start;
+    if (isTrue(scratch.RecordMode))
         recordPiece(state, job, op, resource, 1, piece.finish);
-    state.UnitFinishTimes[u] = piece.finish + 1;
+    scratch.UnitFinishTimes[u] = piece.finish + 1;
 }
 
 // One unit-mode task per candidate that processed units: it spans the candidate's first
 // start to its last finish, and its duration counts only the units' working seconds.
 void appendUnitTasks(ProgramState& state, int job, int op)
 {
-    const int count = state.CandidateResources[0];
+    RunScratch& scratch = Scratch(state);
+    const int count = scratch.CandidateResources[0];
     for (int p = 1; p <= count; ++p) {
-        if (state.PlacementFirstStarts[p] < 1)
+        if (scratch.PlacementFirstStarts[p] < 1)
             continue;
-        ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
-        AppendTask(r, job, op, state.PlacementRunTotals[p], TaskKindProcessing, state.PlacementFirstStarts[p],
-                   r.BusyUntil);
+        ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[p]];
+        AppendTask(r, job, op, scratch.PlacementRunTotals[p], TaskKindProcessing,
+                   scratch.PlacementFirstStarts[p], r.BusyUntil);
     }
 }
 
 void finishPlacement(ProgramState& state, int job, int op)
 {
-    state.UnitFinishTimes[0] = state.UnitReadyTimes[0];
-    if (isTrue(state.RecordMode))
+    RunScratch& scratch = Scratch(state);
+    scratch.UnitFinishTimes[0] = scratch.UnitReadyTimes[0];
+    if (isTrue(scratch.RecordMode))
         SummarizeDailyActivity(state, job, op);
 }
 
@@ -150,7 +161,8 @@ void finishPlacement(ProgramState& state, int job, int op)
 
 int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::int64_t& ready)
 {
-    const std::vector<int>& cands = state.CandidateResources;
+    const RunScratch& scratch = Scratch(state);
+    const std::vector<int>& cands = scratch.CandidateResources;
     std::int64_t best = NeverTime;
     int chosen = 0;
     for (int p = 1; p <= cands[0]; ++p) {
@@ -169,17 +181,18 @@ int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::
 
 bool ScheduleOperationByBatches(ProgramState& state, int job, int op)
 {
+    RunScratch& scratch = Scratch(state);
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& rec = jr.Ops[op];
     const int n = jr.QtyUnits;
     const std::int64_t cycle = rec.CycleTime;
-    startPlacement(state, state.CandidateResources[0], n);
+    startPlacement(state, scratch.CandidateResources[0], n);
     Piece piece;
 
     if (rec.BatchType == 0) {
         std::int64_t lastFinish = 0;
         for (int u = 1; u <= n; ++u) {
-            if (!placeUnit(state, op, state.UnitReadyTimes[u], cycle, piece))
+            if (!placeUnit(state, op, scratch.UnitReadyTimes[u], cycle, piece))
                 return false;
             bookUnit(state, job, op, piece, u, cycle);
             if (u == 1)
@@ -209,21 +222,22 @@ bool ScheduleOperationByBatches(ProgramState& state, int job, int op)
 
 bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
 {
+    RunScratch& scratch = Scratch(state);
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& rec = jr.Ops[op];
     const int n = jr.QtyUnits;
     const std::int64_t cycle = rec.CycleTime;
-    startPlacement(state, state.CandidateResources[0], n);
+    startPlacement(state, scratch.CandidateResources[0], n);
 
     // The resource is chosen once, by the candidates' BusyUntil as the operation begins;
     // a candidate whose calendar cannot take the first piece gives way to the next.
     int p = 0;
     for (;;) {
-        std::int64_t s = state.UnitReadyTimes[std::min(1, n)];
+        std::int64_t s = scratch.UnitReadyTimes[std::min(1, n)];
         p = FindEarliestFreeResource(state, op, s);
         if (p < 1)
             return false;
-        const ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
+        const ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[p]];
         const BreakpointList* bp = ResourceCalendar(state, r);
         int slot = r.CalSlot;
         std::int64_t f = 0;
@@ -231,7 +245,7 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
             break;
         block(state, p);
     }
-    const int resource = state.CandidateResources[p];
+    const int resource = scratch.CandidateResources[p];
     ResourceRecord& r = state.ResourceRecords[resource];
     const BreakpointList* bp = ResourceCalendar(state, r);
     Piece piece;
@@ -239,7 +253,7 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
 
     if (rec.BatchType == 0) {
         for (int u = 1; u <= n; ++u) {
-            piece.start = std::max(state.UnitReadyTimes[u], r.BusyUntil + 1);
+            piece.start = std::max(scratch.UnitReadyTimes[u], r.BusyUntil + 1);
             piece.slot = r.CalSlot;
             if (!GetCalendarFinishTime(*bp, piece.slot, cycle, piece.start, piece.finish))
                 return false;
@@ -249,8 +263,8 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
         }
         rec.OpFinish = n >= 1 ? r.BusyUntil : 0;
         if (n >= 1)
-            AppendTask(r, job, op, state.PlacementRunTotals[p], TaskKindProcessing,
-                       state.PlacementFirstStarts[p], r.BusyUntil);
+            AppendTask(r, job, op, scratch.PlacementRunTotals[p], TaskKindProcessing,
+                       scratch.PlacementFirstStarts[p], r.BusyUntil);
     } else {
         const int size = std::max(1, rec.BatchSize);
         std::int64_t lastFinish = 0;
@@ -258,12 +272,12 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
             const int last = std::min(u + size - 1, n);
             // Only the batch's last unit is waited for on a resource kept for the whole
             // operation.
-            piece.start = std::max(state.UnitReadyTimes[last], r.BusyUntil + 1);
+            piece.start = std::max(scratch.UnitReadyTimes[last], r.BusyUntil + 1);
             piece.slot = r.CalSlot;
             if (!GetBatchFinishTimes(*bp, piece.slot, rec.BatchType, last - u + 1, cycle, piece.start,
-                                     state.PlacementFinishes))
+                                     scratch.PlacementFinishes))
                 return false;
-            piece.finish = state.PlacementFinishes[last - u + 1];
+            piece.finish = scratch.PlacementFinishes[last - u + 1];
             bookBatch(state, job, op, piece, u, last, cycle);
             if (u == 1)
                 rec.OpStart = piece.start;

@@ -5,6 +5,7 @@
 #include "engine/ActivityScheduler.h"
 #include "engine/RunControl.h"
 #include "engine/RunFlagsReset.h"
+#include "engine/RunScratch.h"
 #include "measures/ScheduleMeasures.h"
 #include "model/JobBuild.h"
 
@@ -93,7 +94,8 @@ double makespanHours(const ProgramState& state)
 void showTiming(ProgramState& state, const QElapsedTimer& clock)
 {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) +
+                                          QStringLiteral(" Sec."));
     state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 
@@ -109,10 +111,11 @@ enum class Round { Covered, Raised, TooLarge };
 // makespan divided by the number of cycles.
 Round raiseQuantities(ProgramState& state, int n, double hours)
 {
+    RunScratch& scratch = Scratch(state);
     bool raised = false;
     for (int k = 1; k <= n; ++k) {
         JobRecord& job = state.JobRecords[k];
-        const double need = hours * job.DemandRate / state.CycleCount;
+        const double need = hours * job.DemandRate / scratch.CycleCount;
         if (need - job.QtyUnits > 0.0) {
             const double units = std::floor(need) + 1.0;
             if (units > MaxLeveledUnits)
@@ -134,8 +137,9 @@ int CycleCountFromText(const QString& text)
 
 bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
 {
+    RunScratch& scratch = Scratch(state);
     RunFlagsReset resetFlags(state);
-    state.CycleCount = cycles;
+    scratch.CycleCount = cycles;
     if (!InitJobInfo(state)) {
         state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
         return false;
@@ -146,10 +150,10 @@ bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
         state.JobRecords[k].ReleaseTime = 1;
         state.JobRecords[k].QtyUnits = 1;
     }
-    state.UseDispatchRule = TruthFalse;
-    state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
-    state.FinalRunInProgress = TruthFalse;
-    repeatBaseJobs(state, n, state.CycleCount);
+    scratch.UseDispatchRule = TruthFalse;
+    scratch.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
+    scratch.FinalRunInProgress = TruthFalse;
+    repeatBaseJobs(state, n, scratch.CycleCount);
 
     for (int round = 1;; ++round) {
         if (!RunActivityScheduling(state)) {
@@ -172,19 +176,20 @@ bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
     }
 
     state.ProdInterval =
-        static_cast<float>(static_cast<double>(state.Makespan) / (state.CycleCount * 3600.0));
-    state.FinalRunInProgress = TruthTrue;
+        static_cast<float>(static_cast<double>(state.Makespan) / (scratch.CycleCount * 3600.0));
+    scratch.FinalRunInProgress = TruthTrue;
     keepBaseJobs(state, n);
     if (!RunActivityScheduling(state)) {
         state.dialogs().messageBox(RunFailedText);
         return false;
     }
-    state.FinalRunInProgress = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
     return true;
 }
 
 int RunProductionLeveling(ProgramState& state)
 {
+    RunScratch& scratch = Scratch(state);
     RunFlagsReset resetFlags(state);
     if (!InitJobInfo(state)) {
         state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
@@ -193,9 +198,9 @@ int RunProductionLeveling(ProgramState& state)
     BusyScope busy(state.dialogs());
     QElapsedTimer clock;
     clock.start();
-    state.UseDispatchRule = TruthFalse;
-    state.FinalRunInProgress = TruthFalse;
-    state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
+    scratch.UseDispatchRule = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
+    scratch.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
     const int n = std::min(state.JobCount, static_cast<int>(state.JobRecords.size()) - 1);
     const double fixedQty = state.AddFixedQtyToDemand;
     for (int j = 1; j <= n; ++j) {
@@ -213,7 +218,7 @@ int RunProductionLeveling(ProgramState& state)
         }
         const double hours = makespanHours(state);
         if (hours - previousHours < 0.01) {
-            state.FinalRunInProgress = TruthTrue;
+            scratch.FinalRunInProgress = TruthTrue;
             if (!RunActivityScheduling(state)) {
                 state.dialogs().messageBox(RunFailedText);
                 return 0;
@@ -308,7 +313,7 @@ bool ScheduleWithProductionLeveling(ProgramState& state)
         const JobRecord& job = state.JobRecords[j];
         if (job.DemandRate < 0.0f) {
             state.dialogs().messageBox(QStringLiteral("Error: Demand for job ") + job.JobID +
-                                  QStringLiteral(" is improper."));
+                                       QStringLiteral(" is improper."));
             return false;
         }
         anyDemand = anyDemand || job.DemandRate > 0.0f;

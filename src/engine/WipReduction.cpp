@@ -5,6 +5,7 @@
 #include "engine/ActivityScheduler.h"
 #include "engine/ResourceTimeState.h"
 #include "engine/RunFlagsReset.h"
+#include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
 #include "measures/ScheduleMeasures.h"
 
@@ -42,18 +43,20 @@ bool validJob(const ProgramState& state, int job)
 // The recorded, definitive run that ends both methods.
 bool finalRun(ProgramState& state)
 {
-    state.FinalRunInProgress = TruthTrue;
-    state.RecordMode = TruthTrue;
+    RunScratch& scratch = Scratch(state);
+    scratch.FinalRunInProgress = TruthTrue;
+    scratch.RecordMode = TruthTrue;
     const bool ok = RunActivityScheduling(state);
-    state.FinalRunInProgress = TruthFalse;
-    state.RecordMode = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
+    scratch.RecordMode = TruthFalse;
     return ok;
 }
 
 void showTiming(ProgramState& state, const QElapsedTimer& clock)
 {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) +
+                                          QStringLiteral(" Sec."));
     state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 

@@ -23,7 +23,7 @@ TEST(PlacementByBatches, UnitsAlternateOverTwoFreeCandidates)
     EXPECT_EQ(f.O(j, 1).OpStart, 1);
     EXPECT_EQ(f.O(j, 1).OpFinish, 20);
     EXPECT_EQ(f.finishes(), (Times{11, 11, 21, 21}));
-    EXPECT_EQ(f.state.UnitStartTimes, (Times{4, 1, 1, 11, 11}));
+    EXPECT_EQ(Scratch(f.state).UnitStartTimes, (Times{4, 1, 1, 11, 11}));
 }
 
 TEST(PlacementByBatches, BatchTypesOneAndTwo)
@@ -118,8 +118,8 @@ TEST(PlacementByBatches, CandidateWithoutWorkingTimeIsPassedOver)
     f.op(j, OpSpec{0, 60, {never, closing}});
     f.prepare();
     EXPECT_FALSE(ScheduleJob(f.state, j));
-    EXPECT_EQ(f.state.FailedJob, j);
-    EXPECT_EQ(f.state.FailedOperation, 1);
+    EXPECT_EQ(Scratch(f.state).FailedJob, j);
+    EXPECT_EQ(Scratch(f.state).FailedOperation, 1);
     EXPECT_EQ(f.R(never).BusyUntil, NeverAvailableBusyUntil);
     // No stale time was booked for the unit that found no place.
     EXPECT_EQ(f.R(closing).BusyUntil, 60);
