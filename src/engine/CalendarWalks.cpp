@@ -1,5 +1,7 @@
 #include "engine/CalendarWalks.h"
 
+#include "common/TimeSearch.h"
+
 #include <algorithm>
 
 namespace {
@@ -137,10 +139,6 @@ bool FindLatestStartOnCalendar(const BreakpointList& bp, std::int64_t duration, 
 
 int SegmentAtOrAfter(const BreakpointList& bp, std::int64_t t)
 {
-    if (bp.size() < 2)
-        return 1;
-    const auto it =
-        std::lower_bound(bp.begin() + 1, bp.end(), t,
-                         [](const CalendarBreakpoint& b, std::int64_t v) { return b.EndTime < v; });
-    return static_cast<int>(it - bp.begin());
+    const int i = FirstBreakpointEndingAtOrAfter(bp, 1, t);
+    return i > 0 ? i : std::max(static_cast<int>(bp.size()), 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/DailyActivity.h"
 
 #include "common/ProgramState.h"
+#include "common/TimeSearch.h"
 #include "engine/RunScratch.h"
 
 #include <algorithm>
@@ -21,10 +22,8 @@ bool assignDays(const std::vector<std::int64_t>& dayEnds, std::vector<ActivityRo
         if (first || row.Resource != resource) {
             first = false;
             resource = row.Resource;
-            day = lastDay < 1
-                      ? 1
-                      : static_cast<int>(std::lower_bound(dayEnds.begin() + 1, dayEnds.end(), row.Finish) -
-                                         dayEnds.begin());
+            const int found = FirstTimeAtOrAfter(dayEnds, 1, lastDay, row.Finish);
+            day = found > 0 ? found : lastDay + 1;
         }
         while (day <= lastDay && row.Finish > dayEnds[day])
             ++day;

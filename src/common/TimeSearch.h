@@ -1,5 +1,7 @@
 #pragma once
-// Searches over lists kept in increasing time order (calendar breakpoints, day ends).
+// The one binary search over lists kept in increasing time order (calendar breakpoints,
+// day ends): a time late in a long horizon would otherwise walk every entry from the
+// first.
 #include "common/records/CalendarRecords.h"
 
 #include <algorithm>
