@@ -196,20 +196,16 @@ std::optional<QString> requiredResourceList(const ProgramState& s, const Operati
 
 bool ExportScheduleToAccess(ProgramState& s)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
-    InputDatabase& db = *s.InputDbConnection;
-    TransactionGuard transaction(db);
-    if (!transaction.started())
-        return false;
-    try {
-        Exporter(s, db).run();
-    } catch (const ExportFailed&) {
-        return false;
-    } catch (const DataReadError&) {
-        return false;
-    }
-    return transaction.commit();
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        try {
+            Exporter(s, db).run();
+        } catch (const ExportFailed&) {
+            return false;
+        } catch (const DataReadError&) {
+            return false;
+        }
+        return true;
+    });
 }
 
 bool SaveOutputInAccess(ProgramState& s)
@@ -231,5 +227,5 @@ void SaveOutputInAccessCommand(ProgramState& s)
         return;
     }
     s.dialogs().messageBox(SaveOutputInAccess(s) ? QStringLiteral("Schedule saved successfully")
-                                            : QStringLiteral("Failed to save schedule"));
+                                                 : QStringLiteral("Failed to save schedule"));
 }

@@ -40,7 +40,8 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
     const GridTable& t = s.JobTable;
     auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
-        s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") + QString::number(r + 1));
+        s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") +
+                               QString::number(r + 1));
         return std::nullopt;
     }
     auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
@@ -115,19 +116,15 @@ namespace {
 // every other exit.
 bool mergeEditsIntoJobs(ProgramState& s)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
-    InputDatabase& db = *s.InputDbConnection;
-    TransactionGuard transaction(db);
-    if (!transaction.started())
-        return false;
-    auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
-                          QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
-    try {
-        return jobs && UpdateJobsTableFromGrid(s, db, *jobs) && transaction.commit();
-    } catch (const DataReadError&) {
-        return false;
-    }
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
+                              QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
+        try {
+            return jobs && UpdateJobsTableFromGrid(s, db, *jobs);
+        } catch (const DataReadError&) {
+            return false;
+        }
+    });
 }
 } // namespace
 
@@ -136,5 +133,5 @@ void SaveJobBasicInfo(ProgramState& s)
     BusyScope busy(s.dialogs());
     const bool saved = mergeEditsIntoJobs(s);
     s.dialogs().messageBox(saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
-                            : QStringLiteral("Failed to save basic Info"));
+                                 : QStringLiteral("Failed to save basic Info"));
 }
