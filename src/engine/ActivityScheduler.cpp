@@ -14,7 +14,7 @@ namespace {
 int prepareJobs(ProgramState& state)
 {
     int largest = 0;
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         JobRecord& job = state.JobRecords[j];
         job.CompletionTime = 0.0;
         if (job.InductionTime < static_cast<double>(job.ReleaseTime))
@@ -30,15 +30,10 @@ int prepareJobs(ProgramState& state)
     return largest;
 }
 
-bool validJob(const ProgramState& state, int job)
-{
-    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
-}
-
 // Schedules one job and measures its work in process; false when it cannot be placed.
 bool runJob(ProgramState& state, int job)
 {
-    if (!validJob(state, job) || !ScheduleJob(state, job))
+    if (!state.validJob(job) || !ScheduleJob(state, job))
         return false;
     ComputeJobWIP(state, job);
     return true;
@@ -147,7 +142,7 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
         if (taken[i])
             continue;
         const int j = state.JobSequence[i];
-        if (!validJob(state, j))
+        if (!state.validJob(j))
             continue;
         const JobRecord& job = state.JobRecords[j];
         if (job.ReleaseTime <= 1 || job.Penalty > 0 || waitingIdlesNoResource(state, job)) {
@@ -160,7 +155,7 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
     int chosen = 0;
     for (int i = std::max(startPosition, 1); i <= count; ++i) {
         const int j = state.JobSequence[i];
-        if (taken[i] || !validJob(state, j))
+        if (taken[i] || !state.validJob(j))
             continue;
         if (state.JobRecords[j].ReleaseTime < earliest) {
             earliest = state.JobRecords[j].ReleaseTime;

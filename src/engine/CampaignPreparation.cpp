@@ -8,11 +8,6 @@
 
 namespace {
 
-bool validJob(const ProgramState& state, int job)
-{
-    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
-}
-
 // Collection indices 1 .. n by ascending FirstDueTime, equal times by index.
 std::vector<int> byDueTime(const std::vector<PartCollectionRecord>& collections, int n)
 {
@@ -36,7 +31,7 @@ bool measureCollection(ProgramState& state, PartCollectionRecord& collection)
     collection.TotalRunTime = 0;
     for (int k = 1; k <= members; ++k) {
         const int j = collection.MemberJobs[k];
-        if (!validJob(state, j))
+        if (!state.validJob(j))
             return false;
         const JobRecord& job = state.JobRecords[j];
         const int opIndex = CampaignOperationIndex(job, state.CampaignTaskName);
@@ -103,7 +98,7 @@ bool cutCollection(const ProgramState& state, const PartCollectionRecord& collec
 {
     const int c = collection.memberCount();
     for (int k = 1; k <= c; ++k)
-        if (!validJob(state, collection.MemberJobs[k]))
+        if (!state.validJob(collection.MemberJobs[k]))
             return false;
     if (c == 0)
         return true;

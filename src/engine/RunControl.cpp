@@ -45,7 +45,7 @@ bool InitJobInfo(ProgramState& state)
     state.LastCompletionDates.assign(size, 0.0);
     state.SavedInductionTimes.assign(size, 0);
     state.PreviousInductionTimes.assign(size, 0);
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         JobRecord& job = state.JobRecords[j];
         if (state.FixedLeadTime > 0) {
             // A job enters the shop no earlier than its release and no earlier than the
@@ -65,7 +65,7 @@ void CheckLateReleases(ProgramState& state)
 {
     RunScratch& scratch = Scratch(state);
     scratch.UseDispatchRule = TruthFalse;
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         if (state.JobRecords[j].ReleaseTime > 1) {
             scratch.UseDispatchRule = TruthTrue;
             return;
