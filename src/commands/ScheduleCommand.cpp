@@ -1,6 +1,7 @@
 #include "commands/ScheduleCommand.h"
 
 #include "commands/RunTiming.h"
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/CalendarExceptionLoader.h"
@@ -64,16 +65,6 @@ void rebuildResourceLists(ProgramState& s)
     }
 }
 
-void setIdentityOrders(ProgramState& s)
-{
-    const int jobs = std::max(s.JobCount, 0);
-    s.BaseJobOrder.assign(std::size_t(jobs) + 1, 0);
-    s.BaseJobOrder[0] = jobs;
-    for (int k = 1; k <= jobs; ++k)
-        s.BaseJobOrder[std::size_t(k)] = k;
-    s.JobSequence = s.BaseJobOrder;
-}
-
 ScheduleCommandResult runCommand(ProgramState& s)
 {
     if (!isTrue(s.InputCollected)) {
@@ -122,7 +113,7 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates);
     if (!start) {
         s.dialogs().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
-                          QStringLiteral("Do not proceed."));
+                               QStringLiteral("Do not proceed."));
         return ScheduleCommandResult::BadStartTime;
     }
     // From here the records are rebuilt against a new time base: the last schedule no
@@ -185,10 +176,9 @@ bool RunSchedulingForJobs(ProgramState& s)
 {
     for (Window window : RunWindows)
         s.windows().unload(window);
-    setIdentityOrders(s);
+    SetIdentityJobOrders(s);
     if (!AssignCollectionsToSetupResources(s))
         s.JobSequence = s.BaseJobOrder;
-    s.JobDisplayOrder = s.BaseJobOrder;
     // The engine rewrites the records from its first step: until it succeeds there is
     // no schedule to show.
     s.ScheduleAvailable = TruthFalse;

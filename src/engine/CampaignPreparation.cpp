@@ -1,21 +1,19 @@
 #include "engine/Campaign.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
 // Collection indices 1 .. n by ascending FirstDueTime, equal times by index.
 std::vector<int> byDueTime(const std::vector<PartCollectionRecord>& collections, int n)
 {
-    std::vector<int> order(static_cast<std::size_t>(n) + 1);
-    std::iota(order.begin() + 1, order.end(), 1);
+    std::vector<int> order = IdentityOrder(n);
     std::stable_sort(order.begin() + 1, order.end(),
                      [&](int a, int b) { return collections[a].FirstDueTime < collections[b].FirstDueTime; });
-    order[0] = n;
     return order;
 }
 

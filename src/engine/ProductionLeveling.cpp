@@ -1,5 +1,6 @@
 #include "engine/ProductionLeveling.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
@@ -32,22 +33,6 @@ constexpr float MaxUnitSize = 49.0f;
 
 const QString RunFailedText = QStringLiteral("Error probably in finding optimal production interval");
 
-std::vector<int> identityOrder(int count)
-{
-    std::vector<int> order(static_cast<std::size_t>(std::max(count, 0)) + 1);
-    for (int k = 1; k <= count; ++k)
-        order[k] = k;
-    order[0] = count;
-    return order;
-}
-
-void setIdentityOrders(ProgramState& state)
-{
-    state.BaseJobOrder = identityOrder(state.JobCount);
-    state.JobSequence = state.BaseJobOrder;
-    state.JobDisplayOrder = state.BaseJobOrder;
-}
-
 // Base jobs 1 .. n followed by `repeats` - 1 copies of them; every job is scheduled.
 void repeatBaseJobs(ProgramState& state, int n, int repeats)
 {
@@ -57,7 +42,7 @@ void repeatBaseJobs(ProgramState& state, int n, int repeats)
             state.JobRecords[k + c * n] = state.JobRecords[k];
     state.BaseJobCount = n * repeats;
     state.JobCount = n * repeats;
-    setIdentityOrders(state);
+    SetIdentityJobOrders(state);
     CountOperations(state);
 }
 
@@ -66,7 +51,7 @@ void keepBaseJobs(ProgramState& state, int n)
 {
     state.BaseJobCount = n;
     state.JobCount = n;
-    setIdentityOrders(state);
+    SetIdentityJobOrders(state);
 }
 
 void copyQuantitiesToRepeats(ProgramState& state, int n)
@@ -305,7 +290,7 @@ bool ScheduleWithProductionLeveling(ProgramState& state)
 {
     for (Window window : RunWindows)
         state.windows().unload(window);
-    setIdentityOrders(state);
+    SetIdentityJobOrders(state);
     state.ProductionLevelingOn = TruthFalse;
     const int n = std::min(state.JobCount, static_cast<int>(state.JobRecords.size()) - 1);
     bool anyDemand = false;
