@@ -1,6 +1,5 @@
 #include "commands/ScheduleCommand.h"
 
-#include "commands/RunTiming.h"
 #include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
@@ -10,6 +9,7 @@
 #include "engine/ProductionLeveling.h"
 #include "engine/RunControl.h"
 #include "engine/SetupMatrices.h"
+#include "measures/RunTiming.h"
 #include "model/CalendarExceptions.h"
 #include "model/CalendarExpansion.h"
 #include "model/JobBuild.h"

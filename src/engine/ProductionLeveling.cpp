@@ -7,6 +7,7 @@
 #include "engine/RunControl.h"
 #include "engine/RunFlagsReset.h"
 #include "engine/RunScratch.h"
+#include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 #include "model/JobBuild.h"
 
@@ -76,17 +77,9 @@ double makespanHours(const ProgramState& state)
     return static_cast<double>(state.Makespan) / 3600.0;
 }
 
-void showTiming(ProgramState& state, const QElapsedTimer& clock)
-{
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) +
-                                          QStringLiteral(" Sec."));
-    state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
-}
-
 void showResult(ProgramState& state, const QElapsedTimer& clock)
 {
-    showTiming(state, clock);
+    ShowRunTiming(state, clock);
     state.windows().show(Window::frmSimOutput);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/RunFlagsReset.h"
 #include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
+#include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QElapsedTimer>
@@ -39,14 +40,6 @@ bool finalRun(ProgramState& state)
     scratch.FinalRunInProgress = TruthFalse;
     scratch.RecordMode = TruthFalse;
     return ok;
-}
-
-void showTiming(ProgramState& state, const QElapsedTimer& clock)
-{
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) +
-                                          QStringLiteral(" Sec."));
-    state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
@@ -186,7 +179,7 @@ bool ReduceWIPMethod1(ProgramState& state)
         jr.InductionTime = static_cast<double>(starting[j]);
     }
     ComputeScheduleMeasures(state);
-    showTiming(state, clock);
+    ShowRunTiming(state, clock);
     return true;
 }
 
