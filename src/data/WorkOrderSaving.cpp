@@ -1,7 +1,7 @@
 #include "data/WorkOrderSaving.h"
 
-#include "common/InputColumns.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/WriteValues.h"

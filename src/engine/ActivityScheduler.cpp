@@ -89,7 +89,7 @@ bool PrepareActivityRun(ProgramState& state)
     for (std::vector<std::int64_t>* list :
          {&scratch.UnitReadyTimes, &scratch.UnitFinishTimes, &scratch.UnitStartTimes})
         list->assign(static_cast<std::size_t>(largest) + 1, 0);
-    state.ProductionPlanTable.redim(0, 9, false);
+    state.ProductionPlanTable.redim(0, ProductionPlanColumn::Count, false);
     scratch.ActivityGrid.clear();
     if (isTrue(scratch.RecordMode))
         scratch.ActivityGrid.reserve(ActivityGridRows);

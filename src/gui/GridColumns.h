@@ -1,14 +1,9 @@
 #pragma once
 // The designed look of one grid column: what the grid shows, independent of the view.
+#include "gui/Twips.h"
+
 #include <QString>
 #include <QStringList>
-
-// Grid widths are given in twips; a pixel is 15 twips.
-inline constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(double twips)
-{
-    return int(twips / TwipsPerPixel + 0.5);
-}
 
 struct GridColumn
 {

@@ -391,7 +391,10 @@ void mdifrmMain::showAbout()
     if (!view)
         return;
     QWidget* outer = view->parentWidget() ? view->parentWidget() : view;
-    outer->move((ui_->area->width() - outer->width()) / 2, (ui_->area->height() - outer->height()) / 4);
+    // Centred across, a quarter of the free height down; never above or left of the area.
+    const QSize room = ui_->area->viewport()->size();
+    outer->move(std::max(0, (room.width() - outer->width()) / 2),
+                std::max(0, (room.height() - outer->height()) / 4));
 }
 
 void mdifrmMain::fillWindowsMenu()
