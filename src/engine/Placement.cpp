@@ -11,8 +11,8 @@
 namespace {
 
 // One operation being placed. Its pieces (single units, or transfer batches when it has
-// a batch type) go each to the candidate free first, or all to the candidate at
-// position `only` when one resource takes the whole operation.
+// a batch type) go each to the candidate free first among positions firstCandidate ..
+// lastCandidate: all of them, or the one resource that takes the whole operation.
 struct Placing
 {
     ProgramState& state;
@@ -23,14 +23,19 @@ struct Placing
     int units;
     std::int64_t cycle;
     bool batches;
-    int only = 0;
+    int firstCandidate = 1;
+    int lastCandidate = 0;
+    bool keptResource = false;
 };
 
 Placing placing(ProgramState& state, int job, int op)
 {
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& rec = jr.Ops[op];
-    return Placing{state, Scratch(state), job, op, rec, jr.QtyUnits, rec.CycleTime, rec.BatchType != 0};
+    RunScratch& scratch = Scratch(state);
+    Placing pl{state, scratch, job, op, rec, jr.QtyUnits, rec.CycleTime, rec.BatchType != 0};
+    pl.lastCandidate = scratch.CandidateResources[0];
+    return pl;
 }
 
 struct Piece
@@ -41,11 +46,6 @@ struct Piece
     int slot = 1;
 };
 
-bool isBlocked(const RunScratch& scratch, int p)
-{
-    return p < static_cast<int>(scratch.CandidateBlocked.size()) && scratch.CandidateBlocked[p] != 0;
-}
-
 void block(RunScratch& scratch, int p)
 {
     if (p >= static_cast<int>(scratch.CandidateBlocked.size()))
@@ -53,17 +53,22 @@ void block(RunScratch& scratch, int p)
     scratch.CandidateBlocked[p] = 1;
 }
 
-// FindEarliestFreeResource over candidate positions first .. last.
+// FindEarliestFreeResource over candidate positions first .. last. The hottest loop of a
+// run: it reads the lists through plain pointers taken once.
 int earliestFree(const ProgramState& state, const RunScratch& scratch, int first, int last,
                  std::int64_t& ready)
 {
-    const std::vector<int>& cands = scratch.CandidateResources;
+    const int* cands = scratch.CandidateResources.data();
+    const ResourceRecord* records = state.ResourceRecords.data();
+    const std::uint8_t* blocked = scratch.CandidateBlocked.data();
+    // Positions past the end of CandidateBlocked are not blocked.
+    const int marked = static_cast<int>(scratch.CandidateBlocked.size()) - 1;
     std::int64_t best = NeverTime;
     int chosen = 0;
     for (int p = first; p <= last; ++p) {
-        if (isBlocked(scratch, p))
+        if (p <= marked && blocked[p] != 0)
             continue;
-        const std::int64_t busy = state.ResourceRecords[cands[p]].BusyUntil;
+        const std::int64_t busy = records[cands[p]].BusyUntil;
         if (busy < best) {
             best = busy;
             chosen = p;
@@ -72,12 +77,6 @@ int earliestFree(const ProgramState& state, const RunScratch& scratch, int first
     if (chosen > 0 && ready < best + 1)
         ready = best + 1;
     return chosen;
-}
-
-int freeCandidate(const Placing& pl, std::int64_t& ready)
-{
-    return pl.only > 0 ? earliestFree(pl.state, pl.scratch, pl.only, pl.only, ready)
-                       : earliestFree(pl.state, pl.scratch, 1, pl.scratch.CandidateResources[0], ready);
 }
 
 // Starts the operation's working lists afresh; they keep their capacity.
@@ -101,8 +100,8 @@ bool placePiece(const Placing& pl, int first, int last, Piece& piece)
 {
     const std::vector<std::int64_t>& ready = pl.scratch.UnitReadyTimes;
     for (;;) {
-        std::int64_t s = pl.batches && pl.only > 0 ? ready[last] : ready[first];
-        const int p = freeCandidate(pl, s);
+        std::int64_t s = pl.batches && pl.keptResource ? ready[last] : ready[first];
+        const int p = earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
         if (p < 1)
             return false;
         const ResourceRecord& r = pl.state.ResourceRecords[pl.scratch.CandidateResources[p]];
@@ -240,12 +239,14 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
     Piece first;
     if (pl.units <= 0) {
         std::int64_t s = pl.scratch.UnitReadyTimes[0];
-        first.position = freeCandidate(pl, s);
+        first.position = earliestFree(state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
     } else if (!placePiece(firstUnit, 1, 1, first)) {
         return false;
     }
     if (first.position < 1)
         return false;
-    pl.only = first.position;
+    pl.firstCandidate = first.position;
+    pl.lastCandidate = first.position;
+    pl.keptResource = true;
     return placeOperation(pl);
 }
