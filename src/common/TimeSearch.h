@@ -8,17 +8,21 @@
 #include <cstdint>
 #include <vector>
 
-// The first entry index from `first` (at least 1) whose EndTime is not before t; 0 when
-// every entry from there ends before t.
+// The first entry index from `first` (at least 1) whose EndTime is not before t; one past
+// the last entry when every entry from there ends before t.
+inline int BreakpointAtOrAfter(const BreakpointList& bp, int first, std::int64_t t)
+{
+    const auto from = bp.begin() + std::min(std::max(first, 1), static_cast<int>(bp.size()));
+    const auto it = std::lower_bound(
+        from, bp.end(), t, [](const CalendarBreakpoint& b, std::int64_t v) { return b.EndTime < v; });
+    return static_cast<int>(it - bp.begin());
+}
+
+// The same, 0 when every entry from there ends before t.
 inline int FirstBreakpointEndingAtOrAfter(const BreakpointList& bp, int first, std::int64_t t)
 {
-    first = std::max(first, 1);
-    if (first >= static_cast<int>(bp.size()))
-        return 0;
-    const auto it =
-        std::lower_bound(bp.begin() + first, bp.end(), t,
-                         [](const CalendarBreakpoint& b, std::int64_t v) { return b.EndTime < v; });
-    return it == bp.end() ? 0 : static_cast<int>(it - bp.begin());
+    const int i = BreakpointAtOrAfter(bp, first, t);
+    return i < static_cast<int>(bp.size()) ? i : 0;
 }
 
 // The first index from `first` to `last` whose value is not below t; 0 when none.

@@ -1,7 +1,5 @@
 #include "engine/CalendarWalks.h"
 
-#include "common/TimeSearch.h"
-
 #include <algorithm>
 
 namespace {
@@ -135,10 +133,4 @@ bool FindLatestStartOnCalendar(const BreakpointList& bp, std::int64_t duration, 
     }
     start = deadline - duration + 1;
     return true;
-}
-
-int SegmentAtOrAfter(const BreakpointList& bp, std::int64_t t)
-{
-    const int i = FirstBreakpointEndingAtOrAfter(bp, 1, t);
-    return i > 0 ? i : std::max(static_cast<int>(bp.size()), 1);
 }
