@@ -135,19 +135,15 @@ namespace {
 // every other exit.
 bool mergeEditsIntoJobs(ProgramState& s)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
-    InputDatabase& db = *s.InputDbConnection;
-    TransactionGuard transaction(db);
-    if (!transaction.started())
-        return false;
-    auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
-                          QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
-    try {
-        return jobs && UpdateJobsTableFromGrid(s, db, *jobs) && transaction.commit();
-    } catch (const DataReadError&) {
-        return false;
-    }
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
+                              QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
+        try {
+            return jobs && UpdateJobsTableFromGrid(s, db, *jobs);
+        } catch (const DataReadError&) {
+            return false;
+        }
+    });
 }
 } // namespace
 

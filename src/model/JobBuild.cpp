@@ -1,5 +1,6 @@
 #include "model/JobBuild.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "model/JobLinks.h"
@@ -8,7 +9,6 @@
 #include "model/RequirementResolution.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -217,11 +217,9 @@ bool FillJobStructures(ProgramState& s)
 void OrderJobsByDueDate(ProgramState& s)
 {
     const int jobs = std::min(s.JobCount, int(s.JobRecords.size()) - 1);
-    std::vector<int> order(std::size_t(std::max(jobs, 0)) + 1, 0);
-    std::iota(order.begin() + 1, order.end(), 1);
+    std::vector<int> order = IdentityOrder(jobs);
     std::stable_sort(order.begin() + 1, order.end(),
                      [&](int a, int b) { return s.JobRecords[a].DueTime < s.JobRecords[b].DueTime; });
-    order[0] = std::max(jobs, 0);
     s.JobsByDueDate = std::move(order);
 }
 
