@@ -73,7 +73,8 @@ public:
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
 
-    // Columns with a value list offer their values in a drop-down list.
+    // Columns with a value list offer their values in a drop-down combo box; a value
+    // that is not in the list can still be typed, and one already in the cell stays.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
@@ -81,14 +82,18 @@ public:
         if (!col || col->valueList.isEmpty())
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(col->valueList);
         return combo;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
-        else
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data(Qt::EditRole).toString();
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            combo->setEditText(text);
+        } else
             QStyledItemDelegate::setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override

@@ -385,6 +385,12 @@ void frmFileInput::refreshJobGrid()
         ui_->jobs->refresh();
 }
 
+void frmFileInput::rebindGrids()
+{
+    refreshGrids();
+    showFirstRow();
+}
+
 void frmFileInput::setWaitVisible(bool visible)
 {
     if (ui_)

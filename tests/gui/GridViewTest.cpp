@@ -96,6 +96,21 @@ TEST_F(Grid, ValueListsEditThroughAList)
     combo->setCurrentIndex(1);
     view.commitEdit();
     EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("P"));
+
+    // A value that is not in the list survives the editor, and one can be typed.
+    table.setValue(1, 2, QStringLiteral("X"));
+    view.edit(at(1, 2));
+    combo = qobject_cast<QComboBox*>(view.indexWidget(at(1, 2)));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("X"));
+    view.commitEdit();
+    EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("X"));
+    view.edit(at(1, 2));
+    combo = qobject_cast<QComboBox*>(view.indexWidget(at(1, 2)));
+    ASSERT_NE(combo, nullptr);
+    combo->setEditText(QStringLiteral("Q"));
+    view.commitEdit();
+    EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("Q"));
 }
 
 TEST_F(Grid, DeletingNeedsTheGuardsConsent)
