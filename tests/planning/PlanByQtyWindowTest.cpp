@@ -281,7 +281,7 @@ TEST_F(PlanByQtyWindow, FitsTheMainWindowSmallAndLarge)
         SCOPED_TRACE(size.width());
         start(size);
         QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
-        auto* frame = qobject_cast<QMdiSubWindow*>(registry.get<frmPlanByQty>().view()->parentWidget());
+        auto* frame = qobject_cast<QMdiSubWindow*>(registry.get<frmPlanByQty>().outerWidget());
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry()))
             << frame->geometry().width() << "x" << frame->geometry().height();
