@@ -8,6 +8,7 @@
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmCalendar.h"
+#include "shell/frmLocateJob.h"
 #include "shell/mdifrmMain.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
     pickDatesWithCalendar(dialogs, registry);
+    pickItemsWithLocateList(dialogs, registry);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

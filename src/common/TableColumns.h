@@ -131,6 +131,12 @@ namespace JobDetailColumn {
 inline constexpr int Caption = 0, Value = 1;
 inline constexpr int Count = 2;
 } // namespace JobDetailColumn
+// Its rows, in the order of their captions.
+namespace JobDetailRow {
+inline constexpr int WorkOrderId = 0, Start = 1, Completion = 2, Due = 3, Delay = 4, Priority = 5, Demand = 6,
+                     CustomerName = 7, PartNumber = 8, PartDescription = 9, SalesOrder = 10, Revenue = 11;
+inline constexpr int Count = 12;
+} // namespace JobDetailRow
 
 // ---------------------------------------------------------------------------------------
 // Result tables
@@ -210,6 +216,13 @@ inline constexpr int Blank = 9; // always empty
 inline constexpr int DueText = 10;
 inline constexpr int Count = 11;
 } // namespace ResourceScheduleColumn
+
+// The work-order schedule window's table: the job's detail rows (caption, value), a
+// header row, then one row per operation.
+namespace JobScheduleColumn {
+inline constexpr int Operation = 0, Resources = 1, StartText = 2, FinishText = 3, Delay = 4;
+inline constexpr int Count = 5;
+} // namespace JobScheduleColumn
 
 // ProductionPlanTable: one row per job, operation, resource and day on which units
 // finished in a recorded run.

@@ -56,13 +56,12 @@ void setTypical(GridView& grid, std::initializer_list<int> columns, const QStrin
             col->typicalText = text;
 }
 
-// A schedule time as the tables write it: the date-time and its weekday.
+} // namespace
+
 QString typicalScheduleTime(const ProgramState& s)
 {
     return formatDateTime(toSerial(2028, 12, 28, 10, 58), s.DayFirstDates) + QStringLiteral("Wed");
 }
-
-} // namespace
 
 void SetupDetailGrid(GridView& grid, ProgramState& s)
 {

@@ -1,5 +1,6 @@
 #include "output/frmSimOutput.h"
 
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "gui/DoubleClick.h"
@@ -8,6 +9,7 @@
 #include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
+#include "measures/JobDetail.h"
 #include "measures/JobSummary.h"
 #include "measures/ResourceUtilization.h"
 #include "measures/ScheduleListing.h"
@@ -25,9 +27,21 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <cmath>
 
 namespace {
 constexpr int SummaryTab = 1;
+
+// The job index a result table holds in column 0 of row, when it is a whole number.
+std::optional<int> jobInCell(const GridTable& table, int row)
+{
+    if (!table.inBounds(row, 0) || !hasLeadingNumber(table.value(row, 0)))
+        return std::nullopt;
+    const double cell = table.number(row, 0);
+    if (cell != std::floor(cell) || std::fabs(cell) > 1e9)
+        return std::nullopt;
+    return int(cell);
+}
 } // namespace
 
 frmSimOutput::frmSimOutput(ProgramState& state, WindowRegistry& registry)
@@ -48,6 +62,11 @@ QWidget* frmSimOutput::createView()
             if (on)
                 HighlightWindowOption();
         });
+    connect(v->TDBGridDetailSchedule, &GridView::cellDoubleClicked, this,
+            [this](int row, int) { openJobOfRow(state().DetailScheduleTable, row); });
+    connect(v->TDBGridSummary, &GridView::cellDoubleClicked, this,
+            [this](int row, int) { openJobOfRow(state().JobSummaryTable, row); });
+    connect(v->cmdLocateJob, &QPushButton::clicked, this, &frmSimOutput::cmdLocateJob_Click);
     onDoubleClick(v->txtT1, [this] { pickPairDate(*ui_->txtT1, *ui_->txtT2, PairEnd::Start, true); });
     onDoubleClick(v->txtT2, [this] { pickPairDate(*ui_->txtT2, *ui_->txtT1, PairEnd::Finish, true); });
     onDoubleClick(v->txtSt, [this] { pickPairDate(*ui_->txtSt, *ui_->txtFn, PairEnd::Start, false); });
@@ -97,6 +116,33 @@ void frmSimOutput::onLoaded()
     jobSelection_.assign(size_t(std::max(s.JobCount, 0)) + 1, 0);
     v.txtProdInterval->clear();
     v.SSTabSimOutput->setCurrentIndex(SummaryTab);
+}
+
+void frmSimOutput::openJobOfRow(const GridTable& table, int row)
+{
+    // Column 0 holds the job index; ShowJobDelayDetails refuses one outside the jobs.
+    if (const auto job = jobInCell(table, row))
+        ShowJobDelayDetails(state(), *job);
+}
+
+void frmSimOutput::cmdLocateJob_Click()
+{
+    load();
+    ProgramState& s = state();
+    s.LocateItemType = LocateKind::Jobs;
+    const int job = LocatedItem(s.JobIdLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
+    if (job < 1 || job > s.JobCount || !ui_)
+        return;
+    const auto moveTo = [job](GridView& grid, const GridTable& table) {
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (jobInCell(table, r) == job) {
+                grid.setCurrentRow(r);
+                return true;
+            }
+        return false;
+    };
+    moveTo(*ui_->TDBGridDetailSchedule, s.DetailScheduleTable);
+    moveTo(*ui_->TDBGridSummary, s.JobSummaryTable);
 }
 
 void frmSimOutput::clearMessageText()

@@ -57,6 +57,10 @@ public:
     const std::vector<std::uint8_t>& jobSelection() const { return jobSelection_; }
     const std::vector<std::uint8_t>& resourceSelection() const { return resourceSelection_; }
 
+    // "&Locate Job": the Locate list of jobs; the chosen job (job 1 when none was
+    // chosen) becomes the current row of both grids where they list it.
+    void cmdLocateJob_Click();
+
     // Empties the message box of the summary tab (the toolbar's Output does).
     void clearMessageText();
 
@@ -74,6 +78,8 @@ private:
     QString boxDateTime(DateSerial t) const;
     bool readBoxDate(const QString& text, DateSerial& out) const;
     void showScheduleFor(DateSerial t1, DateSerial t2);
+    // A double click on a row of a result grid: that row's work order in detail.
+    void openJobOfRow(const GridTable& table, int row);
     // A double click on one box of a start/finish pair (txtT1/txtT2, txtSt/txtFn):
     // picks its date and takes it when the pair stays in order; the time-window
     // boxes also keep inside the schedule and rescale the bar.

@@ -62,8 +62,9 @@ std::optional<double> FakeUi::pickDate(double initial)
     return takeOr(dateAnswers, std::optional<double>());
 }
 
-std::optional<QString> FakeUi::pickItem(Window, const QStringList&)
+std::optional<QString> FakeUi::pickItem(Window picker, const QStringList&)
 {
+    pickRequests << windowName(picker);
     return takeOr(pickAnswers, std::optional<QString>());
 }
 
@@ -109,7 +110,13 @@ void FakeUi::drawResourceChart()
     call(Window::frmMachineChart, "DrawResourceChart");
 }
 
+void FakeUi::showJobSchedule(int job)
+{
+    call(Window::frmJobSchedule, "Show", job);
+}
+
 void FakeUi::call(Window window, const char* method, int argument)
 {
-    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) + u')';
+    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) +
+                       u')';
 }

@@ -37,6 +37,8 @@ public:
     std::deque<std::optional<double>> dateAnswers;
     std::deque<std::optional<QString>> pickAnswers;
     QStringList fileDialogRequests;
+    // The item pickers asked for, by window name.
+    QStringList pickRequests;
     // The date each date picker opened on.
     std::vector<double> datePickerOpenings;
 
@@ -70,6 +72,7 @@ public:
     void updateJobOpnList(int operation) override;
     void drawGanttChart() override;
     void drawResourceChart() override;
+    void showJobSchedule(int job) override;
 
 private:
     void call(Window window, const char* method, int argument = 0);
