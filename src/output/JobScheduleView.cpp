@@ -1,6 +1,7 @@
 #include "output/JobScheduleView.h"
 
 #include "gui/GridView.h"
+#include "output/GridResizeRule.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,13 +54,5 @@ JobScheduleView::JobScheduleView()
 
 void JobScheduleView::applyResizeRule()
 {
-    const QSizeF window = windowTwips();
-    if (window.width() > RuleThreshold) {
-        const int width = twipsToPixels(window.width() - RightGap);
-        TDBGJobSchedule->resize(width, TDBGJobSchedule->height());
-        gridCaption->resize(width, gridCaption->height());
-    }
-    if (window.height() > RuleThreshold)
-        TDBGJobSchedule->resize(TDBGJobSchedule->width(),
-                                twipsToPixels(window.height() - topTwips(TDBGJobSchedule) - BottomGap));
+    followWindowSize(*this, *TDBGJobSchedule, *gridCaption, RuleThreshold, RuleThreshold);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/WindowRegistry.h"
 #include "output/frmJobSchedule.h"
+#include "output/frmMcSchedule.h"
 #include "output/frmSaveOptions.h"
 #include "output/frmSimOutput.h"
 
@@ -10,4 +11,5 @@ void registerOutputWindows(WindowRegistry& registry, ProgramState& state)
     registry.add(std::make_unique<frmSimOutput>(state, registry));
     registry.add(std::make_unique<frmSaveOptions>(state, registry));
     registry.add(std::make_unique<frmJobSchedule>(state, registry));
+    registry.add(std::make_unique<frmMcSchedule>(state, registry));
 }

@@ -117,7 +117,7 @@ void SetupResourceList(GridView& grid, ProgramState& s)
     grid.refresh();
 }
 
-void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
+void SetupWorkerScheduleGrid(GridView& grid, GridTable& table, const ProgramState& s)
 {
     grid.bind(&table);
     setCaptions(grid, {"WO #", "Work Order ID", "Customer", "Part #", "Operation", "Setup Start",
@@ -127,6 +127,7 @@ void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
     setColumns(grid, {Job, Setup, Op, Blank}, hide);
     setColumns(grid, {Job}, lock);
     setWidth(grid, {DueText}, 200);
+    setTypical(grid, {StartText, FinishText}, typicalScheduleTime(s));
     grid.gridModel().setEvenRowColor(EvenRowWhite);
     grid.applyColumns();
     grid.refresh();

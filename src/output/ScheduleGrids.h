@@ -24,7 +24,7 @@ void SetupSummaryGrid(GridView& grid, ProgramState& s);
 // TDBGResourceList over UtilizationTable; resources without work grey.
 void SetupResourceList(GridView& grid, ProgramState& s);
 // TDBGridResSchedule over one resource's summarised schedule (eleven columns).
-void SetupWorkerScheduleGrid(GridView& grid, GridTable& table);
+void SetupWorkerScheduleGrid(GridView& grid, GridTable& table, const ProgramState& s);
 
 // The styles, by table cell; cells outside the tables or rows naming no record get the
 // plain style.

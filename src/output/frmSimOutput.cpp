@@ -19,13 +19,16 @@
 #include "shell/GridLayout.h"
 #include "shell/mdifrmMain.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
 
@@ -67,6 +70,27 @@ QWidget* frmSimOutput::createView()
     connect(v->TDBGridSummary, &GridView::cellDoubleClicked, this,
             [this](int row, int) { openJobOfRow(state().JobSummaryTable, row); });
     connect(v->cmdLocateJob, &QPushButton::clicked, this, &frmSimOutput::cmdLocateJob_Click);
+    connect(v->cmdComputeMcHours, &QPushButton::clicked, this, &frmSimOutput::cmdComputeMcHours_Click);
+    connect(v->cmdShowUtilGraph, &QPushButton::clicked, this, &frmSimOutput::showUtilizationBars);
+    connect(v->TDBGResourceList, &GridView::headerClicked, this, &frmSimOutput::resourceListHeaderClicked);
+    connect(v->TDBGResourceList, &GridView::rowChanged, this,
+            [this](int, int row) { resourceRowChanged(row); });
+    // The bars follow the rows the list shows.
+    connect(v->TDBGResourceList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (barsShown_)
+            showUtilizationBars();
+    });
+    connect(v->TDBGridResSchedule, &GridView::cellDoubleClicked, this, [this](int row, int) {
+        if (const GridTable* shown = ui_->TDBGridResSchedule->gridModel().table())
+            openJobOfRow(*shown, row);
+    });
+    connect(v->cmdSelectAllMachines, &QPushButton::clicked, this, &frmSimOutput::cmdSelectAllMachines_Click);
+    connect(v->cmdUndoSelectAllMachines, &QPushButton::clicked, this,
+            &frmSimOutput::cmdUndoSelectAllMachines_Click);
+    connect(v->chkSortResourcesBySelection, &QCheckBox::toggled, this,
+            &frmSimOutput::chkSortResourcesBySelection_Click);
+    connect(v->cmdSelectResource, &QPushButton::clicked, this, &frmSimOutput::cmdSelectResource_Click);
+    connect(v->chkWorkerSchedule, &QCheckBox::toggled, this, [this] { ShowResourceList(); });
     onDoubleClick(v->txtT1, [this] { pickPairDate(*ui_->txtT1, *ui_->txtT2, PairEnd::Start, true); });
     onDoubleClick(v->txtT2, [this] { pickPairDate(*ui_->txtT2, *ui_->txtT1, PairEnd::Finish, true); });
     onDoubleClick(v->txtSt, [this] { pickPairDate(*ui_->txtSt, *ui_->txtFn, PairEnd::Start, false); });
@@ -78,6 +102,12 @@ void frmSimOutput::onLoaded()
 {
     ProgramState& s = state();
     SimOutputView& v = *ui_;
+    // The list's rows move while the window fills it: no worker schedule until the
+    // planner moves.
+    const QScopedValueRollback<bool> loading(loading_, true);
+    barsShown_ = false;
+    headerSortOrder_ = 0;
+    allResourcesSelected_ = 0;
     placeWindow();
 
     v.txtLateJobCount->clear();
@@ -97,7 +127,7 @@ void frmSimOutput::onLoaded()
         index->widthTwips = 300;
         v.TDBGResourceList->applyColumns();
     }
-    SetupWorkerScheduleGrid(*v.TDBGridResSchedule, workerSchedule_);
+    SetupWorkerScheduleGrid(*v.TDBGridResSchedule, workerSchedule_, s);
 
     const DateSerial start = s.ScheduleStart;
     const DateSerial end = s.atSeconds(s.Makespan);
@@ -220,8 +250,10 @@ void frmSimOutput::ShowResourceList()
 {
     load();
     ProgramState& s = state();
-    s.UtilizationTable.sort({GridTable::SortKey{UtilizationColumn::Resource, GridTable::Order::Ascending,
-                                                GridTable::Compare::Number}});
+    const GridTable::SortKey resourceOrder{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                           GridTable::Compare::Number};
+    s.UtilizationTable.sort({resourceOrder});
+    s.MachineListTable.sort({resourceOrder});
     GridView& list = *ui_->TDBGResourceList;
     list.bind(&s.UtilizationTable);
     list.refresh();

@@ -34,8 +34,21 @@ public:
 
     // The resource hours for the window in txtSt and txtFn into UtilizationTable.
     bool ComputeResourceHours();
-    // Puts the resource list in resource order and shows it.
+    // Puts the resource list (and MachineListTable) in resource order and shows it.
     void ShowResourceList();
+    // "Compute Hours": the hours for txtSt and txtFn, the list and its bars; the charts
+    // drawn from the old hours close.
+    void cmdComputeMcHours_Click();
+    // Draws the utilisation bars beside the rows the list shows ("Show Util. Graph").
+    void showUtilizationBars();
+    // A click on a header of the resource list: flips the order shared with the summary
+    // grid and sorts by that column (column 0 sorts nothing); "Sorting failed".
+    void resourceListHeaderClicked(int column);
+    // The hidden selection commands of the resource list.
+    void cmdSelectAllMachines_Click();
+    void cmdUndoSelectAllMachines_Click();
+    void chkSortResourcesBySelection_Click(bool ticked);
+    void cmdSelectResource_Click();
     // "&Show Schedule": refills both tables for the selected time-window option once
     // txtT1 and txtT2 read as dates ("Starting date ... is invalid." otherwise).
     void cmdShowSchedule_Click();
@@ -86,7 +99,18 @@ private:
     enum class PairEnd { Start, Finish };
     void pickPairDate(QLineEdit& box, QLineEdit& partner, PairEnd end, bool timeWindow);
 
+    // The resource list's row change: the resource's ID, and its tasks over the whole
+    // schedule in the worker grid.
+    void resourceRowChanged(int row);
+    // The resource a row of UtilizationTable names (1 .. ResourceCount), 0 for none.
+    int resourceOfListRow(int row) const;
+
     QPointer<SimOutputView> ui_;
+    bool loading_ = false;
+    bool barsShown_ = false;
+    // 0 ascending, 1 descending; the summary grid's header sort shares it.
+    std::uint8_t headerSortOrder_ = 0;
+    int allResourcesSelected_ = 0; // -1 once every resource was selected
     std::vector<std::uint8_t> jobSelection_{0};
     std::vector<std::uint8_t> resourceSelection_{0};
     // One resource's summarised schedule shows here until a resource is chosen.
