@@ -1,18 +1,14 @@
 #include "charts/frmJobsChart.h"
 
-#include "charts/CalendarMarks.h"
+#include "charts/SequencePriorities.h"
 #include "common/ProgramState.h"
 #include "gui/Twips.h"
+#include "gui/WindowRegistry.h"
+#include "shell/frmFileInput.h"
 
 namespace {
 const QString Caption = QStringLiteral("Gantt Chart");
 } // namespace
-
-// What one drawing paints on the three picture boxes.
-struct frmJobsChart::Pictures
-{
-    Drawing jobs{Qt::white}, oprs{Qt::white}, chart{Qt::white};
-};
 
 frmJobsChart::frmJobsChart(ProgramState& state, WindowRegistry& registry)
     : WindowController(Id, state, registry)
@@ -42,12 +38,70 @@ QWidget* frmJobsChart::createView()
     return view;
 }
 
+// The rows come from the sequence of the schedule shown; the first layout draws,
+// unless the rows could not be built.
 void frmJobsChart::onLoaded()
 {
-    jobPalette_ = BuildJobColourPalette();
+    ::CopyJobSeq(rows_, state());
+    colours = GanttColours{};
     frame.layOut(PicGanttChart_->widthTwips(), PicGanttChart_->heightTwips(), SliderPosition{},
                  ganttChartFrame());
-    drawNow();
+    if (BuildJobRowList())
+        drawNormalNow();
+}
+
+bool frmJobsChart::BuildJobRowList()
+{
+    return ::BuildJobRowList(rows_, state());
+}
+
+void frmJobsChart::CopyJobSeq()
+{
+    if (!isLoaded())
+        load();
+    ::CopyJobSeq(rows_, state());
+}
+
+bool frmJobsChart::UpdateJobOpnList(int)
+{
+    if (!isLoaded())
+        load();
+    return ::UpdateJobOpnList(rows_, state(), jobDragged, selJobExpanded, frame.FirstRow);
+}
+
+void frmJobsChart::ToggleJobOperationRows(double y)
+{
+    const auto r = rowAtY(y, frame.RowHeight, frame.FirstRow, rows_.RowCount);
+    if (r && toggleJobRows(rows_, state(), *r))
+        DrawGanttChart();
+}
+
+void frmJobsChart::ReprioritizeJobsFromChart()
+{
+    ProgramState& s = state();
+    if (!writeSequencePriorities(s.JobTable, s))
+        return;
+    auto* input = registry().tryGet<frmFileInput>();
+    if (!input)
+        return;
+    input->SortJobsByPriority();
+    // Loading the Data Input window would read the input afresh over the new
+    // priorities: only an open one is brought forward.
+    if (input->isLoaded())
+        input->show();
+}
+
+GanttScene frmJobsChart::scene() const
+{
+    return GanttScene{state(),
+                      rows_,
+                      drawOptions,
+                      colours,
+                      picJobs_->widthTwips(),
+                      picOprs_->widthTwips(),
+                      PicGanttChart_->widthTwips(),
+                      PicGanttChart_->heightTwips(),
+                      state().JobIndex_in_Search};
 }
 
 void frmJobsChart::DrawGanttChart()
@@ -55,44 +109,43 @@ void frmJobsChart::DrawGanttChart()
     if (!isLoaded())
         load(); // the load draws
     else
-        drawNow();
+        drawNormalNow();
 }
 
-void frmJobsChart::drawNow()
+void frmJobsChart::DrawGanttChartFullView()
 {
-    Pictures pictures;
-    const bool drawn = drawNormalView(pictures);
-    picJobs_->setDrawing(std::move(pictures.jobs));
-    picOprs_->setDrawing(std::move(pictures.oprs));
-    PicGanttChart_->setDrawing(std::move(pictures.chart));
-    if (!drawn)
+    if (!isLoaded())
+        load();
+    GanttPictures pictures;
+    drawGanttFullView(pictures, frame, scene());
+    showPictures(pictures);
+}
+
+void frmJobsChart::RedrawGanttChart()
+{
+    if (fullView)
+        DrawGanttChartFullView();
+    else
+        DrawGanttChart();
+}
+
+void frmJobsChart::drawNormalNow()
+{
+    lnMark_->place(lnMark_->xTwips(), PicGanttChart_->heightTwips(), 0.0);
+    GanttPictures pictures;
+    const bool drawn = drawGanttNormalView(pictures, frame, scene());
+    showPictures(pictures);
+    if (drawn)
+        fullView = false;
+    else
         state().dialogs().messageBox(QStringLiteral("Error in Gantt Chart"));
 }
 
-// The frame's share of the normal view: the weekend bands beneath the rows, then the
-// axis band with its header texts, then the view is remembered. Stops at the first
-// failure, leaving what was drawn.
-bool frmJobsChart::drawNormalView(Pictures& pictures)
+void frmJobsChart::showPictures(GanttPictures& pictures)
 {
-    const ProgramState& s = state();
-    frame.ChartWidth = PicGanttChart_->widthTwips();
-    frame.ChartHeight = PicGanttChart_->heightTwips();
-    lnMark_->place(lnMark_->xTwips(), frame.ChartHeight, 0.0);
-    const ChartFrameStyle& style = ganttChartFrame();
-    if (!frame.beginNormalView(style))
-        return false;
-    const auto bands = weekendBands(s.FirstWeekendStart, frame.viewShown(false), frame.ChartWidth);
-    if (!bands)
-        return false;
-    addWeekendBands(pictures.chart, *bands, frame.RowsTop, frame.ChartHeight);
-
-    if (axisKindFor(style.axis, s.TimeUnitSeconds) == AxisKind::Hours) {
-        addAxisHeader(pictures.jobs, picJobs_->widthTwips(), QStringLiteral("Jobs"), {300, 200});
-        addAxisHeader(pictures.oprs, picOprs_->widthTwips(), QStringLiteral("Part # / Operations"),
-                      {300, 200});
-    }
-    if (!InitializeParams(pictures.chart, normalViewAxis(frame, s), style.axis))
-        return false;
-    frame.rememberView();
-    return true;
+    if (!pictures.caption.isEmpty())
+        view()->setWindowTitle(pictures.caption);
+    picJobs_->setDrawing(std::move(pictures.jobs));
+    picOprs_->setDrawing(std::move(pictures.oprs));
+    PicGanttChart_->setDrawing(std::move(pictures.chart));
 }
