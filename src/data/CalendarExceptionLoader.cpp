@@ -43,12 +43,12 @@ void readPeriods(ProgramState& s, const RecordSet& rows, ExceptionPatternRecord&
         const auto end = cellDate(endCell, false);
         if (!start || !end) {
             s.dialogs().messageBox(msg.improperDate + Crlf + QStringLiteral("Improper date in ") +
-                              cellText(startCell) + QStringLiteral(" or ") + cellText(endCell));
+                                   cellText(startCell) + QStringLiteral(" or ") + cellText(endCell));
             throw PeriodCheckFailed{};
         }
         if (*start > *end) {
             s.dialogs().messageBox(msg.exceeds + Crlf + s.showDateTime(*start).trimmed() +
-                              QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed());
+                                   QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed());
             throw PeriodCheckFailed{};
         }
         p.PeriodStart[k] = *start;
@@ -107,7 +107,7 @@ int resourceIndexOf(const ProgramState& s, const QString& id)
 {
     int found = 0;
     for (int r = 0; r < s.ResourceTable.rowCount(); ++r)
-        if (s.ResourceTable.text(r, 2) == id)
+        if (s.ResourceTable.text(r, ResourceColumn::Id) == id)
             found = r + 1;
     return found;
 }
@@ -131,7 +131,7 @@ bool validateWorkerPattern(ProgramState& s, int index, const QString& name, cons
     p.PatternResources[0] = static_cast<int>(p.PatternResources.size()) - 1;
     if (periods.isEmpty()) {
         s.dialogs().messageBox(QStringLiteral("Warning for calendar exception ") + name + Crlf +
-                          QStringLiteral("No exception intervals specified"));
+                               QStringLiteral("No exception intervals specified"));
         return true;
     }
     try {

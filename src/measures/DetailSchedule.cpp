@@ -19,25 +19,26 @@ bool listedOperationCount(const JobRecord& job, int& count)
 void writeOperationRow(ProgramState& s, int row, int jobIndex, const JobRecord& job,
                        const OperationRecord& op)
 {
+    using namespace DetailScheduleColumn;
     GridTable& t = s.DetailScheduleTable;
-    t.setValue(row, DetailCol::Job, jobIndex);
-    t.setValue(row, DetailCol::WorkOrderId, job.JobID);
-    t.setValue(row, DetailCol::Operation, QString::number(op.TaskNum) + QStringLiteral(" - ") + op.OpLabel);
-    t.setValue(row, DetailCol::ResourcesUsed, op.ResourcesUsed);
+    t.setValue(row, Job, jobIndex);
+    t.setValue(row, WorkOrderId, job.JobID);
+    t.setValue(row, Operation, QString::number(op.TaskNum) + QStringLiteral(" - ") + op.OpLabel);
+    t.setValue(row, ResourcesUsed, op.ResourcesUsed);
     const std::int64_t start = op.SetupStart > 0 ? op.SetupStart : op.OpStart;
-    t.setValue(row, DetailCol::StartText, ScheduleTimeText(s, double(start)));
-    t.setValue(row, DetailCol::FinishText, ScheduleTimeText(s, double(op.OpFinish)));
-    t.setValue(row, DetailCol::Position, row + 1);
-    t.setValue(row, DetailCol::StartSeconds, qint64(op.OpStart));
-    t.setValue(row, DetailCol::FinishSeconds, qint64(op.OpFinish));
-    t.setValue(row, DetailCol::DelayHours, formatNumber(op.OpDelay / 60.0, QStringLiteral("###0.00")));
+    t.setValue(row, StartText, ScheduleTimeText(s, double(start)));
+    t.setValue(row, FinishText, ScheduleTimeText(s, double(op.OpFinish)));
+    t.setValue(row, Position, row + 1);
+    t.setValue(row, StartSeconds, qint64(op.OpStart));
+    t.setValue(row, FinishSeconds, qint64(op.OpFinish));
+    t.setValue(row, DelayHours, formatNumber(op.OpDelay / 60.0, QStringLiteral("###0.00")));
 }
 
 } // namespace
 
 void CreateDetailScheduleTable(ProgramState& s)
 {
-    s.DetailScheduleTable = GridTable(1, DetailScheduleColumns);
+    s.DetailScheduleTable = GridTable(1, DetailScheduleColumn::Count);
 }
 
 bool BuildResourcesUsedText(ProgramState& s)
@@ -88,7 +89,7 @@ bool FillDetailScheduleTable(ProgramState& s, const ListingWindow& window)
 {
     GridTable& t = s.DetailScheduleTable;
     const auto expected = std::clamp<std::int64_t>(s.TotalOpCount, 0, std::numeric_limits<int>::max());
-    t.redim(int(expected), DetailScheduleColumns, false);
+    t.redim(int(expected), DetailScheduleColumn::Count, false);
 
     bool ok = true;
     int row = 0;
@@ -123,9 +124,11 @@ bool FillDetailScheduleTable(ProgramState& s, const ListingWindow& window)
 void RankDetailRowsByStart(GridTable& table)
 {
     using Key = GridTable::SortKey;
-    table.sort({Key{DetailCol::StartSeconds, GridTable::Order::Ascending, GridTable::Compare::Number},
-                Key{DetailCol::FinishSeconds, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    table.sort(
+        {Key{DetailScheduleColumn::StartSeconds, GridTable::Order::Ascending, GridTable::Compare::Number},
+         Key{DetailScheduleColumn::FinishSeconds, GridTable::Order::Ascending, GridTable::Compare::Number}});
     for (int r = 0; r < table.rowCount(); ++r)
-        table.setValue(r, DetailCol::StartRank, r + 1);
-    table.sort({Key{DetailCol::Position, GridTable::Order::Ascending, GridTable::Compare::Number}});
+        table.setValue(r, DetailScheduleColumn::StartRank, r + 1);
+    table.sort(
+        {Key{DetailScheduleColumn::Position, GridTable::Order::Ascending, GridTable::Compare::Number}});
 }

@@ -2,6 +2,8 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
@@ -11,8 +13,6 @@
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "shell/GridLayout.h"
-#include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
 #include "shell/mdifrmMain.h"
 
 #include <QGuiApplication>
@@ -63,7 +63,7 @@ void frmSimOutput::onLoaded()
     SetupSummaryGrid(*v.TDBGridSummary, s);
     SetupResourceList(*v.TDBGResourceList, s);
     applySavedLayouts();
-    if (GridColumn* index = v.TDBGResourceList->column(0)) {
+    if (GridColumn* index = v.TDBGResourceList->column(UtilizationColumn::Resource)) {
         index->widthTwips = 300;
         v.TDBGResourceList->applyColumns();
     }
@@ -165,7 +165,8 @@ void frmSimOutput::ShowResourceList()
 {
     load();
     ProgramState& s = state();
-    s.UtilizationTable.sort({GridTable::SortKey{0, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    s.UtilizationTable.sort({GridTable::SortKey{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                                GridTable::Compare::Number}});
     GridView& list = *ui_->TDBGResourceList;
     list.bind(&s.UtilizationTable);
     list.refresh();

@@ -4,6 +4,7 @@
 // tables stay program-wide after the window closes.
 #include "common/DateTime.h"
 #include "common/GridTable.h"
+#include "common/TableColumns.h"
 #include "gui/WindowController.h"
 
 #include <QPointer>
@@ -65,5 +66,5 @@ private:
     std::vector<std::uint8_t> jobSelection_{0};
     std::vector<std::uint8_t> resourceSelection_{0};
     // One resource's summarised schedule shows here until a resource is chosen.
-    GridTable workerSchedule_{0, 11};
+    GridTable workerSchedule_{0, ResourceScheduleColumn::Count};
 };
