@@ -1,7 +1,7 @@
 #include "charts/SequencePriorities.h"
 
 #include "charts/GanttRows.h"
-#include "common/InputColumns.h"
+#include "common/TableColumns.h"
 
 #include <algorithm>
 #include <numeric>

@@ -4,6 +4,7 @@
 #include "GanttSchedule.h"
 #include "charts/ChartWindows.h"
 #include "charts/frmJobsChart.h"
+#include "common/TableColumns.h"
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
@@ -183,12 +184,12 @@ struct Reprioritize : GanttChartWindow
             int select;
             double priority;
         } rows[] = {{"B", -1, 5}, {"X", 0, 7}, {"A", -1, 9}, {"C", -1, 1}};
-        s.JobTable = GridTable(4, 20);
+        s.JobTable = GridTable(4, JobColumn::Count);
         for (int r = 0; r < 4; ++r) {
-            s.JobTable.setValue(r, 0, r + 1);
-            s.JobTable.setValue(r, 2, QString::fromLatin1(rows[r].id));
-            s.JobTable.setValue(r, 3, rows[r].select);
-            s.JobTable.setValue(r, 4, rows[r].priority);
+            s.JobTable.setValue(r, JobColumn::RowIndex, r + 1);
+            s.JobTable.setValue(r, JobColumn::Id, QString::fromLatin1(rows[r].id));
+            s.JobTable.setValue(r, JobColumn::Select, rows[r].select);
+            s.JobTable.setValue(r, JobColumn::Priority, rows[r].priority);
         }
     }
     QStringList column(int c) const
@@ -203,10 +204,10 @@ struct Reprioritize : GanttChartWindow
 TEST_F(Reprioritize, WritesTheSequenceIntoPrioritiesAndSortsTheWorkOrders)
 {
     gantt.ReprioritizeJobsFromChart();
-    EXPECT_EQ(column(2), (QStringList{"C", "A", "B", "X"}));
-    EXPECT_EQ(column(4), (QStringList{"1", "2", "3", "7"}));
-    EXPECT_EQ(column(0), (QStringList{"4", "3", "1", "2"})) << "whole rows moved";
-    EXPECT_EQ(state.JobTable.columnCount(), 20) << "no column left behind";
+    EXPECT_EQ(column(JobColumn::Id), (QStringList{"C", "A", "B", "X"}));
+    EXPECT_EQ(column(JobColumn::Priority), (QStringList{"1", "2", "3", "7"}));
+    EXPECT_EQ(column(JobColumn::RowIndex), (QStringList{"4", "3", "1", "2"})) << "whole rows moved";
+    EXPECT_EQ(state.JobTable.columnCount(), JobColumn::Count) << "no column left behind";
     EXPECT_FALSE(registry.isLoaded(Window::frmFileInput)) << "a closed Data Input window stays closed";
 }
 
@@ -217,7 +218,7 @@ TEST_F(Reprioritize, BringsAnOpenDataInputWindowForward)
     ASSERT_FALSE(input.view()->isVisible());
     state.JobSequence = {3, shop.c, shop.a, shop.b};
     gantt.ReprioritizeJobsFromChart();
-    EXPECT_EQ(column(2), (QStringList{"C", "A", "B", "X"}));
+    EXPECT_EQ(column(JobColumn::Id), (QStringList{"C", "A", "B", "X"}));
     EXPECT_TRUE(input.view()->isVisible());
 }
 

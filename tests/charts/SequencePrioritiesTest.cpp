@@ -1,7 +1,7 @@
 // "Reprioritize Jobs" on the work-order table: positions by Work Order ID, rows of
 // work orders not scheduled untouched, the table's order and columns kept.
 #include "charts/SequencePriorities.h"
-#include "common/InputColumns.h"
+#include "common/TableColumns.h"
 #include "support/ScheduleFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct SequencePriorities : ::testing::Test
     // Work-order rows with these IDs, priorities 100, 101, ...
     GridTable table(const QStringList& ids) const
     {
-        GridTable t(int(ids.size()), 20);
+        GridTable t(int(ids.size()), JobColumn::Count);
         for (int r = 0; r < int(ids.size()); ++r) {
             t.setValue(r, JobColumn::RowIndex, r + 1);
             t.setValue(r, JobColumn::Id, ids[r]);
@@ -47,7 +47,7 @@ TEST_F(SequencePriorities, GivesEachScheduledWorkOrderItsPlaceInTheSequence)
     ASSERT_TRUE(writeSequencePriorities(t, s));
     EXPECT_EQ(priorities(t), (QStringList{"2", "101", "3", "1"}));
     EXPECT_EQ(t.text(1, JobColumn::Id), QStringLiteral("X")) << "the rows keep their order";
-    EXPECT_EQ(t.columnCount(), 20);
+    EXPECT_EQ(t.columnCount(), JobColumn::Count);
 }
 
 TEST_F(SequencePriorities, MatchesIdsExactlyAndInTurn)
