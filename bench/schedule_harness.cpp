@@ -5,11 +5,17 @@
 #include "HeadlessRun.h"
 
 #include "common/ProgramState.h"
+#include "data/ScheduleCsvExport.h"
 #include "data/ScheduleExport.h"
 #include "engine/WipReduction.h"
+#include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
+#include "measures/ResourceUtilization.h"
+#include "measures/ScheduleListing.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -63,7 +69,11 @@ int main(int argc, char** argv)
                                        QStringLiteral("method"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"), QStringLiteral("Write the schedule into the database's export tables."));
-    parser.addOptions({dbOption, startOption, wipOption, exportOption});
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"),
+        QStringLiteral("Write the schedule's CSV files into a folder, as the export window does."),
+        QStringLiteral("folder"));
+    parser.addOptions({dbOption, startOption, wipOption, exportOption, csvOption});
     parser.process(app);
     if (!parser.isSet(dbOption) || !parser.isSet(startOption))
         return failed(QStringLiteral("--db FILE and --start \"YYYY-MM-DD HH:MM:SS\" are required"));
@@ -99,6 +109,23 @@ int main(int argc, char** argv)
         if (!ExportScheduleToAccess(s))
             return failed(QStringLiteral("Failed to save schedule"));
         print("export_ms", millisecondsOf(timer));
+    }
+
+    if (parser.isSet(csvOption)) {
+        // The tables the output window lists the whole schedule in, then every file.
+        CreateDetailScheduleTable(s);
+        CreateJobSummaryTable(s);
+        ListingTotals totals;
+        if (!FillScheduleTables(s, WholeScheduleWindow(s), totals) || !UpdateUtilizationTableForSchedule(s))
+            return failed(QStringLiteral("Error in output generation"));
+        print("listing_ms", millisecondsOf(timer));
+        const QDir folder(parser.value(csvOption));
+        if (!folder.mkpath(QStringLiteral(".")))
+            return failed(QStringLiteral("cannot create the folder ") + folder.path());
+        const QString summary = folder.absoluteFilePath(QStringLiteral("OrderScheduleSummary.csv"));
+        if (!SaveOutputInMultipleCSVfiles(s, summary, ScheduleCsvChoice{}))
+            return failed(QStringLiteral("Saving NOT successful"));
+        print("csv_ms", millisecondsOf(timer));
     }
 
     const long long operations = s.TotalOpCount;

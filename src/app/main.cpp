@@ -4,6 +4,7 @@
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
 #include "shell/mdifrmMain.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     registerOutputWindows(registry, state);
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
+    registerPlanningWindows(registry, state);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

@@ -18,6 +18,8 @@ DateSerial toSerial(const QDateTime& dt);
 DateSerial toSerial(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // Rounded to the nearest second.
 QDateTime fromSerial(DateSerial serial);
+// The calendar date of fromSerial, worked out without asking for a time zone.
+QDate serialDate(DateSerial serial);
 
 // Seconds from `start` to `t`, rounded to the nearest second (halves to even).
 std::int64_t secondsAfter(DateSerial start, DateSerial t);

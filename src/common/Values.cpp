@@ -216,14 +216,17 @@ QString formatNumber(double v, const QString& picture)
     Picture p = parsePicture(picture);
     int decimals = p.fixedDec + p.optionalDec;
     QString digits = QString::number(std::fabs(v), 'f', decimals);
-    bool negative = v < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // Built once: compiling a pattern costs more than the whole formatting.
+    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
+    static const QRegularExpression leadingZeros(QStringLiteral("^0+"));
+    bool negative = v < 0 && digits.contains(nonZeroDigit);
 
     QString intPart = digits.section(u'.', 0, 0);
     QString decPart = decimals > 0 ? digits.section(u'.', 1, 1) : QString();
     while (decPart.size() > p.fixedDec && decPart.endsWith(u'0'))
         decPart.chop(1);
 
-    intPart.remove(QRegularExpression(QStringLiteral("^0+")));
+    intPart.remove(leadingZeros);
     while (intPart.size() < p.minInt)
         intPart.prepend(u'0');
     if (p.grouping)

@@ -2,6 +2,7 @@
 // Measures of the last run and the result tables that views, reports and exports share.
 #include "common/GridTable.h"
 #include "common/TableColumns.h"
+#include "common/Truth.h"
 
 #include <cstdint>
 #include <vector>
@@ -48,4 +49,14 @@ struct MeasuresState
     // and exports.
     GridTable DetailScheduleTable{0, DetailScheduleColumn::Count};
     GridTable JobSummaryTable{0, JobSummaryColumn::Count};
+
+    // One resource's tasks that start in a time window, one row per task, and the same
+    // rows with each run of consecutive processing tasks merged into its first row.
+    // Rebuilt for one resource and window by every BuildResourceScheduleTable.
+    GridTable ResourceScheduleTable{0, ResourceScheduleColumn::Count};
+    GridTable ResourceScheduleWorkTable{0, ResourceScheduleColumn::Count};
+
+    // Whether the order and group schedule files carry the "Actual Hours" column:
+    // computed when the export window opens, kept after it closes (-1 or 0).
+    Truth HasActualHoursColumn = TruthFalse;
 };
