@@ -3,6 +3,7 @@
 #include "commands/ScheduleCommand.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
@@ -50,28 +51,6 @@ QCheckBox* namedCheckBox(QWidget* parent, const char* name, const QString& capti
     return c;
 }
 
-// Reports double clicks on the start-time box.
-class DoubleClickFilter : public QObject
-{
-public:
-    DoubleClickFilter(QObject* parent, std::function<void()> handler)
-        : QObject(parent), handler_(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            handler_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
 } // namespace
 
 class FileInputView : public QWidget
@@ -180,8 +159,7 @@ QWidget* frmFileInput::createView()
     v->operations->setDeleteGuard([this](int row) { return operationRowDeleting(row); });
 
     connect(v->txtStartTime, &QLineEdit::textChanged, this, &frmFileInput::startTimeChanged);
-    v->txtStartTime->installEventFilter(
-        new DoubleClickFilter(v->txtStartTime, [this] { startTimeDoubleClicked(); }));
+    onDoubleClick(v->txtStartTime, [this] { startTimeDoubleClicked(); });
     connect(v->chkDueDatePriority, &QCheckBox::toggled, this,
             [&s](bool on) { s.DueDatePriorityChecked = on; });
     connect(v->chkRandomTimes, &QCheckBox::toggled, this, [&s](bool on) { s.RandomTimesChecked = on; });

@@ -94,11 +94,11 @@ TEST_F(GanttSceneTest, NormalViewDrawsOneRowPerJobWithItsMarkers)
     EXPECT_GT(setup, bar) << "the first setup over the bar";
     EXPECT_GE(boxAt(chart, {0, 770}, {x(0.5), 599}, Release), 0);
     EXPECT_GE(boxAt(chart, {0, 800}, {x(0.25), 770}, Qt::black), 0) << "time before induction";
-    EXPECT_EQ(boxesOf(chart, Release).size(), 1u) << "B and C are released at 0";
+    EXPECT_EQ(boxesIn(chart, Release).size(), 1u) << "B and C are released at 0";
     // C runs past the right edge: yellow cut at W, its own colour not.
     EXPECT_GE(boxAt(chart, {x(3), 1400}, {W, 1199}, Yellow), 0);
     EXPECT_GE(boxAt(chart, {x(3), 1400}, {x(30), 1199}, colourOf(shop.c)), 0);
-    EXPECT_TRUE(boxesOf(chart, Red).empty()) << "no due dates unless asked";
+    EXPECT_TRUE(boxesIn(chart, Red).empty()) << "no due dates unless asked";
     EXPECT_TRUE(itemsOf<Line>(chart).empty()) << "job rows draw their lines in the label boxes";
     EXPECT_EQ(itemsOf<Line>(p.jobs).front().a, QPointF(0, 500)) << "picJobs: the row's top";
     EXPECT_EQ(itemsOf<Line>(p.oprs).front().b, QPointF(2055, 800)) << "picOprs: the row's bottom";
@@ -119,12 +119,12 @@ TEST_F(GanttSceneTest, LeadTimesDrawOneGreyBarUnderTheFirstSetup)
 {
     options.leadTimes = true;
     const Drawing chart = normal().chart;
-    EXPECT_EQ(boxesOf(chart, Grey).size(), 3u);
+    EXPECT_EQ(boxesIn(chart, Grey).size(), 3u);
     const int grey = boxAt(chart, {x(1), 800}, {x(5), 599}, Grey);
     EXPECT_GE(grey, 0);
     EXPECT_GT(boxAt(chart, {x(1), 770}, {x(2), 599}, SetupColour), grey);
-    EXPECT_TRUE(boxesOf(chart, Yellow).empty());
-    EXPECT_TRUE(boxesOf(chart, colourOf(shop.a)).empty());
+    EXPECT_TRUE(boxesIn(chart, Yellow).empty());
+    EXPECT_TRUE(boxesIn(chart, colourOf(shop.a)).empty());
 }
 
 TEST_F(GanttSceneTest, DueDatesDrawARedLineAboveTheBarToTheRightEdge)
@@ -132,7 +132,7 @@ TEST_F(GanttSceneTest, DueDatesDrawARedLineAboveTheBarToTheRightEdge)
     options.dueDates = true;
     s.JobRecords[std::size_t(shop.b)].DueTime = 25 * Hour; // beyond the right edge
     const Drawing chart = normal().chart;
-    EXPECT_EQ(boxesOf(chart, Red).size(), 2u);
+    EXPECT_EQ(boxesIn(chart, Red).size(), 2u);
     EXPECT_GE(boxAt(chart, {x(6), 599 - 45}, {W, 599 - 51}, Red), 0);
     EXPECT_GE(boxAt(chart, {0, 1199 - 45}, {W, 1199 - 51}, Red), 0) << "no due date: from time 0";
 }
@@ -150,11 +150,11 @@ TEST_F(GanttSceneTest, ExpandedJobShowsItsOperationRows)
     EXPECT_GE(boxAt(chart, {x(2), 1100}, {x(3), 899}, Operation), 0);
     // Weld in slot 3 (bottom 1400): earliest start 3, batches in series with end posts.
     EXPECT_GE(boxAt(chart, {0, 1400}, {x(3), 1199}, Release), 0);
-    EXPECT_EQ(boxesOf(chart, Release).size(), 2u) << "A's release and Weld's earliest start";
+    EXPECT_EQ(boxesIn(chart, Release).size(), 2u) << "A's release and Weld's earliest start";
     EXPECT_GE(boxAt(chart, {x(3.5), 1400}, {x(5), 1199}, Series), 0);
     EXPECT_GE(boxAt(chart, {x(3.5), 1475}, {x(3.5) + 20, 1199}, Series), 0);
     EXPECT_GE(boxAt(chart, {x(5), 1475}, {x(5) - 20, 1199}, Series), 0);
-    const auto lines = itemsOf<Line>(chart, RowLine);
+    const auto lines = linesIn(chart, RowLine);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].a, QPointF(0, 1100));
     EXPECT_EQ(lines[0].b, QPointF(W, 1100));
@@ -170,34 +170,34 @@ TEST_F(GanttSceneTest, OperationsOutsideTheViewKeepTheirSetupEarliestStartAndRow
     weld.OpStart = 40 * Hour; // wholly right of the view
     weld.OpFinish = 41 * Hour;
     const Drawing chart = normal().chart;
-    EXPECT_TRUE(boxesOf(chart, Operation).empty()) << "Saw ran before the view";
-    EXPECT_TRUE(boxesOf(chart, Series).empty()) << "Weld runs after it";
-    EXPECT_EQ(boxesOf(chart, SetupColour).size(), 2u + 3u) << "both setups, and each job's first setup";
-    EXPECT_EQ(itemsOf<Line>(chart, RowLine).size(), 2u);
+    EXPECT_TRUE(boxesIn(chart, Operation).empty()) << "Saw ran before the view";
+    EXPECT_TRUE(boxesIn(chart, Series).empty()) << "Weld runs after it";
+    EXPECT_EQ(boxesIn(chart, SetupColour).size(), 2u + 3u) << "both setups, and each job's first setup";
+    EXPECT_EQ(linesIn(chart, RowLine).size(), 2u);
     EXPECT_GE(boxAt(chart, {0, 1100}, {x(2), 899}, Release), 0) << "Saw's earliest start, 2 hours in";
-    EXPECT_EQ(boxesOf(chart, Release).size(), 1u) << "Weld's earliest start lies before the view";
+    EXPECT_EQ(boxesIn(chart, Release).size(), 1u) << "Weld's earliest start lies before the view";
 }
 
 TEST_F(GanttSceneTest, LocatedJobIsMarkedOnItsOwnRowWhenShown)
 {
     located = shop.b;
-    auto marks = boxesOf(normal().jobs, Located);
+    auto marks = boxesIn(normal().jobs, Located);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].a, QPointF(0, 810));
     EXPECT_EQ(marks[0].b, QPointF(1455, 1090));
 
     for (int none : {0, -1}) {
         located = none;
-        EXPECT_TRUE(boxesOf(normal().jobs, Located).empty()) << none;
+        EXPECT_TRUE(boxesIn(normal().jobs, Located).empty()) << none;
     }
     located = shop.c;
     height = 800; // two rows fit; C is the third
-    EXPECT_TRUE(boxesOf(normal().jobs, Located).empty());
+    EXPECT_TRUE(boxesIn(normal().jobs, Located).empty());
     height = H;
     located = shop.a;
     ASSERT_TRUE(toggleJobRows(rows, s, 1));
     frame.FirstRow = 2; // A's operation rows shown, its own row not
-    EXPECT_TRUE(boxesOf(normal().jobs, Located).empty());
+    EXPECT_TRUE(boxesIn(normal().jobs, Located).empty());
 }
 
 TEST_F(GanttSceneTest, VisitsOnlyTheRowsInView)
@@ -224,9 +224,9 @@ TEST_F(GanttSceneTest, VisitsOnlyTheRowsInView)
 
 TEST_F(GanttSceneTest, DaysDrawADottedLineAtEveryMidnightInView)
 {
-    EXPECT_TRUE(itemsOf<Line>(normal().chart, Blue).empty());
+    EXPECT_TRUE(linesIn(normal().chart, Blue).empty());
     options.dayLines = true;
-    const auto lines = itemsOf<Line>(normal().chart, Blue);
+    const auto lines = linesIn(normal().chart, Blue);
     ASSERT_EQ(lines.size(), 1u) << "the next midnight, 18 hours on";
     EXPECT_EQ(lines[0].a, QPointF(x(18), 500));
     EXPECT_EQ(lines[0].b, QPointF(x(18) + 20, H));
@@ -238,7 +238,7 @@ TEST_F(GanttSceneTest, NormalViewEndsWithTheAxisAndRemembersTheView)
     frame.InitTime = 2 * Hour;
     frame.restoredView = true;
     const GanttPictures p = normal();
-    EXPECT_GE(indexOfColour(p.chart, QColor(210, 210, 210)), indexOfColour(p.chart, colourOf(shop.a)))
+    EXPECT_GE(indexOfBox(p.chart, QColor(210, 210, 210)), indexOfBox(p.chart, colourOf(shop.a)))
         << "the axis band over the rows";
     EXPECT_EQ(frame.settings.InitTime, 2 * Hour);
     EXPECT_EQ(frame.settings.TimeScale, 360.0f);
@@ -269,7 +269,7 @@ TEST_F(GanttSceneTest, BadIndicesEndTheNormalViewWhereTheyStand)
         c.spoil(rows, frame);
         const GanttPictures p = normal(false);
         EXPECT_EQ(frame.settings.TimeScale, 0.0f) << c.name << ": no view remembered";
-        EXPECT_EQ(indexOfColour(p.chart, QColor(210, 210, 210)), -1) << c.name << ": no axis";
+        EXPECT_EQ(indexOfBox(p.chart, QColor(210, 210, 210)), -1) << c.name << ": no axis";
         rows = kept;
     }
     // What was drawn before the bad row stays.
@@ -328,7 +328,7 @@ TEST_F(GanttFullViewTest, DrawsEveryShownJobAsItsOperationsOnYellow)
     EXPECT_GE(yellow, 0);
     EXPECT_GT(boxAt(chart, {fx(1), 1590}, {fx(3), 472.5}, colourOf(shop.a)), yellow);
     EXPECT_GT(boxAt(chart, {fx(3), 1590}, {fx(5), 472.5}, colourOf(shop.a)), yellow);
-    EXPECT_EQ(boxesOf(chart, colourOf(shop.b)).size(), 0u) << "B has no operations: yellow only";
+    EXPECT_EQ(boxesIn(chart, colourOf(shop.b)).size(), 0u) << "B has no operations: yellow only";
     EXPECT_GE(boxAt(chart, {fx(3), 3080 + 1490}, {fx(30), 3080 + 1490 - 1117.5}, Yellow), 0) << "C, row 3";
 }
 
@@ -339,16 +339,16 @@ TEST_F(GanttFullViewTest, OptionsChangeTheFullViewToo)
     EXPECT_GE(boxAt(chart, {fx(1), 1590}, {fx(6), 472.5}, Yellow), 0) << "Er.Finish";
     EXPECT_GE(boxAt(chart, {fx(6), 472.5}, {W, 462.5}, FullDue), 0) << "DD";
     EXPECT_GE(boxAt(chart, {0, 4570 - 1117.5}, {W, 4570 - 1127.5}, FullDue), 0) << "C, due 0";
-    const auto days = itemsOf<Line>(chart, Blue);
+    const auto days = linesIn(chart, Blue);
     ASSERT_EQ(days.size(), 1u);
     EXPECT_NEAR(days[0].a.x(), fx(18), 1e-9);
     EXPECT_EQ(days[0].a.y(), 100.0);
 
     options = {false, true, false, false};
     chart = full().chart;
-    EXPECT_EQ(boxesOf(chart, Grey).size(), 3u) << "LT";
-    EXPECT_TRUE(boxesOf(chart, Yellow).empty());
-    EXPECT_TRUE(boxesOf(chart, colourOf(shop.a)).empty());
+    EXPECT_EQ(boxesIn(chart, Grey).size(), 3u) << "LT";
+    EXPECT_TRUE(boxesIn(chart, Yellow).empty());
+    EXPECT_TRUE(boxesIn(chart, colourOf(shop.a)).empty());
 }
 
 TEST_F(GanttFullViewTest, DrawsNothingWithoutJobsOrMakespan)
@@ -371,9 +371,9 @@ TEST_F(GanttFullViewTest, StopsSilentlyAtABadIndex)
 {
     rows.ShownJobs[3] = 9;
     const Drawing chart = full(false).chart;
-    EXPECT_EQ(boxesOf(chart, Yellow).size(), 2u) << "A and B drawn, C not";
+    EXPECT_EQ(boxesIn(chart, Yellow).size(), 2u) << "A and B drawn, C not";
     rows.ShownJobs.resize(2); // fewer positions than jobs shown
-    EXPECT_EQ(boxesOf(full(false).chart, Yellow).size(), 1u);
+    EXPECT_EQ(boxesIn(full(false).chart, Yellow).size(), 1u);
 }
 
 TEST_F(GanttFullViewTest, RedrawDrawsTheViewSelected)

@@ -1,5 +1,5 @@
 // The schedule output window opened offscreen on a schedule built in code.
-#include "OutputFixture.h"
+#include "OutputWindowFixture.h"
 
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
@@ -19,43 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct OutputWindow : ::testing::Test
-{
-    OutputSchedule o;
-    ProgramState& s = o.s;
-    WindowRegistry registry;
-    frmSimOutput* window = nullptr;
-
-    void SetUp() override
-    {
-        o.fillUtilizationTable();
-        window = &registry.add(std::make_unique<frmSimOutput>(s, registry));
-    }
-    QWidget* view() const { return window->view(); }
-    template <typename T> T* control(const char* name) const
-    {
-        T* w = view() ? view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) const
-    {
-        if (auto* l = view()->findChild<QLabel*>(QLatin1String(name)))
-            return l->text();
-        auto* e = control<QLineEdit>(name);
-        return e ? e->text() : QString();
-    }
-    GridView& grid(const char* name) const { return *control<GridView>(name); }
-    static QString cell(const GridView& g, int row, int column)
-    {
-        return g.gridModel().data(g.gridModel().index(row, column), Qt::DisplayRole).toString();
-    }
-    static bool editable(const GridView& g, int column)
-    {
-        return g.gridModel().flags(g.gridModel().index(0, column)).testFlag(Qt::ItemIsEditable);
-    }
-};
 
 TEST_F(OutputWindow, LoadListsTheWholeScheduleOnTheSummaryTab)
 {

@@ -41,6 +41,8 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
 ShellTest::ShellTest()
 {
     ui.attachTo(state);
+    // Modal windows show and return at once; the tests drive them by their controls.
+    registry.setModalRunner(showWithoutWaiting);
     state.setProgramFolder(folder.path());
     services.loadInputFile = [this](ProgramState& s) {
         ++loads;
