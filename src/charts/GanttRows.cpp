@@ -132,6 +132,45 @@ std::optional<int> rowAtY(double y, double rowHeight, int firstRow, int rowCount
     return int(r);
 }
 
+std::optional<int> fullViewPositionAtY(double y, double rowsTop, double rowHeight, int chartJobCount)
+{
+    if (!(rowHeight > 0.0))
+        return std::nullopt;
+    const double l = std::floor((y - rowsTop) / rowHeight) + 1.0;
+    if (!std::isfinite(l) || l < 1.0 || l > chartJobCount)
+        return std::nullopt;
+    return int(l);
+}
+
+int shownPositionOf(const GanttRowList& rows, int job)
+{
+    const int last = std::min(rows.ChartJobCount, int(rows.ShownJobs.size()) - 1);
+    for (int p = 1; p <= last; ++p)
+        if (rows.ShownJobs[std::size_t(p)] == job)
+            return p;
+    return 0;
+}
+
+std::optional<int> rowsBeforePosition(const GanttRowList& rows, const ModelState& model, int pos)
+{
+    if (pos - 1 >= int(rows.ShownJobs.size()) || pos - 1 >= int(rows.JobExpanded.size()))
+        return std::nullopt;
+    int before = 0;
+    for (int p = 1; p < pos; ++p) {
+        ++before;
+        if (rows.JobExpanded[std::size_t(p)] != 1)
+            continue;
+        const int job = rows.ShownJobs[std::size_t(p)];
+        if (!isScheduledJob(model, job))
+            return std::nullopt;
+        const auto listed = listedOperations(model.JobRecords[std::size_t(job)]);
+        if (!listed)
+            return std::nullopt;
+        before += *listed;
+    }
+    return before;
+}
+
 bool toggleJobRows(GanttRowList& rows, const ModelState& model, int r)
 {
     const auto entry = rows.row(r);

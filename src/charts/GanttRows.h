@@ -59,6 +59,17 @@ bool UpdateJobOpnList(GanttRowList& rows, const ModelState& model, int jobDragge
 // firstRow; nullopt above the first slot or below the last row.
 std::optional<int> rowAtY(double y, double rowHeight, int firstRow, int rowCount);
 
+// The full view's row under y: position l of ShownJobs, its rows `rowHeight` high from
+// `rowsTop`; nullopt above the first or below the last.
+std::optional<int> fullViewPositionAtY(double y, double rowsTop, double rowHeight, int chartJobCount);
+
+// The first position in ShownJobs holding `job`; 0 when the chart does not show it.
+int shownPositionOf(const GanttRowList& rows, int job);
+// The rows standing before position `pos` of ShownJobs: one per job, and one per
+// operation of an expanded job. nullopt when a job before it is not a job or has no
+// operation list to count.
+std::optional<int> rowsBeforePosition(const GanttRowList& rows, const ModelState& model, int pos);
+
 // Expands or collapses the job of row r. True when the job changed state (a job
 // without operations too, with no row added); false, and nothing changed, for an
 // operation row, a row without a job, or a job whose operation list is missing.

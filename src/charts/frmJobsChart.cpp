@@ -1,14 +1,22 @@
 #include "charts/frmJobsChart.h"
 
+#include "charts/GanttChartView.h"
 #include "charts/SequencePriorities.h"
 #include "common/ProgramState.h"
-#include "gui/Twips.h"
+#include "gui/ChartCanvas.h"
 #include "gui/WindowRegistry.h"
+#include "measures/ScheduleMeasures.h"
 #include "shell/frmFileInput.h"
 
-namespace {
-const QString Caption = QStringLiteral("Gantt Chart");
-} // namespace
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
 
 frmJobsChart::frmJobsChart(ProgramState& state, WindowRegistry& registry)
     : WindowController(Id, state, registry)
@@ -27,32 +35,217 @@ void frmJobsChart::setJobIndexInSearch(int job)
 
 QWidget* frmJobsChart::createView()
 {
-    auto* view = new QWidget;
-    view->setWindowTitle(Caption);
-    view->resize(twipsToPixels(15900), twipsToPixels(7935));
-    picJobs_ = addChartCanvas(view, QStringLiteral("picJobs"), 55, 1440, 1455, 4770);
-    picOprs_ = addChartCanvas(view, QStringLiteral("picOprs"), 1560, 1440, 2055, 4770);
-    PicGanttChart_ = addChartCanvas(view, QStringLiteral("PicGanttChart"), 3675, 1440, 8325, 4770);
-    lnMark_ = PicGanttChart_->addMarkLine(QStringLiteral("lnMark"));
-    imgJobFlow_ = PicGanttChart_->addDragFrame(QStringLiteral("imgJobFlow"));
-    return view;
+    ui_ = new GanttChartView;
+    connectControls();
+    return ui_;
 }
 
-// The rows come from the sequence of the schedule shown; the first layout draws,
-// unless the rows could not be built.
+void frmJobsChart::connectControls()
+{
+    GanttChartView* v = ui_;
+    v->setResizeRule([this] { Form_Resize(); });
+    connect(v->chkFullView, &QCheckBox::toggled, this, &frmJobsChart::chkFullView_Click);
+    auto redrawOn = [this](QCheckBox* box, bool GanttDrawOptions::*option) {
+        connect(box, &QCheckBox::toggled, this, [this, option](bool on) {
+            if (option)
+                drawOptions.*option = on;
+            RedrawGanttChart();
+        });
+    };
+    redrawOn(v->chkDueDates, &GanttDrawOptions::dueDates);
+    redrawOn(v->chkJobFlowTimes, &GanttDrawOptions::leadTimes);
+    redrawOn(v->chkDottedLines, &GanttDrawOptions::dayLines);
+    redrawOn(v->chkShowOffTimes, nullptr); // off times are not drawn on this chart
+    connect(v->chkShowWCLabels, &QCheckBox::toggled, this, [this] { DrawGanttChart(); });
+    // Read at the next drawing.
+    connect(v->chkEarlyFinish, &QCheckBox::toggled, this, [this](bool on) { drawOptions.earlyFinish = on; });
+    connect(v->hScrInitTime, &QScrollBar::valueChanged, this, &frmJobsChart::hScrInitTime_Change);
+    connect(v->sldTimeScale, &QSlider::valueChanged, this, &frmJobsChart::sldTimeScale_Change);
+    connect(v->vScroll1, &QScrollBar::valueChanged, this, &frmJobsChart::vScroll1_Change);
+    connect(v->cmdLocateJob, &QPushButton::clicked, this, &frmJobsChart::cmdLocateJob_Click);
+    connect(v->cmdShowCompTimeChanges, &QPushButton::clicked, this,
+            &frmJobsChart::cmdShowCompTimeChanges_Click);
+    connect(v->cmdReprioritizeJobs, &QPushButton::clicked, this, &frmJobsChart::ReprioritizeJobsFromChart);
+    connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    connect(v->picJobs, &ChartCanvas::mousePressed, this,
+            [this](QPointF at, Qt::MouseButton button) { picJobs_MouseDown(at, button); });
+    connect(v->picJobs, &ChartCanvas::mouseMoved, this,
+            [this](QPointF at, Qt::MouseButtons buttons) { picJobs_MouseMove(at, buttons); });
+    connect(v->picJobs, &ChartCanvas::mouseReleased, this, [this] { picJobs_MouseUp(); });
+    connect(v->picOprs, &ChartCanvas::mousePressed, this,
+            [this](QPointF at, Qt::MouseButton button) { picOprs_MouseDown(at, button); });
+    connect(v->picOprs, &ChartCanvas::mouseMoved, this,
+            [this](QPointF at, Qt::MouseButtons buttons) { picOprs_MouseMove(at, buttons); });
+    connect(v->picOprs, &ChartCanvas::mouseReleased, this, [this] { picOprs_MouseUp(); });
+}
+
+namespace {
+SliderPosition sliderOf(const QSlider* slider)
+{
+    if (!slider)
+        return SliderPosition{};
+    return SliderPosition{double(slider->value()), double(slider->minimum()), double(slider->maximum())};
+}
+
+// AvePieceInv as "###0.00".
+QString averageInventoryText(float value)
+{
+    return QString::number(double(value), 'f', 2);
+}
+} // namespace
+
+// The load draws nothing: the first resize lays the window out and draws. The
+// controls start as designed; the members keep what they held.
 void frmJobsChart::onLoaded()
 {
-    ::CopyJobSeq(rows_, state());
+    ProgramState& s = state();
+    placeWindow(ui_, 200, 20, 17000, 9000);
+    ::CopyJobSeq(rows_, s);
+    blnResize = false;
+    drawOptions = GanttDrawOptions{};
+    fullView = false;
+    {
+        const QSignalBlocker quiet(ui_->chkShowWCLabels);
+        ui_->chkShowWCLabels->setChecked(s.ShowBarLabels != 0);
+    }
     colours = GanttColours{};
-    frame.layOut(PicGanttChart_->widthTwips(), PicGanttChart_->heightTwips(), SliderPosition{},
-                 ganttChartFrame());
-    if (BuildJobRowList())
-        drawNormalNow();
+    ComputeAverageWIP(s);
+    ui_->lblAvePieceInv->setText(averageInventoryText(s.AvePieceInv));
+    frame.layOut(ui_->PicGanttChart->widthTwips(), ui_->PicGanttChart->heightTwips(),
+                 sliderOf(ui_->sldTimeScale), ganttChartFrame());
+    if (!BuildJobRowList())
+        return;
+    setRowScrollMaximum();
+    blnResize = true;
 }
 
 bool frmJobsChart::BuildJobRowList()
 {
     return ::BuildJobRowList(rows_, state());
+}
+
+void frmJobsChart::setRowScrollMaximum()
+{
+    if (!ui_)
+        return;
+    // The handler would redraw when the value has to follow; the callers draw.
+    const QSignalBlocker quiet(ui_->vScroll1);
+    ui_->vScroll1->setMaximum(std::max(rows_.RowCount, 1));
+}
+
+void frmJobsChart::Form_Resize()
+{
+    QWidget* outer = outerWidget();
+    if (!blnResize || !ui_ || (outer && outer->isMinimized()))
+        return;
+    try {
+        ArrangeChartLayout();
+    } catch (...) {
+        // A layout that fails leaves the window as it stands.
+    }
+}
+
+// The chart area takes the new size; "Labels" returns to ShowBarLabels, "Full View" to
+// the value last clicked, and one drawing shows the result.
+void frmJobsChart::ArrangeChartLayout()
+{
+    const QSizeF window = ui_->windowTwips();
+    ui_->applyLayout(arrangeGanttLayout(ui_->layoutTwips(), window.width(), window.height()));
+    {
+        const QSignalBlocker quiet(ui_->chkShowWCLabels);
+        ui_->chkShowWCLabels->setChecked(state().ShowBarLabels != 0);
+    }
+    frame.layOut(ui_->PicGanttChart->widthTwips(), ui_->PicGanttChart->heightTwips(),
+                 sliderOf(ui_->sldTimeScale), ganttChartFrame());
+    setFullViewQuietly(FullViewFlag, false);
+    RedrawGanttChart();
+}
+
+void frmJobsChart::setFullViewQuietly(bool on, bool restore)
+{
+    const bool was = fullView;
+    fullView = on;
+    FullViewFlag = on;
+    if (ui_) {
+        const QSignalBlocker quiet(ui_->chkFullView);
+        ui_->chkFullView->setChecked(on);
+    }
+    if (was && !on && restore)
+        Current_GanttChartSettings();
+}
+
+void frmJobsChart::chkFullView_Click(bool on)
+{
+    fullView = on;
+    FullViewFlag = on;
+    if (on) {
+        DrawGanttChartFullView();
+    } else {
+        Current_GanttChartSettings();
+        DrawGanttChart();
+    }
+}
+
+void frmJobsChart::hScrInitTime_Change(int value)
+{
+    if (fullView)
+        return;
+    frame.InitTime = std::int64_t(value) * 3600;
+    DrawGanttChart();
+}
+
+// Leaving the full view brings back the remembered normal view, its scale too, which
+// then replaces the one just taken from the slider.
+void frmJobsChart::sldTimeScale_Change(int)
+{
+    SetTimeScaleFromSlider(frame.TimeScale, sliderOf(ui_->sldTimeScale), frame.ChartWidth, ganttSliderMap());
+    setFullViewQuietly(false, true);
+    DrawGanttChart();
+}
+
+void frmJobsChart::vScroll1_Change(int value)
+{
+    setFullViewQuietly(false, true);
+    frame.FirstRow = value;
+    DrawGanttChart();
+}
+
+void frmJobsChart::cmdLocateJob_Click()
+{
+    ProgramState& s = state();
+    try {
+        s.LocateItemType = 2;
+        QStringList ids;
+        for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j)
+            ids << s.JobRecords[std::size_t(j)].JobID;
+        std::sort(ids.begin(), ids.end());
+        // Closed without a choice, the list hands back its first item.
+        int job = 1;
+        if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids))
+            for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j)
+                if (s.JobRecords[std::size_t(j)].JobID == *chosen) {
+                    job = j;
+                    break;
+                }
+        s.JobIndex_in_Search = job;
+        JobLoc_in_Search = shownPositionOf(rows_, job);
+        const auto before = JobLoc_in_Search > 0 ? rowsBeforePosition(rows_, s, JobLoc_in_Search) : 0;
+        if (!before || !ui_)
+            return;
+        // Moves the rows (and redraws) only when the first row changes.
+        ui_->vScroll1->setValue(*before + 1);
+    } catch (...) {
+        // Ends silently.
+    }
+}
+
+void frmJobsChart::cmdShowCompTimeChanges_Click()
+{
+    if (ui_->chkJobSeq->isChecked()) {
+        state().dialogs().messageBox(QStringLiteral("Uncheck the box 'By Priority' and try again."));
+        return;
+    }
+    registry().show(Window::frmCompareDeliveryTimes);
 }
 
 void frmJobsChart::CopyJobSeq()
@@ -66,14 +259,18 @@ bool frmJobsChart::UpdateJobOpnList(int)
 {
     if (!isLoaded())
         load();
-    return ::UpdateJobOpnList(rows_, state(), jobDragged, selJobExpanded, frame.FirstRow);
+    const bool built = ::UpdateJobOpnList(rows_, state(), jobDragged, selJobExpanded, frame.FirstRow);
+    setRowScrollMaximum();
+    return built;
 }
 
 void frmJobsChart::ToggleJobOperationRows(double y)
 {
     const auto r = rowAtY(y, frame.RowHeight, frame.FirstRow, rows_.RowCount);
-    if (r && toggleJobRows(rows_, state(), *r))
-        DrawGanttChart();
+    if (!r || !toggleJobRows(rows_, state(), *r))
+        return;
+    setRowScrollMaximum();
+    DrawGanttChart();
 }
 
 void frmJobsChart::ReprioritizeJobsFromChart()
@@ -97,19 +294,18 @@ GanttScene frmJobsChart::scene() const
                       rows_,
                       drawOptions,
                       colours,
-                      picJobs_->widthTwips(),
-                      picOprs_->widthTwips(),
-                      PicGanttChart_->widthTwips(),
-                      PicGanttChart_->heightTwips(),
+                      ui_->picJobs->widthTwips(),
+                      ui_->picOprs->widthTwips(),
+                      ui_->PicGanttChart->widthTwips(),
+                      ui_->PicGanttChart->heightTwips(),
                       state().JobIndex_in_Search};
 }
 
 void frmJobsChart::DrawGanttChart()
 {
     if (!isLoaded())
-        load(); // the load draws
-    else
-        drawNormalNow();
+        load();
+    drawNormalNow();
 }
 
 void frmJobsChart::DrawGanttChartFullView()
@@ -129,23 +325,36 @@ void frmJobsChart::RedrawGanttChart()
         DrawGanttChart();
 }
 
+// The drawing ends by setting both scroll bars to the view drawn and unticking "Full
+// View", none of which draws again.
 void frmJobsChart::drawNormalNow()
 {
-    lnMark_->place(lnMark_->xTwips(), PicGanttChart_->heightTwips(), 0.0);
+    GanttChartView* v = ui_;
+    v->lnMark->place(v->lnMark->xTwips(), v->PicGanttChart->heightTwips(), 0.0);
     GanttPictures pictures;
     const bool drawn = drawGanttNormalView(pictures, frame, scene());
     showPictures(pictures);
-    if (drawn)
-        fullView = false;
-    else
+    if (!drawn) {
         state().dialogs().messageBox(QStringLiteral("Error in Gantt Chart"));
+        return;
+    }
+    {
+        const QSignalBlocker quietTime(v->hScrInitTime);
+        v->hScrInitTime->setMaximum(32000);
+        v->hScrInitTime->setValue(int(std::nearbyint(double(frame.InitTime) / 3600.0)));
+    }
+    {
+        const QSignalBlocker quietRows(v->vScroll1);
+        v->vScroll1->setValue(frame.FirstRow);
+    }
+    setFullViewQuietly(false, false);
 }
 
 void frmJobsChart::showPictures(GanttPictures& pictures)
 {
     if (!pictures.caption.isEmpty())
-        view()->setWindowTitle(pictures.caption);
-    picJobs_->setDrawing(std::move(pictures.jobs));
-    picOprs_->setDrawing(std::move(pictures.oprs));
-    PicGanttChart_->setDrawing(std::move(pictures.chart));
+        ui_->setWindowTitle(pictures.caption);
+    ui_->picJobs->setDrawing(std::move(pictures.jobs));
+    ui_->picOprs->setDrawing(std::move(pictures.oprs));
+    ui_->PicGanttChart->setDrawing(std::move(pictures.chart));
 }

@@ -244,9 +244,9 @@ TEST_F(GanttChartWindow, DISABLED_GanttPictures)
     restoreView();
     gantt.frame.settings.TimeScale = 300.0f;
     gantt.Current_GanttChartSettings();
-    gantt.drawOptions = {true, false, true, true};
     state.JobIndex_in_Search = shop.b;
     gantt.show();
+    gantt.drawOptions = {true, false, true, true}; // the load starts them unticked
     gantt.ToggleJobOperationRows(650.0);
     gantt.view()->grab().save(QStringLiteral("/tmp/corvane_gantt_normal.png"));
     gantt.fullView = true;

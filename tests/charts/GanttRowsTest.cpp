@@ -173,3 +173,34 @@ TEST_F(GanttRowsTest, UpdateFailsOnAShortOrderOrAJobThatIsNone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GanttRowsTest, LocateCountsTheRowsBeforeAShownJob)
+{
+    EXPECT_EQ(shownPositionOf(list, a), 3);
+    EXPECT_EQ(shownPositionOf(list, 0), 0) << "no job";
+    EXPECT_EQ(shownPositionOf(list, 9), 0) << "not shown";
+    EXPECT_EQ(rowsBeforePosition(list, s, 1), 0);
+    EXPECT_EQ(rowsBeforePosition(list, s, 3), 2);
+    ASSERT_TRUE(toggleJobRows(list, s, 1)); // C's two operations
+    ASSERT_TRUE(toggleJobRows(list, s, 4)); // B: expanded without rows
+    EXPECT_EQ(rowsBeforePosition(list, s, 3), 1 + 2 + 1);
+    EXPECT_EQ(list.RowList[std::size_t(*rowsBeforePosition(list, s, 3) + 1)].JobPos, 3) << "A's own row";
+    EXPECT_FALSE(rowsBeforePosition(list, s, 9)) << "beyond the shown jobs";
+}
+
+TEST(GanttFullViewRowAtY, CountsTheShownJobsFromTheTopOfTheRows)
+{
+    const struct
+    {
+        double y;
+        std::optional<int> position;
+    } cases[] = {{99.9, {}}, {100.0, 1}, {100.0 + 150 * 0.99, 1}, {250.0, 2}, {100.0 + 150 * 3, {}},
+                 {1e300, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fullViewPositionAtY(c.y, 100.0, 150.0, 3), c.position) << c.y;
+    EXPECT_FALSE(fullViewPositionAtY(200.0, 100.0, 0.0, 3)) << "no row height";
+}
+
+} // namespace
