@@ -1,6 +1,7 @@
 #include "output/OutputWindows.h"
 
 #include "gui/WindowRegistry.h"
+#include "output/frmCompareDeliveryTimes.h"
 #include "output/frmJobSchedule.h"
 #include "output/frmMcSchedule.h"
 #include "output/frmSaveOptions.h"
@@ -12,4 +13,5 @@ void registerOutputWindows(WindowRegistry& registry, ProgramState& state)
     registry.add(std::make_unique<frmSaveOptions>(state, registry));
     registry.add(std::make_unique<frmJobSchedule>(state, registry));
     registry.add(std::make_unique<frmMcSchedule>(state, registry));
+    registry.add(std::make_unique<frmCompareDeliveryTimes>(state, registry));
 }

@@ -3,7 +3,7 @@
 #include "common/ProgramState.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
-#include "measures/JobDetail.h"
+#include "measures/JobDetails.h"
 #include "output/JobScheduleTable.h"
 #include "output/ScheduleGrids.h"
 
@@ -89,7 +89,7 @@ void frmJobSchedule::FillJobScheduleGrid()
 
 void frmJobSchedule::ShowJobInfo()
 {
-    if (FillJobDetails(state(), JobIndex))
+    if (fillJobDetails(state(), JobIndex))
         FillJobScheduleGrid();
 }
 

@@ -6,7 +6,7 @@
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
-#include "measures/JobDetail.h"
+#include "measures/JobDetails.h"
 #include "measures/ResourceSchedule.h"
 #include "output/ScheduleGrids.h"
 #include "output/frmJobSchedule.h"
@@ -218,28 +218,4 @@ QString ResourceScheduleCaption(const ProgramState& s, int resource)
     return QStringLiteral("Schedule of Res.:  ") + r.ResID + QStringLiteral("   (") +
            formatNumber(double(r.UtilPct), QStringLiteral("##0.00")) + QStringLiteral(" % Util,  Capacity ") +
            singleText(double(r.Capacity)) + u')';
-}
-
-bool ShowResourceScheduleWindow(ProgramState& s, WindowRegistry& registry, int resource,
-                                const QString& fromText, const QString& toText)
-{
-    const auto from = s.readDate(QVariant(fromText));
-    const auto to = s.readDate(QVariant(toText));
-    if (!from || !to || resource < 1 || resource > s.ResourceCount ||
-        resource >= int(s.ResourceRecords.size()))
-        return false;
-    if (!ListResourceSchedule(s, resource, *from, *to, false))
-        return false;
-    if (s.ResourceRecords[std::size_t(resource)].taskCount() < 1)
-        return false; // the message named the resource; nothing opens
-    auto* window = registry.tryGet<frmMcSchedule>();
-    if (!window)
-        return false;
-    window->unload();
-    window->Resid = resource;
-    window->txtSt = fromText;
-    window->txtFn = toText;
-    window->gridCaption = ResourceScheduleCaption(s, resource);
-    registry.show(Window::frmMcSchedule);
-    return true;
 }

@@ -2,8 +2,8 @@
 // "Resource Schedule": one resource's tasks in a time window, summarised (runs of
 // processing merged) or in detail. Steps to the previous or next resource, limits the
 // window to the first day or picks its ends, and opens a row's work order. Opened
-// modally by the charts through ShowResourceScheduleWindow, which fills the resource
-// schedule tables and sets the members first.
+// modally by the charts, which fill the resource schedule tables and set the members
+// first (showResourceScheduleList).
 #include "common/DateTime.h"
 #include "gui/WindowController.h"
 #include "output/McScheduleView.h"
@@ -60,12 +60,5 @@ private:
     QPointer<McScheduleView> ui_;
 };
 
-// "Schedule of Res.:  R1   (85.50 % Util,  Capacity 2)".
+// The caption "<" and ">" give: "Schedule of Res.:  R1   (85.50 % Util,  Capacity 2)".
 QString ResourceScheduleCaption(const ProgramState& s, int resource);
-
-// What a chart does to show one resource's schedule: lists the resource's tasks from
-// fromText to toText (its own time-window texts), sets the window's members and shows
-// it modally. A resource without tasks shows "No work scheduled on " and its ID and
-// opens nothing; so does a bad resource or window (false).
-bool ShowResourceScheduleWindow(ProgramState& s, WindowRegistry& registry, int resource,
-                                const QString& fromText, const QString& toText);

@@ -9,7 +9,7 @@
 #include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
-#include "measures/JobDetail.h"
+#include "measures/JobDetails.h"
 #include "measures/JobSummary.h"
 #include "measures/ResourceUtilization.h"
 #include "measures/ScheduleListing.h"

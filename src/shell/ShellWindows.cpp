@@ -6,6 +6,7 @@
 #include "shell/frmErrorReport.h"
 #include "shell/frmFileInput.h"
 #include "shell/frmLocateJob.h"
+#include "shell/frmOptions.h"
 #include "shell/frmPartImage.h"
 #include "shell/frmReadme.h"
 #include "shell/frmTreeView.h"
@@ -22,4 +23,5 @@ void registerShellWindows(WindowRegistry& registry, ProgramState& state, const S
     registry.add(std::make_unique<frmTreeView>(state, registry));
     registry.add(std::make_unique<frmCalendar>(state, registry));
     registry.add(std::make_unique<frmLocateJob>(state, registry));
+    registry.add(std::make_unique<frmOptions>(state, registry, services.openDocument));
 }

@@ -8,7 +8,7 @@
 #include "data/InputLoad.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
-#include "measures/JobDetail.h"
+#include "measures/JobDetails.h"
 #include "measures/ScheduleListing.h"
 #include "output/JobScheduleTable.h"
 #include "output/OutputWindows.h"
@@ -60,7 +60,7 @@ TEST_F(JobDetails, FillShowsDelayOrEarlinessPerJob)
         {4, "Delay", "1 days 2.50 hours"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(FillJobDetails(s, c.job)) << c.job;
+        ASSERT_TRUE(fillJobDetails(s, c.job)) << c.job;
         EXPECT_EQ(caption(JobDetailRow::Delay), QLatin1String(c.caption)) << c.job;
         EXPECT_EQ(value(JobDetailRow::Delay), QLatin1String(c.value)) << c.job;
         EXPECT_EQ(value(JobDetailRow::WorkOrderId), s.JobRecords[c.job].JobID);
@@ -74,7 +74,7 @@ TEST_F(JobDetails, FillWritesEveryAttributeUnderItsCaption)
     j.Priority = 7;
     j.PartDescription = QStringLiteral("Bracket");
     j.SalesOrder = QStringLiteral("SO-9");
-    ASSERT_TRUE(FillJobDetails(s, 2));
+    ASSERT_TRUE(fillJobDetails(s, 2));
     EXPECT_EQ(value(JobDetailRow::Start), QStringLiteral(" 03/04/24 09:00 AM Mon"));
     EXPECT_EQ(value(JobDetailRow::Completion), QStringLiteral(" 03/04/24 11:00 AM Mon"));
     EXPECT_EQ(value(JobDetailRow::Due), QStringLiteral(" 03/04/24 08:00 AM Mon"));
@@ -97,7 +97,7 @@ TEST_F(JobDetails, TimesTakeTheExactSecondsOnALongHorizon)
     JobRecord& j = s.JobRecords[3];
     j.CompletionTime = 123456789.0;
     j.DueTime = 123456789.0 - 61.0;
-    ASSERT_TRUE(FillJobDetails(s, 3));
+    ASSERT_TRUE(fillJobDetails(s, 3));
     const DateSerial exact = serialAfter(s.ScheduleStart, 123456789);
     EXPECT_EQ(value(JobDetailRow::Completion), ScheduleTimeText(s, 123456789.0));
     EXPECT_TRUE(value(JobDetailRow::Completion).startsWith(s.showDateTime(exact)));
@@ -107,26 +107,26 @@ TEST_F(JobDetails, TimesTakeTheExactSecondsOnALongHorizon)
 TEST_F(JobDetails, BadJobIndexWritesAndOpensNothing)
 {
     for (int job : {0, -1, 5, 1000}) {
-        EXPECT_FALSE(FillJobDetails(s, job)) << job;
+        EXPECT_FALSE(fillJobDetails(s, job)) << job;
         ShowJobDelayDetails(s, job);
     }
     EXPECT_EQ(value(JobDetailRow::WorkOrderId), QString());
     EXPECT_TRUE(o.ui.windowCalls.isEmpty());
-    EXPECT_TRUE(o.ui.pickRequests.isEmpty());
+    EXPECT_TRUE(o.ui.shownWindows.isEmpty());
     // Without the twelve rows (no input was loaded) nothing is written either.
     s.JobDetailTable = GridTable(0, JobDetailColumn::Count);
-    EXPECT_FALSE(FillJobDetails(s, 1));
+    EXPECT_FALSE(fillJobDetails(s, 1));
 }
 
 TEST_F(JobDetails, ShowOpensTheScheduleWindowOrTheLocateList)
 {
     ShowJobDelayDetails(s, 3);
     EXPECT_EQ(o.ui.windowCalls, QStringList{QStringLiteral("frmJobSchedule.Show(3)")});
-    EXPECT_TRUE(o.ui.pickRequests.isEmpty());
+    EXPECT_EQ(o.ui.shownWindows, QStringList{QStringLiteral("frmJobSchedule")});
 
     s.JobDetailInScheduleWindow = 0;
     ShowJobDelayDetails(s, 4);
-    EXPECT_EQ(o.ui.pickRequests, QStringList{QStringLiteral("frmLocateJob")});
+    EXPECT_EQ(o.ui.shownWindows.last(), QStringLiteral("frmLocateJob"));
     EXPECT_EQ(s.LocateItemType, LocateKind::JobDetails);
     EXPECT_EQ(o.ui.windowCalls.size(), 1);
     EXPECT_EQ(value(JobDetailRow::WorkOrderId), QStringLiteral("WO-4"));
@@ -143,7 +143,7 @@ TEST_F(JobDetails, GanttChartIsShownDrawnAndShownAgain)
 TEST_F(JobDetails, ScheduleTableHasDetailsHeaderAndOperations)
 {
     GridTable t;
-    ASSERT_TRUE(FillJobDetails(s, 1));
+    ASSERT_TRUE(fillJobDetails(s, 1));
     ASSERT_TRUE(FillJobScheduleTable(s, 1, t));
     ASSERT_EQ(t.rowCount(), 12 + 1 + 2);
     ASSERT_EQ(t.columnCount(), JobScheduleColumn::Count);

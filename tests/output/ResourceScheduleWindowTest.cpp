@@ -3,6 +3,7 @@
 // 2024-03-04 at 08:00).
 #include "OutputFixture.h"
 
+#include "charts/ResourceScheduleList.h"
 #include "data/InputLoad.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
@@ -47,9 +48,15 @@ struct ResourceScheduleWindow : ::testing::Test
             registry.unload(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // What the charts do: list the resource for their window and open the list.
+    bool show(int resource, const QString& from, const QString& to)
+    {
+        const auto a = s.readDate(QVariant(from)), b = s.readDate(QVariant(to));
+        return a && b && showResourceScheduleList(s, registry, resource, *a, *b).has_value();
+    }
     void open(int resource, const QString& from, const QString& to)
     {
-        ASSERT_TRUE(ShowResourceScheduleWindow(s, registry, resource, from, to));
+        ASSERT_TRUE(show(resource, from, to));
         ASSERT_TRUE(window->isLoaded());
     }
     template <typename T> T* control(const char* name) const
@@ -72,7 +79,7 @@ TEST_F(ResourceScheduleWindow, ChartsOpenItOnAResourceAndItsWindow)
     EXPECT_EQ(window->view()->windowTitle(), QStringLiteral("Resource Schedule"));
     EXPECT_EQ(window->view()->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(window->Resid, o.r1);
-    EXPECT_EQ(caption(), QStringLiteral("Schedule of Res.:  R1   (10.00 % Util,  Capacity 1)"));
+    EXPECT_EQ(caption(), QStringLiteral("Schedule of Res:  R1   (10.00 % Util, Capacity 1)"));
     EXPECT_EQ(box("txtSt")->text(), morning);
     EXPECT_EQ(box("txtFn")->text(), evening);
     EXPECT_TRUE(check("chkSummary")->isChecked());
@@ -95,16 +102,15 @@ TEST_F(ResourceScheduleWindow, ChartsOpenItOnAResourceAndItsWindow)
     // What the chart set is kept while the window is closed.
     EXPECT_EQ(window->Resid, o.r1);
     EXPECT_EQ(window->txtSt, morning);
-    EXPECT_EQ(window->gridCaption, QStringLiteral("Schedule of Res.:  R1   (10.00 % Util,  Capacity 1)"));
+    EXPECT_EQ(window->gridCaption, QStringLiteral("Schedule of Res:  R1   (10.00 % Util, Capacity 1)"));
 }
 
 TEST_F(ResourceScheduleWindow, AResourceWithoutWorkOpensNothing)
 {
-    EXPECT_FALSE(ShowResourceScheduleWindow(s, registry, o.r3, morning, evening));
-    EXPECT_EQ(o.ui.lastMessage(), QStringLiteral("No work scheduled on R3"));
+    EXPECT_FALSE(show(o.r3, morning, evening));
+    EXPECT_EQ(o.ui.lastMessage(), QStringLiteral("No schedule on Resource:  R3"));
     EXPECT_FALSE(window->isLoaded());
-    EXPECT_FALSE(ShowResourceScheduleWindow(s, registry, 9, morning, evening));
-    EXPECT_FALSE(ShowResourceScheduleWindow(s, registry, o.r1, QStringLiteral("soon"), evening));
+    EXPECT_FALSE(show(9, morning, evening));
     EXPECT_FALSE(window->isLoaded());
 }
 
@@ -129,7 +135,10 @@ TEST_F(ResourceScheduleWindow, StepsBetweenResourcesAndStopsAtTheEnds)
 
 TEST_F(ResourceScheduleWindow, ABoxWithoutADateLeavesResourceCaptionAndRows)
 {
-    open(o.r1, morning, evening);
+    open(o.r2, morning, evening);
+    click("cmdPreviousResource");
+    EXPECT_EQ(window->Resid, 1);
+    EXPECT_EQ(caption(), QStringLiteral("Schedule of Res.:  R1   (10.00 % Util,  Capacity 1)"));
     const int before = rows();
     box("txtFn")->setText(QStringLiteral("later"));
     click("cmdNextResource");

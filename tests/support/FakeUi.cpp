@@ -112,6 +112,7 @@ void FakeUi::drawResourceChart()
 
 void FakeUi::showJobSchedule(int job)
 {
+    shownWindows << windowName(Window::frmJobSchedule);
     call(Window::frmJobSchedule, "Show", job);
 }
 

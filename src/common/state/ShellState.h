@@ -19,6 +19,7 @@ struct ShellState
     // close without asking.
     bool MainFormClosed = false;
     // frmLocateJob.LocateItemType: the kind of list the Locate list shows next (1 work
-    // orders, 2 jobs, 3 and 4 machines, 5 one job's details, 7 resources).
+    // orders, 2 jobs, 3 and 4 machines, 5 one job's details, 7 resources); its caller
+    // sets it.
     std::uint8_t LocateItemType = 0;
 };

@@ -1,4 +1,4 @@
-#include "measures/JobDetail.h"
+#include "measures/JobDetails.h"
 
 #include "common/LocateList.h"
 #include "common/ProgramState.h"
@@ -16,7 +16,7 @@ QString DelayDaysText(std::int64_t seconds)
            QStringLiteral(" hours");
 }
 
-bool FillJobDetails(ProgramState& s, int job)
+bool fillJobDetails(ProgramState& s, int job)
 {
     GridTable& t = s.JobDetailTable;
     if (job < 1 || job > s.JobCount || job >= int(s.JobRecords.size()) ||
@@ -44,14 +44,14 @@ bool FillJobDetails(ProgramState& s, int job)
 
 void ShowJobDelayDetails(ProgramState& s, int job)
 {
-    if (!FillJobDetails(s, job))
+    if (!fillJobDetails(s, job))
         return;
     if (s.JobDetailInScheduleWindow != 0) {
         s.windows().showJobSchedule(job);
         return;
     }
     s.LocateItemType = LocateKind::JobDetails;
-    s.dialogs().pickItem(Window::frmLocateJob, {});
+    s.windows().show(Window::frmLocateJob); // shown, not picked from
 }
 
 void ShowGanttChart(ProgramState& s)

@@ -13,7 +13,7 @@ QString DelayDaysText(std::int64_t seconds);
 // Writes job's facts into column 1 of JobDetailTable and "Early by" or "Delay" into
 // the caption of row 4; the "Demand" row keeps its value. False, with nothing
 // written, for a job index outside 1 .. JobCount or a table without its twelve rows.
-bool FillJobDetails(ProgramState& s, int job);
+bool fillJobDetails(ProgramState& s, int job);
 
 // Fills the details and opens them: in the work-order schedule window, or with
 // JobDetailInScheduleWindow 0 in the Locate list (kind 5). A bad job index does nothing.
