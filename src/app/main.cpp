@@ -7,6 +7,7 @@
 #include "planning/PlanningWindows.h"
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
+#include "shell/frmCalendar.h"
 #include "shell/mdifrmMain.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
+    pickDatesWithCalendar(dialogs, registry);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

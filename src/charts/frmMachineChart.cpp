@@ -3,10 +3,6 @@
 #include "common/ProgramState.h"
 #include "gui/Twips.h"
 
-namespace {
-const QColor LabelColumnColour(230, 255, 255);
-} // namespace
-
 frmMachineChart::frmMachineChart(ProgramState& state, WindowRegistry& registry)
     : WindowController(Id, state, registry)
 {
@@ -26,44 +22,65 @@ QWidget* frmMachineChart::createView()
 void frmMachineChart::onLoaded()
 {
     jobPalette_ = BuildJobColourPalette();
+    rowOrders_.clear();
     frame.layOut(PicResChart_->widthTwips(), PicResChart_->heightTwips(), SliderPosition{},
                  resourceChartFrame());
     McIndex_in_Search = 0;
     drawNow();
 }
 
+void frmMachineChart::onUnloading()
+{
+    rowOrders_.clear();
+}
+
 void frmMachineChart::DrawResourceChart()
 {
     if (!isLoaded())
-        load(); // the load draws
+        show(); // the load draws
     else
         drawNow();
 }
 
+ResourceChartSource frmMachineChart::source()
+{
+    return ResourceChartSource{state(), jobPalette_, rowOrders_, options_};
+}
+
+void frmMachineChart::takeChartSize()
+{
+    frame.ChartWidth = PicResChart_->widthTwips();
+    frame.ChartHeight = PicResChart_->heightTwips();
+}
+
+// The normal view; a drawing that stops at a fault leaves what it drew and keeps the
+// view remembered before.
 void frmMachineChart::drawNow()
 {
-    Drawing labels(LabelColumnColour), chart(Qt::white);
-    const bool drawn = drawNormalView(labels, chart);
-    picResources_->setDrawing(std::move(labels));
-    PicResChart_->setDrawing(std::move(chart));
-    if (!drawn)
+    view()->setWindowTitle(resourceChartCaption(state()));
+    takeChartSize();
+    ResourceChartPictures pictures;
+    const bool drawn = drawResourceChartNormalView(pictures, frame, picResources_->widthTwips(),
+                                                   McIndex_in_Search, source());
+    picResources_->setDrawing(std::move(pictures.labels));
+    PicResChart_->setDrawing(std::move(pictures.chart));
+    if (drawn)
+        frame.rememberView();
+    else
         state().dialogs().messageBox(QStringLiteral("Error in Resource Chart"));
 }
 
-// The frame's share of the normal view: the layout values, the axis band with the
-// "Resource ID" header, then the view is remembered. Stops at the first failure,
-// leaving what was drawn.
-bool frmMachineChart::drawNormalView(Drawing& labels, Drawing& chart)
+void frmMachineChart::DrawResourceChartFullView()
 {
-    const ProgramState& s = state();
-    frame.ChartWidth = PicResChart_->widthTwips();
-    frame.ChartHeight = PicResChart_->heightTwips();
-    const ChartFrameStyle& style = resourceChartFrame();
-    if (!frame.beginNormalView(style))
-        return false;
-    addAxisHeader(labels, picResources_->widthTwips(), QStringLiteral("Resource ID"), {100, 200});
-    if (!InitializeParams(chart, normalViewAxis(frame, s), style.axis))
-        return false;
-    frame.rememberView();
-    return true;
+    load();
+    takeChartSize();
+    ResourceChartPictures pictures;
+    const ResourceChartFullViewResult result =
+        drawResourceChartFullView(pictures, frame, picResources_->widthTwips(), source());
+    picResources_->setDrawing(std::move(pictures.labels));
+    PicResChart_->setDrawing(std::move(pictures.chart));
+    if (result.showWindow)
+        show();
+    if (!result.drawn)
+        state().dialogs().messageBox(QStringLiteral("Error in Resource Chart"));
 }

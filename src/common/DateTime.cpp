@@ -184,6 +184,11 @@ QString formatDateTime(DateSerial serial, bool dayFirst)
     return QString::fromUtf16(out, 19);
 }
 
+DateSerial shownDay(DateSerial serial)
+{
+    return double(epoch().daysTo(splitSerial(serial).first));
+}
+
 const QStringList& weekdayNames()
 {
     static const QStringList names = {QString(),

@@ -3,7 +3,7 @@
 #include "common/Truth.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,6 +117,35 @@ double leadingNumber(const QVariant& cell)
     }
 }
 
+bool hasLeadingNumber(const QVariant& cell)
+{
+    if (cell.isNull())
+        return false;
+    if (cell.typeId() != QMetaType::QString)
+        return true;
+    const QString text = cell.toString();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && isBlank(text[i]))
+            ++i;
+    };
+    auto digitAt = [&] { return i < n && text[i].isDigit() && text[i].unicode() < 128; };
+    skipBlanks();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        ++i;
+        skipBlanks();
+    }
+    if (digitAt())
+        return true;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        skipBlanks();
+        return digitAt();
+    }
+    return false;
+}
+
 bool readsAsNumber(const QString& text)
 {
     QString t = text.trimmed();
@@ -155,6 +184,14 @@ QString cellText(const QVariant& cell)
     default:
         return cell.toString();
     }
+}
+
+QString singleText(double v)
+{
+    if (!std::isfinite(v))
+        return QString::number(v);
+    QString t = QString::number(double(float(v)), 'g', 7);
+    return t.replace(u'e', u'E');
 }
 
 bool cellIsTrue(const QVariant& cell)
@@ -213,32 +250,40 @@ Picture parsePicture(const QString& pic)
 
 QString formatNumber(double v, const QString& picture)
 {
-    Picture p = parsePicture(picture);
-    int decimals = p.fixedDec + p.optionalDec;
-    QString digits = QString::number(std::fabs(v), 'f', decimals);
-    // Built once: compiling a pattern costs more than the whole formatting.
-    static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
-    static const QRegularExpression leadingZeros(QStringLiteral("^0+"));
-    bool negative = v < 0 && digits.contains(nonZeroDigit);
+    const Picture p = parsePicture(picture);
+    const int decimals = p.fixedDec + p.optionalDec;
+    const QString digits = QString::number(std::fabs(v), 'f', decimals);
+    // A value that rounds to zero shows without its sign.
+    const bool negative =
+        v < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 
-    QString intPart = digits.section(u'.', 0, 0);
-    QString decPart = decimals > 0 ? digits.section(u'.', 1, 1) : QString();
+    const qsizetype point = digits.indexOf(u'.');
+    QStringView intPart = point < 0 ? QStringView(digits) : QStringView(digits).left(point);
+    QStringView decPart = decimals > 0 && point >= 0 ? QStringView(digits).mid(point + 1) : QStringView();
     while (decPart.size() > p.fixedDec && decPart.endsWith(u'0'))
         decPart.chop(1);
+    while (!intPart.isEmpty() && intPart.front() == u'0')
+        intPart = intPart.mid(1);
+    const qsizetype padding = std::max<qsizetype>(0, p.minInt - intPart.size());
 
-    intPart.remove(leadingZeros);
-    while (intPart.size() < p.minInt)
-        intPart.prepend(u'0');
-    if (p.grouping)
-        for (qsizetype k = intPart.size() - 3; k > 0; k -= 3)
-            intPart.insert(k, u',');
-
-    QString out = p.prefix;
+    // Built in one piece: the result tables format a number for every row.
+    QString out;
+    out.reserve(p.prefix.size() + 1 + (padding + intPart.size()) * 4 / 3 + 1 + decPart.size() +
+                p.suffix.size());
+    out += p.prefix;
     if (negative)
         out += u'-';
+    const qsizetype integerStart = out.size();
+    for (qsizetype i = 0; i < padding; ++i)
+        out += u'0';
     out += intPart;
-    if (p.hasPoint)
-        out += u'.' + decPart;
+    if (p.grouping)
+        for (qsizetype k = out.size() - 3; k > integerStart; k -= 3)
+            out.insert(k, u',');
+    if (p.hasPoint) {
+        out += u'.';
+        out += decPart;
+    }
     out += p.suffix;
     return out;
 }

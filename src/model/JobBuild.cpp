@@ -1,5 +1,6 @@
 #include "model/JobBuild.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "model/JobLinks.h"
@@ -8,7 +9,6 @@
 #include "model/RequirementResolution.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -20,8 +20,9 @@ bool selected(const ProgramState& s, int row)
         return false;
     const int column = isTrue(s.ProductionLevelingOn) ? JobColumn::DemandRate : JobColumn::Qty;
     const QVariant& qty = t.value(row, column);
-    // A Null quantity on a selected row is taken, so that the build reports it.
-    return isNullCell(qty) || leadingNumber(qty) > 0;
+    // A quantity that is Null or no number on a selected row is taken, so that the
+    // build names the work order instead of leaving it out without a word.
+    return !hasLeadingNumber(qty) || leadingNumber(qty) > 0;
 }
 
 QString textUnlessNull(const QVariant& cell)
@@ -47,6 +48,17 @@ QString tooFar(const JobRecord& job)
         .arg(job.JobID);
 }
 
+// A selected work order that cannot become a job is named before the run stops.
+bool refuse(ProgramState& s, const QString& what, const QString& workOrder, const QString& problem)
+{
+    s.dialogs().messageBox(QStringLiteral("The %1 of %2 %3").arg(what, workOrder, problem));
+    return false;
+}
+
+const QString NotANumber = QStringLiteral("is not a number");
+const QString Empty = QStringLiteral("is empty");
+const QString NotAnInteger = QStringLiteral("is not a whole number from -32768 to 32767");
+
 // Job `k` from JobTable row `row`; false when a cell does not convert or the row is
 // refused.
 bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
@@ -54,24 +66,30 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     const GridTable& t = s.JobTable;
     JobRecord& job = s.JobRecords[k];
 
+    const QString rowName = QStringLiteral("work order in row %1").arg(row + 1);
     const QVariant& rowIndexCell = t.value(row, JobColumn::RowIndex);
     const QVariant& idCell = t.value(row, JobColumn::Id);
-    if (isNullCell(rowIndexCell) || isNullCell(idCell))
-        return false;
-    const std::optional<std::int16_t> rowIndex = toInteger(leadingNumber(rowIndexCell));
+    if (isNullCell(idCell))
+        return refuse(s, QStringLiteral("Work Order ID"), rowName, Empty);
+    const QString workOrder = QStringLiteral("work order ") + cellText(idCell);
+    const std::optional<std::int16_t> rowIndex =
+        isNullCell(rowIndexCell) ? std::nullopt : toInteger(leadingNumber(rowIndexCell));
     if (!rowIndex || *rowIndex < 1 || *rowIndex >= int(s.JobOpRowEnds.size()))
-        return false;
+        return refuse(s, QStringLiteral("Row Index"), workOrder, QStringLiteral("names no operations"));
     job.RowIndex = *rowIndex;
     job.JobID = cellText(idCell);
 
     const QVariant& qtyCell = t.value(row, JobColumn::Qty);
     const QVariant& rateCell = t.value(row, JobColumn::DemandRate);
-    if (!isNullCell(qtyCell))
+    if (!isNullCell(qtyCell)) {
+        if (!hasLeadingNumber(qtyCell))
+            return refuse(s, QStringLiteral("Qty"), workOrder, NotANumber);
         job.Qty = float(leadingNumber(qtyCell));
-    else if (!isTrue(s.ProductionLevelingOn))
-        return false;
+    } else if (!isTrue(s.ProductionLevelingOn)) {
+        return refuse(s, QStringLiteral("Qty"), workOrder, Empty);
+    }
     if (isNullCell(rateCell) && isTrue(s.ProductionLevelingOn))
-        return false;
+        return refuse(s, QStringLiteral("Demand Rate /Hr"), workOrder, Empty);
     job.DemandRate =
         !isNullCell(rateCell) && leadingNumber(rateCell) > 0 ? float(leadingNumber(rateCell)) : 0.0f;
 
@@ -91,7 +109,7 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     }
     const std::optional<std::int32_t> units = toLong(job.Qty);
     if (!units)
-        return false;
+        return refuse(s, QStringLiteral("Qty"), workOrder, QStringLiteral("is too large"));
     job.QtyUnits = *units;
 
     job.CustomerName = textUnlessNull(t.value(row, JobColumn::Customer));
@@ -104,12 +122,16 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
 
     const QVariant& priorityCell = t.value(row, JobColumn::Priority);
     const QVariant& penaltyCell = t.value(row, JobColumn::Penalty);
-    if (isNullCell(priorityCell) || isNullCell(penaltyCell))
-        return false;
+    if (isNullCell(priorityCell))
+        return refuse(s, QStringLiteral("Priority"), workOrder, Empty);
+    if (isNullCell(penaltyCell))
+        return refuse(s, QStringLiteral("Penalty"), workOrder, Empty);
     const std::optional<std::int16_t> priority = toInteger(leadingNumber(priorityCell));
     const std::optional<std::int16_t> penalty = toInteger(leadingNumber(penaltyCell));
-    if (!priority || !penalty)
-        return false;
+    if (!priority)
+        return refuse(s, QStringLiteral("Priority"), workOrder, NotAnInteger);
+    if (!penalty)
+        return refuse(s, QStringLiteral("Penalty"), workOrder, NotAnInteger);
     job.Priority = *priority;
     job.Penalty = *penalty;
 
@@ -195,11 +217,9 @@ bool FillJobStructures(ProgramState& s)
 void OrderJobsByDueDate(ProgramState& s)
 {
     const int jobs = std::min(s.JobCount, int(s.JobRecords.size()) - 1);
-    std::vector<int> order(std::size_t(std::max(jobs, 0)) + 1, 0);
-    std::iota(order.begin() + 1, order.end(), 1);
+    std::vector<int> order = IdentityOrder(jobs);
     std::stable_sort(order.begin() + 1, order.end(),
                      [&](int a, int b) { return s.JobRecords[a].DueTime < s.JobRecords[b].DueTime; });
-    order[0] = std::max(jobs, 0);
     s.JobsByDueDate = std::move(order);
 }
 

@@ -16,13 +16,17 @@ std::optional<std::int64_t> whole(double v)
     return *n;
 }
 
-QString refusal(const ProgramState& s, int job, int row, const QString& what)
+// Names the operation row that cannot be taken; false, so that the build stops.
+bool refuse(ProgramState& s, int job, int row, const QString& what, const QString& problem)
 {
-    return QStringLiteral("%1 of operation row %2 of work order %3 is negative")
-        .arg(what)
-        .arg(row + 1)
-        .arg(s.JobRecords[job].JobID);
+    s.dialogs().messageBox(QStringLiteral("%1 of operation row %2 of work order %3 %4")
+                               .arg(what)
+                               .arg(row + 1)
+                               .arg(s.JobRecords[job].JobID, problem));
+    return false;
 }
+
+const QString TooLarge = QStringLiteral("is too large");
 
 // One operation from table row `row`; false on a cell that does not convert or an
 // input that is refused.
@@ -36,11 +40,12 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     jr.OpList[k] = 1;
 
     const QVariant& taskNumCell = t.value(row, OperationColumn::TaskNum);
+    const QString taskNumName = QStringLiteral("The Task Num");
     if (isNullCell(taskNumCell))
-        return false;
+        return refuse(s, job, row, taskNumName, QStringLiteral("is empty"));
     const std::optional<std::int32_t> taskNum = toLong(leadingNumber(taskNumCell));
     if (!taskNum)
-        return false;
+        return refuse(s, job, row, taskNumName, TooLarge);
     op.TaskNum = *taskNum;
     op.OpLabel = QString::number(op.TaskNum) + QStringLiteral(" - ");
     const QVariant& descCell = t.value(row, OperationColumn::TaskDesc);
@@ -55,27 +60,30 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     const double batchSize = t.number(row, OperationColumn::BatchSize);
     const double batchType = roundHalfEven(t.number(row, OperationColumn::BatchType));
     // Negative cycle times and setup quantities have no meaning to the engine.
-    if (cycle < 0 || setupQty < 0) {
-        s.dialogs().messageBox(refusal(
-            s, job, row, cycle < 0 ? QStringLiteral("The Cycle Time") : QStringLiteral("The Qty for Setup")));
-        return false;
-    }
+    const QString cycleName = QStringLiteral("The Cycle Time");
+    const QString setupQtyName = QStringLiteral("The Qty for Setup");
+    if (cycle < 0 || setupQty < 0)
+        return refuse(s, job, row, cycle < 0 ? cycleName : setupQtyName, QStringLiteral("is negative"));
 
     auto setupTime = whole(setup * unitSeconds);
     auto cycleTime = whole(cycle * unitSeconds);
     auto setupUnits = whole(setupQty);
-    if (!setupTime || !cycleTime || !setupUnits)
-        return false;
+    if (!setupTime)
+        return refuse(s, job, row, QStringLiteral("The Setup Time"), TooLarge);
+    if (!cycleTime)
+        return refuse(s, job, row, cycleName, TooLarge);
+    if (!setupUnits)
+        return refuse(s, job, row, setupQtyName, TooLarge);
     if (unitSize > 1) {
         setupUnits = whole(double(*setupUnits) / unitSize);
         if (batchType != 2)
             cycleTime = whole(unitSize * cycle * unitSeconds);
         if (!setupUnits || !cycleTime)
-            return false;
+            return refuse(s, job, row, cycleName, TooLarge);
     }
     const auto runTime = whole(cycle * unitSeconds * double(jr.QtyUnits));
     if (!runTime)
-        return false;
+        return refuse(s, job, row, cycleName, QStringLiteral("is too large for the work order's Qty"));
     op.SetupTime = std::max<std::int64_t>(0, *setupTime);
     op.CycleTime = *cycleTime;
     op.RunTime = std::max<std::int64_t>(0, *runTime);
@@ -91,7 +99,7 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
 
     const std::optional<std::int16_t> same = truthCell(t.value(row, OperationColumn::SameResource));
     if (!same)
-        return false;
+        return refuse(s, job, row, QStringLiteral("The Same Resource"), QStringLiteral("is not -1 or 0"));
     op.SameResource = *same;
     op.OpQty = jr.QtyUnits;
 
@@ -99,7 +107,7 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     if (b && unitSize > 1 && *b > 1)
         b = whole(batchSize / unitSize);
     if (!b)
-        return false;
+        return refuse(s, job, row, QStringLiteral("The Batch Size"), TooLarge);
     op.BatchSize = *b > 0 ? std::int32_t(*b) : 1;
     op.BatchType = batchType < 0 || batchType > 2 ? 0 : std::uint8_t(batchType);
     if (op.BatchSize == 1)
@@ -127,8 +135,11 @@ bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount
     const int firstRow = s.JobOpRowEnds[rowIndex - 1];
     for (int k = 1; k <= taskCount; ++k) {
         const int row = firstRow + k - 1;
-        if (row < 0 || row >= s.OperationTable.rowCount())
+        if (row < 0 || row >= s.OperationTable.rowCount()) {
+            s.dialogs().messageBox(
+                QStringLiteral("The operation rows of work order %1 are missing").arg(jr.JobID));
             return false;
+        }
         if (!fillOperation(s, job, k, row))
             return false;
         if (!ResolveResourceRequirement(s, job, k, lookup))

@@ -60,6 +60,18 @@ TEST(DateTime, FormattedTextsFollowTheRoundedCalendarTime)
     }
 }
 
+TEST(DateTime, ShownDayAndTimesRoundToTheSecond)
+{
+    const DateSerial midnight = at(2024, 3, 9);
+    EXPECT_EQ(shownDay(at(2024, 3, 8, 23, 59)), at(2024, 3, 8));
+    EXPECT_EQ(shownDay(midnight), midnight);
+    const DateSerial justBefore = midnight - 0.2 / 86400; // shows as the next day
+    EXPECT_EQ(shownDay(justBefore), midnight);
+    EXPECT_EQ(formatDateTime(justBefore, false), QStringLiteral(" 03/09/24 12:00 AM "));
+    EXPECT_EQ(formatDateTime(at(2005, 11, 30, 23, 59), false), QStringLiteral(" 11/30/05 11:59 PM "));
+    EXPECT_EQ(formatDateTime(at(1999, 1, 2, 10, 5), true), QStringLiteral(" 02/01/99 10:05 AM "));
+}
+
 TEST(DateTime, ParserRules)
 {
     struct Case

@@ -1,9 +1,9 @@
 // Work-in-process reduction: inductions moved as late as completions allow, by method 1
 // (whole runs per probe, no job may complete later) and method 2 (one pass, each job
 // against its own completion), the job-order pull of method 2 and the flags on failure.
-#include "commands/ReduceWipCommand.h"
 #include "engine/WipReduction.h"
 #include "EngineFixture.h"
+#include "commands/ReduceWipCommand.h"
 #include "engine/RunControl.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +55,8 @@ TEST(WipReductionMethod1, MovesAWaitingJobsInductionToWithinNineSecondsOfTheLate
     // The final run is recorded: exact work in process per unit, daily rows written.
     EXPECT_EQ(shop.J(shop.b).JobWIP, 2000.0 - reduced + 1.0);
     EXPECT_FALSE(shop.state.ProductionPlanTable.isEmpty());
-    EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-    EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
 
     EXPECT_EQ(shop.ui.statusPanels.value(6), QStringLiteral("0.56 hrs"));
     EXPECT_TRUE(shop.ui.statusPanels.value(4).endsWith(QStringLiteral(" Sec.")));
@@ -115,8 +115,8 @@ TEST(WipReductionMethod2, FromTheToolbarLeavesEveryInductionAtTheRelease)
     // The reduced induction of the final run stays in InitialInductionTime.
     EXPECT_GE(shop.J(shop.b).InitialInductionTime, 892.0);
     EXPECT_LE(shop.J(shop.b).InitialInductionTime, 901.0);
-    EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-    EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
 }
 
 TEST(WipReduction, WithoutAScheduleNothingHappens)
@@ -152,16 +152,16 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
         UnplaceableShop shop;
         EXPECT_FALSE(ReduceWIPMethod1(shop.state));
         EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
-        EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-        EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
     }
     {
         UnplaceableShop shop;
         EXPECT_FALSE(ReduceWIPMethod2(shop.state));
         EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
-        EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-        EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
     }
 }

@@ -113,20 +113,43 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
              op.taskNum = QVariant();
              f.addJob(QStringLiteral("W5"), 1, {op});
          },
-         {failed}},
+         {QStringLiteral("The Task Num of operation row 1 of work order W5 is empty"), failed}},
         {"same-resource text",
          [](Shop& f) {
              Shop::Op op;
              op.sameResource = QStringLiteral("maybe");
              f.addJob(QStringLiteral("W6"), 1, {op});
          },
-         {failed}},
+         {QStringLiteral("The Same Resource of operation row 1 of work order W6 is not -1 or 0"), failed}},
         {"Null priority",
          [](Shop& f) {
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), JobColumn::Priority, QVariant());
          },
-         {failed}},
-        {"Null quantity", [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); }, {failed}},
+         {QStringLiteral("The Priority of work order W7 is empty"), failed}},
+        {"Null quantity",
+         [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); },
+         {QStringLiteral("The Qty of work order W8 is empty"), failed}},
+        // A quantity that is no number is named, not left out of the run without a word.
+        {"quantity text",
+         [](Shop& f) {
+             f.addJob(QStringLiteral("ok"), 2);
+             f.addJob(QStringLiteral("W9"), QStringLiteral("abc"));
+         },
+         {QStringLiteral("The Qty of work order W9 is not a number"), failed}},
+        {"empty quantity text",
+         [](Shop& f) { f.addJob(QStringLiteral("W10"), QStringLiteral("")); },
+         {QStringLiteral("The Qty of work order W10 is not a number"), failed}},
+        {"priority beyond an Integer",
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W11"), 1), JobColumn::Priority, 40000);
+         },
+         {QStringLiteral("The Priority of work order W11 is not a whole number from -32768 to 32767"),
+          failed}},
+        {"no Work Order ID",
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W12"), 1), JobColumn::Id, QVariant());
+         },
+         {QStringLiteral("The Work Order ID of work order in row 1 is empty"), failed}},
     };
     for (const Case& c : cases) {
         Shop f;

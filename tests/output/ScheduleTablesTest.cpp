@@ -169,10 +169,21 @@ TEST_F(Listed, ResourcesUsedNameEachResourceOnceInResourceOrder)
     EXPECT_EQ(o.f.op(1, 1).ResourcesUsed, QStringLiteral("R1"));
     EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1,R2"));
 
+    // Built afresh every time, not added to.
+    ASSERT_TRUE(BuildResourcesUsedText(s));
+    EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1,R2"));
+
     // A task pointing at no job stops the build silently; no text keeps a separator.
     o.f.addTask(o.r3, 7, 1, 1, 2);
     EXPECT_FALSE(BuildResourcesUsedText(s));
     EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1,R2"));
+
+    // Stopped on the first resource: its names stand, the later resources' are gone.
+    o.f.addTask(o.r1, 7, 1, 1, 2);
+    EXPECT_FALSE(BuildResourcesUsedText(s));
+    EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1"));
+    EXPECT_EQ(o.f.op(3, 1).ResourcesUsed, QStringLiteral("R1"));
+    EXPECT_EQ(o.f.op(2, 1).ResourcesUsed, QString());
 }
 
 TEST(ScheduleTexts, LatenessIdleAndLeadTime)

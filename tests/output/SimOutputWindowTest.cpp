@@ -1,5 +1,5 @@
 // The schedule output window opened offscreen on a schedule built in code.
-#include "OutputFixture.h"
+#include "OutputWindowFixture.h"
 
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
@@ -19,43 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct OutputWindow : ::testing::Test
-{
-    OutputSchedule o;
-    ProgramState& s = o.s;
-    WindowRegistry registry;
-    frmSimOutput* window = nullptr;
-
-    void SetUp() override
-    {
-        o.fillUtilizationTable();
-        window = &registry.add(std::make_unique<frmSimOutput>(s, registry));
-    }
-    QWidget* view() const { return window->view(); }
-    template <typename T> T* control(const char* name) const
-    {
-        T* w = view() ? view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) const
-    {
-        if (auto* l = view()->findChild<QLabel*>(QLatin1String(name)))
-            return l->text();
-        auto* e = control<QLineEdit>(name);
-        return e ? e->text() : QString();
-    }
-    GridView& grid(const char* name) const { return *control<GridView>(name); }
-    static QString cell(const GridView& g, int row, int column)
-    {
-        return g.gridModel().data(g.gridModel().index(row, column), Qt::DisplayRole).toString();
-    }
-    static bool editable(const GridView& g, int column)
-    {
-        return g.gridModel().flags(g.gridModel().index(0, column)).testFlag(Qt::ItemIsEditable);
-    }
-};
 
 TEST_F(OutputWindow, LoadListsTheWholeScheduleOnTheSummaryTab)
 {
@@ -98,7 +61,10 @@ TEST_F(OutputWindow, DetailGridShowsOperationsWithItsKeysHiddenAndLocked)
         EXPECT_FALSE(detail.isColumnHidden(c)) << c;
     for (int c : {0, 1, 6, 7, 8, 9})
         EXPECT_FALSE(editable(detail, c)) << c;
-    EXPECT_EQ(detail.columnWidth(4), 2000 / 15);
+    // 2000 twips, scaled by the font, and wide enough for a whole schedule time.
+    EXPECT_EQ(detail.columnWidth(4), detail.designedWidth(4));
+    EXPECT_GE(detail.columnWidth(4), 2000 / 15);
+    EXPECT_GE(detail.columnWidth(4), detail.fontMetrics().horizontalAdvance(cell(detail, 0, 4)));
 }
 
 TEST_F(OutputWindow, SummaryGridColoursOnlyTrulyLateOrdersRed)
@@ -124,7 +90,8 @@ TEST_F(OutputWindow, SummaryGridColoursOnlyTrulyLateOrdersRed)
         EXPECT_TRUE(summary.isColumnHidden(c)) << c;
     for (int c : {0, 2, 3, 4, 5, 6, 7})
         EXPECT_FALSE(editable(summary, c)) << c;
-    EXPECT_TRUE(editable(summary, 1)); // the selection mark
+    // The selection mark is a check box storing -1/0.
+    EXPECT_TRUE(summary.gridModel().flags(summary.gridModel().index(0, 1)).testFlag(Qt::ItemIsUserCheckable));
 }
 
 TEST_F(OutputWindow, ResourceListIsInResourceOrderWithIdleResourcesGrey)
@@ -207,7 +174,7 @@ TEST_F(OutputWindow, OpensAsAChildWindowNearTheTopLeftOfTheDocumentArea)
     area.resize(1200, 800);
     registry.setDocumentArea(&area);
     window->show();
-    auto* frame = qobject_cast<QMdiSubWindow*>(view()->parentWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->outerWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->pos(), QPoint(200 / 15, 1)); // left 200 and top 20 twips
     window->unload();

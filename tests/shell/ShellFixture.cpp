@@ -1,6 +1,10 @@
 #include "ShellFixture.h"
 
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,9 +42,20 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
         }
 }
 
+void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registerShellWindows(registry, state, defaultShellServices());
+    registerOutputWindows(registry, state);
+    registerChartWindows(registry, state);
+    registerAnalysisWindows(registry, state);
+    registerPlanningWindows(registry, state);
+}
+
 ShellTest::ShellTest()
 {
     ui.attachTo(state);
+    // Modal windows show and return at once; the tests drive them by their controls.
+    registry.setModalRunner(showWithoutWaiting);
     state.setProgramFolder(folder.path());
     services.loadInputFile = [this](ProgramState& s) {
         ++loads;
