@@ -2,6 +2,8 @@
 #include "commands/OpenInputCommand.h"
 #include "commands/ScheduleCommand.h"
 #include "common/ProgramState.h"
+#include "data/CsvReader.h"
+#include "data/ProductionPlanCsv.h"
 #include "data/TextScheduleReports.h"
 #include "support/FakeUi.h"
 #include "support/SmallShop.h"
@@ -48,6 +50,46 @@ TEST_F(ReportsAfterSchedule, ScheduleOutHoldsOnlyTheFirstJobsHeader)
     EXPECT_TRUE(text.startsWith(QByteArray("Job: ") + first.toUtf8() + "  ")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(" \r\n\r\n")) << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 2);
+}
+
+TEST_F(ReportsAfterSchedule, TheRecordedPlanGivesALinePerOperationAndResource)
+{
+    const GridTable& plan = s.ProductionPlanTable;
+    ASSERT_GT(plan.rowCount(), 0);
+    int groups = 0;
+    double units = 0;
+    for (int r = 0; r < plan.rowCount(); ++r) {
+        const bool starts =
+            r == 0 ||
+            plan.number(r, ProductionPlanColumn::Job) != plan.number(r - 1, ProductionPlanColumn::Job) ||
+            plan.number(r, ProductionPlanColumn::Op) != plan.number(r - 1, ProductionPlanColumn::Op) ||
+            plan.number(r, ProductionPlanColumn::Resource) !=
+                plan.number(r - 1, ProductionPlanColumn::Resource);
+        groups += starts ? 1 : 0;
+        units += plan.number(r, ProductionPlanColumn::Units);
+    }
+    ASSERT_EQ(s.DayCount, 0);
+    SaveProductionPlan(s, true);
+    SaveProductionPlan(s, false);
+    EXPECT_EQ(ui.messageTexts(), (QStringList{"Open the file 'ProdPlanPivot.csv' for production plan.",
+                                              "Open the file 'ProdPlanNormal.csv' for production plan."}));
+    ASSERT_GT(s.DayCount, 0);
+    const auto pivot = readCsvFile(path("ProdPlanPivot.csv"));
+    const auto normal = readCsvFile(path("ProdPlanNormal.csv"));
+    ASSERT_TRUE(pivot && normal);
+    EXPECT_EQ(pivot->header.size(), 7 + s.DayCount + 1);
+    ASSERT_EQ(int(pivot->rows.size()), groups);
+    ASSERT_EQ(int(normal->rows.size()), groups);
+    // The days of every line add up to its total, and all lines to the recorded units.
+    double pivotUnits = 0;
+    for (const QStringList& line : pivot->rows) {
+        double days = 0;
+        for (int k = 1; k <= s.DayCount; ++k)
+            days += line.value(6 + k).toDouble();
+        EXPECT_EQ(days, line.value(6).toDouble()) << line.join(u',').toStdString();
+        pivotUnits += days;
+    }
+    EXPECT_EQ(pivotUnits, units);
 }
 
 } // namespace
