@@ -4,7 +4,10 @@
 #include "common/ProgramState.h"
 #include "data/CsvReader.h"
 #include "data/ProductionPlanCsv.h"
+#include "data/ReportSheets.h"
 #include "data/TextScheduleReports.h"
+#include "data/Workbook.h"
+#include "data/WorkbookWriter.h"
 #include "support/FakeUi.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
@@ -50,6 +53,28 @@ TEST_F(ReportsAfterSchedule, ScheduleOutHoldsOnlyTheFirstJobsHeader)
     EXPECT_TRUE(text.startsWith(QByteArray("Job: ") + first.toUtf8() + "  ")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(" \r\n\r\n")) << text.toStdString();
     EXPECT_EQ(text.count("\r\n"), 2);
+}
+
+TEST_F(ReportsAfterSchedule, TheMachineSheetsHoldOnlyTheirHeadings)
+{
+    {
+        WorkbookWriter writer(path("report.xlsx"));
+        ASSERT_TRUE(WriteReportSheets(s, ReportWindow{}, writer));
+        ASSERT_TRUE(writer.close());
+    }
+    Workbook book;
+    ASSERT_TRUE(book.open(path("report.xlsx"))) << book.error().toStdString();
+    const auto machines = book.sheet(QStringLiteral("Mc_Schedule"));
+    const auto util = book.sheet(QStringLiteral("Mc_Util"));
+    ASSERT_TRUE(machines && util);
+    EXPECT_EQ(machines->usedRange().lastRow, 2);
+    EXPECT_EQ(util->usedRange().lastRow, 3);
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_FALSE(util->columnWidth(c)) << c;
+    // The workers are listed whether chosen or not.
+    const auto workers = book.sheet(QStringLiteral("Worker_Util"));
+    ASSERT_TRUE(workers);
+    EXPECT_EQ(workers->usedRange().lastRow, 3 + s.ResourceCount);
 }
 
 TEST_F(ReportsAfterSchedule, TheRecordedPlanGivesALinePerOperationAndResource)
