@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+QString fitField(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, u' ');
+}
+
 PrintLine& PrintLine::text(const QString& t)
 {
     items_.push_back(Item{0, t});
@@ -16,7 +21,7 @@ PrintLine& PrintLine::tab(int column)
 
 PrintLine& PrintLine::field(const QString& t, int width)
 {
-    return text(t.left(width).leftJustified(width, u' '));
+    return text(fitField(t, width));
 }
 
 void LinePrinter::setOrientation(int orientation)
@@ -89,6 +94,9 @@ bool RecordingPrinter::printPieces(const std::vector<Piece>& pieces)
         return false;
     QString line;
     for (const Piece& p : pieces) {
+        // An empty text leaves no mark, not even the blanks before it.
+        if (p.text.isEmpty())
+            continue;
         const int column = int(std::ceil(p.column - 1e-9));
         if (line.size() < column - 1)
             line = line.leftJustified(column - 1, u' ');

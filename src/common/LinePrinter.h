@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <vector>
 
+// The text cut to, or filled up with blanks to, exactly `width` characters.
+QString fitField(const QString& text, int width);
+
 // The items of one printed line.
 class PrintLine
 {
@@ -80,8 +83,8 @@ private:
 };
 
 // Keeps each printed line as text (pieces placed by padding with blanks to their
-// column, one column per character) and every orientation and font change, the end
-// and the abort of each document, in the order they happened.
+// column, one column per character; an empty piece adds nothing) and every orientation and font change, the
+// end and the abort of each document, in the order they happened.
 class RecordingPrinter : public LinePrinter
 {
 public:

@@ -1,6 +1,6 @@
 // The production plan files written from a per-day plan built in code and read back
 // with the project's CSV reader.
-#include "ReportSchedule.h"
+#include "support/ReportSchedule.h"
 
 #include "data/CsvReader.h"
 #include "data/ProductionPlanCsv.h"

@@ -1,6 +1,6 @@
 // The report workbook: real .xlsx files written with the workbook writer and read
 // back with the project's reader.
-#include "ReportSchedule.h"
+#include "support/ReportSchedule.h"
 
 #include "data/ReportSheets.h"
 #include "data/ReportWorkbook.h"

@@ -1,5 +1,5 @@
 // test.out and Schedule.out written into the program folder and read back.
-#include "ReportSchedule.h"
+#include "support/ReportSchedule.h"
 
 #include "data/TextScheduleReports.h"
 

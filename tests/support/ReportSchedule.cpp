@@ -1,4 +1,4 @@
-#include "ReportSchedule.h"
+#include "support/ReportSchedule.h"
 
 #include "data/InputLoad.h"
 #include "measures/DetailSchedule.h"
