@@ -245,3 +245,22 @@ inline constexpr int Day = 6, Units = 7;
 inline constexpr int FinishDate = 8; // the finish as a date in DateFormat
 inline constexpr int Count = 9;
 } // namespace ProductionPlanColumn
+
+// ProductionPlanDayTable: the production plan in one row per job, operation and
+// resource, with a column per day of the schedule.
+namespace ProductionPlanDayColumn {
+inline constexpr int Row = 0; // from 1
+inline constexpr int Job = 1, Op = 2, Resource = 3;
+inline constexpr int JobId = 4, PartNumber = 5, TaskNum = 6, OpLabel = 7, ResId = 8;
+inline constexpr int JobQty = 9; // the job's QtyUnits
+inline constexpr int Total = 10; // units of the operation from the resource
+// Day k (1 .. DayCount) is column Total + k, empty when nothing finished that day.
+inline constexpr int dayColumn(int day)
+{
+    return Total + day;
+}
+inline constexpr int count(int dayCount)
+{
+    return Total + 1 + dayCount;
+}
+} // namespace ProductionPlanDayColumn
