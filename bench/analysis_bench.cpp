@@ -1,11 +1,14 @@
-// The resource utilisation chart on a generated 100,000-operation shop: the load
-// (day count, daily figures of every resource, the window's copy of what it draws)
-// and one draw of five rows scrolled across the schedule (primitives only).
+// The analysis windows on a generated 100,000-operation shop: the utilisation chart's
+// load (day count, daily figures of every resource, the window's copy of what it
+// draws) and one draw of five rows scrolled across the schedule (primitives only),
+// and the production-by-day fill.
 #include "BenchShops.h"
 
 #include "analysis/ResourceUtilizationChart.h"
 #include "commands/ScheduleCommand.h"
+#include "common/GridTable.h"
 #include "measures/DailyHours.h"
+#include "measures/ProductionByDay.h"
 #include "measures/ResourceUtilization.h"
 
 #include <benchmark/benchmark.h>
@@ -84,5 +87,31 @@ void UtilizationChartDraw(benchmark::State& bench)
     bench.counters["items"] = double(items);
 }
 BENCHMARK(UtilizationChartDraw)->Arg(1400)->Arg(200)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+// Every resource's processing tasks cut into day pieces and listed, as the
+// production-by-day window's load does.
+void ProductionByDayFill(benchmark::State& bench)
+{
+    ProgramState* shop = scheduledShop();
+    if (!shop) {
+        bench.SkipWithError("the schedule run failed");
+        return;
+    }
+    ProgramState& s = *shop;
+    s.DayCount = 0;
+    if (!ComputeDayCount(s)) {
+        bench.SkipWithError("no day count");
+        return;
+    }
+    GridTable table;
+    for (auto _ : bench) {
+        if (!FillProductionByDay(s, table)) {
+            bench.SkipWithError("the fill failed");
+            break;
+        }
+    }
+    bench.counters["rows"] = double(table.rowCount());
+}
+BENCHMARK(ProductionByDayFill)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "analysis/frmResSchedule.h"
 #include "analysis/frmResUtilization.h"
+#include "analysis/frmResourceYield.h"
 #include "gui/WindowRegistry.h"
 
 void registerAnalysisWindows(WindowRegistry& registry, ProgramState& state)
 {
     registry.add(std::make_unique<frmResSchedule>(state, registry));
     registry.add(std::make_unique<frmResUtilization>(state, registry));
+    registry.add(std::make_unique<frmResourceYield>(state, registry));
 }

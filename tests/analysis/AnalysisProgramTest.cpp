@@ -3,10 +3,12 @@
 // window; the window fits the document area and its controls show.
 #include "analysis/AnalysisWindows.h"
 #include "analysis/frmResUtilization.h"
+#include "analysis/frmResourceYield.h"
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
 #include "gui/ChartCanvas.h"
+#include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
@@ -112,6 +114,40 @@ TEST_P(ResourceUtilizationFromTheToolbar, FitsAndDraws)
             QStringLiteral("/tmp/frmResUtilization_main_%1.png").arg(size.width()));
         chart.view()->grab().save(QStringLiteral("/tmp/frmResUtilization_%1.png").arg(size.width()));
     }
+}
+
+TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
+{
+    const QSize size = GetParam();
+    startAndSchedule(size);
+    toolbarButton(QStringLiteral("Res. Utilization"))->trigger();
+    control<QPushButton>(Window::frmResUtilization, "cmdResYield")->click();
+    auto& yield = registry.get<frmResourceYield>();
+    ASSERT_TRUE(yield.isLoaded());
+    EXPECT_EQ(yield.view()->windowTitle(), QStringLiteral("Production by day"));
+    auto* grid = control<GridView>(Window::frmResourceYield, "TDBGridResYield");
+    // Each of the four scheduled orders runs two operations, each within the first day.
+    EXPECT_EQ(grid->model()->rowCount(), 8);
+    EXPECT_EQ(grid->model()->columnCount(), 10);
+    const QStringList captions{"S.No.", "Part #",     "Job ID", "Operation", "Resource",
+                               "Day",   "Time (Min)", "Qty",    "Due Date",  "Customer"};
+    for (int c = 0; c < captions.size(); ++c)
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+    EXPECT_EQ(grid->model()->index(0, 5).data().toString(), QStringLiteral("Day 1"));
+    EXPECT_EQ(grid->model()->index(0, 7).data().toString(), QStringLiteral("5"));
+    QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(yield.outerWidget()->geometry()));
+    registry.get<mdifrmMain>().view()->grab().save(
+        QStringLiteral("/tmp/frmResourceYield_main_%1.png").arg(size.width()));
+    yield.outerWidget()->grab().save(QStringLiteral("/tmp/frmResourceYield_%1.png").arg(size.width()));
+
+    // A second click only brings the open window to the front.
+    yield.ProductionByDayTable.setValue(0, 1, QStringLiteral("kept"));
+    control<QPushButton>(Window::frmResUtilization, "cmdResYield")->click();
+    EXPECT_EQ(yield.ProductionByDayTable.text(0, 1), QStringLiteral("kept"));
+    control<QPushButton>(Window::frmResourceYield, "cmdClose")->click();
+    EXPECT_FALSE(yield.isLoaded());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ResourceUtilizationFromTheToolbar,
