@@ -63,7 +63,8 @@ void placeAnalysisFrameControls(const AnalysisFrameControls& c, const AnalysisFr
     const int barPixels = c.hScrInitTime->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     c.PicGanttChart->placeTwips(l.chartLeft, l.chartTop, l.chartWidth, l.chartHeight);
     const int sliderHeight = c.sldTimeScale->sizeHint().height();
-    c.sldTimeScale->setGeometry(twipsToPixels(l.sliderLeft), twipsToPixels(l.chartTop) - sliderHeight - 2,
+    c.sldTimeScale->setGeometry(twipsToPixels(l.sliderLeft),
+                                twipsToPixels(l.chartTop - l.sliderGap) - sliderHeight - 2,
                                 twipsToPixels(l.sliderWidth), sliderHeight);
     const QSize caption = c.lblTimeScale->sizeHint();
     c.lblTimeScale->setGeometry(twipsToPixels(l.sliderLeft) - caption.width() - 6,

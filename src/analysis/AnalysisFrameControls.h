@@ -39,6 +39,7 @@ struct AnalysisFrameLayout
 {
     double chartLeft = 0.0, chartTop = 0.0, chartWidth = 0.0, chartHeight = 0.0;
     double sliderLeft = 0.0, sliderWidth = 0.0;
+    double sliderGap = 0.0; // twips between the slider and the drawing area
 };
 
 // Places the drawing area, the slider (above the area), the horizontal scroll bar

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -33,6 +34,31 @@ QSizeF analysisFormSize(const WindowRegistry& registry, double heightShare, doub
 QSizeF analysisClientSize(const QSizeF& form)
 {
     return {std::max(0.0, form.width() - FrameWidth), std::max(0.0, form.height() - FrameHeight)};
+}
+
+AnalysisViewLayout layOutAnalysisView(QWidget* view, const QSizeF& form, double chartShare, double chartTop,
+                                      QWidget* commands)
+{
+    const QSizeF client = analysisClientSize(form);
+    // Placed controls: a window reduced to fit the document area scrolls them.
+    view->setMinimumSize(twipsToPixels(client.width()), twipsToPixels(client.height()));
+    view->resize(view->minimumSize());
+
+    const double bar = double(view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) * TwipsPerPixel);
+    AnalysisViewLayout v;
+    AnalysisFrameLayout& l = v.frame;
+    l.chartWidth = chartShare * form.width();
+    v.labelWidth = std::max(1200.0, client.width() - l.chartWidth - bar - 2 * v.labelLeft);
+    l.chartLeft = v.labelLeft + v.labelWidth;
+    l.chartTop = chartTop;
+    l.chartHeight = std::max(1500.0, form.height() - chartTop - 4.0 * bar);
+    l.sliderLeft = l.chartLeft;
+    l.sliderWidth = l.chartWidth;
+    if (commands) {
+        commands->adjustSize();
+        commands->move(twipsToPixels(l.chartLeft), twipsToPixels(60.0));
+    }
+    return v;
 }
 
 void placeAnalysisWindow(WindowController& window, double formWidth, double formHeight)

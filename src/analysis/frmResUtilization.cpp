@@ -120,26 +120,10 @@ void frmResUtilization::layOut(QWidget* view)
     const QSizeF form = analysisFormSize(registry());
     formWidth_ = form.width();
     formHeight_ = form.height();
-    const QSizeF client = analysisClientSize(form);
-    // Placed controls: a window reduced to fit the document area scrolls them.
-    view->setMinimumSize(twipsToPixels(client.width()), twipsToPixels(client.height()));
-    view->resize(view->minimumSize());
-
-    const double bar = double(view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) * TwipsPerPixel);
-    AnalysisFrameLayout l;
-    l.chartWidth = 0.85 * formWidth_;
-    const double labelWidth = std::max(1200.0, client.width() - l.chartWidth - bar - 2 * Margin);
-    l.chartLeft = Margin + labelWidth;
-    l.chartTop = ChartTop;
-    l.chartHeight = std::max(1500.0, formHeight_ - ChartTop - 4.0 * bar);
-    l.sliderLeft = l.chartLeft;
-    l.sliderWidth = l.chartWidth;
-    placeAnalysisFrameControls(frame_, l);
-    picRes_->placeTwips(Margin, ChartTop, labelWidth, l.chartHeight);
-    if (QWidget* top = view->findChild<QWidget*>(QStringLiteral("fraCommands"))) {
-        top->adjustSize();
-        top->move(twipsToPixels(l.chartLeft), twipsToPixels(Margin));
-    }
+    const AnalysisViewLayout l = layOutAnalysisView(view, form, 0.85, ChartTop,
+                                                    view->findChild<QWidget*>(QStringLiteral("fraCommands")));
+    placeAnalysisFrameControls(frame_, l.frame);
+    picRes_->placeTwips(l.labelLeft, ChartTop, l.labelWidth, l.frame.chartHeight);
 }
 
 void frmResUtilization::connectControls()

@@ -209,10 +209,10 @@ bool FillProductionByDay(ProgramState& s, GridTable& table)
     std::int64_t total = 0;
     for (int r = 1; r <= count; ++r) {
         ResourceRecord& res = s.ResourceRecords[static_cast<std::size_t>(r)];
-        res.DailyOutput.assign(static_cast<std::size_t>(s.DayCount) + 1, DailyOutputRecord{});
-        // A resource whose split fails keeps the cleared lists: it shows no rows.
         if (SplitResourceOpsByDay(s, r))
             total += res.DayEntryCount;
+        else // what an earlier opening left is dropped: the resource shows no rows
+            res.DailyOutput.assign(static_cast<std::size_t>(s.DayCount) + 1, DailyOutputRecord{});
     }
     if (total > std::numeric_limits<int>::max())
         return false;

@@ -4,8 +4,12 @@
 #include "analysis/AnalysisWindows.h"
 #include "analysis/frmResUtilization.h"
 #include "analysis/frmResourceYield.h"
+#include "analysis/frmRevenue.h"
+#include "analysis/frmWaitingTimes.h"
 #include "charts/ChartWindows.h"
+#include "charts/DrawingItems.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "data/InputConnection.h"
 #include "gui/ChartCanvas.h"
 #include "gui/GridView.h"
@@ -21,9 +25,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +154,63 @@ TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
     control<QPushButton>(Window::frmResourceYield, "cmdClose")->click();
     EXPECT_FALSE(yield.isLoaded());
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+}
+
+// Nothing in the program marks a resource for the group schedule: the test marks them
+// all, and the window's load builds the group schedule.
+TEST_P(ResourceUtilizationFromTheToolbar, WaitingTimesOfTheGroupSchedule)
+{
+    const QSize size = GetParam();
+    startAndSchedule(size);
+    for (int r = 1; r <= state.ResourceCount; ++r)
+        state.ResourceRecords[std::size_t(r)].InGroupSchedule = TruthTrue;
+    state.GroupScheduleTable = GridTable(0, GroupScheduleColumn::Count);
+    registry.show(Window::frmWaitingTimes);
+    auto& waiting = registry.get<frmWaitingTimes>();
+    ASSERT_TRUE(waiting.isLoaded());
+    EXPECT_EQ(control<QListWidget>(Window::frmWaitingTimes, "lstGroup")->count(), state.ResourceCount);
+    EXPECT_GT(waiting.curve.QueueValues[0], 0.0f);
+    QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(waiting.outerWidget()->geometry()));
+    for (const char* name : {"PicGanttChart", "lstGroup", "sldTimeScale", "hScrInitTime", "vScroll1",
+                             "txtSelectTime", "chkDottedLines", "cmdClose"})
+        EXPECT_TRUE(control<QWidget>(Window::frmWaitingTimes, name)->isVisibleTo(waiting.view())) << name;
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    registry.get<mdifrmMain>().view()->grab().save(
+        QStringLiteral("/tmp/frmWaitingTimes_main_%1.png").arg(size.width()));
+}
+
+// The menu entry stays disabled as designed; the window opens through the registry.
+TEST_P(ResourceUtilizationFromTheToolbar, RevenueProjection)
+{
+    const QSize size = GetParam();
+    startAndSchedule(size);
+    EXPECT_FALSE(control<QAction>(Window::mdifrmMain, "mnuRevenue")->isEnabled());
+    for (int j = 1; j <= state.JobCount; ++j)
+        state.JobRecords[std::size_t(j)].Revenue = float(100 * j);
+    registry.show(Window::frmRevenue);
+    auto& revenue = registry.get<frmRevenue>();
+    ASSERT_TRUE(revenue.isLoaded());
+    EXPECT_EQ(revenue.curve.RevenueTable.rowCount(), state.JobCount);
+    EXPECT_EQ(revenue.chartView.chartEnd, state.Makespan / 60 * 60);
+    auto* chart = control<ChartCanvas>(Window::frmRevenue, "PicRevenue");
+    EXPECT_EQ(linesIn(chart->drawing(), Qt::black).size(), std::size_t(state.JobCount - 1));
+    // The chart ends at the makespan cut to the minute, so at its right edge the job
+    // that completes last (the fourth, 400) is not yet in.
+    QTest::mousePress(chart, Qt::RightButton, {}, QPoint(chart->width() - 1, 40));
+    EXPECT_EQ(revenue.curve.total, 1000.0f);
+    EXPECT_EQ(control<QLineEdit>(Window::frmRevenue, "txtTimeBuffer")->text(), QStringLiteral("600.00"));
+    EXPECT_FALSE(control<QLineEdit>(Window::frmRevenue, "txtSelectTime")->text().isEmpty());
+    QTest::mouseRelease(chart, Qt::RightButton, {}, QPoint(chart->width() - 1, 40));
+    EXPECT_TRUE(control<QLineEdit>(Window::frmRevenue, "txtTimeBuffer")->text().isEmpty());
+    QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(revenue.outerWidget()->geometry()));
+    for (const char* name : {"PicRevenue", "picXaxis", "txtStart", "txtEnd", "txtSelectTime", "txtTimeBuffer",
+                             "chkDottedLines", "cmdClose", "lblTitle"})
+        EXPECT_TRUE(control<QWidget>(Window::frmRevenue, name)->isVisibleTo(revenue.view())) << name;
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    registry.get<mdifrmMain>().view()->grab().save(
+        QStringLiteral("/tmp/frmRevenue_main_%1.png").arg(size.width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ResourceUtilizationFromTheToolbar,
