@@ -198,7 +198,7 @@ bool drawResourceUtilization(UtilizationPictures& pictures, AnalysisFrame& frame
                         frame, rules, s, frame.rowsDrawn());
 }
 
-QString resourceScheduleCaption(const UtilizationRow& row)
+QString utilizationScheduleCaption(const UtilizationRow& row)
 {
     return QStringLiteral("Schedule for resource:  ") + row.ResID + QStringLiteral("   (") +
            formatNumber(row.UtilPct, QStringLiteral("##0.00")) + QStringLiteral(" % Util),  Capacity ") +

@@ -71,7 +71,7 @@ bool drawResourceUtilization(UtilizationPictures& pictures, AnalysisFrame& frame
 // The caption of the resource's schedule table opened from its label: "Schedule for
 // resource:  " + ID + "   (" + UtilPct as "##0.00" + " % Util),  Capacity " +
 // capacity + ")".
-QString resourceScheduleCaption(const UtilizationRow& row);
+QString utilizationScheduleCaption(const UtilizationRow& row);
 
 // The drawn row (1-based) a click at y in the label column falls on; 0 outside the
 // rows drawn.

@@ -269,11 +269,13 @@ void frmResUtilization::ShowResourceScheduleAtRow(double y)
         s.dialogs().messageBox(QStringLiteral("No schedule on Worker:  ") + row.ResID);
         return;
     }
-    if (!ListResourceSchedule(s, r, s.ScheduleStart, s.atSeconds(s.Makespan), false))
+    const DateSerial end = s.atSeconds(s.Makespan);
+    if (!ListResourceSchedule(s, r, s.ScheduleStart, end, false))
         return;
-    // The schedule table window shows the tables just built, under this caption, once
-    // it is part of the program.
-    scheduleTableCaption = resourceScheduleCaption(row);
+    scheduleListing = ResourceScheduleListing{r, utilizationScheduleCaption(row),
+                                              s.showDateTime(s.ScheduleStart), s.showDateTime(end)};
+    // The list window shows the tables just filled, modally, once it is part of the
+    // program.
     if (registry().find(Window::frmMcSchedule))
         registry().show(Window::frmMcSchedule);
 }

@@ -6,9 +6,11 @@
 #include "analysis/AnalysisFrame.h"
 #include "analysis/AnalysisFrameControls.h"
 #include "analysis/ResourceUtilizationChart.h"
+#include "charts/ResourceScheduleList.h"
 #include "gui/WindowController.h"
 
 #include <QPointer>
+#include <optional>
 
 class frmResUtilization : public WindowController
 {
@@ -22,8 +24,9 @@ public:
     int McIndex_in_Search = 0;
     // InitTime, InitMc, NresCount, CurrentSettingsYN and the remembered view.
     AnalysisFrame frame;
-    // The caption of the schedule table opened last from a label.
-    QString scheduleTableCaption;
+    // What the resource schedule window is handed by the last label click: the
+    // resource, the grid's caption and the time window's texts.
+    std::optional<ResourceScheduleListing> scheduleListing;
 
     // Draws the chart over the last schedule; a closed window is loaded and shown.
     void DrawResUtilization();

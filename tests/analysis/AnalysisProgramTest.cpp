@@ -1,26 +1,15 @@
 // The analysis windows in the running program: the small shop scheduled through the
 // Data Input window, then the toolbar's "Res. Utilization" at a small and a large main
 // window; the window fits the document area and its controls show.
-#include "analysis/AnalysisWindows.h"
+#include "SmallShopProgram.h"
 #include "analysis/frmResUtilization.h"
 #include "analysis/frmResourceYield.h"
 #include "analysis/frmRevenue.h"
 #include "analysis/frmWaitingTimes.h"
-#include "charts/ChartWindows.h"
 #include "charts/DrawingItems.h"
-#include "common/ProgramState.h"
 #include "common/TableColumns.h"
-#include "data/InputConnection.h"
 #include "gui/ChartCanvas.h"
 #include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
-#include "output/OutputWindows.h"
-#include "planning/PlanningWindows.h"
-#include "shell/RoutedFakeUi.h"
-#include "shell/ShellWindows.h"
-#include "shell/mdifrmMain.h"
-#include "support/SmallShop.h"
-#include "support/TempDatabase.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,99 +23,44 @@
 
 namespace {
 
-class AnalysisProgram : public ::testing::Test
-{
-protected:
-    AnalysisProgram()
-    {
-        fillSmallShop(db);
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
-        registerPlanningWindows(registry, state);
-    }
-    ~AnalysisProgram() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // The program at `size`, the small shop scheduled.
-    void startAndSchedule(QSize size)
-    {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
-        control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
-        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-    }
-    QAction* toolbarButton(const QString& caption) const
-    {
-        for (QAction* a : registry.find(Window::mdifrmMain)->view()->findChildren<QAction*>())
-            if (a->text() == caption && a->objectName().startsWith(QLatin1String("Toolbar1_")))
-                return a;
-        return nullptr;
-    }
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    TempDatabase db;
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
-};
-
-struct ResourceUtilizationFromTheToolbar : AnalysisProgram, ::testing::WithParamInterface<QSize>
+struct ResourceUtilizationFromTheToolbar : SmallShopProgram, ::testing::WithParamInterface<QSize>
 {
 };
 
 TEST_P(ResourceUtilizationFromTheToolbar, FitsAndDraws)
 {
     const QSize size = GetParam();
-    {
-        startAndSchedule(size);
-        QAction* button = toolbarButton(QStringLiteral("Res. Utilization"));
-        ASSERT_NE(button, nullptr);
-        button->trigger();
-        auto& chart = registry.get<frmResUtilization>();
-        ASSERT_TRUE(chart.isLoaded());
-        EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
-        EXPECT_EQ(chart.frame.ChartRowCount, state.ResourceCount);
-        EXPECT_GT(state.DayCount, 0);
+    startAndSchedule(size);
+    clickToolbar(QStringLiteral("Res. Utilization"));
+    auto& chart = registry.get<frmResUtilization>();
+    ASSERT_TRUE(chart.isLoaded());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(chart.frame.ChartRowCount, state.ResourceCount);
+    EXPECT_GT(state.DayCount, 0);
 
-        QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
-        auto* frame = qobject_cast<QMdiSubWindow*>(chart.outerWidget());
-        ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry()));
-        for (const char* name :
-             {"PicGanttChart", "picRes", "sldTimeScale", "hScrInitTime", "vScroll1", "cmdResYield",
-              "txtSelectTime", "chkDottedLines", "chkResOrder", "cmdLocateMc", "cmdClose"})
-            EXPECT_TRUE(control<QWidget>(Window::frmResUtilization, name)->isVisibleTo(chart.view())) << name;
-        // The drawing area takes 0.85 of the window's width.
-        auto* canvas = control<ChartCanvas>(Window::frmResUtilization, "PicGanttChart");
-        EXPECT_NEAR(canvas->widthTwips(), 0.85 * 0.95 * size.width() * 15, 30);
-        EXPECT_FALSE(canvas->drawing().items.empty());
+    QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
+    auto* frame = qobject_cast<QMdiSubWindow*>(chart.outerWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry()));
+    for (const char* name :
+         {"PicGanttChart", "picRes", "sldTimeScale", "hScrInitTime", "vScroll1", "cmdResYield",
+          "txtSelectTime", "chkDottedLines", "chkResOrder", "cmdLocateMc", "cmdClose"})
+        EXPECT_TRUE(control<QWidget>(Window::frmResUtilization, name)->isVisibleTo(chart.view())) << name;
+    // The drawing area takes 0.85 of the window's width.
+    auto* canvas = control<ChartCanvas>(Window::frmResUtilization, "PicGanttChart");
+    EXPECT_NEAR(canvas->widthTwips(), 0.85 * 0.95 * size.width() * 15, 30);
+    EXPECT_FALSE(canvas->drawing().items.empty());
 
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmResUtilization_main_%1.png").arg(size.width()));
-        chart.view()->grab().save(QStringLiteral("/tmp/frmResUtilization_%1.png").arg(size.width()));
-    }
+    registry.get<mdifrmMain>().view()->grab().save(
+        QStringLiteral("/tmp/frmResUtilization_main_%1.png").arg(size.width()));
+    chart.view()->grab().save(QStringLiteral("/tmp/frmResUtilization_%1.png").arg(size.width()));
 }
 
 TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
 {
     const QSize size = GetParam();
     startAndSchedule(size);
-    toolbarButton(QStringLiteral("Res. Utilization"))->trigger();
+    clickToolbar(QStringLiteral("Res. Utilization"));
     control<QPushButton>(Window::frmResUtilization, "cmdResYield")->click();
     auto& yield = registry.get<frmResourceYield>();
     ASSERT_TRUE(yield.isLoaded());

@@ -195,8 +195,12 @@ TEST_F(ResUtilizationWindow, LabelClickOpensTheScheduleOrSaysThereIsNone)
     clickRow(2);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(state.ResourceScheduleTable.rowCount(), 2);
-    EXPECT_EQ(chart.scheduleTableCaption,
+    ASSERT_TRUE(chart.scheduleListing);
+    EXPECT_EQ(chart.scheduleListing->Resid, 2);
+    EXPECT_EQ(chart.scheduleListing->caption,
               QStringLiteral("Schedule for resource:  M2   (20.00 % Util),  Capacity 1)"));
+    EXPECT_EQ(chart.scheduleListing->txtSt, QStringLiteral(" 03/04/24 06:00 AM "));
+    EXPECT_EQ(chart.scheduleListing->txtFn, QStringLiteral(" 03/05/24 10:00 PM "));
     // Below the last drawn row nothing happens.
     control<QScrollBar>("vScroll1")->setValue(6);
     ui.messages.clear();

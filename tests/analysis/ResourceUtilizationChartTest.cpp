@@ -202,7 +202,7 @@ TEST_F(UtilizationChart, Captions)
     EXPECT_EQ(utilizationChartCaption(s),
               QStringLiteral("Resource Utilization        03/04/24 06:00 AM  Mon -  03/05/24 12:00 PM  Tue"));
     UtilizationRow r{QStringLiteral("Mill"), 12.345f, 2.0f, 3, {}, {}};
-    EXPECT_EQ(resourceScheduleCaption(r),
+    EXPECT_EQ(utilizationScheduleCaption(r),
               QStringLiteral("Schedule for resource:  Mill   (12.35 % Util),  Capacity 2)"));
 }
 
