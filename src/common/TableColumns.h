@@ -149,6 +149,18 @@ inline constexpr int Row = 1, Select = 2, ResourceId = 3, Name = 4, UsedHours = 
 inline constexpr int Count = 8;
 } // namespace UtilizationColumn
 
+// ProductionByDayTable (the production-by-day window's): one row per processing task
+// of a resource and day.
+namespace ProductionByDayColumn {
+inline constexpr int Row = 0; // from 1
+inline constexpr int PartNumber = 1, JobId = 2, Operation = 3, ResourceId = 4;
+inline constexpr int Day = 5;     // "Day 12"
+inline constexpr int Minutes = 6; // "####0.00"
+inline constexpr int Quantity = 7;
+inline constexpr int DueDate = 8, Customer = 9; // left empty
+inline constexpr int Count = 10;
+} // namespace ProductionByDayColumn
+
 // MachineListTable: the same columns for the work-centre machines.
 namespace MachineListColumn = UtilizationColumn;
 

@@ -83,7 +83,7 @@ public:
         addItem(view, "mnuGroupSchedules", QStringLiteral("&Group Schedules"));
         addItem(view, "mnuWaitTimes", QStringLiteral("Wait &Times"));
         addItem(view, "mnuChangeoverTimes", QStringLiteral("Changeo&ver Times"));
-        addItem(view, "mnuRevenueProjection", QStringLiteral("Revenue Projection"));
+        addItem(view, "mnuRevenue", QStringLiteral("Revenue Projection"));
         addItem(nullptr, "mnuRtTemplates", QStringLiteral("Rt. &Templates"));
         addItem(nullptr, "mnuResources", QStringLiteral("&Resources"));
         addItem(nullptr, "mnuCalendars", QStringLiteral("&Calendars"));
@@ -199,7 +199,7 @@ void mdifrmMain::onLoaded()
         setStartupDefaults(s);
         // Commands that stay off for the whole run.
         for (const char* name : {"Toolbar1_10", "mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules",
-                                 "mnuRevenueProjection"})
+                                 "mnuRevenue"})
             ui_->action(QLatin1String(name))->setEnabled(false);
         // Hidden; the input reader shows the changeover times when there are any.
         for (const char* name :
@@ -359,7 +359,7 @@ void mdifrmMain::connectMenus()
             windows.show(Window::frmWaitingTimes);
     });
     on("mnuChangeoverTimes", whenInput(Window::frmSetupTimes));
-    on("mnuRevenueProjection", [this, &windows] {
+    on("mnuRevenue", [this, &windows] {
         if (scheduleAvailable())
             windows.show(Window::frmRevenue);
     });
