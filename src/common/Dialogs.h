@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Yes, No, Cancel };
@@ -69,4 +71,33 @@ public:
 
 private:
     Dialogs& dialogs_;
+};
+
+// Progress of long work for the life of a scope: show() passes the share done on when
+// its percentage changes; the progress is hidden on every exit once shown.
+class ProgressScope
+{
+public:
+    ProgressScope(Dialogs& dialogs, QString text) : dialogs_(dialogs), text_(std::move(text)) {}
+    ~ProgressScope()
+    {
+        if (percent_ >= 0)
+            dialogs_.hideProgress();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+    void show(long long done, long long total)
+    {
+        const int percent = total > 0 ? static_cast<int>(std::clamp(done, 0LL, total) * 100 / total) : 100;
+        if (percent == percent_)
+            return;
+        percent_ = percent;
+        dialogs_.showProgress(text_, percent);
+    }
+
+private:
+    Dialogs& dialogs_;
+    QString text_;
+    int percent_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "engine/ResourceTimeState.h"
 #include "engine/RunFlagsReset.h"
 #include "engine/ScheduleJob.h"
+#include "engine/WipTrialRuns.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QElapsedTimer>
@@ -53,14 +54,15 @@ bool finalRun(ProgramState& state)
 void showTiming(ProgramState& state, const QElapsedTimer& clock)
 {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
+    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) +
+                                          QStringLiteral(" Sec."));
     state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
 // job at k at mid, the jobs after it at their starting ones; true when no job then
 // completes later than in the schedule the reduction started from.
-bool probeKeepsCompletions(ProgramState& state, int k, std::int64_t mid,
+bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std::int64_t mid,
                            const std::vector<std::int64_t>& accepted,
                            const std::vector<std::int64_t>& starting,
                            const std::vector<std::int64_t>& baseline, bool& runOk)
@@ -73,7 +75,7 @@ bool probeKeepsCompletions(ProgramState& state, int k, std::int64_t mid,
         const std::int64_t t = p < k ? accepted[job] : (p == k ? mid : starting[job]);
         state.JobRecords[job].InductionTime = static_cast<double>(t);
     }
-    runOk = RunActivityScheduling(state);
+    runOk = trials.run();
     if (!runOk)
         return false;
     for (int j = 1; j <= state.JobCount; ++j)
@@ -163,7 +165,10 @@ bool ReduceWIPMethod1(ProgramState& state)
     // A job the dispatch rule keeps from being probed stays at its starting induction.
     std::vector<std::int64_t> accepted = starting;
     const int n = jobCount(state);
+    WipTrialRuns trials(state);
+    ProgressScope progress(state.dialogs(), QStringLiteral("Reduce WIP"));
     for (int k = 2; k <= n; ++k) {
+        progress.show(k, n);
         const int job = state.JobSequence[k];
         if (!validJob(state, job))
             continue;
@@ -172,7 +177,8 @@ bool ReduceWIPMethod1(ProgramState& state)
         while (hi - lo > Precision) {
             const std::int64_t mid = midpoint(lo, hi);
             bool runOk = true;
-            const bool keeps = probeKeepsCompletions(state, k, mid, accepted, starting, baseline, runOk);
+            const bool keeps =
+                probeKeepsCompletions(state, trials, k, mid, accepted, starting, baseline, runOk);
             if (!runOk) {
                 state.dialogs().messageBox(RunFailedText);
                 return false;

@@ -149,6 +149,8 @@ void mdifrmMain::showProgress(const QString& text, int percent)
     ui_->progress->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%"));
     ui_->progress->setValue(std::clamp(percent, 0, 100));
     ui_->progress->setVisible(true);
+    // Long work runs inside one command without returning to the event loop: paint now.
+    ui_->progress->repaint();
 }
 
 void mdifrmMain::showChangeoverTimesMenu()

@@ -1,9 +1,9 @@
 // Work-in-process reduction: inductions moved as late as completions allow, by method 1
 // (whole runs per probe, no job may complete later) and method 2 (one pass, each job
 // against its own completion), the job-order pull of method 2 and the flags on failure.
-#include "commands/ReduceWipCommand.h"
 #include "engine/WipReduction.h"
 #include "EngineFixture.h"
+#include "commands/ReduceWipCommand.h"
 #include "engine/RunControl.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,9 @@ TEST(WipReductionMethod1, MovesAWaitingJobsInductionToWithinNineSecondsOfTheLate
     EXPECT_EQ(shop.ui.windowCalls, QStringList{QStringLiteral("frmMachineChart.DrawResourceChart(0)")});
     EXPECT_GT(shop.state.AvePieceInv, 0.0f);
     EXPECT_EQ(shop.ui.busyDepth, 0);
+    // The reduction showed its progress and put it away.
+    EXPECT_EQ(shop.ui.progress, QStringList{QStringLiteral("Reduce WIP 100")});
+    EXPECT_FALSE(shop.ui.progressShown);
 }
 
 TEST(WipReductionMethod1, ASingleJobKeepsItsScheduleAndInduction)
@@ -155,6 +158,7 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
         EXPECT_EQ(shop.state.RecordMode, TruthFalse);
         EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
+        EXPECT_FALSE(shop.ui.progressShown);
     }
     {
         UnplaceableShop shop;
