@@ -107,7 +107,8 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
         QStringLiteral("CREATE TABLE SeqDepTimes (Task_Description TEXT, Prj_Type TEXT, Predecessor TEXT, "
                        "Duration REAL)"));
     addSetup("Turn", "P-1", "P-2", 3);
-    db.exec(QStringLiteral("UPDATE General_options SET Option_Value = 0 WHERE Option_Num <= 9"));
+    db.exec(QStringLiteral(
+        "UPDATE General_options SET Option_Value = 0 WHERE Option_Num <= 9 AND Option_Num NOT IN (2, 3)"));
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {10, QVariant()});
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {11, 1});
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {12, 1});
@@ -124,7 +125,8 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
     EXPECT_EQ(s.InputCollected, TruthTrue);
 
     ui.messages.clear();
-    EXPECT_FALSE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), [](ProgramState&) { return false; }));
+    EXPECT_FALSE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates),
+                               [](ProgramState&) { return false; }));
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Failed to take input")});
     EXPECT_EQ(s.InputCollected, TruthFalse);
 }
