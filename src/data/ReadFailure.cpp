@@ -2,6 +2,8 @@
 
 #include "common/Values.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -57,4 +59,20 @@ float singleValue(const QVariant& v, const QString& where)
 float singleLeadingNumber(const QVariant& v, const QString& where)
 {
     return single(leadingNumber(v), v, where);
+}
+
+void RequireColumns(InputDatabase& db, const QString& table, const QStringList& columns)
+{
+    const QStringList tables = db.tables();
+    const bool exists = std::any_of(tables.begin(), tables.end(), [&](const QString& t) {
+        return t.compare(table, Qt::CaseInsensitive) == 0;
+    });
+    if (!exists)
+        throw NamedReadError(QStringLiteral("The table %1 is missing from the input database.").arg(table));
+    const auto rs = db.select(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(table));
+    if (!rs)
+        throw NamedReadError(QStringLiteral("The table %1 cannot be read: %2").arg(table, db.lastError()));
+    for (const QString& column : columns)
+        if (!rs->hasField(column))
+            throw NamedReadError(QStringLiteral("The table %1 has no column %2.").arg(table, column));
 }

@@ -29,3 +29,8 @@ std::int64_t wholeLeadingWithin(const QVariant& v, std::int64_t low, std::int64_
 float singleValue(const QVariant& v, const QString& where);
 // The value's leading number as a single-precision number; otherwise throws naming `where`.
 float singleLeadingNumber(const QVariant& v, const QString& where);
+
+// Throws naming the table when the input database lacks it or it cannot be read, and
+// naming the first of `columns` that it lacks. `table` comes from the program's own
+// constants, never from the input.
+void RequireColumns(InputDatabase& db, const QString& table, const QStringList& columns);

@@ -5,6 +5,7 @@
 #include "data/CalendarExceptionLoader.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
+#include "data/ReadFailure.h"
 #include "model/ResourceBuild.h"
 
 namespace {
@@ -63,6 +64,20 @@ void fillResourceRow(ProgramState& s, const RecordSet& rs, int r)
     s.WorkerLocateTable.setValue(r, 2, name);
 }
 
+// The tables and columns the read needs: without one of them every operation on a
+// group would silently run without resources.
+void requireResourceTables(InputDatabase& db)
+{
+    RequireColumns(db, QStringLiteral("Resources"),
+                   {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID"),
+                    QStringLiteral("Avail_Date"), QStringLiteral("Calendar"), QStringLiteral("Capacity"),
+                    QStringLiteral("Seq_Num")});
+    RequireColumns(db, QStringLiteral("Groups"),
+                   {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")});
+    RequireColumns(db, QStringLiteral("Resource_Group"),
+                   {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")});
+}
+
 } // namespace
 
 bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
@@ -72,6 +87,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     s.ResourceGroupTable.redim(0, 6, false);
     s.WorkerLocateTable.redim(0, 3, false);
     try {
+        requireResourceTables(database(s));
         RecordSet rs = database(s).selectOrThrow(
             QStringLiteral("SELECT * FROM Resources ORDER BY Seq_Num, Resource_ID"));
         if (rs.isEmpty()) {
@@ -87,7 +103,11 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
         // Equal sequence numbers keep the IDs in descending order.
         s.ResourceTable.sort({{9, GridTable::Order::Ascending, GridTable::Compare::Number},
                               {2, GridTable::Order::Descending, GridTable::Compare::Text}});
+    } catch (const NamedReadError& e) {
+        s.dialogs().messageBox(QStringLiteral("Failed to take input") + QStringLiteral("\r\n") + e.text());
+        return false;
     } catch (const DataReadError&) {
+        s.dialogs().messageBox(QStringLiteral("Failed to take input"));
         return false;
     }
     ReadResourceGroupMapping(s);

@@ -73,6 +73,47 @@ TEST_F(Resources, GroupsAndMappingSkipIncompleteRowsAndTheLoadGoesOnWithoutMappi
     EXPECT_DOUBLE_EQ(s.ResourceGroupTable.number(m1, 3), 0); // -2 becomes 0
 }
 
+struct TableDamage
+{
+    const char* damage;
+    const char* named;
+};
+
+class ResourceTables : public InputShopTest, public ::testing::WithParamInterface<TableDamage>
+{
+};
+
+// A table or column the resource read needs fails the load, named in one message.
+TEST_P(ResourceTables, AMissingTableOrColumnFailsTheLoadNamingIt)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("G1"));
+    addResource(QStringLiteral("M1"));
+    addMapping(QStringLiteral("M1"), QStringLiteral("G1"), 1);
+    db.exec(QString::fromLatin1(GetParam().damage));
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Failed to take input\r\n") +
+                                             QString::fromLatin1(GetParam().named)});
+    EXPECT_EQ(s.InputCollected, TruthFalse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, ResourceTables,
+    ::testing::Values(
+        TableDamage{"DROP TABLE Resource_Group",
+                    "The table Resource_Group is missing from the input database."},
+        TableDamage{"DROP TABLE Groups", "The table Groups is missing from the input database."},
+        TableDamage{"DROP TABLE Resources", "The table Resources is missing from the input database."},
+        TableDamage{"ALTER TABLE Resource_Group DROP COLUMN Preference",
+                    "The table Resource_Group has no column Preference."},
+        TableDamage{"ALTER TABLE Resource_Group DROP COLUMN Group_ID",
+                    "The table Resource_Group has no column Group_ID."},
+        TableDamage{"ALTER TABLE Groups DROP COLUMN Group_ID", "The table Groups has no column Group_ID."},
+        TableDamage{"ALTER TABLE Resources DROP COLUMN Seq_Num",
+                    "The table Resources has no column Seq_Num."},
+        TableDamage{"ALTER TABLE Resources DROP COLUMN Calendar",
+                    "The table Resources has no column Calendar."}));
+
 void addWorkerPattern(TempDatabase& db, const QString& name, const QStringList& resources,
                       const QList<QPair<QString, QString>>& periods, int activated = -1)
 {
