@@ -122,7 +122,7 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates);
     if (!start) {
         s.dialogs().messageBox(QStringLiteral("Error in schedule start time") + QStringLiteral("\r\n") +
-                          QStringLiteral("Do not proceed."));
+                               QStringLiteral("Do not proceed."));
         return ScheduleCommandResult::BadStartTime;
     }
     // From here the records are rebuilt against a new time base: the last schedule no
@@ -142,6 +142,11 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     SetJobSequence(s);
     if (!FillJobStructures(s))
         return ScheduleCommandResult::InputError;
+    // Nothing selected to make: a run would report an empty schedule as a success.
+    if (s.JobCount == 0) {
+        s.dialogs().messageBox(QStringLiteral("No jobs to be scheduled"));
+        return ScheduleCommandResult::NoJobs;
+    }
     BuildCollectionsAndSetupMatrices(s);
     OrderJobsByDueDate(s);
     if (!CountOperations(s)) {

@@ -60,6 +60,18 @@ public:
     void hideProgress() override {}
 };
 
+// One message of a headline and the lines it lists, one per line; a long list is cut after
+// `shown` lines with a line saying how many more there are.
+inline QString listMessage(const QString& headline, const QStringList& lines, int shown = 20)
+{
+    QString text = headline;
+    for (qsizetype i = 0; i < lines.size() && i < shown; ++i)
+        text += QStringLiteral("\r\n") + lines[i];
+    if (lines.size() > shown)
+        text += QStringLiteral("\r\n... and %1 more").arg(lines.size() - shown);
+    return text;
+}
+
 // Shows the busy pointer for the life of a scope, on every exit.
 class BusyScope
 {

@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunControl.h"
 #include "engine/RunFlagsReset.h"
 #include "engine/ScheduleJob.h"
 #include "engine/WipTrialRuns.h"
@@ -16,8 +17,6 @@ namespace {
 
 // A bisection stops once its interval is this many seconds or less.
 constexpr std::int64_t Precision = 9;
-
-const QString RunFailedText = QStringLiteral("Error probably in the main function of scheduling");
 
 std::int64_t wholeSeconds(double t)
 {
@@ -112,7 +111,7 @@ bool method2(ProgramState& state, bool fromToolbar)
             jr.InductionTime = static_cast<double>(jr.Ops[1].OpStart);
     }
     if (!finalRun(state)) {
-        state.dialogs().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
     if (fromToolbar)
@@ -180,7 +179,7 @@ bool ReduceWIPMethod1(ProgramState& state)
             const bool keeps =
                 probeKeepsCompletions(state, trials, k, mid, accepted, starting, baseline, runOk);
             if (!runOk) {
-                state.dialogs().messageBox(RunFailedText);
+                state.dialogs().messageBox(RunFailureText(state));
                 return false;
             }
             (keeps ? lo : hi) = mid;
@@ -191,7 +190,7 @@ bool ReduceWIPMethod1(ProgramState& state)
     for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j)
         state.JobRecords[j].InductionTime = static_cast<double>(accepted[j]);
     if (!finalRun(state)) {
-        state.dialogs().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
     for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
@@ -230,7 +229,7 @@ bool RescheduleWorkerOperations(ProgramState& state, int job, ResourceCheckpoint
         jr.InductionTime = static_cast<double>(mid);
         checkpoint.restore(state);
         if (!ScheduleJob(state, job)) {
-            state.dialogs().messageBox(RunFailedText);
+            state.dialogs().messageBox(RunFailureText(state));
             // Keep the pass whole: the job goes back to the last induction that worked.
             jr.InductionTime = static_cast<double>(lo);
             checkpoint.restore(state);

@@ -1,8 +1,9 @@
 // The Schedule command without its window, over a small shop loaded from its database.
 #include "commands/ScheduleCommand.h"
+#include "commands/OpenInputCommand.h"
+#include "common/InputColumns.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
-#include "commands/OpenInputCommand.h"
 #include "data/InputLoad.h"
 #include "model/ResourceBuild.h"
 #include "support/FakeUi.h"
@@ -170,11 +171,39 @@ TEST_F(ScheduleCommandTest, AnEngineFailureLeavesNoScheduleAvailable)
     s.ResourceTable.setValue(m2, ResourceColumn::CalNum, s.WeeklyCalendarCount + 1);
 
     EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::EngineFailed);
-    EXPECT_EQ(ui.messageTexts(),
-              QStringList{QStringLiteral("Error probably in the main function of scheduling")});
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().startsWith(
+        QStringLiteral("Error probably in the main function of scheduling\r\nWork order ")));
     EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
     EXPECT_EQ(s.CommitInProgress, TruthFalse);
     EXPECT_FALSE(ui.shownWindows.contains(QStringLiteral("frmSimOutput")));
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// A run left with no work order to make says so and reports no schedule, so that
+// nothing empty is shown or exported as if it were one.
+TEST_F(ScheduleCommandTest, NoWorkOrderToMakeStopsTheRunWithoutASchedule)
+{
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ui = FakeUi{};
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        s.JobTable.setValue(r, JobColumn::Select, 0);
+    EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::NoJobs);
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("No jobs to be scheduled")});
+    EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
+    EXPECT_FALSE(ui.shownWindows.contains(QStringLiteral("frmSimOutput")));
+
+    ui = FakeUi{};
+    for (int r = 0; r < s.JobTable.rowCount(); ++r) {
+        s.JobTable.setValue(r, JobColumn::Select, -1);
+        s.JobTable.setValue(r, JobColumn::Qty, 0);
+    }
+    EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::NoJobs);
+    ASSERT_EQ(ui.messageTexts().size(), 2);
+    EXPECT_TRUE(ui.messageTexts()[0].startsWith(QStringLiteral(
+        "Warning: these selected work orders have nothing to make and are not scheduled:\r\n")));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("No jobs to be scheduled"));
+    EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
     EXPECT_EQ(ui.busyDepth, 0);
 }
 

@@ -154,7 +154,8 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
     {
         UnplaceableShop shop;
         EXPECT_FALSE(ReduceWIPMethod1(shop.state));
-        EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
+        EXPECT_TRUE(shop.ui.lastMessage().startsWith(QStringLiteral(
+            "Error probably in the main function of scheduling\r\nWork order J2, operation 10:")));
         EXPECT_EQ(shop.state.RecordMode, TruthFalse);
         EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
@@ -163,7 +164,8 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
     {
         UnplaceableShop shop;
         EXPECT_FALSE(ReduceWIPMethod2(shop.state));
-        EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
+        EXPECT_TRUE(shop.ui.lastMessage().startsWith(QStringLiteral(
+            "Error probably in the main function of scheduling\r\nWork order J2, operation 10:")));
         EXPECT_EQ(shop.state.RecordMode, TruthFalse);
         EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);

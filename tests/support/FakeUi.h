@@ -4,6 +4,7 @@
 // never blocks.
 #include "common/Dialogs.h"
 #include "common/WindowRequests.h"
+#include "support/QtPrinters.h"
 
 #include <QMap>
 #include <QStringList>
