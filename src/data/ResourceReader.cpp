@@ -78,6 +78,26 @@ void requireResourceTables(InputDatabase& db)
                    {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")});
 }
 
+// A requirement naming an ID that is both a resource's and a group's takes the resource
+// alone, as designed; the planner is told which IDs do so.
+void warnResourcesNamedLikeGroups(ProgramState& s)
+{
+    QStringList lines;
+    for (int r = 1; r <= s.ResourceCount && r < static_cast<int>(s.ResourceRecords.size()); ++r)
+        for (int g = 1; g <= s.GroupCount && g < static_cast<int>(s.GroupRecords.size()); ++g)
+            if (s.ResourceRecords[r].ResID == s.GroupRecords[g].GroupID) {
+                lines << QStringLiteral("Resource %1 (row %2) and group %1")
+                             .arg(s.ResourceRecords[r].ResID)
+                             .arg(r);
+                break;
+            }
+    if (!lines.isEmpty())
+        s.dialogs().messageBox(
+            listMessage(QStringLiteral("Warning: these resources have the ID of a group; an "
+                                       "operation that names the ID takes the resource alone:"),
+                        lines));
+}
+
 } // namespace
 
 bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
@@ -115,6 +135,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     if (!BuildResourceAndGroupRecords(s, start))
         return false;
     s.ResourceCount = s.ResourceRowCount;
+    warnResourcesNamedLikeGroups(s);
     LoadCalendarExceptions(s);
     return true;
 }

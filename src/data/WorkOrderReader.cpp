@@ -19,7 +19,18 @@ QVariant textOrEmpty(const QVariant& v)
     return storedOr(v, QString());
 }
 
-void fillJobRow(ProgramState& s, const RecordSet& jobs, int r)
+// A date field that holds something that is no date (2027-02-30) leaves its cell empty,
+// as designed; the work order and the field are noted for the planner.
+void noteNoDate(QStringList& notes, const RecordSet& jobs, int r, const char* name)
+{
+    const QVariant& v = jobs.value(r, QString::fromLatin1(name));
+    if (!v.isNull() && !cellText(v).trimmed().isEmpty() && storedDate(v).isNull())
+        notes << QStringLiteral("Work order %1, %2: \"%3\"")
+                     .arg(cellText(jobs.value(r, QStringLiteral("Job_ID"))), QLatin1String(name),
+                          cellText(v));
+}
+
+void fillJobRow(ProgramState& s, const RecordSet& jobs, int r, QStringList& notes)
 {
     GridTable& t = s.JobTable;
     auto field = [&](const char* name) -> const QVariant& {
@@ -37,6 +48,8 @@ void fillJobRow(ProgramState& s, const RecordSet& jobs, int r)
     t.setValue(r, 5, numberOr(field("Penalty"), 0));
     t.setValue(r, 7, storedDate(field("Release_Date")));
     t.setValue(r, 8, storedDate(field("Due_Date")));
+    noteNoDate(notes, jobs, r, "Release_Date");
+    noteNoDate(notes, jobs, r, "Due_Date");
     t.setValue(r, 9, numberOr(field("Qty"), 1));
     t.setValue(r, 10, storedOr(field("Demand"), 0));
     t.setValue(r, 11, r + 1);
@@ -103,7 +116,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
             ++k;
             if (k > n || s.JobTable.text(k - 1, 2) != id) {
                 s.dialogs().messageBox(QStringLiteral("Error: Operations of work order ") + id +
-                                  QStringLiteral(" have no work order in their place"));
+                                       QStringLiteral(" have no work order in their place"));
                 throw DataReadError("operations out of place");
             }
             s.JobOpRowEnds[k] = s.JobOpRowEnds[k - 1];
@@ -122,6 +135,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
 
 bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks)
 {
+    QStringList notes;
     try {
         const int n = jobs.rowCount();
         s.JobTable.redim(n, 20, false);
@@ -134,7 +148,7 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
             s.HasRevenueColumn = toTruth(jobs.hasFieldExact(QStringLiteral("Revenue")));
             checkUniqueIds(s, jobs);
             for (int r = 0; r < n; ++r)
-                fillJobRow(s, jobs, r);
+                fillJobRow(s, jobs, r, notes);
             s.JobLocateTable.sort({{1, GridTable::Order::Ascending, GridTable::Compare::Text}});
 
             s.OperationTable.redim(tasks.rowCount(), 14, false);
@@ -145,6 +159,10 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
     } catch (const DataReadError&) {
         return false;
     }
+    if (!notes.isEmpty())
+        s.dialogs().messageBox(listMessage(
+            QStringLiteral("Warning: these dates are no dates; the work orders are read without them:"),
+            notes));
     s.JobLinkTable.redim(0, 2, false);
     s.InputCollected = TruthTrue;
     return true;

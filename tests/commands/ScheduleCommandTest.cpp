@@ -207,6 +207,28 @@ TEST_F(ScheduleCommandTest, NoWorkOrderToMakeStopsTheRunWithoutASchedule)
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
+// Past the horizon every calendar is open; a run that places work there says how much
+// and when the horizon ends, and still succeeds.
+TEST_F(ScheduleCommandTest, WorkPlacedBeyondTheHorizonIsReported)
+{
+    s.HorizonWeeks = 1;
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        s.JobTable.setValue(r, JobColumn::Qty, 2000);
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    static const QRegularExpression warning(QStringLiteral(
+        "^Warning: (\\d+) operations end after the planning horizon, which ends 01/18/27 12:00 AM\\. "));
+    const QRegularExpressionMatch m = warning.match(ui.lastMessage());
+    ASSERT_TRUE(m.hasMatch()) << ui.lastMessage().toStdString();
+    EXPECT_GE(m.captured(1).toInt(), 1);
+    EXPECT_LE(m.captured(1).toInt(), 8);
+
+    ui = FakeUi{};
+    s.HorizonWeeks = 26;
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)
 {
     ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);

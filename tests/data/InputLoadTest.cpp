@@ -1,7 +1,7 @@
 #include "InputShopFixture.h"
 
-#include "data/InputDatabase.h"
 #include "commands/OpenInputCommand.h"
+#include "data/InputDatabase.h"
 #include "data/InputLoad.h"
 #include "data/WorkOrderReader.h"
 
@@ -55,6 +55,10 @@ TEST_F(WorkOrders, NullFieldsTakeTheirDefaults)
     EXPECT_DOUBLE_EQ(s.JobTable.number(0, 5), 0); // penalty
     EXPECT_DOUBLE_EQ(s.JobTable.number(0, 9), 1); // qty
     EXPECT_TRUE(s.JobTable.value(0, 7).isNull());
+    // A date that is no date is read as none, and named.
+    EXPECT_EQ(ui.messageTexts().value(0),
+              QStringLiteral("Warning: these dates are no dates; the work orders are read without "
+                             "them:\r\nWork order W1, Release_Date: \"next week\""));
     EXPECT_EQ(s.JobTable.value(0, 15), QVariant(QString()));
     EXPECT_EQ(s.OperationTable.value(0, 2), QVariant(QString()));
     EXPECT_TRUE(s.OperationTable.value(0, 4).isNull()); // cycle time

@@ -73,6 +73,25 @@ TEST_F(Resources, GroupsAndMappingSkipIncompleteRowsAndTheLoadGoesOnWithoutMappi
     EXPECT_DOUBLE_EQ(s.ResourceGroupTable.number(m1, 3), 0); // -2 becomes 0
 }
 
+// A resource whose ID is also a group's takes that group's operations (resource before
+// group, as designed); the load lists it among its warnings.
+TEST_F(Resources, AResourceWithAGroupsIdIsListedAmongTheWarnings)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("MILL"));
+    addResource(QStringLiteral("MILL"));
+    addResource(QStringLiteral("M2"));
+    db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+              {QStringLiteral("Mills"), QStringLiteral("MILL")});
+    addMapping(QStringLiteral("M2"), QStringLiteral("MILL"), 1);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral(
+                  "Warning: these resources have the ID of a group; an operation that names "
+                  "the ID takes the resource alone:\r\nResource MILL (row 1) and group MILL")});
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
 struct TableDamage
 {
     const char* damage;
@@ -192,13 +211,31 @@ TEST_F(Exceptions, ABadWorkerPeriodDropsEveryWorkerPatternButKeepsTheShop)
     addWorkerPattern(db, QStringLiteral("C"), {"R3"}, {{"someday", ""}});
     ASSERT_TRUE(load());
     EXPECT_EQ(ui.messageTexts().size(), 2);
+    // Each message names the refused row and what its refusal drops.
     EXPECT_TRUE(
         ui.messageTexts()[0].startsWith(QStringLiteral("Error in shop level exception periods:\r\n")));
+    EXPECT_TRUE(ui.messageTexts()[0].endsWith(QStringLiteral(
+        "\r\nRow 1 of CalExcep_periodsShop (in start order); no shop exception period is applied.")));
     EXPECT_EQ(ui.messageTexts()[1],
-              QStringLiteral("Error in exception periods for C:\r\nImproper date in someday or "));
+              QStringLiteral(
+                  "Error in exception periods for C:\r\nImproper date in someday or \r\nRow 1 of the periods "
+                  "of C (in start order); no worker exception pattern is applied."));
     EXPECT_EQ(s.ExceptionPatterns.size(), 1u);
     EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 0);
     EXPECT_EQ(pool().front(), 5);
+}
+
+TEST_F(Exceptions, ABadShopRowIsNamedWithWhatItDrops)
+{
+    addShopPeriod(QStringLiteral("2027-02-01 08:00:00"), QStringLiteral("2027-02-01 16:00:00"), 0);
+    addShopPeriod(QStringLiteral("2027-02-08 08:00:00"), QStringLiteral("2027-02-08 07:00:00"), 0);
+    addShopPeriod(QStringLiteral("2027-02-15 08:00:00"), QStringLiteral("2027-02-15 16:00:00"), 0);
+    ASSERT_TRUE(load());
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().startsWith(QStringLiteral("Error in shop level exception periods:\r\n")));
+    EXPECT_TRUE(ui.lastMessage().endsWith(QStringLiteral(
+        "\r\nRow 2 of CalExcep_periodsShop (in start order); no shop exception period is applied.")));
+    EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 0);
 }
 
 TEST_F(Exceptions, PatternsFollowTheirResourcesWhenTheTableIsResorted)
