@@ -5,11 +5,18 @@
 #include "HeadlessRun.h"
 
 #include "common/ProgramState.h"
+#include "data/ScheduleCsvExport.h"
 #include "data/ScheduleExport.h"
 #include "engine/WipReduction.h"
+#include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
+#include "measures/ResourceUtilization.h"
+#include "measures/ScheduleListing.h"
+#include "measures/ScheduleMeasures.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -46,6 +53,41 @@ int failed(const QString& message)
     return 1;
 }
 
+// The output window's refill (FillTDBGrids without the grids), whole and step by step;
+// the fastest of n runs of each.
+bool timeListing(ProgramState& s, int n)
+{
+    CreateDetailScheduleTable(s);
+    CreateJobSummaryTable(s);
+    const ListingWindow window = WholeScheduleWindow(s);
+    double whole = 1e300, used = 1e300, detail = 1e300, summary = 1e300, wip = 1e300;
+    QElapsedTimer timer;
+    for (int i = 0; i < std::max(n, 1); ++i) {
+        ListingTotals totals;
+        timer.start();
+        if (!FillScheduleTables(s, window, totals))
+            return false;
+        whole = std::min(whole, millisecondsOf(timer));
+        BuildResourcesUsedText(s);
+        used = std::min(used, millisecondsOf(timer));
+        if (!FillDetailScheduleTable(s, window))
+            return false;
+        detail = std::min(detail, millisecondsOf(timer));
+        if (!FillJobSummaryTable(s, window, totals))
+            return false;
+        summary = std::min(summary, millisecondsOf(timer));
+        ComputeAverageWIP(s);
+        wip = std::min(wip, millisecondsOf(timer));
+    }
+    print("listing_ms", whole);
+    print("listing_resources_used_ms", used);
+    print("listing_detail_ms", detail);
+    print("listing_summary_ms", summary);
+    print("listing_average_wip_ms", wip);
+    print("listing_detail_rows", static_cast<long long>(s.DetailScheduleTable.rowCount()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,7 +105,15 @@ int main(int argc, char** argv)
                                        QStringLiteral("method"));
     const QCommandLineOption exportOption(
         QStringLiteral("export"), QStringLiteral("Write the schedule into the database's export tables."));
-    parser.addOptions({dbOption, startOption, wipOption, exportOption});
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"),
+        QStringLiteral("Write the schedule's CSV files into a folder, as the export window does."),
+        QStringLiteral("folder"));
+    const QCommandLineOption listingOption(
+        QStringLiteral("listing"),
+        QStringLiteral("Refill the output window's two result tables for the whole schedule N times."),
+        QStringLiteral("N"));
+    parser.addOptions({dbOption, startOption, wipOption, exportOption, csvOption, listingOption});
     parser.process(app);
     if (!parser.isSet(dbOption) || !parser.isSet(startOption))
         return failed(QStringLiteral("--db FILE and --start \"YYYY-MM-DD HH:MM:SS\" are required"));
@@ -99,6 +149,26 @@ int main(int argc, char** argv)
         if (!ExportScheduleToAccess(s))
             return failed(QStringLiteral("Failed to save schedule"));
         print("export_ms", millisecondsOf(timer));
+    }
+
+    if (parser.isSet(listingOption) && !timeListing(s, parser.value(listingOption).toInt()))
+        return failed(QStringLiteral("Error in output generation"));
+
+    if (parser.isSet(csvOption)) {
+        // The tables the output window lists the whole schedule in, then every file.
+        CreateDetailScheduleTable(s);
+        CreateJobSummaryTable(s);
+        ListingTotals totals;
+        if (!FillScheduleTables(s, WholeScheduleWindow(s), totals) || !UpdateUtilizationTableForSchedule(s))
+            return failed(QStringLiteral("Error in output generation"));
+        print("listing_ms", millisecondsOf(timer));
+        const QDir folder(parser.value(csvOption));
+        if (!folder.mkpath(QStringLiteral(".")))
+            return failed(QStringLiteral("cannot create the folder ") + folder.path());
+        const QString summary = folder.absoluteFilePath(QStringLiteral("OrderScheduleSummary.csv"));
+        if (!SaveOutputInMultipleCSVfiles(s, summary, ScheduleCsvChoice{}))
+            return failed(QStringLiteral("Saving NOT successful"));
+        print("csv_ms", millisecondsOf(timer));
     }
 
     const long long operations = s.TotalOpCount;

@@ -4,8 +4,10 @@
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
+#include "shell/frmCalendar.h"
 #include "shell/mdifrmMain.h"
 
 #include <QApplication>
@@ -24,6 +26,8 @@ int main(int argc, char** argv)
     registerOutputWindows(registry, state);
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
+    registerPlanningWindows(registry, state);
+    pickDatesWithCalendar(dialogs, registry);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

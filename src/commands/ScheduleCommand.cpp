@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int SeqColumn = 11;
-
 // The command is in progress for the engine to see, and never after it ended.
 class CommitScope
 {
@@ -39,28 +37,31 @@ void rebuildResourceLists(ProgramState& s)
 {
     const GridTable& resources = s.ResourceTable;
     const int n = resources.rowCount();
-    s.WorkerLocateTable = GridTable(n, 3);
-    s.UtilizationTable = GridTable(n, 8);
+    s.WorkerLocateTable = GridTable(n, WorkerLocateColumn::Count);
+    s.UtilizationTable = GridTable(n, UtilizationColumn::Count);
     for (int r = 0; r < n; ++r) {
         const QVariant& id = resources.value(r, ResourceColumn::Id);
         const QVariant& name = resources.value(r, ResourceColumn::Name);
-        s.WorkerLocateTable.setValue(r, 0, r + 1);
-        s.WorkerLocateTable.setValue(r, 1, id);
-        s.WorkerLocateTable.setValue(r, 2, name);
-        s.UtilizationTable.setValue(r, 0, r + 1);
-        s.UtilizationTable.setValue(r, 1, r + 1);
-        s.UtilizationTable.setValue(r, 2, 0);
-        s.UtilizationTable.setValue(r, 3, id);
-        s.UtilizationTable.setValue(r, 4, name);
+        s.WorkerLocateTable.setValue(r, WorkerLocateColumn::Row, r + 1);
+        s.WorkerLocateTable.setValue(r, WorkerLocateColumn::ResourceId, id);
+        s.WorkerLocateTable.setValue(r, WorkerLocateColumn::Name, name);
+        s.UtilizationTable.setValue(r, UtilizationColumn::Resource, r + 1);
+        s.UtilizationTable.setValue(r, UtilizationColumn::Row, r + 1);
+        s.UtilizationTable.setValue(r, UtilizationColumn::Select, 0);
+        s.UtilizationTable.setValue(r, UtilizationColumn::ResourceId, id);
+        s.UtilizationTable.setValue(r, UtilizationColumn::Name, name);
     }
     const GridTable& machines = s.ResourceLocateTable;
-    const int m = machines.columnCount() >= 3 ? machines.rowCount() : 0;
-    s.MachineListTable = GridTable(m, 8);
+    const int m = machines.columnCount() >= ResourceLocateColumn::Count ? machines.rowCount() : 0;
+    s.MachineListTable = GridTable(m, MachineListColumn::Count);
     for (int r = 0; r < m; ++r) {
-        s.MachineListTable.setValue(r, 0, machines.value(r, 0));
-        s.MachineListTable.setValue(r, 2, 0);
-        s.MachineListTable.setValue(r, 3, machines.value(r, 1));
-        s.MachineListTable.setValue(r, 4, machines.value(r, 2));
+        s.MachineListTable.setValue(r, MachineListColumn::Resource,
+                                    machines.value(r, ResourceLocateColumn::Row));
+        s.MachineListTable.setValue(r, MachineListColumn::Select, 0);
+        s.MachineListTable.setValue(r, MachineListColumn::ResourceId,
+                                    machines.value(r, ResourceLocateColumn::ResourceId));
+        s.MachineListTable.setValue(r, MachineListColumn::Name,
+                                    machines.value(r, ResourceLocateColumn::Name));
     }
 }
 
@@ -191,7 +192,7 @@ void SetJobSequence(ProgramState& s)
 {
     GridTable& jobs = s.JobTable;
     try {
-        if (jobs.columnCount() > SeqColumn) {
+        if (jobs.columnCount() > JobColumn::Seq) {
             using Key = GridTable::SortKey;
             const bool byDueDate = s.DueDatePriorityChecked;
             const Key second =
@@ -202,7 +203,7 @@ void SetJobSequence(ProgramState& s)
                       s.DayFirstDates);
             const bool reprioritise = byDueDate && s.bytRepriorityByDD == 1;
             for (int r = 0; r < jobs.rowCount(); ++r) {
-                jobs.setValue(r, SeqColumn, r + 1);
+                jobs.setValue(r, JobColumn::Seq, r + 1);
                 if (reprioritise)
                     jobs.setValue(r, JobColumn::Priority, r + 1);
             }

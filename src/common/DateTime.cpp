@@ -87,6 +87,11 @@ QDateTime fromSerial(DateSerial serial)
     return QDateTime(d, t);
 }
 
+QDate serialDate(DateSerial serial)
+{
+    return splitSerial(serial).first;
+}
+
 std::int64_t secondsAfter(DateSerial start, DateSerial t)
 {
     return static_cast<std::int64_t>(roundHalfEven((t - start) * SecondsPerDay));
@@ -107,29 +112,81 @@ QString DateFormats::dateFormat() const
     return dayFirst ? QStringLiteral("dd/mm/yy") : QStringLiteral("mm/dd/yy");
 }
 
-QString formatDate(DateSerial serial, bool dayFirst)
+namespace {
+// The texts are written into a fixed buffer: the result tables format millions of them.
+void putTwoDigits(char16_t* out, int v)
 {
-    const QDate d = splitSerial(serial).first;
+    out[0] = char16_t(u'0' + v / 10);
+    out[1] = char16_t(u'0' + v % 10);
+}
+
+// "mm/dd/yy" or "dd/mm/yy" into out (8 characters); false for a year before 0, whose
+// two digits carry a sign.
+bool putDate(char16_t* out, QDate d, bool dayFirst)
+{
+    const int yy = d.year() % 100;
+    if (yy < 0)
+        return false;
+    putTwoDigits(out, dayFirst ? d.day() : d.month());
+    out[2] = u'/';
+    putTwoDigits(out + 3, dayFirst ? d.month() : d.day());
+    out[5] = u'/';
+    putTwoDigits(out + 6, yy);
+    return true;
+}
+
+// "hh:mm AM" into out (8 characters).
+void putTimeOfDay(char16_t* out, QTime t)
+{
+    const int h = t.hour() % 12;
+    putTwoDigits(out, h == 0 ? 12 : h);
+    out[2] = u':';
+    putTwoDigits(out + 3, t.minute());
+    out[5] = u' ';
+    out[6] = t.hour() < 12 ? u'A' : u'P';
+    out[7] = u'M';
+}
+
+QString signedYearDate(QDate d, bool dayFirst)
+{
     QString dd = QString::number(d.day()).rightJustified(2, u'0');
     QString mm = QString::number(d.month()).rightJustified(2, u'0');
     QString yy = QString::number(d.year() % 100).rightJustified(2, u'0');
     return dayFirst ? dd + u'/' + mm + u'/' + yy : mm + u'/' + dd + u'/' + yy;
 }
+} // namespace
+
+QString formatDate(DateSerial serial, bool dayFirst)
+{
+    const QDate d = splitSerial(serial).first;
+    char16_t out[8];
+    if (!putDate(out, d, dayFirst))
+        return signedYearDate(d, dayFirst);
+    return QString::fromUtf16(out, 8);
+}
 
 QString formatTimeOfDay(DateSerial serial)
 {
-    const QTime t = splitSerial(serial).second;
-    int h = t.hour() % 12;
-    if (h == 0)
-        h = 12;
-    return QString::number(h).rightJustified(2, u'0') + u':' +
-           QString::number(t.minute()).rightJustified(2, u'0') +
-           (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    char16_t out[8];
+    putTimeOfDay(out, splitSerial(serial).second);
+    return QString::fromUtf16(out, 8);
 }
 
 QString formatDateTime(DateSerial serial, bool dayFirst)
 {
-    return u' ' + formatDate(serial, dayFirst) + u' ' + formatTimeOfDay(serial) + u' ';
+    const auto [d, t] = splitSerial(serial);
+    char16_t out[19] = {u' '};
+    if (!putDate(out + 1, d, dayFirst))
+        return u' ' + signedYearDate(d, dayFirst) + u' ' + formatTimeOfDay(serial) + u' ';
+    out[9] = u' ';
+    putTimeOfDay(out + 10, t);
+    out[18] = u' ';
+    return QString::fromUtf16(out, 19);
+}
+
+DateSerial shownDay(DateSerial serial)
+{
+    return double(epoch().daysTo(splitSerial(serial).first));
 }
 
 const QStringList& weekdayNames()

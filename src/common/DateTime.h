@@ -18,6 +18,8 @@ DateSerial toSerial(const QDateTime& dt);
 DateSerial toSerial(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 // Rounded to the nearest second.
 QDateTime fromSerial(DateSerial serial);
+// The calendar date of fromSerial, worked out without asking for a time zone.
+QDate serialDate(DateSerial serial);
 
 // Seconds from `start` to `t`, rounded to the nearest second (halves to even).
 std::int64_t secondsAfter(DateSerial start, DateSerial t);
@@ -35,6 +37,9 @@ struct DateFormats
 QString formatDateTime(DateSerial serial, bool dayFirst); // " 03/08/24 03:00 PM "
 QString formatDate(DateSerial serial, bool dayFirst);     // "03/08/24"
 QString formatTimeOfDay(DateSerial serial);               // "03:00 PM"
+// The midnight of the day a date-time shows as (rounded to the second, as the formats
+// round it): a fraction of a second before midnight shows as the next day.
+DateSerial shownDay(DateSerial serial);
 
 // Three-letter English weekday names, Sunday first as the classic Weekday() numbers
 // them (1 = Sunday ... 7 = Saturday); index 0 is unused.
@@ -43,6 +48,11 @@ QString weekdayName(DateSerial serial);
 // 1 = Sunday ... 7 = Saturday.
 int weekdayOf(DateSerial serial);
 QString monthName(int month, bool abbreviated);
+
+// The years a two-digit year reads as (00-29 are 20xx, 30-99 are 19xx): the dates the
+// display formats show and read back unchanged.
+inline constexpr int TwoDigitYearFirst = 1930;
+inline constexpr int TwoDigitYearLast = 2029;
 
 // Reads a date or date-time text: "mm/dd/yy[yy] [hh:mm[:ss] [AM|PM]]" (day first when
 // asked; '/', '-' or '.' between the parts), ISO "yyyy-mm-dd[ hh:mm[:ss]]", or a time

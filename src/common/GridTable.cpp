@@ -23,13 +23,19 @@ void GridTable::redim(int rows, int columns, bool keep)
 {
     rows = std::max(rows, 0);
     columns = std::max(columns, 0);
-    QVector<QVariant> cells(qsizetype(rows) * columns);
-    if (keep) {
-        int r = std::min(rows, rows_), c = std::min(columns, columns_);
-        for (int i = 0; i < r; ++i)
-            for (int j = 0; j < c; ++j)
-                cells[qsizetype(i) * columns + j] = cells_[qsizetype(i) * columns_ + j];
+    if (!keep) {
+        // Refilled tables keep their storage: a result table of 100,000 rows is emptied
+        // and refilled on every listing.
+        cells_.fill(QVariant(), qsizetype(rows) * columns);
+        rows_ = rows;
+        columns_ = columns;
+        return;
     }
+    QVector<QVariant> cells(qsizetype(rows) * columns);
+    const int r = std::min(rows, rows_), c = std::min(columns, columns_);
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < c; ++j)
+            cells[qsizetype(i) * columns + j] = std::move(cells_[qsizetype(i) * columns_ + j]);
     cells_ = std::move(cells);
     rows_ = rows;
     columns_ = columns;
@@ -52,6 +58,13 @@ void GridTable::setValue(int row, int column, const QVariant& v)
     if (!inBounds(row, column))
         throw std::out_of_range("GridTable cell out of range");
     cells_[qsizetype(row) * columns_ + column] = v;
+}
+
+void GridTable::setValue(int row, int column, QVariant&& v)
+{
+    if (!inBounds(row, column))
+        throw std::out_of_range("GridTable cell out of range");
+    cells_[qsizetype(row) * columns_ + column] = std::move(v);
 }
 
 double GridTable::number(int row, int column) const
@@ -162,8 +175,10 @@ void GridTable::sort(int firstRow, int lastRow, const std::vector<SortKey>& keys
     });
 
     QVector<QVariant> sorted(qsizetype(n) * columns_);
-    for (int i = 0; i < n; ++i)
-        std::copy_n(cells_.begin() + qsizetype(firstRow + order[i]) * columns_, columns_,
-                    sorted.begin() + qsizetype(i) * columns_);
-    std::copy(sorted.begin(), sorted.end(), cells_.begin() + qsizetype(firstRow) * columns_);
+    const auto cells = cells_.begin();
+    for (int i = 0; i < n; ++i) {
+        const auto from = cells + qsizetype(firstRow + order[i]) * columns_;
+        std::move(from, from + columns_, sorted.begin() + qsizetype(i) * columns_);
+    }
+    std::move(sorted.begin(), sorted.end(), cells + qsizetype(firstRow) * columns_);
 }

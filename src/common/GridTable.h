@@ -33,6 +33,7 @@ public:
 
     const QVariant& value(int row, int column) const;
     void setValue(int row, int column, const QVariant& v);
+    void setValue(int row, int column, QVariant&& v);
     bool inBounds(int row, int column) const
     {
         return row >= 0 && row < rows_ && column >= 0 && column < columns_;

@@ -3,7 +3,7 @@
 #include "common/Truth.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -213,29 +213,40 @@ Picture parsePicture(const QString& pic)
 
 QString formatNumber(double v, const QString& picture)
 {
-    Picture p = parsePicture(picture);
-    int decimals = p.fixedDec + p.optionalDec;
-    QString digits = QString::number(std::fabs(v), 'f', decimals);
-    bool negative = v < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const Picture p = parsePicture(picture);
+    const int decimals = p.fixedDec + p.optionalDec;
+    const QString digits = QString::number(std::fabs(v), 'f', decimals);
+    // A value that rounds to zero shows without its sign.
+    const bool negative =
+        v < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 
-    QString intPart = digits.section(u'.', 0, 0);
-    QString decPart = decimals > 0 ? digits.section(u'.', 1, 1) : QString();
+    const qsizetype point = digits.indexOf(u'.');
+    QStringView intPart = point < 0 ? QStringView(digits) : QStringView(digits).left(point);
+    QStringView decPart = decimals > 0 && point >= 0 ? QStringView(digits).mid(point + 1) : QStringView();
     while (decPart.size() > p.fixedDec && decPart.endsWith(u'0'))
         decPart.chop(1);
+    while (!intPart.isEmpty() && intPart.front() == u'0')
+        intPart = intPart.mid(1);
+    const qsizetype padding = std::max<qsizetype>(0, p.minInt - intPart.size());
 
-    intPart.remove(QRegularExpression(QStringLiteral("^0+")));
-    while (intPart.size() < p.minInt)
-        intPart.prepend(u'0');
-    if (p.grouping)
-        for (qsizetype k = intPart.size() - 3; k > 0; k -= 3)
-            intPart.insert(k, u',');
-
-    QString out = p.prefix;
+    // Built in one piece: the result tables format a number for every row.
+    QString out;
+    out.reserve(p.prefix.size() + 1 + (padding + intPart.size()) * 4 / 3 + 1 + decPart.size() +
+                p.suffix.size());
+    out += p.prefix;
     if (negative)
         out += u'-';
+    const qsizetype integerStart = out.size();
+    for (qsizetype i = 0; i < padding; ++i)
+        out += u'0';
     out += intPart;
-    if (p.hasPoint)
-        out += u'.' + decPart;
+    if (p.grouping)
+        for (qsizetype k = out.size() - 3; k > integerStart; k -= 3)
+            out.insert(k, u',');
+    if (p.hasPoint) {
+        out += u'.';
+        out += decPart;
+    }
     out += p.suffix;
     return out;
 }

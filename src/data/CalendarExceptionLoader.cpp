@@ -122,7 +122,7 @@ int resourceIndexOf(const ProgramState& s, const QString& id)
 {
     int found = 0;
     for (int r = 0; r < s.ResourceTable.rowCount(); ++r)
-        if (s.ResourceTable.text(r, 2) == id)
+        if (s.ResourceTable.text(r, ResourceColumn::Id) == id)
             found = r + 1;
     return found;
 }

@@ -29,14 +29,14 @@ void processPendingEvents()
 // The grid tables every load creates afresh, without rows.
 void createLoadTables(ProgramState& s)
 {
-    s.ResourceLocateTable = GridTable(0, 3);
-    s.WorkerLocateTable = GridTable(0, 3);
-    s.GroupTable = GridTable(0, 4);
-    s.ResourceGroupTable = GridTable(0, 6);
-    s.PlanQtyTable = GridTable(0, 11);
-    s.TemplateOpTable = GridTable(0, 14);
-    s.SeqDepSetupTable = GridTable(0, 9);
-    s.ResourceTable.redim(0, 13, false);
+    s.ResourceLocateTable = GridTable(0, ResourceLocateColumn::Count);
+    s.WorkerLocateTable = GridTable(0, WorkerLocateColumn::Count);
+    s.GroupTable = GridTable(0, GroupColumn::Count);
+    s.ResourceGroupTable = GridTable(0, ResourceGroupColumn::Count);
+    s.PlanQtyTable = GridTable(0, PlanQtyColumn::Count);
+    s.TemplateOpTable = GridTable(0, TemplateOpColumn::Count);
+    s.SeqDepSetupTable = GridTable(0, SeqDepSetupColumn::Count);
+    s.ResourceTable.redim(0, ResourceColumn::Count, false);
 }
 
 // One start date per work order and one empty job record per row.
@@ -44,11 +44,11 @@ void prepareJobStarts(ProgramState& s, std::optional<DateSerial> start)
 {
     const int n = s.JobTable.rowCount();
     const QDateTime when = start ? fromSerial(*start) : QDateTime::currentDateTime();
-    s.JobStartDateTable = GridTable(n, 2);
+    s.JobStartDateTable = GridTable(n, JobStartDateColumn::Count);
     s.JobRecords.assign(std::size_t(n) + 1, JobRecord{});
     for (int i = 0; i < n; ++i) {
-        s.JobStartDateTable.setValue(i, 0, i + 1);
-        s.JobStartDateTable.setValue(i, 1, when);
+        s.JobStartDateTable.setValue(i, JobStartDateColumn::RowIndex, i + 1);
+        s.JobStartDateTable.setValue(i, JobStartDateColumn::StartDate, when);
         s.JobRecords[std::size_t(i) + 1].RowIndex = i + 1;
     }
 }
@@ -62,24 +62,25 @@ const char* const DetailCaptions[] = {"Work Order ID", "Start Time",       "Comp
 void BuildOutputColumnTitles(ProgramState& s)
 {
     const int rows = s.OptionalJobColumnCount + 6;
-    s.JobDetailTable = GridTable(rows, 2);
+    s.JobDetailTable = GridTable(rows, JobDetailColumn::Count);
     for (int r = 0; r < rows && r < 12; ++r)
-        s.JobDetailTable.setValue(r, 0, QString::fromLatin1(DetailCaptions[r]));
+        s.JobDetailTable.setValue(r, JobDetailColumn::Caption, QString::fromLatin1(DetailCaptions[r]));
 }
 
 bool InitInputArrays(ProgramState& s)
 {
     try {
         processPendingEvents();
-        s.ResourceTable.redim(0, 13, false);
-        s.WorkerLocateTable.redim(0, 3, false);
-        s.ResourceLocateTable.sort({{1, GridTable::Order::Ascending, GridTable::Compare::Text}});
-        s.ResourceGroupTable.redim(0, 6, false);
-        s.JobLocateTable = GridTable(0, 3);
+        s.ResourceTable.redim(0, ResourceColumn::Count, false);
+        s.WorkerLocateTable.redim(0, WorkerLocateColumn::Count, false);
+        s.ResourceLocateTable.sort(
+            {{ResourceLocateColumn::ResourceId, GridTable::Order::Ascending, GridTable::Compare::Text}});
+        s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
+        s.JobLocateTable = GridTable(0, JobLocateColumn::Count);
         BuildOutputColumnTitles(s);
         s.OptionalJobColumnNames = QStringList{QString()};
         for (int k = 1; k <= s.OptionalJobColumnCount; ++k)
-            s.OptionalJobColumnNames << s.JobDetailTable.text(k + 5, 0);
+            s.OptionalJobColumnNames << s.JobDetailTable.text(k + 5, JobDetailColumn::Caption);
     } catch (...) {
         s.dialogs().messageBox(QStringLiteral("Inputting is not successful."));
         return false;

@@ -27,18 +27,20 @@ void readGroups(ProgramState& s)
     RecordSet rs = database(s).selectOrThrow(
         QStringLiteral("SELECT Group_Description, Group_ID FROM Groups ORDER BY Group_ID"));
     int row = 0;
-    s.GroupTable.redim(rs.rowCount(), 4, false);
+    GridTable& t = s.GroupTable;
+    t.redim(rs.rowCount(), GroupColumn::Count, false);
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QVariant& id = rs.value(r, QStringLiteral("Group_ID"));
         if (id.isNull())
             continue;
-        s.GroupTable.setValue(row, 0, row + 1);
-        s.GroupTable.setValue(row, 1, storedOr(rs.value(r, QStringLiteral("Group_Description")), QString()));
-        s.GroupTable.setValue(row, 2, id);
-        s.GroupTable.setValue(row, 3, 0);
+        t.setValue(row, GroupColumn::Row, row + 1);
+        t.setValue(row, GroupColumn::Description,
+                   storedOr(rs.value(r, QStringLiteral("Group_Description")), QString()));
+        t.setValue(row, GroupColumn::Id, id);
+        t.setValue(row, GroupColumn::Bottleneck, 0);
         ++row;
     }
-    s.GroupTable.redim(row, 4, true);
+    t.redim(row, GroupColumn::Count, true);
 }
 
 void fillResourceRow(ProgramState& s, const RecordSet& rs, int r)
@@ -47,21 +49,21 @@ void fillResourceRow(ProgramState& s, const RecordSet& rs, int r)
     GridTable& t = s.ResourceTable;
     const QVariant name = storedOr(field("Resource_Name"), QString());
     const QVariant id = storedOr(field("Resource_ID"), QString());
-    t.setValue(r, 0, r + 1);
-    t.setValue(r, 1, name);
-    t.setValue(r, 2, id);
-    t.setValue(r, 3, 1);
-    t.setValue(r, 4, -1);
-    t.setValue(r, 5, storedDate(field("Avail_Date")));
-    t.setValue(r, 6, numberOr(field("Calendar"), 0));
-    t.setValue(r, 7, numberOr(field("Capacity"), 1));
-    t.setValue(r, 9, numberOr(field("Seq_Num"), 1));
+    t.setValue(r, ResourceColumn::Row, r + 1);
+    t.setValue(r, ResourceColumn::Name, name);
+    t.setValue(r, ResourceColumn::Id, id);
+    t.setValue(r, ResourceColumn::Type, 1);
+    t.setValue(r, ResourceColumn::Select, -1);
+    t.setValue(r, ResourceColumn::AvailDate, storedDate(field("Avail_Date")));
+    t.setValue(r, ResourceColumn::CalNum, numberOr(field("Calendar"), 0));
+    t.setValue(r, ResourceColumn::Capacity, numberOr(field("Capacity"), 1));
+    t.setValue(r, ResourceColumn::SeqNum, numberOr(field("Seq_Num"), 1));
     if (isTrue(s.ResourcesHaveBottleneck))
-        t.setValue(r, 12, storedTruth(field("Bottleneck")));
+        t.setValue(r, ResourceColumn::Bottleneck, storedTruth(field("Bottleneck")));
 
-    s.WorkerLocateTable.setValue(r, 0, r + 1);
-    s.WorkerLocateTable.setValue(r, 1, id);
-    s.WorkerLocateTable.setValue(r, 2, name);
+    s.WorkerLocateTable.setValue(r, WorkerLocateColumn::Row, r + 1);
+    s.WorkerLocateTable.setValue(r, WorkerLocateColumn::ResourceId, id);
+    s.WorkerLocateTable.setValue(r, WorkerLocateColumn::Name, name);
 }
 
 // The tables and columns the read needs: without one of them every operation on a
@@ -102,10 +104,10 @@ void warnResourcesNamedLikeGroups(ProgramState& s)
 
 bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
 {
-    s.GroupTable.redim(0, 4, false);
-    s.ResourceTable.redim(0, 13, false);
-    s.ResourceGroupTable.redim(0, 6, false);
-    s.WorkerLocateTable.redim(0, 3, false);
+    s.GroupTable.redim(0, GroupColumn::Count, false);
+    s.ResourceTable.redim(0, ResourceColumn::Count, false);
+    s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
+    s.WorkerLocateTable.redim(0, WorkerLocateColumn::Count, false);
     try {
         requireResourceTables(database(s));
         RecordSet rs = database(s).selectOrThrow(
@@ -116,13 +118,14 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
         }
         s.ResourcesHaveBottleneck = toTruth(rs.hasFieldExact(QStringLiteral("Bottleneck")));
         readGroups(s);
-        s.ResourceTable.redim(rs.rowCount(), 13, false);
-        s.WorkerLocateTable.redim(rs.rowCount(), 3, false);
+        s.ResourceTable.redim(rs.rowCount(), ResourceColumn::Count, false);
+        s.WorkerLocateTable.redim(rs.rowCount(), WorkerLocateColumn::Count, false);
         for (int r = 0; r < rs.rowCount(); ++r)
             fillResourceRow(s, rs, r);
         // Equal sequence numbers keep the IDs in descending order.
-        s.ResourceTable.sort({{9, GridTable::Order::Ascending, GridTable::Compare::Number},
-                              {2, GridTable::Order::Descending, GridTable::Compare::Text}});
+        s.ResourceTable.sort(
+            {{ResourceColumn::SeqNum, GridTable::Order::Ascending, GridTable::Compare::Number},
+             {ResourceColumn::Id, GridTable::Order::Descending, GridTable::Compare::Text}});
     } catch (const NamedReadError& e) {
         s.dialogs().messageBox(QStringLiteral("Failed to take input") + QStringLiteral("\r\n") + e.text());
         return false;
@@ -146,12 +149,13 @@ bool ReadResourceGroupMapping(ProgramState& s)
         RecordSet rs = database(s).selectOrThrow(
             QStringLiteral("SELECT * FROM Resource_Group ORDER BY Group_ID, Preference DESC"));
         if (rs.isEmpty()) {
-            s.ResourceGroupTable.redim(0, 6, false);
+            s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
             s.dialogs().messageBox(QStringLiteral("Warning: Resource mapping not available"));
             return false;
         }
+        using namespace ResourceGroupColumn;
         GridTable& t = s.ResourceGroupTable;
-        t.redim(rs.rowCount(), 6, false);
+        t.redim(rs.rowCount(), Count, false);
         int row = 0;
         for (int r = 0; r < rs.rowCount(); ++r) {
             const QVariant& res = rs.value(r, QStringLiteral("Resource_ID"));
@@ -159,19 +163,19 @@ bool ReadResourceGroupMapping(ProgramState& s)
             const QVariant& pref = rs.value(r, QStringLiteral("Preference"));
             if (res.isNull() || group.isNull())
                 continue;
-            t.setValue(row, 0, row + 1);
-            t.setValue(row, 1, res);
-            t.setValue(row, 2, group);
-            t.setValue(row, 3, pref.isNull() ? QVariant() : QVariant(std::max(0.0, leadingNumber(pref))));
-            t.setValue(row, 4, 0);
-            t.setValue(row, 5, 0);
+            t.setValue(row, Row, row + 1);
+            t.setValue(row, ResourceId, res);
+            t.setValue(row, GroupId, group);
+            t.setValue(row, Pref, pref.isNull() ? QVariant() : QVariant(std::max(0.0, leadingNumber(pref))));
+            t.setValue(row, ResIndex, 0);
+            t.setValue(row, GroupIndex, 0);
             ++row;
         }
-        t.redim(row, 6, true);
-        t.sort({{5, GridTable::Order::Ascending, GridTable::Compare::Number},
-                {3, GridTable::Order::Descending, GridTable::Compare::Text}});
+        t.redim(row, Count, true);
+        t.sort({{GroupIndex, GridTable::Order::Ascending, GridTable::Compare::Number},
+                {Pref, GridTable::Order::Descending, GridTable::Compare::Text}});
     } catch (const DataReadError&) {
-        s.ResourceGroupTable.redim(0, 6, false);
+        s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
         return false;
     }
     return true;

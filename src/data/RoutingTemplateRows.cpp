@@ -42,7 +42,7 @@ QVariant trimInPlace(GridTable& routing, int row, int column)
 
 TemplateRow templateRow(const QString& name, GridTable& routing, int r)
 {
-    using namespace RoutingColumn;
+    using namespace OperationColumn;
     TemplateRow row;
     row.set(QStringLiteral("Template_Num"), QVariant(name));
     row.set(QStringLiteral("Task_Num"), numberAsIs(routing.value(r, TaskNum)));
@@ -56,7 +56,7 @@ TemplateRow templateRow(const QString& name, GridTable& routing, int r)
         row.set(QStringLiteral("QtyForSetup"), QVariant(qty));
     if (QVariant pred = trimInPlace(routing, r, Predecessors); !pred.isNull())
         row.set(QStringLiteral("Preceded_By"), pred);
-    if (QVariant res = trimInPlace(routing, r, ResRqmts); !res.isNull())
+    if (QVariant res = trimInPlace(routing, r, ResRqmt); !res.isNull())
         row.set(QStringLiteral("ResRqmts"), res);
     row.set(QStringLiteral("BatchSize"), QVariant(routing.number(r, BatchSize)));
     row.set(QStringLiteral("BatchType"), QVariant(routing.number(r, BatchType)));
@@ -70,7 +70,7 @@ TemplateRow templateRow(const QString& name, GridTable& routing, int r)
 
 bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing)
 {
-    if (routing.columnCount() < RoutingColumn::Count)
+    if (routing.columnCount() < OperationColumn::Count)
         return false;
     if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {templateName}))
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Replaces one routing template's rows of Routing_templates by the rows of a routing
-// grid (the columns of RoutingValidation.h). The template name always travels as a
-// bound parameter.
+// grid (the columns of OperationTable). The template name always travels as a bound
+// parameter.
 #include <QString>
 
 class GridTable;

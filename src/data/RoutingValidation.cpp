@@ -17,7 +17,7 @@ bool isBlankCell(const QVariant& cell)
 void removeBlankRows(GridTable& routing)
 {
     for (int r = routing.upperRow(); r >= 0; --r)
-        if (isBlankCell(routing.value(r, RoutingColumn::TaskNum)))
+        if (isBlankCell(routing.value(r, OperationColumn::TaskNum)))
             routing.deleteRows(r);
 }
 
@@ -32,7 +32,7 @@ enum class RowCheck { Passed, Failed, Unexpected };
 
 RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst)
 {
-    using namespace RoutingColumn;
+    using namespace OperationColumn;
     const QString rowText = QString::number(row + 1);
 
     auto seq = toLong(leadingNumber(routing.value(row, TaskNum)));
@@ -67,8 +67,8 @@ RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst)
 bool checkIncreasing(const GridTable& routing, Dialogs& ui)
 {
     for (int r = 0; r < routing.upperRow(); ++r) {
-        const int here = routing.value(r, RoutingColumn::TaskNum).toInt();
-        const int next = routing.value(r + 1, RoutingColumn::TaskNum).toInt();
+        const int here = routing.value(r, OperationColumn::TaskNum).toInt();
+        const int next = routing.value(r + 1, OperationColumn::TaskNum).toInt();
         if (here >= next) {
             ui.messageBox(QStringLiteral("Error: Seq #s  ") + QString::number(here) +
                           QStringLiteral(" and ") + QString::number(next) +
@@ -83,7 +83,7 @@ bool checkIncreasing(const GridTable& routing, Dialogs& ui)
 
 bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
 {
-    if (routing.columnCount() < RoutingColumn::Count) {
+    if (routing.columnCount() < OperationColumn::Count) {
         ui.messageBox(QStringLiteral("Error in validating routing info"));
         return false;
     }

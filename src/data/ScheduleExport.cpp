@@ -152,13 +152,15 @@ private:
                                  QStringLiteral("Task_Index"),    QStringLiteral("Waiting_Time"),
                                  QStringLiteral("SetupTime")};
         const QString sql = insertStatement(QStringLiteral("Scheduled_Groups"), fields);
+        using namespace GroupScheduleColumn;
         for (int r = 0; r <= t.upperRow(); ++r) {
-            const qint64 start = t.value(r, 5).toLongLong();
-            const qint64 finish = t.value(r, 6).toLongLong();
-            require(db_.exec(sql, {r + 1, t.value(r, 1), t.value(r, 2), t.value(r, 3), t.value(r, 4), start,
-                                   finish, formatted(double(start)), formatted(double(finish)), t.value(r, 7),
-                                   t.value(r, 8), t.value(r, 9), t.value(r, 10), t.value(r, 11),
-                                   runTimeOf(t.value(r, 9).toInt(), t.value(r, 10).toInt())}));
+            const qint64 start = t.value(r, StartSeconds).toLongLong();
+            const qint64 finish = t.value(r, FinishSeconds).toLongLong();
+            require(db_.exec(sql, {r + 1, t.value(r, Resource), t.value(r, ResourceId), t.value(r, JobId),
+                                   t.value(r, Task), start, finish, formatted(double(start)),
+                                   formatted(double(finish)), t.value(r, ResourcesUsed), t.value(r, DueText),
+                                   t.value(r, Job), t.value(r, Op), t.value(r, WaitingTime),
+                                   runTimeOf(t.value(r, Job).toInt(), t.value(r, Op).toInt())}));
         }
     }
 

@@ -21,8 +21,9 @@ void readSetupRows(ProgramState& s)
     RecordSet rs = db.selectOrThrow(
         QStringLiteral("SELECT Task_Description, Prj_Type, Predecessor, Duration FROM SeqDepTimes "
                        "ORDER BY Task_Description, Prj_Type, Predecessor"));
+    using namespace SeqDepSetupColumn;
     GridTable& t = s.SeqDepSetupTable;
-    t.redim(rs.rowCount(), 9, false);
+    t.redim(rs.rowCount(), Count, false);
     int row = 0;
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QVariant& task = rs.value(r, 0);
@@ -33,17 +34,17 @@ void readSetupRows(ProgramState& s)
             continue;
         if (!(static_cast<float>(leadingNumber(duration)) > 0.0f))
             continue;
-        t.setValue(row, 0, row + 1);
-        t.setValue(row, 1, cellText(task).trimmed());
-        t.setValue(row, 2, Unresolved);
-        t.setValue(row, 3, cellText(part).trimmed());
-        t.setValue(row, 4, Unresolved);
-        t.setValue(row, 5, cellText(before).trimmed());
-        t.setValue(row, 6, Unresolved);
-        t.setValue(row, 7, leadingNumber(duration));
+        t.setValue(row, Row, row + 1);
+        t.setValue(row, Task, cellText(task).trimmed());
+        t.setValue(row, TaskIndex, Unresolved);
+        t.setValue(row, Part, cellText(part).trimmed());
+        t.setValue(row, PartIndex, Unresolved);
+        t.setValue(row, PrecedingPart, cellText(before).trimmed());
+        t.setValue(row, PrecedingIndex, Unresolved);
+        t.setValue(row, Time, leadingNumber(duration));
         ++row;
     }
-    t.redim(row, 9, true);
+    t.redim(row, Count, true);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ void readSetupRows(ProgramState& s)
 bool ReadSequenceDependentTimes(ProgramState& s)
 {
     s.SetupTaskNames = QStringList{QString()};
-    s.SeqDepSetupTable.redim(0, 9, false);
+    s.SeqDepSetupTable.redim(0, SeqDepSetupColumn::Count, false);
     if (!TableExists(s, QStringLiteral("SeqDepTimes")))
         return false;
     try {
@@ -71,7 +72,7 @@ bool ReadSequenceDependentTimes(ProgramState& s)
         readSetupRows(s);
     } catch (const DataReadError&) {
         s.SetupTaskNames = QStringList{QString()};
-        s.SeqDepSetupTable.redim(0, 9, false);
+        s.SeqDepSetupTable.redim(0, SeqDepSetupColumn::Count, false);
         s.dialogs().messageBox(QStringLiteral("Error in opening setup dependent data"));
         return false;
     }
@@ -84,10 +85,11 @@ void RandomizeTaskTimes(ProgramState& s)
     QRandomGenerator random(static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay()));
     GridTable& t = s.OperationTable;
     for (int r = 0; r < t.rowCount(); ++r) {
-        t.setValue(r, 3, static_cast<float>(std::floor(random.generateDouble() * 50.0)));
+        t.setValue(r, OperationColumn::SetupTime,
+                   static_cast<float>(std::floor(random.generateDouble() * 50.0)));
         if (random.generateDouble() < 0.1) {
-            t.setValue(r, 3, 0.0f);
-            t.setValue(r, 4, 0.0f);
+            t.setValue(r, OperationColumn::SetupTime, 0.0f);
+            t.setValue(r, OperationColumn::CycleTime, 0.0f);
         }
     }
 }
@@ -97,18 +99,19 @@ void ApplyJobDateOverrides(ProgramState& s)
     const GridTable& overrides = s.JobDateOverrideTable;
     GridTable& jobs = s.JobTable;
     for (int r = 0; r < overrides.rowCount(); ++r) {
-        const auto release = s.readDate(overrides.value(r, 1));
-        const auto due = s.readDate(overrides.value(r, 2));
+        const auto release = s.readDate(overrides.value(r, JobDateOverrideColumn::ReleaseDate));
+        const auto due = s.readDate(overrides.value(r, JobDateOverrideColumn::DueDate));
         if (!release && !due)
             continue;
-        const QString id = overrides.text(r, 0);
+        const QString id = overrides.text(r, JobDateOverrideColumn::WorkOrderId);
         for (int j = 0; j < jobs.rowCount(); ++j) {
-            if (jobs.text(j, 2) != id)
+            if (jobs.text(j, JobColumn::Id) != id)
                 continue;
             if (release)
-                jobs.setValue(j, 7, overrides.value(r, 1));
+                jobs.setValue(j, JobColumn::ReleaseDate,
+                              overrides.value(r, JobDateOverrideColumn::ReleaseDate));
             if (due)
-                jobs.setValue(j, 8, overrides.value(r, 2));
+                jobs.setValue(j, JobColumn::DueDate, overrides.value(r, JobDateOverrideColumn::DueDate));
             break;
         }
     }

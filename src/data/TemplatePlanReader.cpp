@@ -17,34 +17,37 @@ InputDatabase& database(ProgramState& s)
 void fillTemplateRow(GridTable& t, const RecordSet& rs, int r)
 {
     auto field = [&](const char* name) -> const QVariant& { return rs.value(r, QString::fromLatin1(name)); };
-    t.setValue(r, 0, field("Template_Num"));
-    t.setValue(r, 1, field("Task_Num"));
-    t.setValue(r, 2, storedOr(field("Task_Description"), QString()));
-    t.setValue(r, 3, storedOr(field("SetupTime"), 0));
-    t.setValue(r, 4, field("CycleTime"));
-    t.setValue(r, 5, storedOr(field("QtyForSetup"), 0));
-    t.setValue(r, 6, storedOr(field("Preceded_By"), QString()));
-    t.setValue(r, 7, QString());
-    t.setValue(r, 8, storedOr(field("ResRqmts"), QString()));
-    t.setValue(r, 9, field("BatchSize"));
-    t.setValue(r, 10, storedOr(field("BatchType"), 1));
-    t.setValue(r, 11, field("ESTime").isNull() ? QVariant(QString()) : storedDateOrValue(field("ESTime")));
-    t.setValue(r, 12, storedTruthOr(field("SameResource"), 0));
+    using namespace TemplateOpColumn;
+    t.setValue(r, TemplateName, field("Template_Num"));
+    t.setValue(r, TaskNum, field("Task_Num"));
+    t.setValue(r, TaskDesc, storedOr(field("Task_Description"), QString()));
+    t.setValue(r, SetupTime, storedOr(field("SetupTime"), 0));
+    t.setValue(r, CycleTime, field("CycleTime"));
+    t.setValue(r, QtyForSetup, storedOr(field("QtyForSetup"), 0));
+    t.setValue(r, Predecessors, storedOr(field("Preceded_By"), QString()));
+    t.setValue(r, ExtPreced, QString());
+    t.setValue(r, ResRqmt, storedOr(field("ResRqmts"), QString()));
+    t.setValue(r, BatchSize, field("BatchSize"));
+    t.setValue(r, BatchType, storedOr(field("BatchType"), 1));
+    t.setValue(r, ESTime,
+               field("ESTime").isNull() ? QVariant(QString()) : storedDateOrValue(field("ESTime")));
+    t.setValue(r, SameResource, storedTruthOr(field("SameResource"), 0));
 }
 
 void fillPlanRow(GridTable& t, const RecordSet& rs, int r)
 {
     auto field = [&](const char* name) -> const QVariant& { return rs.value(r, QString::fromLatin1(name)); };
-    t.setValue(r, 0, r + 1);
-    t.setValue(r, 1, field("Template_Num"));
-    t.setValue(r, 3, field("Job_ID"));
-    t.setValue(r, 4, storedOr(field("Part_Number"), QString()));
-    t.setValue(r, 5, field("Qty"));
-    t.setValue(r, 6, storedDateOrValue(field("Release_Date")));
-    t.setValue(r, 7, storedDateOrValue(field("Due_Date")));
-    t.setValue(r, 8, field("Count"));
-    t.setValue(r, 9, field("Priority"));
-    t.setValue(r, 10, storedTruthOr(field("Selected"), 0));
+    using namespace PlanQtyColumn;
+    t.setValue(r, Row, r + 1);
+    t.setValue(r, TemplateId, field("Template_Num"));
+    t.setValue(r, WorkOrderId, field("Job_ID"));
+    t.setValue(r, PartNumber, storedOr(field("Part_Number"), QString()));
+    t.setValue(r, Qty, field("Qty"));
+    t.setValue(r, ReleaseDate, storedDateOrValue(field("Release_Date")));
+    t.setValue(r, DueDate, storedDateOrValue(field("Due_Date")));
+    t.setValue(r, BatchCount, field("Count"));
+    t.setValue(r, Priority, field("Priority"));
+    t.setValue(r, Selected, storedTruthOr(field("Selected"), 0));
 }
 
 } // namespace
@@ -66,7 +69,7 @@ bool ReadRoutingTemplates(ProgramState& s)
         }
         RecordSet rs = database(s).selectOrThrow(
             QStringLiteral("SELECT * FROM Routing_templates ORDER BY Template_Num, Task_Num"));
-        s.TemplateOpTable = GridTable(rs.rowCount(), 14);
+        s.TemplateOpTable = GridTable(rs.rowCount(), TemplateOpColumn::Count);
         for (int r = 0; r < rs.rowCount(); ++r)
             fillTemplateRow(s.TemplateOpTable, rs, r);
     } catch (const DataReadError&) {
@@ -80,7 +83,7 @@ bool ReadProductionPlanQty(ProgramState& s)
     try {
         RecordSet rs = database(s).selectOrThrow(
             QStringLiteral("SELECT * FROM ProductionPlanQty ORDER BY Template_Num, Job_ID"));
-        s.PlanQtyTable.redim(rs.rowCount(), 11, false);
+        s.PlanQtyTable.redim(rs.rowCount(), PlanQtyColumn::Count, false);
         for (int r = 0; r < rs.rowCount(); ++r)
             fillPlanRow(s.PlanQtyTable, rs, r);
     } catch (const DataReadError&) {

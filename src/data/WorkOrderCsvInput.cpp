@@ -138,7 +138,7 @@ bool LoadCsvIntoInputGrids(ProgramState& s, const CsvTable& jobs, const CsvTable
         s.dialogs().messageBox(CsvFailure);
         return false;
     }
-    s.JobLinkTable.redim(0, 2, false);
+    s.JobLinkTable.redim(0, JobLinkColumn::Count, false);
     s.InputCollected = TruthTrue;
     return true;
 }
@@ -154,7 +154,8 @@ bool ReadCsvInputFiles(ProgramState& s)
         auto table = readCsvFile(s.programFile(QLatin1String(name)), &error);
         if (!table)
             s.dialogs().messageBox(QString::number(error.number) + QStringLiteral(" - ") + error.description +
-                              u'\n' + QStringLiteral("Error in reading the file ") + QLatin1String(name));
+                                   u'\n' + QStringLiteral("Error in reading the file ") +
+                                   QLatin1String(name));
         return table;
     };
     auto jobs = read(JobsCsvFileName);

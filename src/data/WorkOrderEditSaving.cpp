@@ -1,7 +1,7 @@
 #include "data/WorkOrderEditSaving.h"
 
-#include "common/InputColumns.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/WriteValues.h"
@@ -40,7 +40,8 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
     const GridTable& t = s.JobTable;
     auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
-        s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") + QString::number(r + 1));
+        s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") +
+                               QString::number(r + 1));
         return std::nullopt;
     }
     auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
@@ -136,5 +137,5 @@ void SaveJobBasicInfo(ProgramState& s)
     BusyScope busy(s.dialogs());
     const bool saved = mergeEditsIntoJobs(s);
     s.dialogs().messageBox(saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
-                            : QStringLiteral("Failed to save basic Info"));
+                                 : QStringLiteral("Failed to save basic Info"));
 }

@@ -36,32 +36,33 @@ void fillJobRow(ProgramState& s, const RecordSet& jobs, int r, QStringList& note
     auto field = [&](const char* name) -> const QVariant& {
         return jobs.value(r, QString::fromLatin1(name));
     };
-    t.setValue(r, 6, 1);
-    t.setValue(r, 12, 1);
-    t.setValue(r, 13, QString());
-    t.setValue(r, 14, QString());
-    t.setValue(r, 0, r + 1);
-    t.setValue(r, 1, field("Job_Name"));
-    t.setValue(r, 2, field("Job_ID"));
-    t.setValue(r, 3, storedTruth(field("Select")));
-    t.setValue(r, 4, numberOr(field("Priority"), 1));
-    t.setValue(r, 5, numberOr(field("Penalty"), 0));
-    t.setValue(r, 7, storedDate(field("Release_Date")));
-    t.setValue(r, 8, storedDate(field("Due_Date")));
+    using namespace JobColumn;
+    t.setValue(r, PenaltyOld, 1);
+    t.setValue(r, Splits, 1);
+    t.setValue(r, StartTime, QString());
+    t.setValue(r, FinishTime, QString());
+    t.setValue(r, RowIndex, r + 1);
+    t.setValue(r, Name, field("Job_Name"));
+    t.setValue(r, Id, field("Job_ID"));
+    t.setValue(r, Select, storedTruth(field("Select")));
+    t.setValue(r, Priority, numberOr(field("Priority"), 1));
+    t.setValue(r, Penalty, numberOr(field("Penalty"), 0));
+    t.setValue(r, ReleaseDate, storedDate(field("Release_Date")));
+    t.setValue(r, DueDate, storedDate(field("Due_Date")));
     noteNoDate(notes, jobs, r, "Release_Date");
     noteNoDate(notes, jobs, r, "Due_Date");
-    t.setValue(r, 9, numberOr(field("Qty"), 1));
-    t.setValue(r, 10, storedOr(field("Demand"), 0));
-    t.setValue(r, 11, r + 1);
-    t.setValue(r, 15, textOrEmpty(field("Customer_Name")));
-    t.setValue(r, 16, textOrEmpty(field("Job_Type")));
-    t.setValue(r, 17, textOrEmpty(field("Job_Description")));
-    t.setValue(r, 18, textOrEmpty(field("Sales_Order")));
+    t.setValue(r, Qty, numberOr(field("Qty"), 1));
+    t.setValue(r, DemandRate, storedOr(field("Demand"), 0));
+    t.setValue(r, Seq, r + 1);
+    t.setValue(r, Customer, textOrEmpty(field("Customer_Name")));
+    t.setValue(r, PartNumber, textOrEmpty(field("Job_Type")));
+    t.setValue(r, PartDescription, textOrEmpty(field("Job_Description")));
+    t.setValue(r, SalesOrder, textOrEmpty(field("Sales_Order")));
     const bool revenue = isTrue(s.HasRevenueColumn) && !field("Revenue").isNull();
-    t.setValue(r, 19, revenue ? QVariant(leadingNumber(field("Revenue"))) : QVariant(0));
+    t.setValue(r, Revenue, revenue ? QVariant(leadingNumber(field("Revenue"))) : QVariant(0));
 
-    s.JobLocateTable.setValue(r, 0, r + 1);
-    s.JobLocateTable.setValue(r, 1, field("Job_ID"));
+    s.JobLocateTable.setValue(r, JobLocateColumn::RowIndex, r + 1);
+    s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, field("Job_ID"));
 }
 
 void fillOperationRow(ProgramState& s, const RecordSet& tasks, int r)
@@ -70,19 +71,20 @@ void fillOperationRow(ProgramState& s, const RecordSet& tasks, int r)
     auto field = [&](const char* name) -> const QVariant& {
         return tasks.value(r, QString::fromLatin1(name));
     };
-    t.setValue(r, 0, field("Job_ID"));
-    t.setValue(r, 1, field("Task_Num"));
-    t.setValue(r, 2, textOrEmpty(field("Task_Description")));
-    t.setValue(r, 3, storedOr(field("SetupTime"), 0));
-    t.setValue(r, 4, field("CycleTime"));
-    t.setValue(r, 5, storedOr(field("QtyForSetup"), 0));
-    t.setValue(r, 6, textOrEmpty(field("Preceded_By")));
-    t.setValue(r, 7, textOrEmpty(field("External_Preced")));
-    t.setValue(r, 8, textOrEmpty(field("ResRqmts")));
-    t.setValue(r, 9, numberOr(field("BatchSize"), 1));
-    t.setValue(r, 10, numberOr(field("BatchType"), 0));
-    t.setValue(r, 11, storedDateOrValue(field("ESTime")));
-    t.setValue(r, 12, storedTruthOr(field("SameResource"), 0));
+    using namespace OperationColumn;
+    t.setValue(r, JobId, field("Job_ID"));
+    t.setValue(r, TaskNum, field("Task_Num"));
+    t.setValue(r, TaskDesc, textOrEmpty(field("Task_Description")));
+    t.setValue(r, SetupTime, storedOr(field("SetupTime"), 0));
+    t.setValue(r, CycleTime, field("CycleTime"));
+    t.setValue(r, QtyForSetup, storedOr(field("QtyForSetup"), 0));
+    t.setValue(r, Predecessors, textOrEmpty(field("Preceded_By")));
+    t.setValue(r, ExtPreced, textOrEmpty(field("External_Preced")));
+    t.setValue(r, ResRqmt, textOrEmpty(field("ResRqmts")));
+    t.setValue(r, BatchSize, numberOr(field("BatchSize"), 1));
+    t.setValue(r, BatchType, numberOr(field("BatchType"), 0));
+    t.setValue(r, ESTime, storedDateOrValue(field("ESTime")));
+    t.setValue(r, SameResource, storedTruthOr(field("SameResource"), 0));
 }
 
 QString idText(const QVariant& v)
@@ -114,7 +116,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
         const QString id = idText(tasks.value(r, QStringLiteral("Job_ID")));
         if (r == 0 || id != current) {
             ++k;
-            if (k > n || s.JobTable.text(k - 1, 2) != id) {
+            if (k > n || s.JobTable.text(k - 1, JobColumn::Id) != id) {
                 s.dialogs().messageBox(QStringLiteral("Error: Operations of work order ") + id +
                                        QStringLiteral(" have no work order in their place"));
                 throw DataReadError("operations out of place");
@@ -125,7 +127,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
         s.JobOpRowEnds[k] += 1;
     }
     if (k != n) {
-        const QString id = s.JobTable.text(k, 2);
+        const QString id = s.JobTable.text(k, JobColumn::Id);
         s.dialogs().messageBox(QStringLiteral("Error: No operations for work order ") + id);
         throw DataReadError("work order without operations");
     }
@@ -138,20 +140,21 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
     QStringList notes;
     try {
         const int n = jobs.rowCount();
-        s.JobTable.redim(n, 20, false);
-        s.JobLocateTable.redim(n, 3, false);
+        s.JobTable.redim(n, JobColumn::Count, false);
+        s.JobLocateTable.redim(n, JobLocateColumn::Count, false);
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n == 0) {
-            s.OperationTable.redim(0, 14, false);
+            s.OperationTable.redim(0, OperationColumn::Count, false);
         } else {
             s.HasSalesOrderColumn = TruthTrue;
             s.HasRevenueColumn = toTruth(jobs.hasFieldExact(QStringLiteral("Revenue")));
             checkUniqueIds(s, jobs);
             for (int r = 0; r < n; ++r)
                 fillJobRow(s, jobs, r, notes);
-            s.JobLocateTable.sort({{1, GridTable::Order::Ascending, GridTable::Compare::Text}});
+            s.JobLocateTable.sort(
+                {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 
-            s.OperationTable.redim(tasks.rowCount(), 14, false);
+            s.OperationTable.redim(tasks.rowCount(), OperationColumn::Count, false);
             for (int r = 0; r < tasks.rowCount(); ++r)
                 fillOperationRow(s, tasks, r);
             fillRowEnds(s, tasks);
@@ -163,7 +166,7 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
         s.dialogs().messageBox(listMessage(
             QStringLiteral("Warning: these dates are no dates; the work orders are read without them:"),
             notes));
-    s.JobLinkTable.redim(0, 2, false);
+    s.JobLinkTable.redim(0, JobLinkColumn::Count, false);
     s.InputCollected = TruthTrue;
     return true;
 }

@@ -1,7 +1,7 @@
 #include "data/WorkOrderSaving.h"
 
-#include "common/InputColumns.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/WriteValues.h"
@@ -51,12 +51,13 @@ RowResult writeJobRow(ProgramState& s, InputDatabase& db, const QString& sql, bo
     auto release = dateField(t.value(r, JobColumn::ReleaseDate), s.DayFirstDates);
     if (!release) {
         s.dialogs().messageBox(QStringLiteral("Error in project release date in row ") +
-                          QString::number(rowNumber));
+                               QString::number(rowNumber));
         return RowResult::DateRefused;
     }
     auto due = dateField(t.value(r, JobColumn::DueDate), s.DayFirstDates);
     if (!due) {
-        s.dialogs().messageBox(QStringLiteral("Error in project due date in row ") + QString::number(rowNumber));
+        s.dialogs().messageBox(QStringLiteral("Error in project due date in row ") +
+                               QString::number(rowNumber));
         return RowResult::DateRefused;
     }
     RowValues v;
@@ -125,7 +126,7 @@ RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, i
     auto es = dateField(t.value(r, OperationColumn::ESTime), s.DayFirstDates);
     if (!es) {
         s.dialogs().messageBox(QStringLiteral("Date in row ") + QString::number(r + 1) +
-                          QStringLiteral(" of Routing Info table is wrong"));
+                               QStringLiteral(" of Routing Info table is wrong"));
         return RowResult::DateRefused;
     }
     auto size = batchSizeOf(t, r);

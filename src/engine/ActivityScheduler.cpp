@@ -92,7 +92,7 @@ void PrepareJobsForRun(ProgramState& state)
     for (std::vector<std::int64_t>* list :
          {&state.UnitReadyTimes, &state.UnitFinishTimes, &state.UnitStartTimes})
         list->assign(static_cast<std::size_t>(largest) + 1, 0);
-    state.ProductionPlanTable.redim(0, 9, false);
+    state.ProductionPlanTable.redim(0, ProductionPlanColumn::Count, false);
     state.ActivityGrid.clear();
     if (isTrue(state.RecordMode))
         state.ActivityGrid.reserve(ActivityGridRows);

@@ -42,13 +42,15 @@ bool BuildSetupTimeMatrices(ProgramState& s)
         firstPositions(n, [&](int i) { return s.PartCollections[i].PartNumber; });
 
     GridTable& t = s.SeqDepSetupTable;
-    if (t.columnCount() < 8)
-        t.redim(t.rowCount(), 9);
+    if (t.columnCount() <= SeqDepSetupColumn::Time)
+        t.redim(t.rowCount(), SeqDepSetupColumn::Count);
     for (int row = 0; row < t.rowCount(); ++row) {
-        t.setValue(row, SetupColumn::TaskIndex, taskAt.value(t.text(row, SetupColumn::Task), m + 1));
-        t.setValue(row, SetupColumn::PartIndex, partAt.value(t.text(row, SetupColumn::Part), n + 1));
-        t.setValue(row, SetupColumn::PrecedingIndex,
-                   partAt.value(t.text(row, SetupColumn::PrecedingPart), n + 1));
+        t.setValue(row, SeqDepSetupColumn::TaskIndex,
+                   taskAt.value(t.text(row, SeqDepSetupColumn::Task), m + 1));
+        t.setValue(row, SeqDepSetupColumn::PartIndex,
+                   partAt.value(t.text(row, SeqDepSetupColumn::Part), n + 1));
+        t.setValue(row, SeqDepSetupColumn::PrecedingIndex,
+                   partAt.value(t.text(row, SeqDepSetupColumn::PrecedingPart), n + 1));
     }
 
     std::vector<SetupMatrixRecord> matrices(std::size_t(m) + 1);
@@ -60,17 +62,17 @@ bool BuildSetupTimeMatrices(ProgramState& s)
 
     bool usable = false;
     for (int row = 0; row < t.rowCount(); ++row) {
-        const int part = int(t.number(row, SetupColumn::PartIndex));
-        const int preceding = int(t.number(row, SetupColumn::PrecedingIndex));
+        const int part = int(t.number(row, SeqDepSetupColumn::PartIndex));
+        const int preceding = int(t.number(row, SeqDepSetupColumn::PrecedingIndex));
         if (part > n || preceding > n)
             continue;
-        const int task = int(t.number(row, SetupColumn::TaskIndex));
+        const int task = int(t.number(row, SeqDepSetupColumn::TaskIndex));
         // A usable row whose task has no matrix cannot be placed.
         if (task < 1 || task > m || part < 1 || preceding < 1)
             return matricesFailed(s);
         usable = true;
         matrices[task].TimeMatrix.set(preceding, part,
-                                      t.number(row, SetupColumn::Time) * double(s.TimeUnitSeconds));
+                                      t.number(row, SeqDepSetupColumn::Time) * double(s.TimeUnitSeconds));
     }
     s.SetupMatrices = std::move(matrices);
     if (!usable)

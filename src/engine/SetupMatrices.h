@@ -5,12 +5,6 @@
 // their matrix.
 struct ProgramState;
 
-// Columns of SeqDepSetupTable.
-namespace SetupColumn {
-inline constexpr int Row = 0, Task = 1, TaskIndex = 2, Part = 3, PartIndex = 4, PrecedingPart = 5,
-                     PrecedingIndex = 6, Time = 7;
-}
-
 // True when the build ran to its end, also when no row addresses two scheduled
 // collections (SetupMatricesReady then stays 0). On failure shows "Error in opening
 // setup dependent data", leaves only element 0 and returns false.

@@ -3,9 +3,11 @@
 #include "gui/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWidget>
 
 // Routes the close box of a view through the controller, so that the window's own
@@ -53,7 +55,9 @@ QWidget* WindowController::load()
     view->setObjectName(name());
     view->installEventFilter(new WindowCloseFilter(*this));
     view_ = view;
-    if (isChildWindow() && registry_.documentArea()) {
+    if (isModal())
+        makeModal(*view);
+    else if (isChildWindow() && registry_.documentArea()) {
         // The frame keeps the size the window gave itself, plus its own border.
         const bool sized = view->testAttribute(Qt::WA_Resized);
         const QSize wanted = view->size();
@@ -72,12 +76,43 @@ QWidget* WindowController::load()
     return view_;
 }
 
+void WindowController::makeModal(QWidget& view)
+{
+    // A dialog over the main window centres on it and blocks every other window.
+    QWidget* owner = registry_.documentArea() ? registry_.documentArea()->window() : nullptr;
+    view.setParent(owner, view.windowFlags() | Qt::Dialog);
+    view.setWindowModality(Qt::ApplicationModal);
+}
+
+void WindowController::centreOnOwner(QWidget& view)
+{
+    if (!view.testAttribute(Qt::WA_Resized))
+        view.adjustSize();
+    QRect area;
+    if (QWidget* owner = view.parentWidget())
+        area = owner->window()->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        view.move(area.center() - view.rect().center());
+}
+
 void WindowController::show()
+{
+    if (isModal())
+        registry_.runModal(*this);
+    else
+        showView();
+}
+
+void WindowController::showView()
 {
     QWidget* view = load();
     if (!view)
         return;
     QWidget* outer = frame_ ? frame_.data() : view;
+    if (isModal() && !view->isVisible())
+        centreOnOwner(*view);
     if (outer->isMinimized())
         outer->showNormal();
     else

@@ -27,14 +27,22 @@ public:
 
     // Creates the view and runs the window's load handling when it is closed.
     QWidget* load();
-    // Loads, restores when minimised, shows and gives the focus.
+    // Loads, restores when minimised, shows and gives the focus. A modal window is
+    // shown through the registry's modal runner instead (WindowRegistry::setModalRunner),
+    // which in the program returns only once the window has unloaded.
     void show();
+    // Loads and shows the view without waiting, modal or not: what the modal runners call.
+    void showView();
     // Asks the window whether it may close, then destroys the view. False when the
     // window refused; true also when it was not loaded.
     bool unload();
 
     // Child windows live in the main window's document area; top-level ones do not.
     virtual bool isChildWindow() const { return true; }
+    // A modal window takes all input of the program while it is shown, until it unloads:
+    // the caller sets its public members, shows it and reads the results afterwards. It
+    // is a dialog over the main window, never a child window.
+    virtual bool isModal() const { return false; }
 
 signals:
     void loaded();
@@ -55,6 +63,9 @@ protected:
 private:
     friend class WindowCloseFilter;
     bool closeRequestedByView();
+    void makeModal(QWidget& view);
+    // Dialogs open in the middle of the main window (of the screen without one).
+    static void centreOnOwner(QWidget& view);
 
     const Window id_;
     ProgramState& state_;

@@ -1,5 +1,6 @@
 #include "gui/WindowRegistry.h"
 
+#include <QEventLoop>
 #include <algorithm>
 
 WindowRegistry::~WindowRegistry()
@@ -28,6 +29,28 @@ bool WindowRegistry::show(Window window)
         return false;
     c->show();
     return true;
+}
+
+void WindowRegistry::runModal(WindowController& window)
+{
+    if (modalRunner_)
+        modalRunner_(window);
+    else
+        waitUntilUnloaded(window);
+}
+
+void waitUntilUnloaded(WindowController& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &WindowController::unloaded, &loop, &QEventLoop::quit);
+    window.showView();
+    if (window.isLoaded())
+        loop.exec();
+}
+
+void showWithoutWaiting(WindowController& window)
+{
+    window.showView();
 }
 
 bool WindowRegistry::unload(Window window)

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -48,6 +49,15 @@ public:
     bool unload(Window window);
     bool isLoaded(Window window) const;
 
+    // How a modal window is shown. The runner shows it (WindowController::showView) and
+    // decides whether to wait: the program's runner, the default, returns only once the
+    // window has unloaded, so that the caller then reads the window's results; tests set
+    // showWithoutWaiting, drive the window by its controls and read the results after.
+    using ModalRunner = std::function<void(WindowController&)>;
+    void setModalRunner(ModalRunner runner) { modalRunner_ = std::move(runner); }
+    // Shows a modal window through the runner (WindowController::show calls it).
+    void runModal(WindowController& window);
+
     // Where child windows are placed; without one they become top-level widgets.
     void setDocumentArea(QMdiArea* area) { area_ = area; }
     QMdiArea* documentArea() const { return area_; }
@@ -61,4 +71,11 @@ private:
     std::vector<std::unique_ptr<WindowController>> controllers_;
     std::array<WindowController*, WindowCount> byWindow_{};
     QPointer<QMdiArea> area_;
+    ModalRunner modalRunner_;
 };
+
+// The program's modal runner: shows the window and runs a local event loop until it
+// unloads (at once when its load already closed it).
+void waitUntilUnloaded(WindowController& window);
+// The runner of tests: shows the window and returns at once, so that nothing blocks.
+void showWithoutWaiting(WindowController& window);

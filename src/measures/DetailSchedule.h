@@ -3,24 +3,10 @@
 // in JobRecords order and operations in routing order, and the "Resources Used" text
 // of every operation.
 #include "common/GridTable.h"
+#include "common/TableColumns.h"
 
 struct ProgramState;
 struct ListingWindow;
-
-// Columns of DetailScheduleTable.
-namespace DetailCol {
-inline constexpr int Job = 0;         // job index into JobRecords (hidden)
-inline constexpr int WorkOrderId = 1; // JobID
-inline constexpr int Operation = 2;   // "10 - 10 - Drill"
-inline constexpr int ResourcesUsed = 3;
-inline constexpr int StartText = 4; // setup start, or processing start without a setup
-inline constexpr int FinishText = 5;
-inline constexpr int Position = 6;      // place in the listing, from 1
-inline constexpr int StartSeconds = 7;  // OpStart (hidden)
-inline constexpr int FinishSeconds = 8; // OpFinish (hidden)
-inline constexpr int StartRank = 9;     // rank by start time, from 1 (hidden)
-inline constexpr int DelayHours = 10;
-} // namespace DetailCol
 
 // A fresh table as the window's load creates it: one empty row.
 void CreateDetailScheduleTable(ProgramState& s);

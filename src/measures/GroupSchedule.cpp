@@ -21,18 +21,19 @@ void writeRow(const ProgramState& s, GridTable& t, int r, const RowSource& src)
 {
     const JobRecord& j = s.JobRecords[static_cast<std::size_t>(src.job)];
     const OperationRecord& o = j.Ops[static_cast<std::size_t>(src.op)];
-    t.setValue(r, 0, src.row);
-    t.setValue(r, 1, src.resource);
-    t.setValue(r, 2, s.ResourceRecords[static_cast<std::size_t>(src.resource)].ResID);
-    t.setValue(r, 3, j.JobID);
-    t.setValue(r, 4, QString::number(o.TaskNum) + QStringLiteral(" - ") + o.OpLabel);
-    t.setValue(r, 5, static_cast<qint64>(o.OpStart));
-    t.setValue(r, 6, static_cast<qint64>(o.OpFinish));
-    t.setValue(r, 7, o.ResourcesUsed);
-    t.setValue(r, 8, s.showDateTime(s.ScheduleStart + j.DueTime / static_cast<double>(SecondsPerDay)));
-    t.setValue(r, 9, src.job);
-    t.setValue(r, 10, src.op);
-    t.setValue(r, 11, static_cast<qint64>(0));
+    using namespace GroupScheduleColumn;
+    t.setValue(r, Row, src.row);
+    t.setValue(r, Resource, src.resource);
+    t.setValue(r, ResourceId, s.ResourceRecords[static_cast<std::size_t>(src.resource)].ResID);
+    t.setValue(r, JobId, j.JobID);
+    t.setValue(r, Task, QString::number(o.TaskNum) + QStringLiteral(" - ") + o.OpLabel);
+    t.setValue(r, StartSeconds, static_cast<qint64>(o.OpStart));
+    t.setValue(r, FinishSeconds, static_cast<qint64>(o.OpFinish));
+    t.setValue(r, ResourcesUsed, o.ResourcesUsed);
+    t.setValue(r, DueText, s.showDateTime(s.ScheduleStart + j.DueTime / static_cast<double>(SecondsPerDay)));
+    t.setValue(r, Job, src.job);
+    t.setValue(r, Op, src.op);
+    t.setValue(r, WaitingTime, static_cast<qint64>(0));
 }
 
 bool validOperations(const JobRecord& j)
@@ -60,7 +61,7 @@ bool BuildGroupSchedule(ProgramState& s)
     if (!isTrue(s.ScheduleAvailable) || s.JobCount >= static_cast<int>(s.JobRecords.size()))
         return false;
 
-    const int columns = std::max(s.GroupScheduleTable.columnCount(), GroupScheduleColumns);
+    const int columns = std::max(s.GroupScheduleTable.columnCount(), GroupScheduleColumn::Count);
     const std::int64_t sized = std::clamp<std::int64_t>(s.TotalOpCount + 1, 1, 1 << 20);
     GridTable table(static_cast<int>(sized), columns);
     int written = 0;
@@ -86,16 +87,17 @@ bool BuildGroupSchedule(ProgramState& s)
     table.deleteRows(written, table.rowCount() - written);
     // Serial numbers are unique, so the order is total: by resource, then start, then
     // build order (job index, then operation index).
-    table.sort({{1, GridTable::Order::Ascending, GridTable::Compare::Number},
-                {5, GridTable::Order::Ascending, GridTable::Compare::Number},
-                {0, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    table.sort({{GroupScheduleColumn::Resource, GridTable::Order::Ascending, GridTable::Compare::Number},
+                {GroupScheduleColumn::StartSeconds, GridTable::Order::Ascending, GridTable::Compare::Number},
+                {GroupScheduleColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
 
     // Each marked resource's operations in start order, kept apart from its task lists
     // (whose parallel arrays must stay in step with one another).
     std::vector<std::vector<ScheduledOperationRef>> order(static_cast<std::size_t>(s.ResourceCount) + 1);
     for (int r = 0; r < table.rowCount(); ++r) {
-        const auto res = static_cast<std::size_t>(table.number(r, 1));
-        order[res].push_back({static_cast<int>(table.number(r, 9)), static_cast<int>(table.number(r, 10))});
+        const auto res = static_cast<std::size_t>(table.number(r, GroupScheduleColumn::Resource));
+        order[res].push_back({static_cast<int>(table.number(r, GroupScheduleColumn::Job)),
+                              static_cast<int>(table.number(r, GroupScheduleColumn::Op))});
     }
 
     s.GroupScheduleTable = std::move(table);

@@ -21,33 +21,33 @@ QString daysAndHours(double seconds, const QString& separator)
 void writeSummaryRow(ProgramState& s, int row, int jobIndex, const JobRecord& job)
 {
     GridTable& t = s.JobSummaryTable;
-    t.setValue(row, SummaryCol::Job, jobIndex);
-    t.setValue(row, SummaryCol::Select, 0);
-    t.setValue(row, SummaryCol::WorkOrderId, job.JobID);
-    t.setValue(row, SummaryCol::PartNumber, job.PartNumber);
-    t.setValue(row, SummaryCol::CustomerName, job.CustomerName);
-    t.setValue(row, SummaryCol::StartText, ScheduleTimeText(s, job.StartTime));
-    t.setValue(row, SummaryCol::FinishText, ScheduleTimeText(s, job.CompletionTime));
-    t.setValue(row, SummaryCol::DueText, ScheduleTimeText(s, job.DueTime));
+    t.setValue(row, JobSummaryColumn::Job, jobIndex);
+    t.setValue(row, JobSummaryColumn::Select, 0);
+    t.setValue(row, JobSummaryColumn::WorkOrderId, job.JobID);
+    t.setValue(row, JobSummaryColumn::PartNumber, job.PartNumber);
+    t.setValue(row, JobSummaryColumn::CustomerName, job.CustomerName);
+    t.setValue(row, JobSummaryColumn::StartText, ScheduleTimeText(s, job.StartTime));
+    t.setValue(row, JobSummaryColumn::FinishText, ScheduleTimeText(s, job.CompletionTime));
+    t.setValue(row, JobSummaryColumn::DueText, ScheduleTimeText(s, job.DueTime));
     const float tardiness = JobTardiness(job);
-    t.setValue(row, SummaryCol::Lateness, LatenessText(tardiness));
-    t.setValue(row, SummaryCol::StartSeconds, job.StartTime);
-    t.setValue(row, SummaryCol::FinishSeconds, job.CompletionTime);
-    t.setValue(row, SummaryCol::DueSeconds, job.DueTime);
-    t.setValue(row, SummaryCol::Tardiness, double(tardiness));
+    t.setValue(row, JobSummaryColumn::Lateness, LatenessText(tardiness));
+    t.setValue(row, JobSummaryColumn::StartSeconds, job.StartTime);
+    t.setValue(row, JobSummaryColumn::FinishSeconds, job.CompletionTime);
+    t.setValue(row, JobSummaryColumn::DueSeconds, job.DueTime);
+    t.setValue(row, JobSummaryColumn::Tardiness, double(tardiness));
     const double idle = JobIdleSeconds(s, job);
-    t.setValue(row, SummaryCol::Idle, IdleText(idle));
-    t.setValue(row, SummaryCol::IdleSeconds, idle);
-    t.setValue(row, SummaryCol::LeadTimeDays, LeadTimeText(job));
-    t.setValue(row, SummaryCol::Revenue, double(job.Revenue));
-    t.setValue(row, SummaryCol::QtyPlanned, QtyPlanned(job));
+    t.setValue(row, JobSummaryColumn::Idle, IdleText(idle));
+    t.setValue(row, JobSummaryColumn::IdleSeconds, idle);
+    t.setValue(row, JobSummaryColumn::LeadTimeDays, LeadTimeText(job));
+    t.setValue(row, JobSummaryColumn::Revenue, double(job.Revenue));
+    t.setValue(row, JobSummaryColumn::QtyPlanned, QtyPlanned(job));
 }
 
 } // namespace
 
 void CreateJobSummaryTable(ProgramState& s)
 {
-    s.JobSummaryTable = GridTable(1, JobSummaryColumns);
+    s.JobSummaryTable = GridTable(1, JobSummaryColumn::Count);
 }
 
 float JobTardiness(const JobRecord& job)
@@ -92,7 +92,7 @@ double QtyPlanned(const JobRecord& job)
 bool FillJobSummaryTable(ProgramState& s, const ListingWindow& window, ListingTotals& totals)
 {
     GridTable& t = s.JobSummaryTable;
-    t.redim(std::max(s.JobCount, 0), JobSummaryColumns, false);
+    t.redim(std::max(s.JobCount, 0), JobSummaryColumn::Count, false);
     totals = ListingTotals{};
 
     bool ok = true;

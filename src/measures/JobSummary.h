@@ -1,34 +1,14 @@
 #pragma once
 // JobSummaryTable: one row per listed work order with its start, finish, due date,
 // lateness, idle time, lead time, revenue and planned quantity.
+#include "common/TableColumns.h"
+
 #include <QString>
 
 struct ProgramState;
 struct JobRecord;
 struct ListingWindow;
 struct ListingTotals;
-
-// Columns of JobSummaryTable.
-namespace SummaryCol {
-inline constexpr int Job = 0; // job index into JobRecords
-inline constexpr int Select = 1;
-inline constexpr int WorkOrderId = 2;
-inline constexpr int PartNumber = 3;
-inline constexpr int CustomerName = 4;
-inline constexpr int StartText = 5;
-inline constexpr int FinishText = 6;
-inline constexpr int DueText = 7;
-inline constexpr int Lateness = 8;     // "Lt: ..." or "Er: ..."
-inline constexpr int StartSeconds = 9; // hidden twins of 5 to 7
-inline constexpr int FinishSeconds = 10;
-inline constexpr int DueSeconds = 11;
-inline constexpr int Tardiness = 12;   // completion - due, negative when early (hidden)
-inline constexpr int Idle = 13;        // hidden
-inline constexpr int IdleSeconds = 14; // hidden
-inline constexpr int LeadTimeDays = 15;
-inline constexpr int Revenue = 16;
-inline constexpr int QtyPlanned = 17;
-} // namespace SummaryCol
 
 // A fresh table as the window's load creates it: one empty row.
 void CreateJobSummaryTable(ProgramState& s);

@@ -9,6 +9,12 @@
 
 namespace {
 
+// The scratch table the resources are ranked in.
+namespace RankColumn {
+constexpr int Resource = 0, ResourceId = 1, UtilPct = 2;
+constexpr int Count = 3;
+} // namespace RankColumn
+
 const ResourceRecord* resourceAt(const ProgramState& s, int resource)
 {
     if (resource < 1 || resource > s.ResourceCount || resource >= static_cast<int>(s.ResourceRecords.size()))
@@ -134,21 +140,21 @@ bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toD
     to = std::min(to, s.Makespan);
 
     GridTable& table = s.UtilizationTable;
-    if (table.columnCount() < 8)
+    if (table.columnCount() < UtilizationColumn::Count)
         return false;
     for (int row = 0; row < table.rowCount(); ++row) {
-        const double cell = table.number(row, 0);
+        const double cell = table.number(row, UtilizationColumn::Resource);
         const int res = static_cast<int>(cell);
         if (cell != res || !resourceAt(s, res))
             return false;
         double used = 0.0;
         double avail = 0.0;
         ComputeResourceUtilization(s, res, from, to, used, avail);
-        table.setValue(row, 5, formatNumber(used, QStringLiteral("####.00")));
-        table.setValue(row, 6, formatNumber(avail, QStringLiteral("####.00")));
+        table.setValue(row, UtilizationColumn::UsedHours, formatNumber(used, QStringLiteral("####.00")));
+        table.setValue(row, UtilizationColumn::AvailHours, formatNumber(avail, QStringLiteral("####.00")));
         const QString pct =
             avail > 0.0 ? formatNumber(used / avail * 100.0, QStringLiteral("##0.00")) : QStringLiteral("0");
-        table.setValue(row, 7, pct);
+        table.setValue(row, UtilizationColumn::UtilPct, pct);
         s.ResourceRecords[static_cast<std::size_t>(res)].UtilPct = static_cast<float>(leadingNumber(pct));
     }
     RankResourcesByUtilization(s);
@@ -167,22 +173,22 @@ bool RankResourcesByUtilization(ProgramState& s)
     if (count < 0 || rows < 0 || rows > count || count >= static_cast<int>(s.ResourceRecords.size()))
         return false;
 
-    GridTable ranking(rows, 3);
+    GridTable ranking(rows, RankColumn::Count);
     for (int k = 1; k <= rows; ++k) {
         const ResourceRecord& r = s.ResourceRecords[static_cast<std::size_t>(k)];
-        ranking.setValue(k - 1, 0, k);
-        ranking.setValue(k - 1, 1, r.ResID);
-        ranking.setValue(k - 1, 2, static_cast<double>(r.UtilPct));
+        ranking.setValue(k - 1, RankColumn::Resource, k);
+        ranking.setValue(k - 1, RankColumn::ResourceId, r.ResID);
+        ranking.setValue(k - 1, RankColumn::UtilPct, static_cast<double>(r.UtilPct));
     }
     // Exact (case-significant) ID order, the one total order of every text sort.
-    ranking.sort({{2, GridTable::Order::Descending, GridTable::Compare::Number},
-                  {1, GridTable::Order::Ascending, GridTable::Compare::Text}});
+    ranking.sort({{RankColumn::UtilPct, GridTable::Order::Descending, GridTable::Compare::Number},
+                  {RankColumn::ResourceId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 
     s.ResourceUtilOrder.assign(static_cast<std::size_t>(count) + 1, 0);
     s.ResourceRankPos.assign(static_cast<std::size_t>(count) + 1, 0);
     for (int k = 1; k <= count; ++k)
         s.ResourceUtilOrder[static_cast<std::size_t>(k)] =
-            k <= rows ? static_cast<int>(ranking.number(k - 1, 0)) : k;
+            k <= rows ? static_cast<int>(ranking.number(k - 1, RankColumn::Resource)) : k;
     for (int k = 1; k <= count; ++k)
         s.ResourceRankPos[static_cast<std::size_t>(s.ResourceUtilOrder[static_cast<std::size_t>(k)])] = k;
     return true;

@@ -5,6 +5,8 @@
 #include "measures/JobSummary.h"
 #include "measures/ScheduleMeasures.h"
 
+#include <QStringBuilder>
+
 ListingWindow MakeListingWindow(const ProgramState& s, DateSerial startFrom, DateSerial startTo,
                                 DateSerial finishFrom, DateSerial finishTo)
 {
@@ -30,8 +32,7 @@ QString ScheduleTimeText(const ProgramState& s, double seconds)
     const DateSerial t = s.ScheduleStart + seconds / double(SecondsPerDay);
     // The weekday of the shown date: a time a fraction of a second before midnight
     // shows as the next day, and so does its weekday.
-    const DateSerial shown = toSerial(fromSerial(t));
-    return s.showDateTime(t) + s.WeekdayNames.value(weekdayOf(shown));
+    return s.showDateTime(t) % s.WeekdayNames.value(weekdayOf(shownDay(t)));
 }
 
 bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTotals& totals)

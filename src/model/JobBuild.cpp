@@ -36,7 +36,8 @@ void keepPreviousCompletions(ProgramState& s)
         const int row = old.RowIndex - 1;
         if (old.RowIndex > 0 && row < s.JobStartDateTable.rowCount())
             s.JobStartDateTable.setValue(
-                row, 1, fromSerial(s.ScheduleStart + old.CompletionTime / double(SecondsPerDay)));
+                row, JobStartDateColumn::StartDate,
+                fromSerial(s.ScheduleStart + old.CompletionTime / double(SecondsPerDay)));
     }
 }
 
@@ -181,12 +182,12 @@ void warnUnresolvedRequirements(ProgramState& s, const RequirementLookup& lookup
 void buildJobIdLocateTable(ProgramState& s)
 {
     GridTable& t = s.JobIdLocateTable;
-    t = GridTable(s.JobCount, 3);
+    t = GridTable(s.JobCount, JobIdLocateColumn::Count);
     for (int j = 0; j < s.JobCount; ++j) {
-        t.setValue(j, 0, j + 1);
-        t.setValue(j, 1, s.JobRecords[j + 1].JobID);
+        t.setValue(j, JobIdLocateColumn::Job, j + 1);
+        t.setValue(j, JobIdLocateColumn::JobId, s.JobRecords[j + 1].JobID);
     }
-    t.sort({GridTable::SortKey{1}});
+    t.sort({GridTable::SortKey{JobIdLocateColumn::JobId}});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Job records from the selected rows of JobTable, each with its operations, then what
 // depends on the whole set of jobs: part-number collections, setup matrices, the
 // job-ID locate list and the links between jobs.
-#include "common/InputColumns.h"
+#include "common/TableColumns.h"
 
 struct ProgramState;
 

@@ -23,23 +23,25 @@ void BuildJobLinks(ProgramState& s)
     if (t.rowCount() == 0 || s.JobCount < 1 || int(s.JobRecords.size()) <= s.JobCount)
         return;
     using Key = GridTable::SortKey;
-    t.sort({Key{0}, Key{1}});
+    using namespace JobLinkColumn;
+    t.sort({Key{WaitingId}, Key{PredecessorId}});
     for (int row = 1; row < t.rowCount();) {
-        if (t.text(row, 0) == t.text(row - 1, 0) && t.text(row, 1) == t.text(row - 1, 1))
+        if (t.text(row, WaitingId) == t.text(row - 1, WaitingId) &&
+            t.text(row, PredecessorId) == t.text(row - 1, PredecessorId))
             t.deleteRows(row);
         else
             ++row;
     }
 
     for (int first = 0; first < t.rowCount();) {
-        const QString id = t.text(first, 0).trimmed();
+        const QString id = t.text(first, WaitingId).trimmed();
         int last = first;
-        while (last < t.rowCount() && t.text(last, 0).trimmed() == id)
+        while (last < t.rowCount() && t.text(last, WaitingId).trimmed() == id)
             ++last;
         if (const int job = jobWithId(s, id)) {
             std::vector<int> preds{0};
             for (int row = first; row < last; ++row)
-                if (const int pred = jobWithId(s, t.text(row, 1).trimmed());
+                if (const int pred = jobWithId(s, t.text(row, PredecessorId).trimmed());
                     pred && std::find(preds.begin() + 1, preds.end(), pred) == preds.end())
                     preds.push_back(pred);
             preds[0] = int(preds.size()) - 1;

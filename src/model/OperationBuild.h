@@ -2,7 +2,7 @@
 // A job's operation records from its rows of OperationTable: durations in seconds,
 // unit size applied, batch and earliest-start rules, resources resolved; then the
 // operations that take no time at all are dropped.
-#include "common/InputColumns.h"
+#include "common/TableColumns.h"
 
 struct ProgramState;
 struct RequirementLookup;

@@ -17,9 +17,10 @@ using Key = GridTable::SortKey;
 using Order = GridTable::Order;
 using Compare = GridTable::Compare;
 
-// Writes into column `indexColumn` the 1-based row of `table` whose column 2 equals the
-// row's ID in `idColumn` exactly, 0 when none; a run of equal IDs is looked up once.
-void resolveIds(GridTable& mapping, int idColumn, int indexColumn, const GridTable& table)
+// Writes into column `indexColumn` the 1-based row of `table` whose column `tableIdColumn`
+// equals the row's ID in `idColumn` exactly, 0 when none; a run of equal IDs is looked up
+// once.
+void resolveIds(GridTable& mapping, int idColumn, int indexColumn, const GridTable& table, int tableIdColumn)
 {
     QString previous;
     int index = 0;
@@ -28,7 +29,7 @@ void resolveIds(GridTable& mapping, int idColumn, int indexColumn, const GridTab
         if (row == 0 || id != previous) {
             index = 0;
             for (int t = 0; t < table.rowCount(); ++t)
-                if (table.text(t, 2) == id) {
+                if (table.text(t, tableIdColumn) == id) {
                     index = t + 1;
                     break;
                 }
@@ -169,27 +170,30 @@ bool ResolveResourceGroupMapping(ProgramState& s)
     GridTable& m = s.ResourceGroupTable;
     if (s.ResourceTable.rowCount() == 0 || s.GroupTable.rowCount() == 0)
         return true;
-    if (m.columnCount() < 6)
-        m.redim(m.rowCount(), 6);
+    if (m.columnCount() < ResourceGroupColumn::Count)
+        m.redim(m.rowCount(), ResourceGroupColumn::Count);
 
-    m.sort({Key{MappingColumn::ResourceId, Order::Ascending, Compare::Text}});
+    m.sort({Key{ResourceGroupColumn::ResourceId, Order::Ascending, Compare::Text}});
     for (int row = 0; row < m.rowCount(); ++row) {
-        m.setValue(row, MappingColumn::ResourceId, m.text(row, MappingColumn::ResourceId).trimmed());
-        m.setValue(row, MappingColumn::GroupId, m.text(row, MappingColumn::GroupId).trimmed());
+        m.setValue(row, ResourceGroupColumn::ResourceId,
+                   m.text(row, ResourceGroupColumn::ResourceId).trimmed());
+        m.setValue(row, ResourceGroupColumn::GroupId, m.text(row, ResourceGroupColumn::GroupId).trimmed());
     }
-    resolveIds(m, MappingColumn::ResourceId, MappingColumn::ResIndex, s.ResourceTable);
+    resolveIds(m, ResourceGroupColumn::ResourceId, ResourceGroupColumn::ResIndex, s.ResourceTable,
+               ResourceColumn::Id);
 
-    m.sort({Key{MappingColumn::GroupId, Order::Ascending, Compare::Text}});
-    resolveIds(m, MappingColumn::GroupId, MappingColumn::GroupIndex, s.GroupTable);
+    m.sort({Key{ResourceGroupColumn::GroupId, Order::Ascending, Compare::Text}});
+    resolveIds(m, ResourceGroupColumn::GroupId, ResourceGroupColumn::GroupIndex, s.GroupTable,
+               GroupColumn::Id);
     for (int row = 0; row < m.rowCount(); ++row) {
-        m.setValue(row, MappingColumn::Row, row + 1);
-        if (m.text(row, MappingColumn::Pref).isEmpty())
-            m.setValue(row, MappingColumn::Pref, 1);
+        m.setValue(row, ResourceGroupColumn::Row, row + 1);
+        if (m.text(row, ResourceGroupColumn::Pref).isEmpty())
+            m.setValue(row, ResourceGroupColumn::Pref, 1);
     }
 
-    m.sort({Key{MappingColumn::GroupIndex, Order::Ascending, Compare::Number},
-            Key{MappingColumn::Pref, Order::Descending, Compare::Number},
-            Key{MappingColumn::ResIndex, Order::Ascending, Compare::Number}});
+    m.sort({Key{ResourceGroupColumn::GroupIndex, Order::Ascending, Compare::Number},
+            Key{ResourceGroupColumn::Pref, Order::Descending, Compare::Number},
+            Key{ResourceGroupColumn::ResIndex, Order::Ascending, Compare::Number}});
     return true;
 }
 
@@ -220,15 +224,15 @@ bool BuildResourceAndGroupRecords(ProgramState& s, DateSerial start)
     const int groups = s.GroupTable.rowCount();
     std::vector<GroupRecord> records(std::size_t(groups) + 1);
     for (int g = 0; g < groups; ++g) {
-        records[g + 1].GroupDesc = s.GroupTable.text(g, 1);
-        records[g + 1].GroupID = s.GroupTable.text(g, 2);
+        records[g + 1].GroupDesc = s.GroupTable.text(g, GroupColumn::Description);
+        records[g + 1].GroupID = s.GroupTable.text(g, GroupColumn::Id);
         records[g + 1].Members.reserve(std::size_t(count) + 1);
     }
     const GridTable& m = s.ResourceGroupTable;
     for (int row = 0; row < m.rowCount(); ++row) {
-        const double pref = m.number(row, MappingColumn::Pref);
-        const int res = int(m.number(row, MappingColumn::ResIndex));
-        const int group = int(m.number(row, MappingColumn::GroupIndex));
+        const double pref = m.number(row, ResourceGroupColumn::Pref);
+        const int res = int(m.number(row, ResourceGroupColumn::ResIndex));
+        const int group = int(m.number(row, ResourceGroupColumn::GroupIndex));
         if (pref <= 0 || res < 1 || res > count || group < 1 || group > groups)
             continue;
         std::vector<int>& members = records[group].Members;

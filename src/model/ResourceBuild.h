@@ -7,16 +7,6 @@
 
 struct ProgramState;
 
-// Columns of ResourceTable read here.
-namespace ResourceColumn {
-inline constexpr int Name = 1, Id = 2, AvailDate = 5, CalNum = 6, Capacity = 7, SeqNum = 9, TrialCal = 10,
-                     TrialCap = 11;
-}
-// Columns of ResourceGroupTable.
-namespace MappingColumn {
-inline constexpr int Row = 0, ResourceId = 1, GroupId = 2, Pref = 3, ResIndex = 4, GroupIndex = 5;
-}
-
 // Resolves the mapping's trimmed IDs into record indices (0 when not found), numbers
 // the rows, gives an empty Pref. 1, and orders the rows by group, highest preference
 // first, then resource. Nothing changes when either table has no rows.

@@ -1,9 +1,9 @@
 #include "output/ScheduleGrids.h"
 
 #include "common/ProgramState.h"
+#include "gui/GridView.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
-#include "gui/GridView.h"
 
 #include <initializer_list>
 
@@ -47,7 +47,7 @@ void SetupDetailGrid(GridView& grid, ProgramState& s)
     grid.bind(&s.DetailScheduleTable);
     setCaptions(grid, {"WO #", "Work Order ID", "Operation", "Resources Used", "Start Time", "Finish Time",
                        "Op #", "StartTime", "FinishTime", "SortByTime", "Delay (Hrs)"});
-    using namespace DetailCol;
+    using namespace DetailScheduleColumn;
     setColumns(grid, {Job, StartSeconds, FinishSeconds, StartRank}, hide);
     // The keys that lead back to the records, and the numbers the sorts rely on.
     setColumns(grid, {Job, WorkOrderId, Position, StartSeconds, FinishSeconds, StartRank}, lock);
@@ -64,7 +64,7 @@ void SetupSummaryGrid(GridView& grid, ProgramState& s)
     setCaptions(grid, {"WO #", "Select", "Work Order ID", "Part Number", "Customer Name", "Start Time",
                        "Finish Time", "Due Date", "Early/Lateness", "ST_Long", "FT_Long", "DD_Long", "Tardy",
                        "Idle Time", "IdleTime_Val", "Lead Time (Days)", "Revenue", "Qty Planned"});
-    using namespace SummaryCol;
+    using namespace JobSummaryColumn;
     setWidth(grid, {WorkOrderId, PartNumber}, 1000);
     setWidth(grid, {CustomerName, StartText}, 1900);
     setColumns(grid, {Job, WorkOrderId, PartNumber, CustomerName, StartText, FinishText, DueText}, lock);
@@ -82,7 +82,8 @@ void SetupResourceList(GridView& grid, ProgramState& s)
     setCaptions(grid,
                 {"", "Seq. Num", "Select", "Res. ID", "Res. Name", "Scheduled Hrs.", "Avail Hrs.", "% Util"});
     // The resource index and its row number lead back to the records.
-    setColumns(grid, {0, 1, 3, 4}, lock);
+    using namespace UtilizationColumn;
+    setColumns(grid, {Resource, Row, ResourceId, Name}, lock);
     grid.gridModel().setCellStyle(
         [&s](int row, int column) { return ResourceListCellStyle(s, row, column); });
     grid.applyColumns();
@@ -94,10 +95,11 @@ void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
     grid.bind(&table);
     setCaptions(grid, {"WO #", "Work Order ID", "Customer", "Part #", "Operation", "Setup Start",
                        "Start Time", "Finish Time", "Prev WC", "Next WC", "Due Date"});
-    setWidth(grid, {0, 5, 8, 9}, 10);
-    setColumns(grid, {0, 5, 8, 9}, hide);
-    setColumns(grid, {0}, lock);
-    setWidth(grid, {10}, 200);
+    using namespace ResourceScheduleColumn;
+    setWidth(grid, {Job, Setup, Op, Blank}, 10);
+    setColumns(grid, {Job, Setup, Op, Blank}, hide);
+    setColumns(grid, {Job}, lock);
+    setWidth(grid, {DueText}, 200);
     grid.gridModel().setEvenRowColor(EvenRowWhite);
     grid.applyColumns();
     grid.refresh();
@@ -106,9 +108,9 @@ void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
 CellStyle SummaryCellStyle(const ProgramState& s, int row, int column)
 {
     CellStyle style;
-    if (column != SummaryCol::Lateness || !s.JobSummaryTable.inBounds(row, SummaryCol::Tardiness))
+    if (column != JobSummaryColumn::Lateness || !s.JobSummaryTable.inBounds(row, JobSummaryColumn::Tardiness))
         return style;
-    const bool late = s.JobSummaryTable.number(row, SummaryCol::Tardiness) > 0.0;
+    const bool late = s.JobSummaryTable.number(row, JobSummaryColumn::Tardiness) > 0.0;
     style.foreground = late ? LateRed : QColor(Qt::black);
     style.bold = late;
     return style;
@@ -117,9 +119,10 @@ CellStyle SummaryCellStyle(const ProgramState& s, int row, int column)
 CellStyle ResourceListCellStyle(const ProgramState& s, int row, int column)
 {
     CellStyle style;
-    if ((column != 3 && column != 4) || !s.UtilizationTable.inBounds(row, 0))
+    if ((column != UtilizationColumn::ResourceId && column != UtilizationColumn::Name) ||
+        !s.UtilizationTable.inBounds(row, UtilizationColumn::Resource))
         return style;
-    const double cell = s.UtilizationTable.number(row, 0);
+    const double cell = s.UtilizationTable.number(row, UtilizationColumn::Resource);
     const int r = int(cell);
     if (cell != r || r < 1 || r > s.ResourceCount || r >= int(s.ResourceRecords.size()))
         return style;

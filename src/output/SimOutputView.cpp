@@ -105,6 +105,11 @@ QWidget* SimOutputView::detailsTab()
     optCC = named(new QRadioButton(QStringLiteral("Start and finish after T2"), frame), "optCC");
     optAll = named(new QRadioButton(QStringLiteral("All"), frame), "optAll");
     optAll->setChecked(true);
+    // Only the frame's caption is blue; what it holds keeps the tab's text colour.
+    QPalette plain = blue;
+    plain.setColor(QPalette::WindowText, tab->palette().color(QPalette::WindowText));
+    for (QRadioButton* o : {optAA, optAB, optAC, optBB, optBC, optCC, optAll})
+        o->setPalette(plain);
 
     // The bar's labels are placed by twips, as the window scales them.
     windowBar = new QWidget(frame);
@@ -121,9 +126,13 @@ QWidget* SimOutputView::detailsTab()
     }
 
     auto* frameLayout = new QGridLayout(frame);
-    frameLayout->addWidget(label(frame, "T1"), 0, 0);
+    QLabel* t1 = label(frame, "T1");
+    QLabel* t2 = label(frame, "T2");
+    t1->setPalette(plain);
+    t2->setPalette(plain);
+    frameLayout->addWidget(t1, 0, 0);
     frameLayout->addWidget(txtT1, 0, 1);
-    frameLayout->addWidget(label(frame, "T2"), 1, 0);
+    frameLayout->addWidget(t2, 1, 0);
     frameLayout->addWidget(txtT2, 1, 1);
     int row = 2;
     for (QRadioButton* o : {optAA, optAB, optAC, optBB, optBC, optCC, optAll})

@@ -38,6 +38,27 @@ WindowBarLayout ScaleWindowBarLayout(double lbl11Left, DateSerial scheduleStart,
     return bar;
 }
 
+WindowBounds WindowOptionBounds(WindowOption option, DateSerial s, DateSerial e, DateSerial t1, DateSerial t2)
+{
+    switch (option) {
+    case WindowOption::All:
+        return {s, e, s, e};
+    case WindowOption::AA:
+        return {s, t1, s, t1};
+    case WindowOption::AB:
+        return {s, t1, t1, t2};
+    case WindowOption::AC:
+        return {s, t1, t2, e};
+    case WindowOption::BB:
+        return {t1, t2, t1, t2};
+    case WindowOption::BC:
+        return {t1, t2, t2, e};
+    case WindowOption::CC:
+        return {t2, e, t2, e};
+    }
+    return {s, e, s, e};
+}
+
 std::array<bool, WindowBarLabels> GreenWindowLabels(WindowOption option)
 {
     // Upper row: start before T1 / between / after T2; lower row: the finish.

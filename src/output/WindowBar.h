@@ -32,6 +32,15 @@ WindowBarLayout ScaleWindowBarLayout(double lbl11Left, DateSerial scheduleStart,
 // The time-window options, in the order the Show Schedule command tests them.
 enum class WindowOption { All, AA, AB, AC, BB, BC, CC };
 
+// The listing bounds of an option over the horizon S to E cut at T1 and T2: the
+// arguments of FillTDBGrids.
+struct WindowBounds
+{
+    DateSerial startFrom, startTo, finishFrom, finishTo;
+};
+WindowBounds WindowOptionBounds(WindowOption option, DateSerial s, DateSerial e, DateSerial t1,
+                                DateSerial t2);
+
 // Which labels show green for an option (all six for All).
 std::array<bool, WindowBarLabels> GreenWindowLabels(WindowOption option);
 inline const QColor WindowBarGreen{0, 255, 0};

@@ -2,6 +2,10 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "gui/DoubleClick.h"
+#include "gui/GridView.h"
+#include "gui/PickDate.h"
+#include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
@@ -11,8 +15,6 @@
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "shell/GridLayout.h"
-#include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
 #include "shell/mdifrmMain.h"
 
 #include <QGuiApplication>
@@ -41,6 +43,16 @@ QWidget* frmSimOutput::createView()
     auto* v = new SimOutputView;
     ui_ = v;
     connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    connect(v->cmdShowSchedule, &QPushButton::clicked, this, &frmSimOutput::cmdShowSchedule_Click);
+    for (QRadioButton* option : {v->optAll, v->optAA, v->optAB, v->optAC, v->optBB, v->optBC, v->optCC})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                HighlightWindowOption();
+        });
+    onDoubleClick(v->txtT1, [this] { pickPairDate(*ui_->txtT1, *ui_->txtT2, PairEnd::Start, true); });
+    onDoubleClick(v->txtT2, [this] { pickPairDate(*ui_->txtT2, *ui_->txtT1, PairEnd::Finish, true); });
+    onDoubleClick(v->txtSt, [this] { pickPairDate(*ui_->txtSt, *ui_->txtFn, PairEnd::Start, false); });
+    onDoubleClick(v->txtFn, [this] { pickPairDate(*ui_->txtFn, *ui_->txtSt, PairEnd::Finish, false); });
     return v;
 }
 
@@ -63,7 +75,7 @@ void frmSimOutput::onLoaded()
     SetupSummaryGrid(*v.TDBGridSummary, s);
     SetupResourceList(*v.TDBGResourceList, s);
     applySavedLayouts();
-    if (GridColumn* index = v.TDBGResourceList->column(0)) {
+    if (GridColumn* index = v.TDBGResourceList->column(UtilizationColumn::Resource)) {
         index->widthTwips = 300;
         v.TDBGResourceList->applyColumns();
     }
@@ -165,7 +177,8 @@ void frmSimOutput::ShowResourceList()
 {
     load();
     ProgramState& s = state();
-    s.UtilizationTable.sort({GridTable::SortKey{0, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    s.UtilizationTable.sort({GridTable::SortKey{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                                GridTable::Compare::Number}});
     GridView& list = *ui_->TDBGResourceList;
     list.bind(&s.UtilizationTable);
     list.refresh();
@@ -188,20 +201,100 @@ void frmSimOutput::ScaleWindowBar(DateSerial t1, DateSerial t2)
     }
 }
 
-void frmSimOutput::HighlightWindowOption()
+std::optional<WindowOption> frmSimOutput::selectedWindowOption() const
 {
-    load();
+    if (!ui_)
+        return std::nullopt;
     const SimOutputView& v = *ui_;
     const std::pair<QRadioButton*, WindowOption> options[] = {
         {v.optAll, WindowOption::All}, {v.optAA, WindowOption::AA}, {v.optAB, WindowOption::AB},
         {v.optAC, WindowOption::AC},   {v.optBB, WindowOption::BB}, {v.optBC, WindowOption::BC},
         {v.optCC, WindowOption::CC}};
-    std::array<bool, WindowBarLabels> green{};
     for (const auto& [button, option] : options)
-        if (button->isChecked()) {
-            green = GreenWindowLabels(option);
-            break;
-        }
+        if (button->isChecked())
+            return option;
+    return std::nullopt;
+}
+
+void frmSimOutput::cmdShowSchedule_Click()
+{
+    load();
+    ProgramState& s = state();
+    DateSerial t1 = 0, t2 = 0;
+    if (!readBoxDate(ui_->txtT1->text(), t1)) {
+        s.dialogs().messageBox(QStringLiteral("Starting date ") + ui_->txtT1->text() +
+                               QStringLiteral(" is invalid."));
+        return;
+    }
+    if (!readBoxDate(ui_->txtT2->text(), t2)) {
+        s.dialogs().messageBox(QStringLiteral("End date ") + ui_->txtT2->text() +
+                               QStringLiteral(" is invalid."));
+        return;
+    }
+    showScheduleFor(t1, t2);
+}
+
+void frmSimOutput::ShowScheduleUnchecked()
+{
+    load();
+    DateSerial t1 = 0, t2 = 0;
+    if (readBoxDate(ui_->txtT1->text(), t1) && readBoxDate(ui_->txtT2->text(), t2))
+        showScheduleFor(t1, t2);
+}
+
+void frmSimOutput::showScheduleFor(DateSerial t1, DateSerial t2)
+{
+    const ProgramState& s = state();
+    const auto option = selectedWindowOption();
+    if (!option)
+        return;
+    // T1 after T2 is not refused: the listing simply follows the bounds.
+    const WindowBounds b = WindowOptionBounds(*option, s.ScheduleStart, s.atSeconds(s.Makespan), t1, t2);
+    FillTDBGrids(b.startFrom, b.startTo, b.finishFrom, b.finishTo);
+}
+
+void frmSimOutput::pickPairDate(QLineEdit& box, QLineEdit& partner, PairEnd end, bool timeWindow)
+{
+    ProgramState& s = state();
+    const bool isStart = end == PairEnd::Start;
+    const DateSerial scheduleStart = s.ScheduleStart;
+    const DateSerial scheduleEnd = s.atSeconds(s.Makespan);
+    QString text = box.text().trimmed();
+    DateSerial current = 0;
+    if (!readBoxDate(text, current))
+        text = s.showDateTime(isStart ? scheduleStart : scheduleEnd);
+    // A cancelled pick hands back the box's own date, which is then written back anew.
+    DateSerial picked = 0;
+    if (!readBoxDate(PickDate(s, text).text, picked))
+        return;
+    DateSerial other = 0;
+    if (!readBoxDate(partner.text(), other)) {
+        s.dialogs().messageBox(isStart ? QStringLiteral("End time is not correct.")
+                                       : QStringLiteral("Start time is not correct."));
+        return;
+    }
+    const DateSerial t1 = isStart ? picked : other;
+    const DateSerial t2 = isStart ? other : picked;
+    bool proper = secondsAfter(t1, t2) >= 0;
+    if (timeWindow) // the time window also keeps inside the schedule
+        proper =
+            proper && (isStart ? secondsAfter(scheduleStart, t1) >= 0 : secondsAfter(t2, scheduleEnd) >= 0);
+    if (!proper) {
+        s.dialogs().messageBox(QStringLiteral("Error: Selected time interval is not proper."));
+        return;
+    }
+    box.setText(s.showDateTime(picked));
+    if (timeWindow)
+        ScaleWindowBar(t1, t2);
+}
+
+void frmSimOutput::HighlightWindowOption()
+{
+    load();
+    const SimOutputView& v = *ui_;
+    std::array<bool, WindowBarLabels> green{};
+    if (const auto option = selectedWindowOption())
+        green = GreenWindowLabels(*option);
     for (size_t i = 0; i < v.barLabels.size(); ++i) {
         QLabel* l = v.barLabels[i];
         QPalette p = l->palette();

@@ -4,14 +4,19 @@
 // tables stay program-wide after the window closes.
 #include "common/DateTime.h"
 #include "common/GridTable.h"
+#include "common/TableColumns.h"
 #include "gui/WindowController.h"
+
+#include "output/SimOutputView.h"
+#include "output/WindowBar.h"
 
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class GridView;
-#include "output/SimOutputView.h"
+class QLineEdit;
 
 class frmSimOutput : public WindowController
 {
@@ -31,6 +36,14 @@ public:
     bool ComputeResourceHours();
     // Puts the resource list in resource order and shows it.
     void ShowResourceList();
+    // "&Show Schedule": refills both tables for the selected time-window option once
+    // txtT1 and txtT2 read as dates ("Starting date ... is invalid." otherwise).
+    void cmdShowSchedule_Click();
+    // The same refill without the checks: a box that is no date ends it silently.
+    void ShowScheduleUnchecked();
+    // The first selected time-window option in the order All, AA ... CC.
+    std::optional<WindowOption> selectedWindowOption() const;
+
     // Sizes the six labels of the window bar for the cuts T1 and T2.
     void ScaleWindowBar(DateSerial t1, DateSerial t2);
     // Colours the window bar for the selected time-window option.
@@ -60,10 +73,16 @@ private:
     // The box format of the window's start and end: four-digit years.
     QString boxDateTime(DateSerial t) const;
     bool readBoxDate(const QString& text, DateSerial& out) const;
+    void showScheduleFor(DateSerial t1, DateSerial t2);
+    // A double click on one box of a start/finish pair (txtT1/txtT2, txtSt/txtFn):
+    // picks its date and takes it when the pair stays in order; the time-window
+    // boxes also keep inside the schedule and rescale the bar.
+    enum class PairEnd { Start, Finish };
+    void pickPairDate(QLineEdit& box, QLineEdit& partner, PairEnd end, bool timeWindow);
 
     QPointer<SimOutputView> ui_;
     std::vector<std::uint8_t> jobSelection_{0};
     std::vector<std::uint8_t> resourceSelection_{0};
     // One resource's summarised schedule shows here until a resource is chosen.
-    GridTable workerSchedule_{0, 11};
+    GridTable workerSchedule_{0, ResourceScheduleColumn::Count};
 };

@@ -1,9 +1,8 @@
 #include "shell/JobGridSort.h"
 
-namespace {
-constexpr int SelectColumn = 3;
-constexpr int PriorityColumn = 4;
+#include "common/TableColumns.h"
 
+namespace {
 GridTable::Order orderOf(int order)
 {
     return order == 1 ? GridTable::Order::Descending : GridTable::Order::Ascending;
@@ -25,28 +24,29 @@ GridTable::Compare compareForCode(int code)
 
 int jobColumnCompareCode(int column)
 {
+    using namespace JobColumn;
     switch (column) {
-    case 1:
-    case 2:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
+    case Name:
+    case Id:
+    case FinishTime:
+    case Customer:
+    case PartNumber:
+    case PartDescription:
         return 9;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-    case 18:
+    case Priority:
+    case PenaltyOld:
+    case Qty:
+    case Seq:
+    case SalesOrder:
         return 8;
-    case 3:
-    case 5:
-    case 10:
+    case Select:
+    case Penalty:
+    case DemandRate:
         return 6;
-    case 7:
-    case 8:
-    case 12:
-    case 13:
+    case ReleaseDate:
+    case DueDate:
+    case Splits:
+    case StartTime:
         return 4;
     default:
         return 0;
@@ -56,13 +56,13 @@ int jobColumnCompareCode(int column)
 bool sortJobTableByHeader(GridTable& jobs, int column, int order, bool dayFirst)
 {
     const int code = jobColumnCompareCode(column);
-    if (code == 0 || column >= jobs.columnCount() || SelectColumn >= jobs.columnCount())
+    if (code == 0 || column >= jobs.columnCount() || JobColumn::Select >= jobs.columnCount())
         return false;
-    if (column == SelectColumn) {
-        jobs.sort({{SelectColumn, orderOf(order), compareForCode(6)}}, dayFirst);
+    if (column == JobColumn::Select) {
+        jobs.sort({{JobColumn::Select, orderOf(order), compareForCode(6)}}, dayFirst);
         return true;
     }
-    jobs.sort({{SelectColumn, GridTable::Order::Ascending, compareForCode(6)},
+    jobs.sort({{JobColumn::Select, GridTable::Order::Ascending, compareForCode(6)},
                {column, orderOf(order), compareForCode(code)}},
               dayFirst);
     return true;
@@ -70,9 +70,9 @@ bool sortJobTableByHeader(GridTable& jobs, int column, int order, bool dayFirst)
 
 void sortJobTableByPriority(GridTable& jobs, bool dayFirst)
 {
-    if (PriorityColumn >= jobs.columnCount())
+    if (JobColumn::Priority >= jobs.columnCount())
         return;
-    jobs.sort({{SelectColumn, GridTable::Order::Ascending, compareForCode(6)},
-               {PriorityColumn, GridTable::Order::Ascending, compareForCode(8)}},
+    jobs.sort({{JobColumn::Select, GridTable::Order::Ascending, compareForCode(6)},
+               {JobColumn::Priority, GridTable::Order::Ascending, compareForCode(8)}},
               dayFirst);
 }

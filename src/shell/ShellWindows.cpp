@@ -2,6 +2,7 @@
 
 #include "gui/WindowRegistry.h"
 #include "shell/frmAbout.h"
+#include "shell/frmCalendar.h"
 #include "shell/frmErrorReport.h"
 #include "shell/frmFileInput.h"
 #include "shell/frmPartImage.h"
@@ -18,4 +19,5 @@ void registerShellWindows(WindowRegistry& registry, ProgramState& state, const S
     registry.add(std::make_unique<frmReadme>(state, registry));
     registry.add(std::make_unique<frmPartImage>(state, registry));
     registry.add(std::make_unique<frmTreeView>(state, registry));
+    registry.add(std::make_unique<frmCalendar>(state, registry));
 }

@@ -1,15 +1,16 @@
 #include "shell/frmFileInput.h"
 
+#include "commands/ScheduleCommand.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
-#include "commands/ScheduleCommand.h"
-#include "shell/GridLayout.h"
+#include "gui/DoubleClick.h"
 #include "gui/GridView.h"
+#include "gui/PickDate.h"
+#include "gui/WindowRegistry.h"
+#include "shell/GridLayout.h"
 #include "shell/JobGridSort.h"
 #include "shell/OperationRows.h"
 #include "shell/frmPartImage.h"
-#include "gui/PickDate.h"
-#include "gui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -22,19 +23,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int JobColumns = 20;
-constexpr int OperationColumns = 14;
-constexpr int ReleaseDateColumn = 7;
-constexpr int DueDateColumn = 8;
-constexpr int PartNumberColumn = 16;
-constexpr int WorkOrderIdColumn = 2;
-
-const char* const JobCaptions[JobColumns] = {
+const char* const JobCaptions[JobColumn::Count] = {
     "Row Index",       "WO Name",     "Work Order ID",    "Select",      "Priority",
     "Penalty",         "Penalty Old", "Release Date",     "Due Date",    "Qty",
     "Demand Rate /Hr", "Seq",         "Splits",           "Start Time",  "Finish Time",
     "Customer Name",   "Part Number", "Part Description", "Saler Order", "Revenue"};
-const char* const OperationCaptions[OperationColumns] = {
+const char* const OperationCaptions[OperationColumn::Count] = {
     "Work Order ID", "Task Num", "Task Desc",  "Setup Time", "Cycle Time", "Qty for Setup", "Predecessors",
     "Ext Preced",    "ResRqmt",  "Batch Size", "Batch Type", "ES Time",    "Same Resource", "Init RTN"};
 
@@ -57,28 +51,6 @@ QCheckBox* namedCheckBox(QWidget* parent, const char* name, const QString& capti
     return c;
 }
 
-// Reports double clicks on the start-time box.
-class DoubleClickFilter : public QObject
-{
-public:
-    DoubleClickFilter(QObject* parent, std::function<void()> handler)
-        : QObject(parent), handler_(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            handler_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
 } // namespace
 
 class FileInputView : public QWidget
@@ -187,8 +159,7 @@ QWidget* frmFileInput::createView()
     v->operations->setDeleteGuard([this](int row) { return operationRowDeleting(row); });
 
     connect(v->txtStartTime, &QLineEdit::textChanged, this, &frmFileInput::startTimeChanged);
-    v->txtStartTime->installEventFilter(
-        new DoubleClickFilter(v->txtStartTime, [this] { startTimeDoubleClicked(); }));
+    onDoubleClick(v->txtStartTime, [this] { startTimeDoubleClicked(); });
     connect(v->chkDueDatePriority, &QCheckBox::toggled, this,
             [&s](bool on) { s.DueDatePriorityChecked = on; });
     connect(v->chkRandomTimes, &QCheckBox::toggled, this, [&s](bool on) { s.RandomTimesChecked = on; });
@@ -242,13 +213,13 @@ void frmFileInput::onLoaded()
 void frmFileInput::createInputTables()
 {
     ProgramState& s = state();
-    s.ResourceTable = GridTable(0, 13);
-    s.GroupScheduleTable = GridTable(0, GroupScheduleColumns);
-    s.JobTable = GridTable(1, JobColumns);
-    s.PrevPlanCompletionTable = GridTable(0, 4);
-    s.OperationTable = GridTable(1, OperationColumns);
-    s.JobLinkTable = GridTable(0, 2);
-    s.JobDateOverrideTable = GridTable(0, 3);
+    s.ResourceTable = GridTable(0, ResourceColumn::Count);
+    s.GroupScheduleTable = GridTable(0, GroupScheduleColumn::Count);
+    s.JobTable = GridTable(1, JobColumn::Count);
+    s.PrevPlanCompletionTable = GridTable(0, PrevPlanCompletionColumn::Count);
+    s.OperationTable = GridTable(1, OperationColumn::Count);
+    s.JobLinkTable = GridTable(0, JobLinkColumn::Count);
+    s.JobDateOverrideTable = GridTable(0, JobDateOverrideColumn::Count);
     s.JobOpRowEnds = {0};
 }
 
@@ -256,36 +227,39 @@ void frmFileInput::setGridColumns()
 {
     GridView& jobs = *ui_->jobs;
     jobs.gridModel().bind(&state().JobTable);
-    for (int c = 0; c < JobColumns; ++c) {
+    for (int c = 0; c < JobColumn::Count; ++c) {
         GridColumn* col = jobs.column(c);
         *col = GridColumn{};
         col->caption = QString::fromLatin1(JobCaptions[c]);
     }
-    for (int c : {ReleaseDateColumn, DueDateColumn, 13, 14})
+    namespace Job = JobColumn;
+    for (int c : {Job::ReleaseDate, Job::DueDate, Job::StartTime, Job::FinishTime})
         jobs.column(c)->widthTwips = 2100;
-    for (int c : {15, 16, 17})
+    for (int c : {Job::Customer, Job::PartNumber, Job::PartDescription})
         jobs.column(c)->widthTwips = 1900;
-    for (int c : {0, 1}) {
+    for (int c : {Job::RowIndex, Job::Name}) {
         jobs.column(c)->hidden = true;
         jobs.column(c)->widthTwips = 0;
     }
-    jobs.column(WorkOrderIdColumn)->locked = true;
-    for (int c : {ReleaseDateColumn, DueDateColumn, PartNumberColumn})
+    jobs.column(Job::Id)->locked = true;
+    for (int c : {Job::ReleaseDate, Job::DueDate, Job::PartNumber})
         jobs.column(c)->button = true;
-    for (int c : {5, 6, 10, 11, 12, 13, 14})
+    for (int c : {Job::Penalty, Job::PenaltyOld, Job::DemandRate, Job::Seq, Job::Splits, Job::StartTime,
+                  Job::FinishTime})
         jobs.column(c)->hidden = true;
 
     GridView& ops = *ui_->operations;
     ops.gridModel().bind(&state().OperationTable);
-    for (int c = 0; c < OperationColumns; ++c) {
+    for (int c = 0; c < OperationColumn::Count; ++c) {
         GridColumn* col = ops.column(c);
         *col = GridColumn{};
         col->caption = QString::fromLatin1(OperationCaptions[c]);
     }
-    ops.column(2)->widthTwips = 2200;
-    for (int c : {0, 1, 13})
+    namespace Op = OperationColumn;
+    ops.column(Op::TaskDesc)->widthTwips = 2200;
+    for (int c : {Op::JobId, Op::TaskNum, Op::InitRtn})
         ops.column(c)->locked = true;
-    for (int c : {6, 7, 11})
+    for (int c : {Op::Predecessors, Op::ExtPreced, Op::ESTime})
         ops.column(c)->hidden = true;
     jobs.gridModel().setEvenRowColor(QColor(0xF0, 0xF0, 0xF0));
     ops.gridModel().setEvenRowColor(QColor(0xF0, 0xF0, 0xF0));
@@ -382,7 +356,7 @@ bool frmFileInput::queryUnload()
     if (s.MainFormClosed)
         return true;
     if (!s.dialogs().askYesNo(QStringLiteral("Do you want to close this window?"),
-                         QStringLiteral("Closing Input Window")))
+                              QStringLiteral("Closing Input Window")))
         return false;
     s.InputCollected = TruthFalse;
     return true;
@@ -441,9 +415,9 @@ void frmFileInput::jobHeaderClicked(int column)
 int frmFileInput::rowIndexOf(int row) const
 {
     const GridTable& jobs = state().JobTable;
-    if (!jobs.inBounds(row, 0) || !readsAsNumber(jobs.value(row, 0)))
+    if (!jobs.inBounds(row, JobColumn::RowIndex) || !readsAsNumber(jobs.value(row, JobColumn::RowIndex)))
         return 0;
-    const double v = leadingNumber(jobs.value(row, 0));
+    const double v = leadingNumber(jobs.value(row, JobColumn::RowIndex));
     if (v < 1 || v > 1e9)
         return 0;
     return int(v);
@@ -462,9 +436,9 @@ void frmFileInput::jobRowChanged(int row)
 
 void frmFileInput::jobCellButton(int row, int column)
 {
-    if (column == ReleaseDateColumn || column == DueDateColumn)
+    if (column == JobColumn::ReleaseDate || column == JobColumn::DueDate)
         pickCellDate(row, column);
-    else if (column == PartNumberColumn)
+    else if (column == JobColumn::PartNumber)
         openPartDocument(row, column);
 }
 
@@ -534,12 +508,12 @@ void frmFileInput::locateJob()
     // Row Index, or 1 when nothing was chosen.
     QStringList ids;
     for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        ids << s.JobTable.text(r, WorkOrderIdColumn);
+        ids << s.JobTable.text(r, JobColumn::Id);
     std::sort(ids.begin(), ids.end());
     int selected = 1;
     if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids)) {
         for (int r = 0; r < s.JobTable.rowCount(); ++r)
-            if (s.JobTable.text(r, WorkOrderIdColumn) == *chosen) {
+            if (s.JobTable.text(r, JobColumn::Id) == *chosen) {
                 selected = rowIndexOf(r);
                 break;
             }

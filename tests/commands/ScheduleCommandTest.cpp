@@ -1,7 +1,6 @@
 // The Schedule command without its window, over a small shop loaded from its database.
 #include "commands/ScheduleCommand.h"
 #include "commands/OpenInputCommand.h"
-#include "common/InputColumns.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputLoad.h"
@@ -85,24 +84,24 @@ TEST_F(ScheduleCommandTest, SchedulesTheSelectedWorkOrdersAndOpensTheOutput)
 
 TEST_F(ScheduleCommandTest, RebuildsTheResourceListsForTheRun)
 {
-    s.WorkerLocateTable = GridTable(7, 3);
+    s.WorkerLocateTable = GridTable(7, WorkerLocateColumn::Count);
     ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
     const int n = s.ResourceTable.rowCount();
     ASSERT_EQ(n, 2);
     ASSERT_EQ(s.WorkerLocateTable.rowCount(), n);
     ASSERT_EQ(s.UtilizationTable.rowCount(), n);
-    EXPECT_EQ(s.UtilizationTable.columnCount(), 8);
+    EXPECT_EQ(s.UtilizationTable.columnCount(), UtilizationColumn::Count);
     for (int r = 0; r < n; ++r) {
         const QString id = s.ResourceTable.text(r, ResourceColumn::Id);
         const QString name = s.ResourceTable.text(r, ResourceColumn::Name);
-        EXPECT_EQ(s.WorkerLocateTable.text(r, 0), QString::number(r + 1));
-        EXPECT_EQ(s.WorkerLocateTable.text(r, 1), id);
-        EXPECT_EQ(s.WorkerLocateTable.text(r, 2), name);
-        EXPECT_EQ(s.UtilizationTable.number(r, 0), r + 1);
-        EXPECT_EQ(s.UtilizationTable.number(r, 1), r + 1);
-        EXPECT_EQ(s.UtilizationTable.number(r, 2), 0);
-        EXPECT_EQ(s.UtilizationTable.text(r, 3), id);
-        EXPECT_EQ(s.UtilizationTable.text(r, 4), name);
+        EXPECT_EQ(s.WorkerLocateTable.text(r, WorkerLocateColumn::Row), QString::number(r + 1));
+        EXPECT_EQ(s.WorkerLocateTable.text(r, WorkerLocateColumn::ResourceId), id);
+        EXPECT_EQ(s.WorkerLocateTable.text(r, WorkerLocateColumn::Name), name);
+        EXPECT_EQ(s.UtilizationTable.number(r, UtilizationColumn::Resource), r + 1);
+        EXPECT_EQ(s.UtilizationTable.number(r, UtilizationColumn::Row), r + 1);
+        EXPECT_EQ(s.UtilizationTable.number(r, UtilizationColumn::Select), 0);
+        EXPECT_EQ(s.UtilizationTable.text(r, UtilizationColumn::ResourceId), id);
+        EXPECT_EQ(s.UtilizationTable.text(r, UtilizationColumn::Name), name);
     }
     EXPECT_EQ(s.MachineListTable.columnCount(), 8);
     EXPECT_EQ(s.MachineListTable.rowCount(), 0);
@@ -125,7 +124,7 @@ TEST_F(ScheduleCommandTest, RefusesWithoutInputJobsOrStartTime)
     const std::vector<Case> cases{
         {"no input, rows on screen", [](ProgramState& p) { p.InputCollected = TruthFalse; },
          ScheduleCommandResult::NoInput, QStringLiteral("No valid input for scheduling")},
-        {"no work orders", [](ProgramState& p) { p.JobTable = GridTable(0, 20); },
+        {"no work orders", [](ProgramState& p) { p.JobTable = GridTable(0, JobColumn::Count); },
          ScheduleCommandResult::NoJobs, QStringLiteral("No jobs to be scheduled")},
         {"start is no date", [](ProgramState& p) { p.StartTimeText = QStringLiteral("13/45/27 25:00"); },
          ScheduleCommandResult::BadStartTime,
@@ -269,9 +268,9 @@ TEST_F(ScheduleCommandTest, TheDispatchOrderNumbersSeqAndMayReprioritise)
         s.DueDatePriorityChecked = c.byDueDate;
         s.bytRepriorityByDD = std::uint8_t(c.reprioritise);
         ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
-        EXPECT_EQ(column(2), c.ids);
-        EXPECT_EQ(column(11), (QStringList{"1", "2", "3", "4", "5"}));
-        EXPECT_EQ(column(4), c.priorities);
+        EXPECT_EQ(column(JobColumn::Id), c.ids);
+        EXPECT_EQ(column(JobColumn::Seq), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(column(JobColumn::Priority), c.priorities);
         // The job records follow the rows: the dispatch order is the record order.
         for (int j = 1; j <= s.JobCount; ++j)
             EXPECT_EQ(s.JobRecords[j].JobID, c.ids[j - 1]);
@@ -284,10 +283,10 @@ TEST(SetJobSequence, RefreshesTheGridEvenWithoutASeqColumn)
     FakeUi ui;
     ui.attachTo(s);
     s.JobTable = GridTable(2, 5);
-    s.JobTable.setValue(0, 2, QStringLiteral("B"));
-    s.JobTable.setValue(1, 2, QStringLiteral("A"));
+    s.JobTable.setValue(0, JobColumn::Id, QStringLiteral("B"));
+    s.JobTable.setValue(1, JobColumn::Id, QStringLiteral("A"));
     SetJobSequence(s);
-    EXPECT_EQ(s.JobTable.text(0, 2), QStringLiteral("B"));
+    EXPECT_EQ(s.JobTable.text(0, JobColumn::Id), QStringLiteral("B"));
     EXPECT_EQ(ui.windowCalls, QStringList{QStringLiteral("frmFileInput.RefreshJobGrid(0)")});
 }
 

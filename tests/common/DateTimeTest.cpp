@@ -42,6 +42,34 @@ TEST(DateTime, FormatsAndParsesBothOrders)
     EXPECT_EQ(parseDateTime(QStringLiteral("01/01/24 12:30 PM"), false), at(2024, 1, 1, 12, 30));
 }
 
+TEST(DateTime, FormattedTextsFollowTheRoundedCalendarTime)
+{
+    // Steps of 0.37 days and 0.7 seconds walk through every hour, both halves of the day
+    // and instants that round up to the next minute or day.
+    for (DateSerial t = at(1999, 12, 30, 23, 59, 59) + 0.6 / 86400.0; t < at(2031, 1, 2);
+         t += 0.37 + 0.7 / 86400.0) {
+        const QDateTime dt = fromSerial(t);
+        const QString month = dt.toString(QStringLiteral("MM/dd/yy"));
+        const QString day = dt.toString(QStringLiteral("dd/MM/yy"));
+        const QString time = dt.toString(QStringLiteral("hh:mm AP"));
+        ASSERT_EQ(formatDateTime(t, false), u' ' + month + u' ' + time + u' ') << t;
+        ASSERT_EQ(formatDateTime(t, true), u' ' + day + u' ' + time + u' ') << t;
+        ASSERT_EQ(formatDate(t, false), month) << t;
+        ASSERT_EQ(formatTimeOfDay(t), time) << t;
+        ASSERT_EQ(serialDate(t), dt.date()) << t;
+    }
+TEST(DateTime, ShownDayAndTimesRoundToTheSecond)
+{
+    const DateSerial midnight = at(2024, 3, 9);
+    EXPECT_EQ(shownDay(at(2024, 3, 8, 23, 59)), at(2024, 3, 8));
+    EXPECT_EQ(shownDay(midnight), midnight);
+    const DateSerial justBefore = midnight - 0.2 / 86400; // shows as the next day
+    EXPECT_EQ(shownDay(justBefore), midnight);
+    EXPECT_EQ(formatDateTime(justBefore, false), QStringLiteral(" 03/09/24 12:00 AM "));
+    EXPECT_EQ(formatDateTime(at(2005, 11, 30, 23, 59), false), QStringLiteral(" 11/30/05 11:59 PM "));
+    EXPECT_EQ(formatDateTime(at(1999, 1, 2, 10, 5), true), QStringLiteral(" 02/01/99 10:05 AM "));
+}
+
 TEST(DateTime, ParserRules)
 {
     struct Case

@@ -36,22 +36,22 @@ TEST(ProductionPlan, RecordedRowsReadAsTheGridTheyWouldHaveBeen)
     const GridTable& a = recorded;
     const GridTable& b = live;
     ASSERT_EQ(a.rowCount(), 4);
-    ASSERT_EQ(a.columnCount(), 9);
+    ASSERT_EQ(a.columnCount(), ProductionPlanColumn::Count);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 9; ++c)
+        for (int c = 0; c < ProductionPlanColumn::Count; ++c)
             EXPECT_EQ(a.value(r, c), b.value(r, c)) << r << "," << c;
     const double totals[] = {12, 12, 6, 1};
     for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(a.number(r, 0), r + 1);
-        EXPECT_EQ(a.number(r, 4), totals[r]);
+        EXPECT_EQ(a.number(r, ProductionPlanColumn::Row), r + 1);
+        EXPECT_EQ(a.number(r, ProductionPlanColumn::Total), totals[r]);
     }
-    EXPECT_EQ(a.text(0, 8), QStringLiteral("04/03/26"));
+    EXPECT_EQ(a.text(0, ProductionPlanColumn::FinishDate), QStringLiteral("04/03/26"));
 
     // Rows recorded after the grid was read show in it at once.
     recorded.append(row(4, 2, 1, 3, 500));
     EXPECT_EQ(a.rowCount(), 5);
-    EXPECT_EQ(a.number(4, 0), 5);
-    EXPECT_EQ(a.number(4, 4), 0);
+    EXPECT_EQ(a.number(4, ProductionPlanColumn::Row), 5);
+    EXPECT_EQ(a.number(4, ProductionPlanColumn::Total), 0);
 }
 
 TEST(ProductionPlan, AFreshTableDropsTheRowsAndRecordsAgain)
@@ -59,12 +59,12 @@ TEST(ProductionPlan, AFreshTableDropsTheRowsAndRecordsAgain)
     ProductionPlan plan;
     plan.append(row(1, 1, 1, 1, 10));
     (void)plan.grid();
-    plan.redim(0, ProductionPlan::Columns, false);
+    plan.redim(0, ProductionPlanColumn::Count, false);
     EXPECT_TRUE(plan.isEmpty());
     plan.append(row(1, 1, 1, 2, 20));
     ASSERT_EQ(plan.rowCount(), 1);
-    EXPECT_EQ(plan.number(0, 7), 2);
-    EXPECT_EQ(plan.number(0, 0), 1);
+    EXPECT_EQ(plan.number(0, ProductionPlanColumn::Units), 2);
+    EXPECT_EQ(plan.number(0, ProductionPlanColumn::Row), 1);
 }
 
 } // namespace

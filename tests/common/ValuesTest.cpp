@@ -72,6 +72,9 @@ TEST(Values, NumberPictures)
         {-1.5, "0.0", "-1.5"},
         {1234567, "#,##0", "1,234,567"},
         {0.004, "0.00", "0.00"},
+        {-0.004, "0.00", "0.00"}, // rounds to zero: no sign
+        {-0.5, "####.00", "-.50"},
+        {-100.25, "#####00.00", "-100.25"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumber(c.v, QString::fromUtf8(c.picture)), QString::fromUtf8(c.expected))

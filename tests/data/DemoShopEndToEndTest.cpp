@@ -1,5 +1,5 @@
-#include "common/ProgramState.h"
 #include "commands/ScheduleCommand.h"
+#include "common/ProgramState.h"
 #include "support/DemoShop.h"
 #include "support/FakeUi.h"
 
@@ -35,7 +35,7 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
         << ui.messageTexts().join(u'|').toStdString();
     int selected = 0;
     for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        selected += cellIsTrue(s.JobTable.value(r, 3)) ? 1 : 0;
+        selected += cellIsTrue(s.JobTable.value(r, JobColumn::Select)) ? 1 : 0;
     ASSERT_EQ(s.JobCount, selected);
     for (int j = 1; j <= s.JobCount; ++j) {
         const JobRecord& job = s.JobRecords[j];

@@ -29,17 +29,18 @@ TEST_F(WorkOrders, LoadInIdOrderWithTheirOperationRows)
     addTask(QStringLiteral("W9"), 10); // no work order: not loaded
     ASSERT_TRUE(load());
     EXPECT_EQ(s.InputCollected, TruthTrue);
-    EXPECT_EQ(column(s.JobTable, 2), (QStringList{"W1", "W2"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::Id), (QStringList{"W1", "W2"}));
     EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 3, 5}));
-    EXPECT_EQ(column(s.OperationTable, 0), (QStringList{"W1", "W1", "W1", "W2", "W2"}));
-    EXPECT_EQ(column(s.OperationTable, 1), (QStringList{"10", "20", "30", "10", "20"}));
-    EXPECT_EQ(column(s.JobLocateTable, 1), (QStringList{"W1", "W2"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::JobId), (QStringList{"W1", "W1", "W1", "W2", "W2"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::TaskNum),
+              (QStringList{"10", "20", "30", "10", "20"}));
+    EXPECT_EQ(column(s.JobLocateTable, JobLocateColumn::WorkOrderId), (QStringList{"W1", "W2"}));
     EXPECT_EQ(s.JobStartDateTable.rowCount(), 2);
     EXPECT_EQ(s.JobRecords.size(), 3u);
     EXPECT_EQ(s.JobRecords[2].RowIndex, 2);
     EXPECT_EQ(s.HasRevenueColumn, TruthTrue);
-    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 250.5);
-    EXPECT_TRUE(readsAsDate(s.JobTable.value(0, 7), false));
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Revenue), 250.5);
+    EXPECT_TRUE(readsAsDate(s.JobTable.value(0, JobColumn::ReleaseDate), false));
     EXPECT_EQ(ui.controlVisible.value(QStringLiteral("frmFileInput.lblWait")), false);
 }
 
@@ -51,19 +52,19 @@ TEST_F(WorkOrders, NullFieldsTakeTheirDefaults)
     db.insert(QStringLiteral("TASKS"), {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")},
               {QStringLiteral("W1"), 1});
     ASSERT_TRUE(load());
-    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 4), 1); // priority
-    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 5), 0); // penalty
-    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 9), 1); // qty
-    EXPECT_TRUE(s.JobTable.value(0, 7).isNull());
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Priority), 1);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Penalty), 0);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Qty), 1);
+    EXPECT_TRUE(s.JobTable.value(0, JobColumn::ReleaseDate).isNull());
     // A date that is no date is read as none, and named.
     EXPECT_EQ(ui.messageTexts().value(0),
               QStringLiteral("Warning: these dates are no dates; the work orders are read without "
                              "them:\r\nWork order W1, Release_Date: \"next week\""));
-    EXPECT_EQ(s.JobTable.value(0, 15), QVariant(QString()));
-    EXPECT_EQ(s.OperationTable.value(0, 2), QVariant(QString()));
-    EXPECT_TRUE(s.OperationTable.value(0, 4).isNull()); // cycle time
-    EXPECT_DOUBLE_EQ(s.OperationTable.number(0, 9), 1); // batch size
-    EXPECT_FALSE(cellIsTrue(s.OperationTable.value(0, 12)));
+    EXPECT_EQ(s.JobTable.value(0, JobColumn::Customer), QVariant(QString()));
+    EXPECT_EQ(s.OperationTable.value(0, OperationColumn::TaskDesc), QVariant(QString()));
+    EXPECT_TRUE(s.OperationTable.value(0, OperationColumn::CycleTime).isNull());
+    EXPECT_DOUBLE_EQ(s.OperationTable.number(0, OperationColumn::BatchSize), 1);
+    EXPECT_FALSE(cellIsTrue(s.OperationTable.value(0, OperationColumn::SameResource)));
 }
 
 TEST_F(WorkOrders, RevenueIsOptionalButSalesOrderIsNot)
@@ -80,7 +81,7 @@ TEST_F(WorkOrders, RevenueIsOptionalButSalesOrderIsNot)
         if (dropped == QLatin1String("Revenue")) {
             ASSERT_TRUE(loaded);
             EXPECT_EQ(s.HasRevenueColumn, TruthFalse);
-            EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 0);
+            EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Revenue), 0);
         } else {
             EXPECT_FALSE(loaded);
             EXPECT_EQ(ui.messageTexts(), QStringList{TakeInputFailed});

@@ -16,10 +16,11 @@ TEST_F(Resources, EqualSequenceNumbersComeOutInDescendingIdOrder)
     addResource(QStringLiteral("R3"), 1, QVariant());
     addResource(QStringLiteral("R0"), 2);
     ASSERT_TRUE(load());
-    EXPECT_EQ(column(s.ResourceTable, 2), (QStringList{"R3", "R2", "R1", "R0"}));
-    EXPECT_EQ(column(s.ResourceTable, 0), (QStringList{"3", "2", "1", "4"}));
-    EXPECT_EQ(column(s.WorkerLocateTable, 1), (QStringList{"R1", "R2", "R3", "R0"}));
-    EXPECT_DOUBLE_EQ(s.ResourceTable.number(0, 7), 1); // Null capacity
+    EXPECT_EQ(column(s.ResourceTable, ResourceColumn::Id), (QStringList{"R3", "R2", "R1", "R0"}));
+    EXPECT_EQ(column(s.ResourceTable, ResourceColumn::Row), (QStringList{"3", "2", "1", "4"}));
+    EXPECT_EQ(column(s.WorkerLocateTable, WorkerLocateColumn::ResourceId),
+              (QStringList{"R1", "R2", "R3", "R0"}));
+    EXPECT_DOUBLE_EQ(s.ResourceTable.number(0, ResourceColumn::Capacity), 1); // Null capacity
     EXPECT_EQ(s.ResourceCount, 4);
     EXPECT_EQ(s.ResourceRecords[1].ResID, QStringLiteral("R3"));
     EXPECT_EQ(s.ResourcesHaveBottleneck, TruthTrue);
@@ -65,12 +66,13 @@ TEST_F(Resources, GroupsAndMappingSkipIncompleteRowsAndTheLoadGoesOnWithoutMappi
     ui.messages.clear();
     ASSERT_TRUE(load());
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(column(s.GroupTable, 2), QStringList{"G1"});
+    EXPECT_EQ(column(s.GroupTable, GroupColumn::Id), QStringList{"G1"});
     ASSERT_EQ(s.ResourceGroupTable.rowCount(), 2);
     EXPECT_EQ(s.GroupRecords[1].GroupID, QStringLiteral("G1"));
-    const int m1 = s.ResourceGroupTable.text(0, 1) == QLatin1String("M1") ? 0 : 1;
-    EXPECT_EQ(s.ResourceGroupTable.text(m1, 1), QStringLiteral("M1"));
-    EXPECT_DOUBLE_EQ(s.ResourceGroupTable.number(m1, 3), 0); // -2 becomes 0
+    const int m1 =
+        s.ResourceGroupTable.text(0, ResourceGroupColumn::ResourceId) == QLatin1String("M1") ? 0 : 1;
+    EXPECT_EQ(s.ResourceGroupTable.text(m1, ResourceGroupColumn::ResourceId), QStringLiteral("M1"));
+    EXPECT_DOUBLE_EQ(s.ResourceGroupTable.number(m1, ResourceGroupColumn::Pref), 0); // -2 becomes 0
 }
 
 // A resource whose ID is also a group's takes that group's operations (resource before
@@ -243,11 +245,11 @@ TEST_F(Exceptions, PatternsFollowTheirResourcesWhenTheTableIsResorted)
     addWorkerPattern(db, QStringLiteral("A"), {"R2"}, {Week});
     ASSERT_TRUE(load());
     const int before = s.ExceptionPatterns[1].PatternResources[1];
-    EXPECT_EQ(s.ResourceTable.text(before - 1, 2), QStringLiteral("R2"));
-    s.ResourceTable.sort({{2, GridTable::Order::Descending, GridTable::Compare::Text}});
+    EXPECT_EQ(s.ResourceTable.text(before - 1, ResourceColumn::Id), QStringLiteral("R2"));
+    s.ResourceTable.sort({{ResourceColumn::Id, GridTable::Order::Descending, GridTable::Compare::Text}});
     ResolvePatternResources(s);
     const int after = s.ExceptionPatterns[1].PatternResources[1];
-    EXPECT_EQ(s.ResourceTable.text(after - 1, 2), QStringLiteral("R2"));
+    EXPECT_EQ(s.ResourceTable.text(after - 1, ResourceColumn::Id), QStringLiteral("R2"));
     EXPECT_NE(after, before);
     EXPECT_EQ(pool(), (std::vector<int>{4, 1, 2, 3, 5}));
 }

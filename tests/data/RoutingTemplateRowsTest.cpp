@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace RoutingColumn;
+using namespace OperationColumn;
 
 QString s_(const char* t)
 {
@@ -49,7 +49,7 @@ TEST_F(TemplateRowsTest, ReplacesOnlyTheNamedTemplatesRows)
     g.setValue(0, CycleTime, s_("0.25"));
     g.setValue(0, QtyForSetup, 2);
     g.setValue(0, Predecessors, s_("  5  "));
-    g.setValue(0, ResRqmts, s_(" M1, M2;2 "));
+    g.setValue(0, ResRqmt, s_(" M1, M2;2 "));
     g.setValue(0, BatchSize, 4);
     g.setValue(0, BatchType, 1);
     g.setValue(0, ESTime, s_("03/08/24"));
@@ -74,7 +74,7 @@ TEST_F(TemplateRowsTest, ReplacesOnlyTheNamedTemplatesRows)
     EXPECT_TRUE(f(0, "ESTime").isNull()) << "earliest starts are not kept in templates";
     EXPECT_EQ(f(0, "SameResource").toInt(), -1) << "a ticked truth value counts as set";
     EXPECT_EQ(g.text(0, Predecessors), s_("5")) << "trimmed in the grid as well";
-    EXPECT_EQ(g.text(0, ResRqmts), s_("M1, M2;2"));
+    EXPECT_EQ(g.text(0, ResRqmt), s_("M1, M2;2"));
 
     // The second row: unset fields keep the table's defaults (Null), times 0.
     EXPECT_TRUE(f(1, "Task_Description").isNull());

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace RoutingColumn;
+using namespace OperationColumn;
 
 struct Row
 {

@@ -174,7 +174,7 @@ TEST_F(ScheduleExportTest, AnEmptyGroupScheduleIsBuiltAndWrittenWithExactSeconds
     EXPECT_EQ(g(1, "Oper_CompTime").toLongLong(), late + 100);
     EXPECT_EQ(g(1, "Oper_StartDate").toString(), formatted(late));
     EXPECT_EQ(g(1, "Oper_CompDate").toString(), formatted(late + 100));
-    EXPECT_EQ(g(1, "Due_Date").toString(), s.GroupScheduleTable.text(1, 8));
+    EXPECT_EQ(g(1, "Due_Date").toString(), s.GroupScheduleTable.text(1, GroupScheduleColumn::DueText));
     EXPECT_EQ(g(1, "SetupTime").toLongLong(), 3480);
 
     RecordSet orders = rows(QStringLiteral("SELECT Start_Time FROM Scheduled_Orders WHERE Job_ID = 'W1'"));

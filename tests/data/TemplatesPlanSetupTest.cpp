@@ -45,10 +45,12 @@ TEST_F(StoresTest, TemplatesLoadByNameWithTheirOperationCounts)
     ASSERT_TRUE(load());
     EXPECT_EQ(s.TemplateNames, (QStringList{QString(), "A", "B"}));
     EXPECT_EQ(s.TemplateOpCounts, (std::vector<int>{0, 2, 3}));
-    EXPECT_EQ(column(s.TemplateOpTable, 0), (QStringList{"A", "A", "B", "B", "B"}));
-    EXPECT_EQ(column(s.TemplateOpTable, 1), (QStringList{"1", "2", "1", "2", "3"}));
-    EXPECT_TRUE(s.TemplateOpTable.value(1, 9).isNull());  // Null batch size stays empty
-    EXPECT_DOUBLE_EQ(s.TemplateOpTable.number(1, 10), 1); // Null batch type is 1
+    EXPECT_EQ(column(s.TemplateOpTable, TemplateOpColumn::TemplateName),
+              (QStringList{"A", "A", "B", "B", "B"}));
+    EXPECT_EQ(column(s.TemplateOpTable, TemplateOpColumn::TaskNum), (QStringList{"1", "2", "1", "2", "3"}));
+    EXPECT_TRUE(
+        s.TemplateOpTable.value(1, TemplateOpColumn::BatchSize).isNull()); // Null batch size stays empty
+    EXPECT_DOUBLE_EQ(s.TemplateOpTable.number(1, TemplateOpColumn::BatchType), 1); // Null batch type is 1
 
     db.exec(QStringLiteral("DELETE FROM Routing_templates"));
     EXPECT_FALSE(ReadRoutingTemplates(s));
@@ -63,12 +65,12 @@ TEST_F(StoresTest, PlanRowsKeepNullsWhereTheyHaveNoDefault)
     db.insert(QStringLiteral("ProductionPlanQty"), fields, {"A", "J1", "P-1", 40, QVariant(), -1});
     ASSERT_TRUE(load());
     ASSERT_EQ(s.PlanQtyTable.rowCount(), 2);
-    EXPECT_EQ(column(s.PlanQtyTable, 3), (QStringList{"J1", "J2"}));
-    EXPECT_EQ(s.PlanQtyTable.value(1, 4), QVariant(QString()));
-    EXPECT_TRUE(s.PlanQtyTable.value(1, 5).isNull());
-    EXPECT_TRUE(readsAsDate(s.PlanQtyTable.value(1, 7), false));
-    EXPECT_TRUE(cellIsTrue(s.PlanQtyTable.value(0, 10)));
-    EXPECT_FALSE(cellIsTrue(s.PlanQtyTable.value(1, 10)));
+    EXPECT_EQ(column(s.PlanQtyTable, PlanQtyColumn::WorkOrderId), (QStringList{"J1", "J2"}));
+    EXPECT_EQ(s.PlanQtyTable.value(1, PlanQtyColumn::PartNumber), QVariant(QString()));
+    EXPECT_TRUE(s.PlanQtyTable.value(1, PlanQtyColumn::Qty).isNull());
+    EXPECT_TRUE(readsAsDate(s.PlanQtyTable.value(1, PlanQtyColumn::DueDate), false));
+    EXPECT_TRUE(cellIsTrue(s.PlanQtyTable.value(0, PlanQtyColumn::Selected)));
+    EXPECT_FALSE(cellIsTrue(s.PlanQtyTable.value(1, PlanQtyColumn::Selected)));
 
     db.exec(QStringLiteral("DELETE FROM ProductionPlanQty"));
     EXPECT_TRUE(ReadProductionPlanQty(s));
@@ -87,12 +89,13 @@ TEST_F(StoresTest, SetupRowsWithoutAPositiveDurationAreDroppedAndTheRestNumbered
     addSetup("Paint", "P-1", "P-2", 2);
     ASSERT_TRUE(load());
     EXPECT_EQ(s.SetupTaskNames, (QStringList{QString(), "Paint", "Turn"}));
-    EXPECT_EQ(column(s.SeqDepSetupTable, 0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(column(s.SeqDepSetupTable, 1), (QStringList{"Turn", "Paint", "Turn"}));
-    EXPECT_EQ(column(s.SeqDepSetupTable, 3), (QStringList{"P-2", "P-1", "P-3"}));
-    EXPECT_EQ(column(s.SeqDepSetupTable, 5), (QStringList{"P-1", "P-2", "P-1"}));
-    EXPECT_DOUBLE_EQ(s.SeqDepSetupTable.number(2, 7), 7.5);
-    EXPECT_DOUBLE_EQ(s.SeqDepSetupTable.number(0, 2), -100);
+    EXPECT_EQ(column(s.SeqDepSetupTable, SeqDepSetupColumn::Row), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(s.SeqDepSetupTable, SeqDepSetupColumn::Task), (QStringList{"Turn", "Paint", "Turn"}));
+    EXPECT_EQ(column(s.SeqDepSetupTable, SeqDepSetupColumn::Part), (QStringList{"P-2", "P-1", "P-3"}));
+    EXPECT_EQ(column(s.SeqDepSetupTable, SeqDepSetupColumn::PrecedingPart),
+              (QStringList{"P-1", "P-2", "P-1"}));
+    EXPECT_DOUBLE_EQ(s.SeqDepSetupTable.number(2, SeqDepSetupColumn::Time), 7.5);
+    EXPECT_DOUBLE_EQ(s.SeqDepSetupTable.number(0, SeqDepSetupColumn::TaskIndex), -100);
     EXPECT_TRUE(ui.controlVisible.value(menu));
 }
 
@@ -116,7 +119,7 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
     ASSERT_TRUE(db.openIn(s));
     ASSERT_TRUE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), [&](ProgramState& p) {
         ++csvReads;
-        p.JobTable.redim(0, 20, false);
+        p.JobTable.redim(0, JobColumn::Count, false);
         return true;
     }));
     EXPECT_EQ(csvReads, 1);
@@ -134,30 +137,30 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
 TEST(WorkOrderCommands, RandomTimesStayInRangeAndOverridesMatchExactIds)
 {
     ProgramState s;
-    s.OperationTable = GridTable(200, 14);
+    s.OperationTable = GridTable(200, OperationColumn::Count);
     for (int r = 0; r < 200; ++r)
-        s.OperationTable.setValue(r, 4, 3.0);
+        s.OperationTable.setValue(r, OperationColumn::CycleTime, 3.0);
     RandomizeTaskTimes(s);
     int zeroCycles = 0;
     for (int r = 0; r < 200; ++r) {
-        const double setup = s.OperationTable.number(r, 3);
+        const double setup = s.OperationTable.number(r, OperationColumn::SetupTime);
         EXPECT_TRUE(setup >= 0 && setup <= 49 && setup == std::floor(setup)) << setup;
-        zeroCycles += s.OperationTable.number(r, 4) == 0 ? 1 : 0;
+        zeroCycles += s.OperationTable.number(r, OperationColumn::CycleTime) == 0 ? 1 : 0;
     }
     EXPECT_LT(zeroCycles, 100);
 
-    s.JobTable = GridTable(2, 20);
-    s.JobTable.setValue(0, 2, QStringLiteral("W1"));
-    s.JobTable.setValue(1, 2, QStringLiteral("w2"));
-    s.JobDateOverrideTable = GridTable(3, 3);
+    s.JobTable = GridTable(2, JobColumn::Count);
+    s.JobTable.setValue(0, JobColumn::Id, QStringLiteral("W1"));
+    s.JobTable.setValue(1, JobColumn::Id, QStringLiteral("w2"));
+    s.JobDateOverrideTable = GridTable(3, JobDateOverrideColumn::Count);
     const QVariantList rows[] = {{"W1", "01/10/27", "x"}, {"W2", "01/11/27", "01/12/27"}, {"w2", "", ""}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < JobDateOverrideColumn::Count; ++c)
             s.JobDateOverrideTable.setValue(r, c, rows[r][c]);
     ApplyJobDateOverrides(s);
-    EXPECT_EQ(s.JobTable.text(0, 7), QStringLiteral("01/10/27"));
-    EXPECT_TRUE(s.JobTable.value(0, 8).isNull());
-    EXPECT_TRUE(s.JobTable.value(1, 7).isNull()); // "W2" is not "w2"
+    EXPECT_EQ(s.JobTable.text(0, JobColumn::ReleaseDate), QStringLiteral("01/10/27"));
+    EXPECT_TRUE(s.JobTable.value(0, JobColumn::DueDate).isNull());
+    EXPECT_TRUE(s.JobTable.value(1, JobColumn::ReleaseDate).isNull()); // "W2" is not "w2"
 }
 
 } // namespace

@@ -73,29 +73,31 @@ TEST_F(CsvInputTest, FillsTheTablesAsTheDatabaseWouldInIdAndTaskOrder)
     ASSERT_TRUE(ReadCsvInputFiles(s));
     EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
 
-    EXPECT_EQ(column(s.JobTable, 2), (QStringList{"W1", "W2", "W3"}));
-    EXPECT_EQ(column(s.JobTable, 0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(column(s.JobTable, 1), (QStringList{"First, with comma", "Second", "Third"}));
-    EXPECT_EQ(column(s.JobTable, 3), (QStringList{"-1", "-1", "0"}));
-    EXPECT_EQ(column(s.JobTable, 15), (QStringList{"Say \"hi\"", "Acme", ""}));
-    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 9), 1) << "a missing quantity defaults to 1";
-    EXPECT_DOUBLE_EQ(s.JobTable.number(1, 9), 4);
-    EXPECT_DOUBLE_EQ(s.JobTable.number(1, 10), 0.5);
-    EXPECT_EQ(s.readDate(s.JobTable.value(1, 7)), toSerial(2024, 3, 8, 14, 30));
-    EXPECT_EQ(s.readDate(s.JobTable.value(0, 8)), toSerial(2024, 4, 1));
-    EXPECT_TRUE(s.JobTable.value(1, 8).isNull());
-    EXPECT_EQ(column(s.JobTable, 19), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::Id), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::RowIndex), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::Name), (QStringList{"First, with comma", "Second", "Third"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::Select), (QStringList{"-1", "-1", "0"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::Customer), (QStringList{"Say \"hi\"", "Acme", ""}));
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Qty), 1) << "a missing quantity defaults to 1";
+    EXPECT_DOUBLE_EQ(s.JobTable.number(1, JobColumn::Qty), 4);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(1, JobColumn::DemandRate), 0.5);
+    EXPECT_EQ(s.readDate(s.JobTable.value(1, JobColumn::ReleaseDate)), toSerial(2024, 3, 8, 14, 30));
+    EXPECT_EQ(s.readDate(s.JobTable.value(0, JobColumn::DueDate)), toSerial(2024, 4, 1));
+    EXPECT_TRUE(s.JobTable.value(1, JobColumn::DueDate).isNull());
+    EXPECT_EQ(column(s.JobTable, JobColumn::Revenue), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(s.HasRevenueColumn, TruthFalse);
 
     EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 1, 3, 4}));
-    EXPECT_EQ(column(s.OperationTable, 0), (QStringList{"W1", "W2", "W2", "W3"}));
-    EXPECT_EQ(column(s.OperationTable, 1), (QStringList{"10", "10", "20", "5"}));
-    EXPECT_EQ(column(s.OperationTable, 2), (QStringList{"Cut", "Turn", "Mill", "Pack"}));
-    EXPECT_DOUBLE_EQ(s.OperationTable.number(0, 4), 0.25);
-    EXPECT_EQ(s.readDate(s.OperationTable.value(0, 11)), toSerial(2024, 3, 9, 8, 0));
-    EXPECT_EQ(column(s.OperationTable, 12), (QStringList{"-1", "-1", "0", "0"}));
-    EXPECT_TRUE(s.OperationTable.value(3, 4).isNull()) << "an empty cycle time stays empty";
-    EXPECT_EQ(column(s.JobLocateTable, 1), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::JobId), (QStringList{"W1", "W2", "W2", "W3"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::TaskNum), (QStringList{"10", "10", "20", "5"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::TaskDesc),
+              (QStringList{"Cut", "Turn", "Mill", "Pack"}));
+    EXPECT_DOUBLE_EQ(s.OperationTable.number(0, OperationColumn::CycleTime), 0.25);
+    EXPECT_EQ(s.readDate(s.OperationTable.value(0, OperationColumn::ESTime)), toSerial(2024, 3, 9, 8, 0));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::SameResource), (QStringList{"-1", "-1", "0", "0"}));
+    EXPECT_TRUE(s.OperationTable.value(3, OperationColumn::CycleTime).isNull())
+        << "an empty cycle time stays empty";
+    EXPECT_EQ(column(s.JobLocateTable, JobLocateColumn::WorkOrderId), (QStringList{"W1", "W2", "W3"}));
     EXPECT_EQ(s.InputCollected, TruthTrue);
 }
 
@@ -106,7 +108,7 @@ TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
     ASSERT_TRUE(ReadCsvInputFiles(s));
     GridTable jobs = s.JobTable, ops = s.OperationTable;
     EXPECT_EQ(s.HasRevenueColumn, TruthTrue);
-    EXPECT_DOUBLE_EQ(s.JobTable.number(0, 19), 99.5);
+    EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Revenue), 99.5);
 
     ProgramState other;
     ui.attachTo(other);
@@ -123,9 +125,9 @@ TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
     EXPECT_EQ(other.HasRevenueColumn, TruthTrue);
     ASSERT_EQ(other.JobTable.rowCount(), 1) << "a row without a Job_ID is skipped";
     ASSERT_EQ(other.OperationTable.rowCount(), 1);
-    for (int c = 0; c < 20; ++c)
+    for (int c = 0; c < JobColumn::Count; ++c)
         EXPECT_EQ(other.JobTable.text(0, c), jobs.text(0, c)) << "job column " << c;
-    for (int c = 0; c < 14; ++c)
+    for (int c = 0; c < OperationColumn::Count; ++c)
         EXPECT_EQ(other.OperationTable.text(0, c), ops.text(0, c)) << "operation column " << c;
 }
 
@@ -185,9 +187,9 @@ TEST_F(CsvInputTest, DatesFollowTheDayFirstOption)
     writeJobs("A,W1,1,1,0,25/12/24,31/12/24 05:00 PM,1,,,,,\r\n");
     writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,02/01/25,0\r\n");
     ASSERT_TRUE(ReadCsvInputFiles(s));
-    EXPECT_EQ(s.readDate(s.JobTable.value(0, 7)), toSerial(2024, 12, 25));
-    EXPECT_EQ(s.readDate(s.JobTable.value(0, 8)), toSerial(2024, 12, 31, 17, 0));
-    EXPECT_EQ(s.readDate(s.OperationTable.value(0, 11)), toSerial(2025, 1, 2));
+    EXPECT_EQ(s.readDate(s.JobTable.value(0, JobColumn::ReleaseDate)), toSerial(2024, 12, 25));
+    EXPECT_EQ(s.readDate(s.JobTable.value(0, JobColumn::DueDate)), toSerial(2024, 12, 31, 17, 0));
+    EXPECT_EQ(s.readDate(s.OperationTable.value(0, OperationColumn::ESTime)), toSerial(2025, 1, 2));
 }
 
 TEST_F(CsvInputTest, DatesThatAreNoDatesAreNamed)
@@ -233,7 +235,7 @@ TEST_F(CsvInputLoadTest, TheCsvOptionTakesWorkOrdersFromTheFilesAndNoSetupTimes)
     ASSERT_TRUE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), ReadCsvInputFiles))
         << ui.lastMessage().toStdString();
     EXPECT_EQ(s.JobInputFromCSV, 1);
-    EXPECT_EQ(column(s.JobTable, 2), QStringList{QStringLiteral("CSV1")});
+    EXPECT_EQ(column(s.JobTable, JobColumn::Id), QStringList{QStringLiteral("CSV1")});
     EXPECT_EQ(s.SeqDepSetupTable.rowCount(), 0);
     EXPECT_EQ(s.InputCollected, TruthTrue);
 }

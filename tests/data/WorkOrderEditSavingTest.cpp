@@ -25,20 +25,20 @@ protected:
         GridTable& t = s.JobTable;
         const int r = t.rowCount();
         t.appendRows();
-        t.setValue(r, 1, s_("grid name"));
-        t.setValue(r, 2, id);
-        t.setValue(r, 3, 0);
-        t.setValue(r, 4, priority);
-        t.setValue(r, 5, 3.0);
-        t.setValue(r, 7, s_("03/08/24 02:30 PM"));
-        t.setValue(r, 8, QVariant());
-        t.setValue(r, 9, 5.0);
-        t.setValue(r, 10, 1.25);
-        t.setValue(r, 15, s_("Acme"));
-        t.setValue(r, 16, s_("P-1"));
-        t.setValue(r, 17, s_("Plate"));
-        t.setValue(r, 18, s_("SO-1"));
-        t.setValue(r, 19, 80.0);
+        t.setValue(r, JobColumn::Name, s_("grid name"));
+        t.setValue(r, JobColumn::Id, id);
+        t.setValue(r, JobColumn::Select, 0);
+        t.setValue(r, JobColumn::Priority, priority);
+        t.setValue(r, JobColumn::Penalty, 3.0);
+        t.setValue(r, JobColumn::ReleaseDate, s_("03/08/24 02:30 PM"));
+        t.setValue(r, JobColumn::DueDate, QVariant());
+        t.setValue(r, JobColumn::Qty, 5.0);
+        t.setValue(r, JobColumn::DemandRate, 1.25);
+        t.setValue(r, JobColumn::Customer, s_("Acme"));
+        t.setValue(r, JobColumn::PartNumber, s_("P-1"));
+        t.setValue(r, JobColumn::PartDescription, s_("Plate"));
+        t.setValue(r, JobColumn::SalesOrder, s_("SO-1"));
+        t.setValue(r, JobColumn::Revenue, 80.0);
         return r;
     }
     // Priority of every Jobs record in rowid order.
@@ -63,8 +63,8 @@ TEST_F(EditSavingTest, MergesEditsIntoMatchingRecordsAndSortsTheGrid)
 
     SaveJobBasicInfo(s);
     EXPECT_EQ(ui.messageTexts(), QStringList{s_("Project Basic Info saved to Access file successfully")});
-    EXPECT_EQ(s.JobTable.text(0, 2), s_("W1"));
-    EXPECT_EQ(s.JobTable.text(2, 2), s_("W3"));
+    EXPECT_EQ(s.JobTable.text(0, JobColumn::Id), s_("W1"));
+    EXPECT_EQ(s.JobTable.text(2, JobColumn::Id), s_("W3"));
     EXPECT_EQ(temp.count(QStringLiteral("Jobs")), 2);
 
     RecordSet jobs = rows(QStringLiteral("SELECT * FROM Jobs ORDER BY Job_ID"));
@@ -107,7 +107,7 @@ TEST_F(EditSavingTest, RepeatedIdsPairUpInOrderAndTheWalkStopsAfterTheLastRow)
     // third record's search from the first row again and update it too.
     EXPECT_EQ(priorities(), (QList<int>{1, 9, 9}));
 
-    s.JobTable.redim(0, 20);
+    s.JobTable.redim(0, JobColumn::Count);
     addRow(s_("D"), 4);
     addRow(s_("D"), 5);
     SaveJobBasicInfo(s);
@@ -122,8 +122,8 @@ TEST_F(EditSavingTest, QuantityIsOneUnlessAboveZeroAndBlankDatesClear)
         const QString id = s_("Q%1").arg(i);
         addRecord(id);
         int r = addRow(id, 1);
-        s.JobTable.setValue(r, 9, quantities[i]);
-        s.JobTable.setValue(r, 7, s_("  "));
+        s.JobTable.setValue(r, JobColumn::Qty, quantities[i]);
+        s.JobTable.setValue(r, JobColumn::ReleaseDate, s_("  "));
     }
     SaveJobBasicInfo(s);
     RecordSet rs = rows(QStringLiteral("SELECT Qty, Release_Date FROM Jobs ORDER BY Job_ID"));
@@ -140,7 +140,7 @@ TEST_F(EditSavingTest, ADateThatIsNoDateIsRefusedAndNothingIsSaved)
     addRecord(s_("B"));
     addRow(s_("B"), 2);
     int r = addRow(s_("A"), 1);
-    s.JobTable.setValue(r, 8, s_("02/31/24")); // sorted to row 1
+    s.JobTable.setValue(r, JobColumn::DueDate, s_("02/31/24")); // sorted to row 1
     SaveJobBasicInfo(s);
     EXPECT_EQ(ui.messageTexts(),
               (QStringList{s_("Error in project due date in row 1"), s_("Failed to save basic Info")}));
@@ -154,14 +154,14 @@ TEST_F(EditSavingTest, FailuresRollBackAndAreReported)
     addRecord(s_("B"));
     addRow(s_("A"), 1);
     addRow(s_("B"), 2);
-    s.JobTable.setValue(1, 4, s_("urgent")); // B's priority: not a number
+    s.JobTable.setValue(1, JobColumn::Priority, s_("urgent")); // B's priority: not a number
     SaveJobBasicInfo(s);
     EXPECT_EQ(ui.lastMessage(), s_("Failed to save basic Info"));
     EXPECT_EQ(priorities(), (QList<int>{9, 9})) << "A's update is rolled back as well";
 
     // Revenue written into a table without the field fails the save.
     temp.exec(QStringLiteral("ALTER TABLE Jobs DROP COLUMN Revenue"));
-    s.JobTable.setValue(1, 4, 2);
+    s.JobTable.setValue(1, JobColumn::Priority, 2);
     s.HasRevenueColumn = TruthTrue;
     ui.messages.clear();
     SaveJobBasicInfo(s);

@@ -25,7 +25,7 @@ protected:
             r + 1,      s_("Name ") + id, id,        -1,          2.0,        7.0,  1,
             QVariant(), QVariant(),       12.0,      3.5,         r + 1,      1,    s_(""),
             s_(""),     s_("Acme"),       s_("P-1"), s_("Plate"), s_("SO-9"), 250.0};
-        for (int c = 0; c < 20; ++c)
+        for (int c = 0; c < JobColumn::Count; ++c)
             t.setValue(r, c, cells[c]);
         return r;
     }
@@ -36,7 +36,7 @@ protected:
         t.appendRows();
         const QVariantList cells{id,       num,      s_("Cut"), 1.5, 0.25,       2.0, s_(" 10 "),
                                  s_("W9"), s_("M1"), 4.0,       1.0, QVariant(), -1,  QVariant()};
-        for (int c = 0; c < 14; ++c)
+        for (int c = 0; c < OperationColumn::Count; ++c)
             t.setValue(r, c, cells[c]);
         return r;
     }
@@ -59,8 +59,8 @@ TEST_F(SaveAllTest, WritesEveryFieldTheTablesHold)
 {
     seedPreviousContents();
     int r = addJob(s_("W1"));
-    s.JobTable.setValue(r, 7, s_(" 03/08/24 02:30 PM "));
-    s.JobTable.setValue(r, 8, QVariant(QDateTime(QDate(2024, 4, 1), QTime(8, 0))));
+    s.JobTable.setValue(r, JobColumn::ReleaseDate, s_(" 03/08/24 02:30 PM "));
+    s.JobTable.setValue(r, JobColumn::DueDate, QVariant(QDateTime(QDate(2024, 4, 1), QTime(8, 0))));
     addTask(s_("W1"), 10);
 
     ASSERT_TRUE(SaveAllWorkOrders(s));
@@ -107,14 +107,14 @@ TEST_F(SaveAllTest, BlankCellsLeaveFieldsUnsetAndSelectionIsAnyNonZeroValue)
     const QVariantList selects{-1, 1, 0, true, QVariant()};
     for (int i = 0; i < selects.size(); ++i) {
         int r = addJob(s_("W%1").arg(i));
-        s.JobTable.setValue(r, 3, selects[i]);
-        s.JobTable.setValue(r, 7, s_("   "));
+        s.JobTable.setValue(r, JobColumn::Select, selects[i]);
+        s.JobTable.setValue(r, JobColumn::ReleaseDate, s_("   "));
     }
     int t = addTask(s_("W0"), 10);
-    s.OperationTable.setValue(t, 6, s_("   "));
-    s.OperationTable.setValue(t, 8, QVariant());
-    s.OperationTable.setValue(t, 11, s_(" "));
-    s.OperationTable.setValue(t, 12, false);
+    s.OperationTable.setValue(t, OperationColumn::Predecessors, s_("   "));
+    s.OperationTable.setValue(t, OperationColumn::ResRqmt, QVariant());
+    s.OperationTable.setValue(t, OperationColumn::ESTime, s_(" "));
+    s.OperationTable.setValue(t, OperationColumn::SameResource, false);
 
     ASSERT_TRUE(SaveAllWorkOrders(s));
     RecordSet jobs =
@@ -146,8 +146,8 @@ TEST_F(SaveAllTest, BatchSizesRoundHalfToEvenAndBatchTypesStayInRange)
     addJob(s_("W1"));
     for (size_t i = 0; i < cases.size(); ++i) {
         int r = addTask(s_("W1"), int(10 * (i + 1)));
-        s.OperationTable.setValue(r, 9, cases[i].size);
-        s.OperationTable.setValue(r, 10, cases[i].type);
+        s.OperationTable.setValue(r, OperationColumn::BatchSize, cases[i].size);
+        s.OperationTable.setValue(r, OperationColumn::BatchType, cases[i].type);
     }
     ASSERT_TRUE(SaveAllWorkOrders(s));
     RecordSet tasks = rows(QStringLiteral("SELECT BatchSize, BatchType FROM TASKS ORDER BY Task_Num"));
@@ -167,13 +167,13 @@ TEST_F(SaveAllTest, ADateThatIsNoDateIsRefusedAndBothTablesStayAsTheyWere)
         const char* text;
         const char* message;
     } cases[] = {
-        {0, 7, "02/31/24", "Error in project release date in row 2"},
-        {0, 8, "next week", "Error in project due date in row 2"},
-        {1, 11, "13/13/24", "Date in row 2 of Routing Info table is wrong"},
+        {0, JobColumn::ReleaseDate, "02/31/24", "Error in project release date in row 2"},
+        {0, JobColumn::DueDate, "next week", "Error in project due date in row 2"},
+        {1, OperationColumn::ESTime, "13/13/24", "Date in row 2 of Routing Info table is wrong"},
     };
     for (const Case& c : cases) {
-        s.JobTable.redim(0, 20);
-        s.OperationTable.redim(0, 14);
+        s.JobTable.redim(0, JobColumn::Count);
+        s.OperationTable.redim(0, OperationColumn::Count);
         temp.exec(QStringLiteral("DELETE FROM Jobs"));
         temp.exec(QStringLiteral("DELETE FROM TASKS"));
         seedPreviousContents();
@@ -195,14 +195,14 @@ TEST_F(SaveAllTest, AValueAFieldCannotTakeFailsWithoutAMessageAndRollsBack)
 {
     seedPreviousContents();
     int r = addJob(s_("W1"));
-    s.JobTable.setValue(r, 4, s_("high"));
+    s.JobTable.setValue(r, JobColumn::Priority, s_("high"));
     EXPECT_FALSE(SaveAllWorkOrders(s));
     EXPECT_TRUE(ui.messages.empty());
     expectPreviousContents();
 
-    s.JobTable.setValue(r, 4, 1);
+    s.JobTable.setValue(r, JobColumn::Priority, 1);
     int t = addTask(s_("W1"), 10);
-    s.OperationTable.setValue(t, 9, 40000); // too large for a 16-bit batch size
+    s.OperationTable.setValue(t, OperationColumn::BatchSize, 40000); // too large for a 16-bit batch size
     EXPECT_FALSE(SaveAllWorkOrders(s));
     expectPreviousContents();
 }

@@ -19,9 +19,11 @@ std::vector<std::vector<qint64>> planRows(const EngineFixture& f)
     std::vector<std::vector<qint64>> rows;
     const GridTable& t = f.state.ProductionPlanTable;
     for (int r = 0; r < t.rowCount(); ++r)
-        rows.push_back({static_cast<qint64>(t.number(r, 0)), static_cast<qint64>(t.number(r, 3)),
-                        static_cast<qint64>(t.number(r, 5)), static_cast<qint64>(t.number(r, 6)),
-                        static_cast<qint64>(t.number(r, 7))});
+        rows.push_back({static_cast<qint64>(t.number(r, ProductionPlanColumn::Row)),
+                        static_cast<qint64>(t.number(r, ProductionPlanColumn::Resource)),
+                        static_cast<qint64>(t.number(r, ProductionPlanColumn::Finish)),
+                        static_cast<qint64>(t.number(r, ProductionPlanColumn::Day)),
+                        static_cast<qint64>(t.number(r, ProductionPlanColumn::Units))});
     return rows;
 }
 
@@ -43,17 +45,17 @@ TEST(DailyActivity, BatchesCondenseByResourceAndDay)
     EXPECT_EQ(planRows(f), expected);
     EXPECT_EQ(f.state.ActivityRowCount, 3);
     const GridTable& t = f.state.ProductionPlanTable;
-    EXPECT_EQ(t.number(0, 1), 2);
-    EXPECT_EQ(t.number(0, 2), 3);
-    EXPECT_EQ(t.number(0, 4), 0);
-    EXPECT_EQ(t.text(2, 8), QStringLiteral("03/04/26"));
+    EXPECT_EQ(t.number(0, ProductionPlanColumn::Job), 2);
+    EXPECT_EQ(t.number(0, ProductionPlanColumn::Op), 3);
+    EXPECT_EQ(t.number(0, ProductionPlanColumn::Total), 0);
+    EXPECT_EQ(t.text(2, ProductionPlanColumn::FinishDate), QStringLiteral("03/04/26"));
 
     // The next operation's rows continue the numbering.
     f.state.ActivityGrid.clear();
     piece(f, 2, 5, 10);
     ASSERT_TRUE(SummarizeDailyActivity(f.state, 2, 3));
     EXPECT_EQ(t.rowCount(), 5);
-    EXPECT_EQ(t.number(4, 0), 5);
+    EXPECT_EQ(t.number(4, ProductionPlanColumn::Row), 5);
 }
 
 TEST(DailyActivity, FinishBeyondTheLastDayEndAppendsNothing)

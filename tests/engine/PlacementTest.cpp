@@ -63,7 +63,7 @@ TEST(PlacementByBatches, RecordedBatchesOfFourFourAndTwo)
     }
     // All on day 1: one production row with the ten units.
     ASSERT_EQ(f.state.ProductionPlanTable.rowCount(), 1);
-    EXPECT_EQ(f.state.ProductionPlanTable.number(0, 7), 10);
+    EXPECT_EQ(f.state.ProductionPlanTable.number(0, ProductionPlanColumn::Units), 10);
 }
 
 TEST(PlacementByBatches, BatchWaitsForItsFirstUnit)

@@ -149,7 +149,7 @@ TEST(RunScheduling, RecordedRunReportsAndOpensTheOutput)
     EXPECT_EQ(f.ui.busyDepth, 0);
     // Recorded: the day's production row with its total, and the exact JobWIP.
     ASSERT_EQ(f.state.ProductionPlanTable.rowCount(), 1);
-    EXPECT_EQ(f.state.ProductionPlanTable.number(0, 4), 3);
+    EXPECT_EQ(f.state.ProductionPlanTable.number(0, ProductionPlanColumn::Total), 3);
     EXPECT_DOUBLE_EQ(f.J(j).JobWIP, 3 * 15000.0);
     EXPECT_EQ(f.state.SavedInductionTimes[j], 1);
 }
@@ -221,17 +221,17 @@ TEST(RunScheduling, GroupTotalsOverRunsOfEqualJobOperationAndResource)
     EngineFixture f;
     GridTable& t = f.state.ProductionPlanTable;
     const int rows[][4] = {{2, 1, 4, 5}, {2, 1, 4, 7}, {2, 1, 4, 3}, {2, 1, 5, 6}, {2, 1, 4, 1}};
-    t.redim(5, 9);
+    t.redim(5, ProductionPlanColumn::Count);
     for (int i = 0; i < 5; ++i) {
-        t.setValue(i, 1, rows[i][0]);
-        t.setValue(i, 2, rows[i][1]);
-        t.setValue(i, 3, rows[i][2]);
-        t.setValue(i, 7, rows[i][3]);
+        t.setValue(i, ProductionPlanColumn::Job, rows[i][0]);
+        t.setValue(i, ProductionPlanColumn::Op, rows[i][1]);
+        t.setValue(i, ProductionPlanColumn::Resource, rows[i][2]);
+        t.setValue(i, ProductionPlanColumn::Units, rows[i][3]);
     }
     ASSERT_TRUE(SetGroupTotals(f.state));
     const double expected[] = {15, 15, 15, 6, 1};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(t.number(i, 4), expected[i]) << i;
+        EXPECT_EQ(t.number(i, ProductionPlanColumn::Total), expected[i]) << i;
 }
 
 } // namespace

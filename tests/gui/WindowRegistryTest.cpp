@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -14,7 +16,10 @@ class frmProbe : public WindowController
 public:
     static constexpr Window Id = Window::frmAbout;
 
-    frmProbe(ProgramState& state, WindowRegistry& registry) : WindowController(Id, state, registry) {}
+    frmProbe(ProgramState& state, WindowRegistry& registry, Window id = Id)
+        : WindowController(id, state, registry)
+    {
+    }
     int loads = 0, unloads = 0, asked = 0;
     bool mayClose = true;
     int selectJbn = 0;
@@ -35,6 +40,15 @@ protected:
         return mayClose;
     }
     void onUnloading() override { ++unloads; }
+};
+
+// A modal stand-in (for the Locate list) that records what its caller reads afterwards.
+class frmModalProbe : public frmProbe
+{
+public:
+    static constexpr Window Id = Window::frmLocateJob;
+    frmModalProbe(ProgramState& state, WindowRegistry& registry) : frmProbe(state, registry, Id) {}
+    bool isModal() const override { return true; }
 };
 
 struct Registry : ::testing::Test
@@ -95,5 +109,57 @@ TEST_F(Registry, EveryWindowHasItsName)
         names << windowName(Window(w));
     EXPECT_EQ(names.removeDuplicates(), 0);
     for (const QString& n : names)
-        EXPECT_TRUE(n.startsWith(QLatin1String("frm")) || n == QLatin1String("mdifrmMain")) << n.toStdString();
+        EXPECT_TRUE(n.startsWith(QLatin1String("frm")) || n == QLatin1String("mdifrmMain"))
+            << n.toStdString();
+}
+
+TEST_F(Registry, ModalWindowsShowThroughTheRunnerAsDialogsOverTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 900, 700);
+    auto* area = new QMdiArea(&main);
+    registry.setDocumentArea(area);
+    auto& modal = registry.add(std::make_unique<frmModalProbe>(state, registry));
+    QStringList ran;
+    registry.setModalRunner([&ran](WindowController& w) {
+        ran << w.name();
+        showWithoutWaiting(w);
+    });
+    EXPECT_TRUE(registry.show(Window::frmLocateJob));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("frmLocateJob")});
+    ASSERT_TRUE(modal.isLoaded());
+    // Shown without waiting: the window stays open for the test to drive.
+    EXPECT_TRUE(modal.view()->isVisible());
+    EXPECT_TRUE(modal.view()->isWindow());
+    EXPECT_EQ(modal.view()->parentWidget(), &main);
+    EXPECT_EQ(modal.view()->windowModality(), Qt::ApplicationModal);
+    // In the middle of the main window, give or take the dialog's own border.
+    EXPECT_LE((modal.view()->geometry().center() - main.geometry().center()).manhattanLength(), 12);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+
+    // A window that is not modal never reaches the runner and goes into the document area.
+    probe.show();
+    EXPECT_EQ(ran.size(), 1);
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    modal.unload();
+}
+
+TEST_F(Registry, TheProgramsRunnerReturnsOnceTheModalWindowUnloaded)
+{
+    auto& modal = registry.add(std::make_unique<frmModalProbe>(state, registry));
+    // The window closes itself from the event loop the runner waits in.
+    QObject::connect(&modal, &WindowController::loaded, &modal,
+                     [&modal] { QTimer::singleShot(0, &modal, [&modal] { modal.unload(); }); });
+    modal.show();
+    EXPECT_FALSE(modal.isLoaded());
+    EXPECT_EQ(modal.loads, 1);
+    EXPECT_EQ(modal.unloads, 1);
+
+    // A window whose load closed it again does not wait at all.
+    frmModalProbe& again = modal;
+    QObject::disconnect(&again, &WindowController::loaded, nullptr, nullptr);
+    QObject::connect(&again, &WindowController::loaded, &again, [&again] { again.unload(); });
+    waitUntilUnloaded(again);
+    EXPECT_FALSE(again.isLoaded());
+    EXPECT_EQ(again.loads, 2);
 }

@@ -42,8 +42,8 @@ protected:
     {
         std::vector<std::pair<int, int>> out;
         for (int r = 0; r < s.GroupScheduleTable.rowCount(); ++r)
-            out.emplace_back(static_cast<int>(s.GroupScheduleTable.number(r, 9)),
-                             static_cast<int>(s.GroupScheduleTable.number(r, 10)));
+            out.emplace_back(static_cast<int>(s.GroupScheduleTable.number(r, GroupScheduleColumn::Job)),
+                             static_cast<int>(s.GroupScheduleTable.number(r, GroupScheduleColumn::Op)));
         return out;
     }
 };
@@ -83,22 +83,22 @@ TEST_F(GroupScheduleTest, RowHoldsTheOperationUnderEachMarkedResource)
     ASSERT_EQ(t.rowCount(), 2);
     const QString due = s.showDateTime(s.ScheduleStart + 2.0);
     for (int r = 0; r < 2; ++r) {
-        EXPECT_EQ(t.text(r, 3), "WO-1");
-        EXPECT_EQ(t.text(r, 4), "10 - 10 - Drill");
-        EXPECT_EQ(t.number(r, 5), 100);
-        EXPECT_EQ(t.number(r, 6), 200);
-        EXPECT_EQ(t.text(r, 7), "M1");
-        EXPECT_EQ(t.text(r, 8), due);
-        EXPECT_EQ(t.number(r, 9), j);
-        EXPECT_EQ(t.number(r, 10), 1);
-        EXPECT_EQ(t.number(r, 11), 0);
+        EXPECT_EQ(t.text(r, GroupScheduleColumn::JobId), "WO-1");
+        EXPECT_EQ(t.text(r, GroupScheduleColumn::Task), "10 - 10 - Drill");
+        EXPECT_EQ(t.number(r, GroupScheduleColumn::StartSeconds), 100);
+        EXPECT_EQ(t.number(r, GroupScheduleColumn::FinishSeconds), 200);
+        EXPECT_EQ(t.text(r, GroupScheduleColumn::ResourcesUsed), "M1");
+        EXPECT_EQ(t.text(r, GroupScheduleColumn::DueText), due);
+        EXPECT_EQ(t.number(r, GroupScheduleColumn::Job), j);
+        EXPECT_EQ(t.number(r, GroupScheduleColumn::Op), 1);
+        EXPECT_EQ(t.number(r, GroupScheduleColumn::WaitingTime), 0);
     }
-    EXPECT_EQ(t.number(0, 0), 1);
-    EXPECT_EQ(t.number(0, 1), m1);
-    EXPECT_EQ(t.text(0, 2), "M1");
-    EXPECT_EQ(t.number(1, 0), 2);
-    EXPECT_EQ(t.number(1, 1), m3);
-    EXPECT_EQ(t.text(1, 2), "M3");
+    EXPECT_EQ(t.number(0, GroupScheduleColumn::Row), 1);
+    EXPECT_EQ(t.number(0, GroupScheduleColumn::Resource), m1);
+    EXPECT_EQ(t.text(0, GroupScheduleColumn::ResourceId), "M1");
+    EXPECT_EQ(t.number(1, GroupScheduleColumn::Row), 2);
+    EXPECT_EQ(t.number(1, GroupScheduleColumn::Resource), m3);
+    EXPECT_EQ(t.text(1, GroupScheduleColumn::ResourceId), "M3");
 }
 
 TEST_F(GroupScheduleTest, JobWithoutDueDateShowsTheScheduleStart)
@@ -107,7 +107,7 @@ TEST_F(GroupScheduleTest, JobWithoutDueDateShowsTheScheduleStart)
     operation(j, 10, 100, 200, {m1});
     f.finishRun();
     ASSERT_TRUE(BuildGroupSchedule(s));
-    EXPECT_EQ(s.GroupScheduleTable.text(0, 8), s.showDateTime(s.ScheduleStart));
+    EXPECT_EQ(s.GroupScheduleTable.text(0, GroupScheduleColumn::DueText), s.showDateTime(s.ScheduleStart));
 }
 
 TEST_F(GroupScheduleTest, RowsRunByResourceThenStartThenBuildOrder)
@@ -143,8 +143,8 @@ TEST_F(GroupScheduleTest, GrowsPastItsFirstSizeAndEndsWithTheWrittenRows)
     f.finishRun();
     ASSERT_TRUE(BuildGroupSchedule(s));
     EXPECT_EQ(s.GroupScheduleTable.rowCount(), 1200);
-    EXPECT_EQ(s.GroupScheduleTable.number(0, 9), 600); // the earliest start first
-    EXPECT_EQ(s.GroupScheduleTable.number(1199, 1), m3);
+    EXPECT_EQ(s.GroupScheduleTable.number(0, GroupScheduleColumn::Job), 600); // the earliest start first
+    EXPECT_EQ(s.GroupScheduleTable.number(1199, GroupScheduleColumn::Resource), m3);
 }
 
 TEST_F(GroupScheduleTest, FailedBuildKeepsThePreviousTable)
@@ -167,9 +167,9 @@ TEST_F(GroupScheduleTest, ReadersBuildOnlyAnEmptyTable)
     f.finishRun();
     EXPECT_TRUE(EnsureGroupSchedule(s));
     EXPECT_EQ(s.GroupScheduleTable.rowCount(), 1);
-    s.GroupScheduleTable.setValue(0, 3, QStringLiteral("kept"));
+    s.GroupScheduleTable.setValue(0, GroupScheduleColumn::JobId, QStringLiteral("kept"));
     EXPECT_TRUE(EnsureGroupSchedule(s));
-    EXPECT_EQ(s.GroupScheduleTable.text(0, 3), "kept");
+    EXPECT_EQ(s.GroupScheduleTable.text(0, GroupScheduleColumn::JobId), "kept");
 }
 
 } // namespace

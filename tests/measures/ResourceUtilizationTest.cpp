@@ -33,10 +33,10 @@ protected:
     // The utilisation table as the Schedule command creates it: one row per resource.
     void createTable()
     {
-        s.UtilizationTable = GridTable(s.ResourceCount, 8);
+        s.UtilizationTable = GridTable(s.ResourceCount, UtilizationColumn::Count);
         for (int r = 1; r <= s.ResourceCount; ++r) {
-            s.UtilizationTable.setValue(r - 1, 0, r);
-            s.UtilizationTable.setValue(r - 1, 3, f.resource(r).ResID);
+            s.UtilizationTable.setValue(r - 1, UtilizationColumn::Resource, r);
+            s.UtilizationTable.setValue(r - 1, UtilizationColumn::ResourceId, f.resource(r).ResID);
         }
     }
 
@@ -128,14 +128,14 @@ TEST_F(ResourceUtilizationTest, TableShowsHoursAndPercentForTheClippedWindow)
 
     ASSERT_TRUE(UpdateUtilizationTable(s, at(-86400), at(400 * 86400)));
     const GridTable& t = s.UtilizationTable;
-    EXPECT_EQ(t.text(0, 5), "8.00");
-    EXPECT_EQ(t.text(0, 6), "10.00");
-    EXPECT_EQ(t.text(0, 7), "80.00");
-    EXPECT_EQ(t.text(1, 5), ".00");
-    EXPECT_EQ(t.text(1, 6), "20.00");
-    EXPECT_EQ(t.text(1, 7), "0.00");
-    EXPECT_EQ(t.text(2, 6), ".00");
-    EXPECT_EQ(t.text(2, 7), "0");
+    EXPECT_EQ(t.text(0, UtilizationColumn::UsedHours), "8.00");
+    EXPECT_EQ(t.text(0, UtilizationColumn::AvailHours), "10.00");
+    EXPECT_EQ(t.text(0, UtilizationColumn::UtilPct), "80.00");
+    EXPECT_EQ(t.text(1, UtilizationColumn::UsedHours), ".00");
+    EXPECT_EQ(t.text(1, UtilizationColumn::AvailHours), "20.00");
+    EXPECT_EQ(t.text(1, UtilizationColumn::UtilPct), "0.00");
+    EXPECT_EQ(t.text(2, UtilizationColumn::AvailHours), ".00");
+    EXPECT_EQ(t.text(2, UtilizationColumn::UtilPct), "0");
     EXPECT_FLOAT_EQ(f.resource(busy).UtilPct, 80.0f);
     EXPECT_FLOAT_EQ(f.resource(idle).UtilPct, 0.0f);
     EXPECT_FLOAT_EQ(f.resource(never).UtilPct, 0.0f);
@@ -149,18 +149,18 @@ TEST_F(ResourceUtilizationTest, WholeScheduleRunsFromTheStartToTheMakespan)
     createTable();
     s.Makespan = 4 * Hour + 9 * Hour;
     ASSERT_TRUE(UpdateUtilizationTableForSchedule(s));
-    EXPECT_EQ(s.UtilizationTable.text(0, 5), "2.00");
-    EXPECT_EQ(s.UtilizationTable.text(0, 6), "13.00");
+    EXPECT_EQ(s.UtilizationTable.text(0, UtilizationColumn::UsedHours), "2.00");
+    EXPECT_EQ(s.UtilizationTable.text(0, UtilizationColumn::AvailHours), "13.00");
 }
 
 TEST_F(ResourceUtilizationTest, ReversedWindowChangesNothing)
 {
     f.addResource("M1");
     createTable();
-    s.UtilizationTable.setValue(0, 5, QStringLiteral("keep"));
+    s.UtilizationTable.setValue(0, UtilizationColumn::UsedHours, QStringLiteral("keep"));
     s.ResourceUtilOrder = {0, 9};
     EXPECT_FALSE(UpdateUtilizationTable(s, at(2 * Hour), at(Hour)));
-    EXPECT_EQ(s.UtilizationTable.text(0, 5), "keep");
+    EXPECT_EQ(s.UtilizationTable.text(0, UtilizationColumn::UsedHours), "keep");
     EXPECT_EQ(s.ResourceUtilOrder, (std::vector<int>{0, 9}));
 }
 
@@ -169,9 +169,9 @@ TEST_F(ResourceUtilizationTest, RowNamingNoResourceFailsKeepingRowsDone)
     f.addResource("M1");
     createTable();
     s.UtilizationTable.appendRows(1);
-    s.UtilizationTable.setValue(1, 0, 7);
+    s.UtilizationTable.setValue(1, UtilizationColumn::Resource, 7);
     EXPECT_FALSE(UpdateUtilizationTable(s, at(0), at(Hour)));
-    EXPECT_EQ(s.UtilizationTable.text(0, 6), "1.00");
+    EXPECT_EQ(s.UtilizationTable.text(0, UtilizationColumn::AvailHours), "1.00");
 }
 
 TEST_F(ResourceUtilizationTest, RankingPutsHighestFirstAndEqualOnesByExactId)

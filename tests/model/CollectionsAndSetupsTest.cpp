@@ -36,11 +36,11 @@ struct CollectionsTest : ShopFixture
         GridTable& t = s.SeqDepSetupTable;
         const int row = t.rowCount();
         t.appendRows();
-        t.setValue(row, 0, row + 1);
-        t.setValue(row, 1, task);
-        t.setValue(row, 3, part);
-        t.setValue(row, 5, preceding);
-        t.setValue(row, 7, time);
+        t.setValue(row, SeqDepSetupColumn::Row, row + 1);
+        t.setValue(row, SeqDepSetupColumn::Task, task);
+        t.setValue(row, SeqDepSetupColumn::Part, part);
+        t.setValue(row, SeqDepSetupColumn::PrecedingPart, preceding);
+        t.setValue(row, SeqDepSetupColumn::Time, time);
     }
 
     std::vector<int> members(int c) const { return s.PartCollections[c].MemberJobs; }
@@ -113,10 +113,10 @@ TEST_F(CollectionsTest, SetupMatricesFromTheTimeTable)
     const std::vector<std::array<int, 4>> expected = {
         {1, 1, 2, 1}, {2, 1, 1, 1}, {3, 2, 2, 3}, {4, 1, 2, 1}, {5, 3, 3, 1}};
     for (int row = 0; row < t.rowCount(); ++row) {
-        EXPECT_EQ(t.number(row, 0), expected[row][0]);
-        EXPECT_EQ(t.number(row, 2), expected[row][1]) << row;
-        EXPECT_EQ(t.number(row, 4), expected[row][2]) << row;
-        EXPECT_EQ(t.number(row, 6), expected[row][3]) << row;
+        EXPECT_EQ(t.number(row, SeqDepSetupColumn::Row), expected[row][0]);
+        EXPECT_EQ(t.number(row, SeqDepSetupColumn::TaskIndex), expected[row][1]) << row;
+        EXPECT_EQ(t.number(row, SeqDepSetupColumn::PartIndex), expected[row][2]) << row;
+        EXPECT_EQ(t.number(row, SeqDepSetupColumn::PrecedingIndex), expected[row][3]) << row;
     }
 }
 
@@ -171,12 +171,12 @@ TEST_F(CollectionsTest, JobLinksGivePredecessorsAndSuccessors)
         s.JobRecords[j].JobID = QStringLiteral("W%1").arg(j);
     const std::vector<std::pair<const char*, const char*>> links = {
         {"W3", "W1"}, {" W3 ", "W2"}, {"W3", "W1"}, {"W3", "nobody"}, {"ghost", "W1"}, {"W4", " W3"}};
-    s.JobLinkTable = GridTable(0, 2);
+    s.JobLinkTable = GridTable(0, JobLinkColumn::Count);
     for (const auto& [waits, on] : links) {
         const int row = s.JobLinkTable.rowCount();
         s.JobLinkTable.appendRows();
-        s.JobLinkTable.setValue(row, 0, QString::fromLatin1(waits));
-        s.JobLinkTable.setValue(row, 1, QString::fromLatin1(on));
+        s.JobLinkTable.setValue(row, JobLinkColumn::WaitingId, QString::fromLatin1(waits));
+        s.JobLinkTable.setValue(row, JobLinkColumn::PredecessorId, QString::fromLatin1(on));
     }
     BuildJobLinks(s);
     EXPECT_EQ(s.JobRecords[3].PredecessorJobs, (std::vector<int>{2, 2, 1}));

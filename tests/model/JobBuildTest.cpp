@@ -23,7 +23,7 @@ TEST_F(JobBuild, QuantitiesAndUnits)
     for (std::size_t i = 0; i < cases.size(); ++i)
         addJob(QStringLiteral("W%1").arg(i), cases[i].qty);
     addJob(QStringLiteral("zero"), 0); // selected, but nothing to make
-    s.JobTable.setValue(addJob(QStringLiteral("unselected"), 5), 3, 0);
+    s.JobTable.setValue(addJob(QStringLiteral("unselected"), 5), JobColumn::Select, 0);
 
     ASSERT_TRUE(FillJobStructures(s));
     ASSERT_EQ(s.JobCount, int(cases.size()));
@@ -47,7 +47,7 @@ TEST_F(JobBuild, QuantitiesAndUnits)
 TEST_F(JobBuild, LevelingTakesJobsByDemandRate)
 {
     const int row = addJob(QStringLiteral("rate"), 0);
-    s.JobTable.setValue(row, 10, 5);
+    s.JobTable.setValue(row, JobColumn::DemandRate, 5);
     addJob(QStringLiteral("no rate"), 8);
     s.ProductionLevelingOn = TruthTrue;
     ASSERT_TRUE(FillJobStructures(s));
@@ -121,16 +121,16 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
          },
          QStringLiteral("Work order W6, operation row 1, Same Resource: \"maybe\" is neither yes nor no.")},
         {"Null priority",
-         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), 4, QVariant()); },
+         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), JobColumn::Priority, QVariant()); },
          QStringLiteral("Work order W7 (row 1), Priority: no value.")},
         {"Null quantity", [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); },
          QStringLiteral("Work order W8 (row 1), Qty: no value.")},
         {"priority beyond an Integer",
-         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W9"), 1), 4, 40000); },
+         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W9"), 1), JobColumn::Priority, 40000); },
          QStringLiteral(
              "Work order W9 (row 1), Priority: \"40000\" is not a whole number from -32768 to 32767.")},
         {"row index beyond an Integer (32,768 work orders)",
-         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), 0, 32768); },
+         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), JobColumn::RowIndex, 32768); },
          QStringLiteral(
              "Work order W10 (row 1), Row Index: \"32768\" is not a whole number from -32768 to 32767.")},
         {"cycle time beyond a Long of seconds",
@@ -314,9 +314,9 @@ TEST_F(JobBuild, LocateListCompletionsAndCounts)
     ASSERT_TRUE(FillJobStructures(s));
     EXPECT_EQ(s.PrevAvePieceInv, 12.5f);
     EXPECT_EQ(s.JobIdLocateTable.rowCount(), 3);
-    EXPECT_EQ(s.JobIdLocateTable.text(0, 1), QStringLiteral("A12"));
-    EXPECT_EQ(s.JobIdLocateTable.number(0, 0), 2);
-    EXPECT_EQ(s.JobIdLocateTable.text(1, 1), QStringLiteral("B7"));
+    EXPECT_EQ(s.JobIdLocateTable.text(0, JobIdLocateColumn::JobId), QStringLiteral("A12"));
+    EXPECT_EQ(s.JobIdLocateTable.number(0, JobIdLocateColumn::Job), 2);
+    EXPECT_EQ(s.JobIdLocateTable.text(1, JobIdLocateColumn::JobId), QStringLiteral("B7"));
 
     ASSERT_TRUE(CountOperations(s));
     EXPECT_EQ(s.TotalOpCount, 11);
@@ -324,8 +324,8 @@ TEST_F(JobBuild, LocateListCompletionsAndCounts)
     // The next build records this run's completions before replacing the records.
     s.JobRecords[1].CompletionTime = 2 * 86400;
     ASSERT_TRUE(FillJobStructures(s));
-    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(0, 1)), start + 2);
-    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(1, 1)), start);
+    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(0, JobStartDateColumn::StartDate)), start + 2);
+    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(1, JobStartDateColumn::StartDate)), start);
     EXPECT_EQ(s.JobRecords[1].CompletionTime, 0.0);
 }
 
@@ -393,7 +393,7 @@ TEST_F(JobBuild, SelectedRowsWithNothingToMakeAreNamed)
     addJob(QStringLiteral("W1"), 4);
     addJob(QStringLiteral("W2"), 0);
     addJob(QStringLiteral("W3"), -3);
-    s.JobTable.setValue(addJob(QStringLiteral("W4"), 0), 3, 0); // not selected: not named
+    s.JobTable.setValue(addJob(QStringLiteral("W4"), 0), JobColumn::Select, 0); // not selected: not named
     ASSERT_TRUE(FillJobStructures(s));
     EXPECT_EQ(s.JobCount, 1);
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral(

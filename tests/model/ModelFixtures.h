@@ -42,13 +42,13 @@ struct Shop
             rows = calendarTable;
             return true;
         };
-        s.ResourceTable = GridTable(0, 13);
-        s.GroupTable = GridTable(0, 4);
-        s.ResourceGroupTable = GridTable(0, 6);
-        s.JobTable = GridTable(0, 20);
-        s.OperationTable = GridTable(0, 14);
+        s.ResourceTable = GridTable(0, ResourceColumn::Count);
+        s.GroupTable = GridTable(0, GroupColumn::Count);
+        s.ResourceGroupTable = GridTable(0, ResourceGroupColumn::Count);
+        s.JobTable = GridTable(0, JobColumn::Count);
+        s.OperationTable = GridTable(0, OperationColumn::Count);
         s.JobOpRowEnds = {0};
-        s.JobStartDateTable = GridTable(0, 2);
+        s.JobStartDateTable = GridTable(0, JobStartDateColumn::Count);
     }
 
     using Op = OperationRow;
@@ -60,39 +60,39 @@ struct Shop
         GridTable& t = s.JobTable;
         const int row = t.rowCount();
         t.appendRows();
-        t.setValue(row, 0, row + 1);
-        t.setValue(row, 2, id);
-        t.setValue(row, 3, -1);
-        t.setValue(row, 4, 1);
-        t.setValue(row, 5, 0);
-        t.setValue(row, 7, release);
-        t.setValue(row, 8, due);
-        t.setValue(row, 9, qty);
-        t.setValue(row, 10, 0);
-        t.setValue(row, 15, QStringLiteral("Customer"));
-        t.setValue(row, 16, part);
-        t.setValue(row, 17, QStringLiteral("Part"));
-        t.setValue(row, 18, QStringLiteral("SO1"));
-        t.setValue(row, 19, 100);
+        t.setValue(row, JobColumn::RowIndex, row + 1);
+        t.setValue(row, JobColumn::Id, id);
+        t.setValue(row, JobColumn::Select, -1);
+        t.setValue(row, JobColumn::Priority, 1);
+        t.setValue(row, JobColumn::Penalty, 0);
+        t.setValue(row, JobColumn::ReleaseDate, release);
+        t.setValue(row, JobColumn::DueDate, due);
+        t.setValue(row, JobColumn::Qty, qty);
+        t.setValue(row, JobColumn::DemandRate, 0);
+        t.setValue(row, JobColumn::Customer, QStringLiteral("Customer"));
+        t.setValue(row, JobColumn::PartNumber, part);
+        t.setValue(row, JobColumn::PartDescription, QStringLiteral("Part"));
+        t.setValue(row, JobColumn::SalesOrder, QStringLiteral("SO1"));
+        t.setValue(row, JobColumn::Revenue, 100);
         GridTable& o = s.OperationTable;
         for (const Op& op : ops) {
             const int r = o.rowCount();
             o.appendRows();
-            o.setValue(r, 0, row + 1);
-            o.setValue(r, 1, op.taskNum);
-            o.setValue(r, 2, op.desc);
-            o.setValue(r, 3, op.setup);
-            o.setValue(r, 4, op.cycle);
-            o.setValue(r, 5, op.qtyForSetup);
-            o.setValue(r, 8, op.resRqmt);
-            o.setValue(r, 9, op.batchSize);
-            o.setValue(r, 10, op.batchType);
-            o.setValue(r, 11, op.esTime);
-            o.setValue(r, 12, op.sameResource);
+            o.setValue(r, OperationColumn::JobId, row + 1);
+            o.setValue(r, OperationColumn::TaskNum, op.taskNum);
+            o.setValue(r, OperationColumn::TaskDesc, op.desc);
+            o.setValue(r, OperationColumn::SetupTime, op.setup);
+            o.setValue(r, OperationColumn::CycleTime, op.cycle);
+            o.setValue(r, OperationColumn::QtyForSetup, op.qtyForSetup);
+            o.setValue(r, OperationColumn::ResRqmt, op.resRqmt);
+            o.setValue(r, OperationColumn::BatchSize, op.batchSize);
+            o.setValue(r, OperationColumn::BatchType, op.batchType);
+            o.setValue(r, OperationColumn::ESTime, op.esTime);
+            o.setValue(r, OperationColumn::SameResource, op.sameResource);
         }
         s.JobOpRowEnds.push_back(o.rowCount());
         s.JobStartDateTable.appendRows();
-        s.JobStartDateTable.setValue(row, 0, row + 1);
+        s.JobStartDateTable.setValue(row, JobStartDateColumn::RowIndex, row + 1);
         return row;
     }
 
@@ -107,16 +107,16 @@ struct Shop
         GridTable& t = s.ResourceTable;
         const int row = t.rowCount();
         t.appendRows();
-        t.setValue(row, 0, row + 1);
-        t.setValue(row, 1, QStringLiteral("Res ") + id);
-        t.setValue(row, 2, id);
-        t.setValue(row, 4, -1);
-        t.setValue(row, 5, avail);
-        t.setValue(row, 6, cal);
-        t.setValue(row, 7, capacity);
-        t.setValue(row, 9, row + 1);
-        t.setValue(row, 10, trialCal);
-        t.setValue(row, 11, trialCap);
+        t.setValue(row, ResourceColumn::Row, row + 1);
+        t.setValue(row, ResourceColumn::Name, QStringLiteral("Res ") + id);
+        t.setValue(row, ResourceColumn::Id, id);
+        t.setValue(row, ResourceColumn::Select, -1);
+        t.setValue(row, ResourceColumn::AvailDate, avail);
+        t.setValue(row, ResourceColumn::CalNum, cal);
+        t.setValue(row, ResourceColumn::Capacity, capacity);
+        t.setValue(row, ResourceColumn::SeqNum, row + 1);
+        t.setValue(row, ResourceColumn::TrialCal, trialCal);
+        t.setValue(row, ResourceColumn::TrialCap, trialCap);
         return row + 1;
     }
     int addGroup(const QString& id)
@@ -124,9 +124,9 @@ struct Shop
         GridTable& t = s.GroupTable;
         const int row = t.rowCount();
         t.appendRows();
-        t.setValue(row, 0, row + 1);
-        t.setValue(row, 1, QStringLiteral("Group ") + id);
-        t.setValue(row, 2, id);
+        t.setValue(row, GroupColumn::Row, row + 1);
+        t.setValue(row, GroupColumn::Description, QStringLiteral("Group ") + id);
+        t.setValue(row, GroupColumn::Id, id);
         return row + 1;
     }
     void map(const QString& res, const QString& group, QVariant pref = 1)
@@ -134,11 +134,11 @@ struct Shop
         GridTable& t = s.ResourceGroupTable;
         const int row = t.rowCount();
         t.appendRows();
-        t.setValue(row, 1, res);
-        t.setValue(row, 2, group);
-        t.setValue(row, 3, pref);
-        t.setValue(row, 4, 0);
-        t.setValue(row, 5, 0);
+        t.setValue(row, ResourceGroupColumn::ResourceId, res);
+        t.setValue(row, ResourceGroupColumn::GroupId, group);
+        t.setValue(row, ResourceGroupColumn::Pref, pref);
+        t.setValue(row, ResourceGroupColumn::ResIndex, 0);
+        t.setValue(row, ResourceGroupColumn::GroupIndex, 0);
     }
 };
 

@@ -75,12 +75,12 @@ TEST_F(ModelToSchedule, TheWholeModelIsBuiltAndScheduled)
 
     // A changeover from P1 to P2 on the saw.
     s.SetupTaskNames = {QString(), QStringLiteral("Cut")};
-    s.SeqDepSetupTable = GridTable(1, 9);
-    s.SeqDepSetupTable.setValue(0, 0, 1);
-    s.SeqDepSetupTable.setValue(0, 1, QStringLiteral("Cut"));
-    s.SeqDepSetupTable.setValue(0, 3, QStringLiteral("P2"));
-    s.SeqDepSetupTable.setValue(0, 5, QStringLiteral("P1"));
-    s.SeqDepSetupTable.setValue(0, 7, 45);
+    s.SeqDepSetupTable = GridTable(1, SeqDepSetupColumn::Count);
+    s.SeqDepSetupTable.setValue(0, SeqDepSetupColumn::Row, 1);
+    s.SeqDepSetupTable.setValue(0, SeqDepSetupColumn::Task, QStringLiteral("Cut"));
+    s.SeqDepSetupTable.setValue(0, SeqDepSetupColumn::Part, QStringLiteral("P2"));
+    s.SeqDepSetupTable.setValue(0, SeqDepSetupColumn::PrecedingPart, QStringLiteral("P1"));
+    s.SeqDepSetupTable.setValue(0, SeqDepSetupColumn::Time, 45);
 
     // The shop is closed on the first Tuesday.
     ExceptionPatternRecord& shop = s.ExceptionPatterns[0];

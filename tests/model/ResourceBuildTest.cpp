@@ -83,18 +83,18 @@ TEST_F(ResourceBuild, GroupsListMembersByPreferenceOnceEach)
 
     // The mapping table is left resolved: numbered, trimmed, ordered, with default Pref.
     const GridTable& m = s.ResourceGroupTable;
-    EXPECT_EQ(m.text(0, 2), QStringLiteral("G1"));
-    EXPECT_EQ(m.number(0, 4), 2); // M2 first
+    EXPECT_EQ(m.text(0, ResourceGroupColumn::GroupId), QStringLiteral("G1"));
+    EXPECT_EQ(m.number(0, ResourceGroupColumn::ResIndex), 2); // M2 first
     for (int row = 0; row < m.rowCount(); ++row) {
-        if (m.text(row, 1) == QStringLiteral("M4")) {
-            EXPECT_EQ(m.text(row, 2), QStringLiteral("G2"));
-            EXPECT_EQ(m.number(row, 3), 1);
-            EXPECT_EQ(m.number(row, 5), 2);
+        if (m.text(row, ResourceGroupColumn::ResourceId) == QStringLiteral("M4")) {
+            EXPECT_EQ(m.text(row, ResourceGroupColumn::GroupId), QStringLiteral("G2"));
+            EXPECT_EQ(m.number(row, ResourceGroupColumn::Pref), 1);
+            EXPECT_EQ(m.number(row, ResourceGroupColumn::GroupIndex), 2);
         }
     }
     for (int row = 0; row < m.rowCount(); ++row) {
-        if (m.text(row, 1) == QStringLiteral("M9")) {
-            EXPECT_EQ(m.number(row, 4), 0);
+        if (m.text(row, ResourceGroupColumn::ResourceId) == QStringLiteral("M9")) {
+            EXPECT_EQ(m.number(row, ResourceGroupColumn::ResIndex), 0);
         }
     }
 }

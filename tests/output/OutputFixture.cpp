@@ -64,13 +64,13 @@ OutputSchedule::OutputSchedule()
 
 void OutputSchedule::fillUtilizationTable()
 {
-    s.UtilizationTable = GridTable(s.ResourceCount, 8);
+    s.UtilizationTable = GridTable(s.ResourceCount, UtilizationColumn::Count);
     for (int r = 1; r <= s.ResourceCount; ++r) {
         const int row = s.ResourceCount - r;
-        s.UtilizationTable.setValue(row, 0, r);
-        s.UtilizationTable.setValue(row, 1, r);
-        s.UtilizationTable.setValue(row, 2, 0);
-        s.UtilizationTable.setValue(row, 3, f.resource(r).ResID);
-        s.UtilizationTable.setValue(row, 4, f.resource(r).ResName);
+        s.UtilizationTable.setValue(row, UtilizationColumn::Resource, r);
+        s.UtilizationTable.setValue(row, UtilizationColumn::Row, r);
+        s.UtilizationTable.setValue(row, UtilizationColumn::Select, 0);
+        s.UtilizationTable.setValue(row, UtilizationColumn::ResourceId, f.resource(r).ResID);
+        s.UtilizationTable.setValue(row, UtilizationColumn::Name, f.resource(r).ResName);
     }
 }

@@ -41,13 +41,13 @@ TEST_F(Listed, DetailRowsFollowJobsAndRoutingAndRankByStart)
                 {4, "WO-4", "30 - 30 - Paint", "R2", 5}};
     for (int r = 0; r < 5; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(t.number(r, DetailCol::Job), rows[r].job);
-        EXPECT_EQ(detail(r, DetailCol::WorkOrderId), QString::fromUtf8(rows[r].id));
-        EXPECT_EQ(detail(r, DetailCol::Operation), QString::fromUtf8(rows[r].op));
-        EXPECT_EQ(detail(r, DetailCol::ResourcesUsed), QString::fromUtf8(rows[r].resources));
-        EXPECT_EQ(t.number(r, DetailCol::Position), r + 1);
-        EXPECT_EQ(t.number(r, DetailCol::StartRank), rows[r].rank);
-        EXPECT_EQ(detail(r, DetailCol::DelayHours), QStringLiteral("0.00"));
+        EXPECT_EQ(t.number(r, DetailScheduleColumn::Job), rows[r].job);
+        EXPECT_EQ(detail(r, DetailScheduleColumn::WorkOrderId), QString::fromUtf8(rows[r].id));
+        EXPECT_EQ(detail(r, DetailScheduleColumn::Operation), QString::fromUtf8(rows[r].op));
+        EXPECT_EQ(detail(r, DetailScheduleColumn::ResourcesUsed), QString::fromUtf8(rows[r].resources));
+        EXPECT_EQ(t.number(r, DetailScheduleColumn::Position), r + 1);
+        EXPECT_EQ(t.number(r, DetailScheduleColumn::StartRank), rows[r].rank);
+        EXPECT_EQ(detail(r, DetailScheduleColumn::DelayHours), QStringLiteral("0.00"));
     }
 }
 
@@ -55,20 +55,20 @@ TEST_F(Listed, DetailTimesShowSetupStartOrProcessingStartWithWeekday)
 {
     ASSERT_TRUE(fillWhole());
     // Setup at 1 s: 08:00; no setup recorded (0): the processing start 3601 s, 09:00.
-    EXPECT_EQ(detail(0, DetailCol::StartText), QStringLiteral(" 03/04/24 08:00 AM Mon"));
-    EXPECT_EQ(detail(1, DetailCol::StartText), QStringLiteral(" 03/04/24 09:00 AM Mon"));
-    EXPECT_EQ(detail(1, DetailCol::FinishText), QStringLiteral(" 03/04/24 10:00 AM Mon"));
-    EXPECT_EQ(s.DetailScheduleTable.number(1, DetailCol::StartSeconds), 3601);
-    EXPECT_EQ(s.DetailScheduleTable.number(1, DetailCol::FinishSeconds), 7200);
+    EXPECT_EQ(detail(0, DetailScheduleColumn::StartText), QStringLiteral(" 03/04/24 08:00 AM Mon"));
+    EXPECT_EQ(detail(1, DetailScheduleColumn::StartText), QStringLiteral(" 03/04/24 09:00 AM Mon"));
+    EXPECT_EQ(detail(1, DetailScheduleColumn::FinishText), QStringLiteral(" 03/04/24 10:00 AM Mon"));
+    EXPECT_EQ(s.DetailScheduleTable.number(1, DetailScheduleColumn::StartSeconds), 3601);
+    EXPECT_EQ(s.DetailScheduleTable.number(1, DetailScheduleColumn::FinishSeconds), 7200);
     // 100000 s after Monday 08:00 is Tuesday 11:46:40.
-    EXPECT_EQ(detail(4, DetailCol::FinishText), QStringLiteral(" 03/05/24 11:46 AM Tue"));
+    EXPECT_EQ(detail(4, DetailScheduleColumn::FinishText), QStringLiteral(" 03/05/24 11:46 AM Tue"));
 
     // Less than half a second before midnight shows as midnight of the next day.
     EXPECT_EQ(ScheduleTimeText(s, 57599.6), QStringLiteral(" 03/05/24 12:00 AM Tue"));
 
     s.setDayFirst(true);
     ASSERT_TRUE(fillWhole());
-    EXPECT_EQ(detail(4, DetailCol::FinishText), QStringLiteral(" 05/03/24 11:46 AM Tue"));
+    EXPECT_EQ(detail(4, DetailScheduleColumn::FinishText), QStringLiteral(" 05/03/24 11:46 AM Tue"));
 }
 
 TEST_F(Listed, SummaryRowsCarryLatenessIdleLeadTimeAndQuantities)
@@ -82,31 +82,31 @@ TEST_F(Listed, SummaryRowsCarryLatenessIdleLeadTimeAndQuantities)
     EXPECT_EQ(totals.LateJobs, 3);
     EXPECT_FLOAT_EQ(totals.Revenue, 350.5f);
 
-    EXPECT_EQ(summary(0, SummaryCol::Lateness), QStringLiteral("Lt: 0 days .00 hours"));
-    EXPECT_EQ(summary(1, SummaryCol::Lateness), QStringLiteral("Lt: 0 days 3.00 hours"));
-    EXPECT_EQ(summary(2, SummaryCol::Lateness), QStringLiteral("Er: 0 days .50 hours"));
-    EXPECT_EQ(summary(3, SummaryCol::Lateness), QStringLiteral("Lt: 1 days 2.50 hours"));
-    EXPECT_EQ(t.number(0, SummaryCol::Tardiness), 0);
-    EXPECT_EQ(t.number(2, SummaryCol::Tardiness), -1800);
+    EXPECT_EQ(summary(0, JobSummaryColumn::Lateness), QStringLiteral("Lt: 0 days .00 hours"));
+    EXPECT_EQ(summary(1, JobSummaryColumn::Lateness), QStringLiteral("Lt: 0 days 3.00 hours"));
+    EXPECT_EQ(summary(2, JobSummaryColumn::Lateness), QStringLiteral("Er: 0 days .50 hours"));
+    EXPECT_EQ(summary(3, JobSummaryColumn::Lateness), QStringLiteral("Lt: 1 days 2.50 hours"));
+    EXPECT_EQ(t.number(0, JobSummaryColumn::Tardiness), 0);
+    EXPECT_EQ(t.number(2, JobSummaryColumn::Tardiness), -1800);
 
     // A work order without a due date shows the schedule start as its due date.
-    EXPECT_EQ(summary(1, SummaryCol::DueText), QStringLiteral(" 03/04/24 08:00 AM Mon"));
-    EXPECT_EQ(summary(1, SummaryCol::StartText), QStringLiteral(" 03/04/24 09:00 AM Mon"));
-    EXPECT_EQ(t.number(1, SummaryCol::FinishSeconds), 10800);
+    EXPECT_EQ(summary(1, JobSummaryColumn::DueText), QStringLiteral(" 03/04/24 08:00 AM Mon"));
+    EXPECT_EQ(summary(1, JobSummaryColumn::StartText), QStringLiteral(" 03/04/24 09:00 AM Mon"));
+    EXPECT_EQ(t.number(1, JobSummaryColumn::FinishSeconds), 10800);
 
     for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(t.number(r, SummaryCol::Job), r + 1);
-        EXPECT_EQ(t.number(r, SummaryCol::Select), 0);
+        EXPECT_EQ(t.number(r, JobSummaryColumn::Job), r + 1);
+        EXPECT_EQ(t.number(r, JobSummaryColumn::Select), 0);
     }
-    EXPECT_EQ(summary(0, SummaryCol::WorkOrderId), QStringLiteral("WO-1"));
-    EXPECT_EQ(summary(0, SummaryCol::PartNumber), QStringLiteral("P-1"));
-    EXPECT_EQ(summary(0, SummaryCol::CustomerName), QStringLiteral("Customer 1"));
+    EXPECT_EQ(summary(0, JobSummaryColumn::WorkOrderId), QStringLiteral("WO-1"));
+    EXPECT_EQ(summary(0, JobSummaryColumn::PartNumber), QStringLiteral("P-1"));
+    EXPECT_EQ(summary(0, JobSummaryColumn::CustomerName), QStringLiteral("Customer 1"));
     // Lead time from the first setup start (1 s) to the last finish (7200 s).
-    EXPECT_EQ(summary(0, SummaryCol::LeadTimeDays), QStringLiteral("00.083"));
+    EXPECT_EQ(summary(0, JobSummaryColumn::LeadTimeDays), QStringLiteral("00.083"));
     // Planned by demand rate: unit size x units; otherwise the ordered quantity.
-    EXPECT_EQ(t.number(0, SummaryCol::QtyPlanned), 6);
-    EXPECT_EQ(t.number(1, SummaryCol::QtyPlanned), 10);
-    EXPECT_EQ(t.number(0, SummaryCol::Revenue), 100.5);
+    EXPECT_EQ(t.number(0, JobSummaryColumn::QtyPlanned), 6);
+    EXPECT_EQ(t.number(1, JobSummaryColumn::QtyPlanned), 10);
+    EXPECT_EQ(t.number(0, JobSummaryColumn::Revenue), 100.5);
 }
 
 TEST_F(Listed, AverageWorkInProcessIsRecomputed)
@@ -124,7 +124,7 @@ TEST_F(Listed, BoundsAreInclusiveToTheSecond)
     ASSERT_TRUE(
         FillScheduleTables(s, MakeListingWindow(s, at(3601), at(3601), at(10800), at(10800)), totals));
     ASSERT_EQ(s.JobSummaryTable.rowCount(), 1);
-    EXPECT_EQ(summary(0, SummaryCol::WorkOrderId), QStringLiteral("WO-2"));
+    EXPECT_EQ(summary(0, JobSummaryColumn::WorkOrderId), QStringLiteral("WO-2"));
     EXPECT_EQ(s.DetailScheduleTable.rowCount(), 1);
 
     ASSERT_TRUE(FillScheduleTables(s, MakeListingWindow(s, at(3602), at(50000), S, at(100000)), totals));
@@ -152,7 +152,7 @@ TEST_F(Listed, ABadOperationListReportsAndKeepsTheRowsWritten)
     EXPECT_EQ(o.ui.lastMessage(), QStringLiteral("Error in output generation"));
     // WO-1 and WO-2 were listed before the bad record; no unwritten rows remain.
     ASSERT_EQ(s.DetailScheduleTable.rowCount(), 3);
-    EXPECT_EQ(detail(2, DetailCol::WorkOrderId), QStringLiteral("WO-2"));
+    EXPECT_EQ(detail(2, DetailScheduleColumn::WorkOrderId), QStringLiteral("WO-2"));
 }
 
 TEST_F(Listed, MoreOperationsThanCountedStillListEveryOperation)
@@ -169,10 +169,21 @@ TEST_F(Listed, ResourcesUsedNameEachResourceOnceInResourceOrder)
     EXPECT_EQ(o.f.op(1, 1).ResourcesUsed, QStringLiteral("R1"));
     EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1,R2"));
 
+    // Built afresh every time, not added to.
+    ASSERT_TRUE(BuildResourcesUsedText(s));
+    EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1,R2"));
+
     // A task pointing at no job stops the build silently; no text keeps a separator.
     o.f.addTask(o.r3, 7, 1, 1, 2);
     EXPECT_FALSE(BuildResourcesUsedText(s));
     EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1,R2"));
+
+    // Stopped on the first resource: its names stand, the later resources' are gone.
+    o.f.addTask(o.r1, 7, 1, 1, 2);
+    EXPECT_FALSE(BuildResourcesUsedText(s));
+    EXPECT_EQ(o.f.op(1, 2).ResourcesUsed, QStringLiteral("R1"));
+    EXPECT_EQ(o.f.op(3, 1).ResourcesUsed, QStringLiteral("R1"));
+    EXPECT_EQ(o.f.op(2, 1).ResourcesUsed, QString());
 }
 
 TEST(ScheduleTexts, LatenessIdleAndLeadTime)

@@ -1,12 +1,12 @@
 // The schedule output window opened offscreen on a schedule built in code.
-#include "OutputFixture.h"
+#include "OutputWindowFixture.h"
 
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
 #include "measures/JobSummary.h"
 #include "output/SimOutputView.h"
 #include "output/WindowBar.h"
 #include "output/frmSimOutput.h"
-#include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -19,43 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct OutputWindow : ::testing::Test
-{
-    OutputSchedule o;
-    ProgramState& s = o.s;
-    WindowRegistry registry;
-    frmSimOutput* window = nullptr;
-
-    void SetUp() override
-    {
-        o.fillUtilizationTable();
-        window = &registry.add(std::make_unique<frmSimOutput>(s, registry));
-    }
-    QWidget* view() const { return window->view(); }
-    template <typename T> T* control(const char* name) const
-    {
-        T* w = view() ? view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(const char* name) const
-    {
-        if (auto* l = view()->findChild<QLabel*>(QLatin1String(name)))
-            return l->text();
-        auto* e = control<QLineEdit>(name);
-        return e ? e->text() : QString();
-    }
-    GridView& grid(const char* name) const { return *control<GridView>(name); }
-    static QString cell(const GridView& g, int row, int column)
-    {
-        return g.gridModel().data(g.gridModel().index(row, column), Qt::DisplayRole).toString();
-    }
-    static bool editable(const GridView& g, int column)
-    {
-        return g.gridModel().flags(g.gridModel().index(0, column)).testFlag(Qt::ItemIsEditable);
-    }
-};
 
 TEST_F(OutputWindow, LoadListsTheWholeScheduleOnTheSummaryTab)
 {
@@ -134,18 +97,18 @@ TEST_F(OutputWindow, ResourceListIsInResourceOrderWithIdleResourcesGrey)
     const GridModel& m = list.gridModel();
     ASSERT_EQ(m.rowCount(), 3);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(s.UtilizationTable.number(r, 0), r + 1);
+        EXPECT_EQ(s.UtilizationTable.number(r, UtilizationColumn::Resource), r + 1);
     EXPECT_EQ(m.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("% Util"));
     EXPECT_EQ(m.data(m.index(2, 3), Qt::ForegroundRole).value<QColor>(), QColor(150, 150, 150));
     EXPECT_EQ(m.data(m.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     for (int c : {0, 1, 3, 4})
         EXPECT_FALSE(editable(list, c)) << c;
     // The hours of the whole schedule were computed at load.
-    EXPECT_FALSE(s.UtilizationTable.text(0, 5).isEmpty());
+    EXPECT_FALSE(s.UtilizationTable.text(0, UtilizationColumn::UsedHours).isEmpty());
     EXPECT_EQ(window->resourceSelection().size(), 4u);
 
     // A row naming no resource gets the plain style rather than reading past the records.
-    s.UtilizationTable.setValue(1, 0, 42);
+    s.UtilizationTable.setValue(1, UtilizationColumn::Resource, 42);
     EXPECT_FALSE(m.data(m.index(1, 3), Qt::ForegroundRole).isValid());
 }
 
@@ -183,11 +146,11 @@ TEST_F(OutputWindow, TablesOutliveTheWindowAndAreCreatedAnewOnTheNextLoad)
     EXPECT_EQ(s.DetailScheduleTable.rowCount(), 5);
     EXPECT_EQ(s.JobSummaryTable.rowCount(), 4);
 
-    s.JobSummaryTable.setValue(0, SummaryCol::Select, -1);
+    s.JobSummaryTable.setValue(0, JobSummaryColumn::Select, -1);
     // Reading the hours window of a closed window loads it, which lists afresh.
     EXPECT_EQ(window->txtSt(), QStringLiteral(" 03/04/2024 08:00 AM "));
     EXPECT_TRUE(window->isLoaded());
-    EXPECT_EQ(s.JobSummaryTable.number(0, SummaryCol::Select), 0);
+    EXPECT_EQ(s.JobSummaryTable.number(0, JobSummaryColumn::Select), 0);
 }
 
 TEST_F(OutputWindow, BadHoursWindowIsReportedAndTheListingGoesOn)

@@ -46,8 +46,7 @@ TEST_F(DemoShopTest, StartUpLoadsTheRememberedDatabase)
     EXPECT_GT(state.JobTable.rowCount(), 0);
     EXPECT_EQ(jobs.model()->rowCount(), state.JobTable.rowCount());
     EXPECT_EQ(input.operationGrid()->model()->rowCount(), state.OperationTable.rowCount());
-    EXPECT_FALSE(
-        control<QLabel>(Window::frmFileInput, QStringLiteral("lblWait"))->isVisibleTo(main.view()));
+    EXPECT_FALSE(control<QLabel>(Window::frmFileInput, QStringLiteral("lblWait"))->isVisibleTo(main.view()));
     EXPECT_EQ(ui.busyDepth, 0);
 
     // Layout 1: column 1 stays hidden (the window hides it), 2 and 16 are renamed.
@@ -58,7 +57,7 @@ TEST_F(DemoShopTest, StartUpLoadsTheRememberedDatabase)
 
     // The first work order's operations are current.
     EXPECT_EQ(jobs.currentRow(), 0);
-    const int first = state.JobTable.value(0, 0).toInt();
+    const int first = state.JobTable.value(0, JobColumn::RowIndex).toInt();
     ASSERT_GE(first, 1);
     EXPECT_EQ(input.operationGrid()->currentRow(), state.JobOpRowEnds[first - 1]);
 

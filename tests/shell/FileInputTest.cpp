@@ -48,7 +48,7 @@ protected:
     {
         std::vector<int> out;
         for (int r = 0; r < state.JobTable.rowCount(); ++r)
-            out.push_back(state.JobTable.value(r, 0).toInt());
+            out.push_back(state.JobTable.value(r, JobColumn::RowIndex).toInt());
         return out;
     }
     void clickHeader(int column)
@@ -147,7 +147,7 @@ TEST_F(FileInputTest, SelectingAWorkOrderMovesToItsFirstOperation)
     jobs().setCurrentRow(2);
     EXPECT_EQ(operations().currentRow(), 4);
     // A row whose Row Index is unusable leaves the operation grid where it is.
-    state.JobTable.setValue(0, 0, QStringLiteral("x"));
+    state.JobTable.setValue(0, JobColumn::RowIndex, QStringLiteral("x"));
     jobs().setCurrentRow(0);
     EXPECT_EQ(operations().currentRow(), 4);
 }
@@ -156,15 +156,15 @@ TEST_F(FileInputTest, DateCellButtonsGoThroughThePicker)
 {
     open();
     // Release Date of row 0 holds no date: a cancelled pick writes 01/01/2010.
-    clickCellButton(0, 7);
-    EXPECT_EQ(state.readDate(state.JobTable.value(0, 7)), toSerial(2010, 1, 1));
+    clickCellButton(0, JobColumn::ReleaseDate);
+    EXPECT_EQ(state.readDate(state.JobTable.value(0, JobColumn::ReleaseDate)), toSerial(2010, 1, 1));
     // Row 1 holds a date: cancelling keeps it.
-    clickCellButton(1, 7);
-    EXPECT_EQ(state.readDate(state.JobTable.value(1, 7)), toSerial(2024, 1, 10, 8, 0));
+    clickCellButton(1, JobColumn::ReleaseDate);
+    EXPECT_EQ(state.readDate(state.JobTable.value(1, JobColumn::ReleaseDate)), toSerial(2024, 1, 10, 8, 0));
     // A chosen date is stored as a date.
     ui.dateAnswers.push_back(toSerial(2024, 5, 2, 14, 30));
-    clickCellButton(0, 8);
-    EXPECT_EQ(state.readDate(state.JobTable.value(0, 8)), toSerial(2024, 5, 2, 14, 30));
+    clickCellButton(0, JobColumn::DueDate);
+    EXPECT_EQ(state.readDate(state.JobTable.value(0, JobColumn::DueDate)), toSerial(2024, 5, 2, 14, 30));
     EXPECT_EQ(jobs().gridModel().cellDisplayText(0, 8), QStringLiteral("05/02/24 02:30 PM"));
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -174,15 +174,15 @@ TEST_F(FileInputTest, PartNumberOpensItsDocument)
     const QString pdf = writeProgramFile(QStringLiteral("drawing.pdf"), "%PDF");
     const QString image = writeProgramFile(QStringLiteral("drawing.png"), "png");
     open();
-    state.JobTable.setValue(0, 16, QStringLiteral("  ") + pdf + QStringLiteral(" "));
-    state.JobTable.setValue(1, 16, folder.filePath(QStringLiteral("missing.pdf")));
-    state.JobTable.setValue(2, 16, image);
+    state.JobTable.setValue(0, JobColumn::PartNumber, QStringLiteral("  ") + pdf + QStringLiteral(" "));
+    state.JobTable.setValue(1, JobColumn::PartNumber, folder.filePath(QStringLiteral("missing.pdf")));
+    state.JobTable.setValue(2, JobColumn::PartNumber, image);
     jobs().refresh();
-    clickCellButton(0, 16);
+    clickCellButton(0, JobColumn::PartNumber);
     EXPECT_EQ(openedDocuments, QStringList{pdf});
-    clickCellButton(1, 16); // no such file: nothing
+    clickCellButton(1, JobColumn::PartNumber); // no such file: nothing
     EXPECT_FALSE(registry.isLoaded(Window::frmPartImage));
-    clickCellButton(2, 16); // a picture: the picture window, not the viewer
+    clickCellButton(2, JobColumn::PartNumber); // a picture: the picture window, not the viewer
     EXPECT_EQ(openedDocuments.size(), 1);
     // Its content is no picture: the window opens empty.
     auto& picture = window<frmPartImage>();
@@ -196,7 +196,7 @@ TEST_F(FileInputTest, PartNumberOpensItsDocument)
         s.openDocument = [](const QString&) { return false; };
         return s;
     }());
-    clickCellButton(0, 16);
+    clickCellButton(0, JobColumn::PartNumber);
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in loading PDF file: \r\n") + pdf);
     EXPECT_FALSE(picture.isLoaded()); // another document closes the picture first
 }

@@ -1,4 +1,5 @@
 #include "shell/JobGridSort.h"
+#include "common/TableColumns.h"
 #include "shell/OperationRows.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,14 @@ namespace {
 // Rows: Row Index, select flag, priority, due date text, ID.
 GridTable jobs(const std::vector<std::tuple<int, int, double, QString, QString>>& rows)
 {
-    GridTable t(int(rows.size()), 20);
+    GridTable t(int(rows.size()), JobColumn::Count);
     for (int r = 0; r < int(rows.size()); ++r) {
         const auto& [index, select, priority, due, id] = rows[r];
-        t.setValue(r, 0, index);
-        t.setValue(r, 2, id);
-        t.setValue(r, 3, select);
-        t.setValue(r, 4, priority);
-        t.setValue(r, 8, due);
+        t.setValue(r, JobColumn::RowIndex, index);
+        t.setValue(r, JobColumn::Id, id);
+        t.setValue(r, JobColumn::Select, select);
+        t.setValue(r, JobColumn::Priority, priority);
+        t.setValue(r, JobColumn::DueDate, due);
     }
     return t;
 }
@@ -23,7 +24,7 @@ std::vector<int> rowIndices(const GridTable& t)
 {
     std::vector<int> out;
     for (int r = 0; r < t.rowCount(); ++r)
-        out.push_back(t.value(r, 0).toInt());
+        out.push_back(t.value(r, JobColumn::RowIndex).toInt());
     return out;
 }
 
@@ -39,29 +40,29 @@ GridTable sample()
 TEST(JobGridSort, SelectedRowsStayFirstInBothOrders)
 {
     GridTable t = sample();
-    ASSERT_TRUE(sortJobTableByHeader(t, 4, 1, false)); // priority descending
+    ASSERT_TRUE(sortJobTableByHeader(t, JobColumn::Priority, 1, false)); // priority descending
     EXPECT_EQ(rowIndices(t), (std::vector<int>{2, 3, 1, 4}));
-    ASSERT_TRUE(sortJobTableByHeader(t, 4, 0, false));
+    ASSERT_TRUE(sortJobTableByHeader(t, JobColumn::Priority, 0, false));
     EXPECT_EQ(rowIndices(t), (std::vector<int>{3, 2, 4, 1}));
-    ASSERT_TRUE(sortJobTableByHeader(t, 8, 0, false)); // dates compare as dates
+    ASSERT_TRUE(sortJobTableByHeader(t, JobColumn::DueDate, 0, false)); // dates compare as dates
     EXPECT_EQ(rowIndices(t), (std::vector<int>{3, 2, 4, 1}));
-    ASSERT_TRUE(sortJobTableByHeader(t, 2, 1, false)); // text
+    ASSERT_TRUE(sortJobTableByHeader(t, JobColumn::Id, 1, false)); // text
     EXPECT_EQ(rowIndices(t), (std::vector<int>{3, 2, 4, 1}));
 }
 
 TEST(JobGridSort, SelectHeaderSortsAlone)
 {
     GridTable t = sample();
-    ASSERT_TRUE(sortJobTableByHeader(t, 3, 1, false)); // unselected (0) first when descending
+    ASSERT_TRUE(sortJobTableByHeader(t, JobColumn::Select, 1, false)); // unselected (0) first when descending
     EXPECT_EQ(rowIndices(t), (std::vector<int>{1, 4, 2, 3}));
-    ASSERT_TRUE(sortJobTableByHeader(t, 3, 0, false));
+    ASSERT_TRUE(sortJobTableByHeader(t, JobColumn::Select, 0, false));
     EXPECT_EQ(rowIndices(t), (std::vector<int>{2, 3, 1, 4}));
 }
 
 TEST(JobGridSort, RowIndexRevenueAndOutsideColumnsDoNotSort)
 {
     GridTable t = sample();
-    for (int column : {0, 19, 20, -1})
+    for (int column : {JobColumn::RowIndex, JobColumn::Revenue, JobColumn::Count, -1})
         EXPECT_FALSE(sortJobTableByHeader(t, column, 1, false)) << column;
     EXPECT_EQ(rowIndices(t), (std::vector<int>{1, 2, 3, 4}));
 }
@@ -79,9 +80,9 @@ TEST(JobGridSort, CompareCodes)
     EXPECT_EQ(compareForCode(6), GridTable::Compare::Number);
     EXPECT_EQ(compareForCode(8), GridTable::Compare::Number);
     EXPECT_EQ(compareForCode(9), GridTable::Compare::Text);
-    EXPECT_EQ(jobColumnCompareCode(12), 4); // Splits sorts as a date, as designed
-    EXPECT_EQ(jobColumnCompareCode(18), 8);
-    EXPECT_EQ(jobColumnCompareCode(15), 9);
+    EXPECT_EQ(jobColumnCompareCode(JobColumn::Splits), 4); // Splits sorts as a date, as designed
+    EXPECT_EQ(jobColumnCompareCode(JobColumn::SalesOrder), 8);
+    EXPECT_EQ(jobColumnCompareCode(JobColumn::Customer), 9);
 }
 
 TEST(OperationRows, OnlyOperationIsKeptAndLaterEndsShift)

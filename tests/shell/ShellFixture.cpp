@@ -7,18 +7,18 @@
 
 void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::vector<int>& opsPerJob)
 {
-    state.JobTable = GridTable(int(jobs.size()), 20);
+    state.JobTable = GridTable(int(jobs.size()), JobColumn::Count);
     for (int r = 0; r < int(jobs.size()); ++r) {
         const JobRow& j = jobs[r];
-        state.JobTable.setValue(r, 0, j.rowIndex);
-        state.JobTable.setValue(r, 1, j.id);
-        state.JobTable.setValue(r, 2, j.id);
-        state.JobTable.setValue(r, 3, j.select);
-        state.JobTable.setValue(r, 4, j.priority);
+        state.JobTable.setValue(r, JobColumn::RowIndex, j.rowIndex);
+        state.JobTable.setValue(r, JobColumn::Name, j.id);
+        state.JobTable.setValue(r, JobColumn::Id, j.id);
+        state.JobTable.setValue(r, JobColumn::Select, j.select);
+        state.JobTable.setValue(r, JobColumn::Priority, j.priority);
         if (!j.release.isEmpty())
-            state.JobTable.setValue(r, 7, j.release);
+            state.JobTable.setValue(r, JobColumn::ReleaseDate, j.release);
         if (!j.due.isEmpty())
-            state.JobTable.setValue(r, 8, j.due);
+            state.JobTable.setValue(r, JobColumn::DueDate, j.due);
     }
     // Operations in Row Index order, as the readers lay them out.
     int total = 0;
@@ -27,20 +27,22 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
         total += n;
         state.JobOpRowEnds.push_back(total);
     }
-    state.OperationTable = GridTable(total, 14);
+    state.OperationTable = GridTable(total, OperationColumn::Count);
     int row = 0;
     for (int k = 0; k < int(opsPerJob.size()); ++k)
         for (int t = 1; t <= opsPerJob[k]; ++t, ++row) {
             const auto it =
                 std::find_if(jobs.begin(), jobs.end(), [k](const JobRow& j) { return j.rowIndex == k + 1; });
-            state.OperationTable.setValue(row, 0, it != jobs.end() ? it->id : QString());
-            state.OperationTable.setValue(row, 1, t * 10);
+            state.OperationTable.setValue(row, OperationColumn::JobId, it != jobs.end() ? it->id : QString());
+            state.OperationTable.setValue(row, OperationColumn::TaskNum, t * 10);
         }
 }
 
 ShellTest::ShellTest()
 {
     ui.attachTo(state);
+    // Modal windows show and return at once; the tests drive them by their controls.
+    registry.setModalRunner(showWithoutWaiting);
     state.setProgramFolder(folder.path());
     services.loadInputFile = [this](ProgramState& s) {
         ++loads;

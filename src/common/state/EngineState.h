@@ -69,7 +69,7 @@ struct EngineState
     int ActivityRowCount = -1;
 
     // Record mode: one row per operation, resource and day on which units finished (the
-    // columns are listed with ProductionPlan); read as a GridTable.
+    // columns of ProductionPlanColumn); read as a GridTable.
     ProductionPlan ProductionPlanTable;
 
     // Snapshots by job (0 .. JobCount): induction in whole seconds at run set-up and at

@@ -2,6 +2,7 @@
 // The input tables as edited in the Data Input window, filled by the input readers,
 // and the connection to the input database they come from.
 #include "common/GridTable.h"
+#include "common/TableColumns.h"
 #include "common/Truth.h"
 
 #include <QStringList>
@@ -12,43 +13,42 @@ class InputDatabase;
 
 struct InputTablesState
 {
-    GridTable JobTable{0, 20};
-    GridTable OperationTable{0, 14};
+    GridTable JobTable{0, JobColumn::Count};
+    GridTable OperationTable{0, OperationColumn::Count};
     // Cumulative operation row counts: work order k owns OperationTable rows
     // JobOpRowEnds[k-1] .. JobOpRowEnds[k]-1; element 0 is 0.
     std::vector<int> JobOpRowEnds{0};
-    // Column 0 the work order's row number (from 1), 1 its ID; sorted by ID.
-    GridTable JobLocateTable{0, 3};
-    GridTable ResourceTable{0, 13};
-    GridTable GroupTable{0, 4};
-    GridTable ResourceGroupTable{0, 6};
-    GridTable ResourceLocateTable{0, 3};
-    // Column 0 the record number, 1 the Resource ID, 2 the name, in reading order.
-    GridTable WorkerLocateTable{0, 3};
-    // Links between work orders: column 0 the ID of a job that waits, 1 the ID it waits for.
-    GridTable JobLinkTable{0, 2};
-    // Row r-1 for work order r: column 0 its number, column 1 a start date.
-    GridTable JobStartDateTable{0, 2};
+    // The work orders' Row Index and ID, sorted by ID.
+    GridTable JobLocateTable{0, JobLocateColumn::Count};
+    GridTable ResourceTable{0, ResourceColumn::Count};
+    GridTable GroupTable{0, GroupColumn::Count};
+    GridTable ResourceGroupTable{0, ResourceGroupColumn::Count};
+    GridTable ResourceLocateTable{0, ResourceLocateColumn::Count};
+    // The resources' record number, ID and name, in reading order.
+    GridTable WorkerLocateTable{0, WorkerLocateColumn::Count};
+    // Links between work orders: a job that waits and the job it waits for.
+    GridTable JobLinkTable{0, JobLinkColumn::Count};
+    // Row r-1 for work order r: its number and a start date.
+    GridTable JobStartDateTable{0, JobStartDateColumn::Count};
     // Work Order ID, release date, due date.
-    GridTable JobDateOverrideTable{0, 3};
-    // Completion of every job before the plan by quantity generated new work orders:
-    // column 1 the Job ID, 2 the completion date-time, 3 that date-time as text.
-    GridTable PrevPlanCompletionTable{0, 4};
-    // Sequence-dependent setup rows (9 columns) and the distinct setup task names
+    GridTable JobDateOverrideTable{0, JobDateOverrideColumn::Count};
+    // Completion of every job before the plan by quantity generated new work orders.
+    GridTable PrevPlanCompletionTable{0, PrevPlanCompletionColumn::Count};
+    // Sequence-dependent setup rows and the distinct setup task names
     // (element 0 holds no name).
-    GridTable SeqDepSetupTable{0, 9};
+    GridTable SeqDepSetupTable{0, SeqDepSetupColumn::Count};
     QStringList SetupTaskNames{QString()};
 
     // Routing templates: names and operation counts 1 .. t (element 0 holds no
-    // template; count 0), and their operations, template name in column 0.
+    // template; count 0), and their operations, each row led by its template name.
     QStringList TemplateNames{QString()};
     std::vector<int> TemplateOpCounts{0};
-    GridTable TemplateOpTable{0, 14};
-    // The plan by quantity (11 columns).
-    GridTable PlanQtyTable{0, 11};
+    GridTable TemplateOpTable{0, TemplateOpColumn::Count};
+    // The plan by quantity.
+    GridTable PlanQtyTable{0, PlanQtyColumn::Count};
 
-    // Captions of one work order's details (column 0) and the values shown (column 1).
-    GridTable JobDetailTable{0, 2};
+    // Captions of one work order's details and the values shown.
+    GridTable JobDetailTable{0, JobDetailColumn::Count};
     // 1 .. OptionalJobColumnCount: captions of the optional work-order columns.
     QStringList OptionalJobColumnNames{QString()};
 

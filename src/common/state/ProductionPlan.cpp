@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+namespace Col = ProductionPlanColumn;
+
 void ProductionPlan::append(const DailyPlanRow& row)
 {
     if (!live_) {
         rows_.push_back(row);
         return;
     }
-    if (grid_.columnCount() < Columns)
-        grid_.redim(grid_.rowCount(), Columns);
+    if (grid_.columnCount() < Col::Count)
+        grid_.redim(grid_.rowCount(), Col::Count);
     const int at = grid_.rowCount();
     grid_.appendRows(1);
     writeRow(grid_, at, row);
@@ -22,17 +24,18 @@ void ProductionPlan::setGroupTotals()
         int runStart = 0;
         double total = 0.0;
         for (int row = 0; row <= last + 1; ++row) {
-            const bool newRun = row > last || row == 0 || grid_.number(row, 1) != grid_.number(row - 1, 1) ||
-                                grid_.number(row, 2) != grid_.number(row - 1, 2) ||
-                                grid_.number(row, 3) != grid_.number(row - 1, 3);
+            const bool newRun = row > last || row == 0 ||
+                                grid_.number(row, Col::Job) != grid_.number(row - 1, Col::Job) ||
+                                grid_.number(row, Col::Op) != grid_.number(row - 1, Col::Op) ||
+                                grid_.number(row, Col::Resource) != grid_.number(row - 1, Col::Resource);
             if (newRun && row > 0) {
                 for (int r = runStart; r < row; ++r)
-                    grid_.setValue(r, 4, static_cast<qlonglong>(total));
+                    grid_.setValue(r, Col::Total, static_cast<qlonglong>(total));
                 runStart = row;
                 total = 0.0;
             }
             if (row <= last)
-                total += grid_.number(row, 7);
+                total += grid_.number(row, Col::Units);
         }
         return;
     }
@@ -73,7 +76,7 @@ void ProductionPlan::redim(int rows, int columns, bool keep)
     rows_.clear();
     rows_.shrink_to_fit();
     grid_.redim(rows, columns, false);
-    live_ = rows > 0 || columns != Columns;
+    live_ = rows > 0 || columns != Col::Count;
 }
 
 void ProductionPlan::materialize() const
@@ -82,7 +85,7 @@ void ProductionPlan::materialize() const
         return;
     live_ = true;
     const int first = grid_.rowCount();
-    grid_.redim(first + static_cast<int>(rows_.size()), std::max(grid_.columnCount(), Columns));
+    grid_.redim(first + static_cast<int>(rows_.size()), std::max(grid_.columnCount(), Col::Count));
     for (std::size_t i = 0; i < rows_.size(); ++i)
         writeRow(grid_, first + static_cast<int>(i), rows_[i]);
     rows_.clear();
@@ -91,16 +94,16 @@ void ProductionPlan::materialize() const
 
 void ProductionPlan::writeRow(GridTable& grid, int at, const DailyPlanRow& row)
 {
-    grid.setValue(at, 0, at + 1);
-    grid.setValue(at, 1, row.Job);
-    grid.setValue(at, 2, row.Op);
-    grid.setValue(at, 3, row.Resource);
+    grid.setValue(at, Col::Row, at + 1);
+    grid.setValue(at, Col::Job, row.Job);
+    grid.setValue(at, Col::Op, row.Op);
+    grid.setValue(at, Col::Resource, row.Resource);
     if (row.Total < 0)
-        grid.setValue(at, 4, 0);
+        grid.setValue(at, Col::Total, 0);
     else
-        grid.setValue(at, 4, static_cast<qlonglong>(row.Total));
-    grid.setValue(at, 5, static_cast<qlonglong>(row.Finish));
-    grid.setValue(at, 6, row.Day);
-    grid.setValue(at, 7, row.Units);
-    grid.setValue(at, 8, formatDate(row.FinishDate, row.DayFirst));
+        grid.setValue(at, Col::Total, static_cast<qlonglong>(row.Total));
+    grid.setValue(at, Col::Finish, static_cast<qlonglong>(row.Finish));
+    grid.setValue(at, Col::Day, row.Day);
+    grid.setValue(at, Col::Units, row.Units);
+    grid.setValue(at, Col::FinishDate, formatDate(row.FinishDate, row.DayFirst));
 }

@@ -3,12 +3,11 @@
 // places operations; the grid of nine columns that readers see is written from them the
 // first time it is read, so a run that nobody inspects never pays for the variant cells
 // and date texts. Once the grid has been read, later rows go straight into it, so a
-// reference to the grid stays current until the next reset.
-// Columns: 0 row number from 1, 1 job, 2 operation, 3 resource, 4 total units of the
-// job's operation on the resource, 5 finish seconds of the last piece counted, 6 day
-// number, 7 units that day, 8 the finish as a date in DateFormat.
+// reference to the grid stays current until the next reset. The columns are those of
+// ProductionPlanColumn.
 #include "common/DateTime.h"
 #include "common/GridTable.h"
+#include "common/TableColumns.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,21 +20,19 @@ struct DailyPlanRow
     int Resource = 0;
     int Units = 0;
     int Day = 0;
-    std::int64_t Total = -1;   // column 4; -1 until the run totals are set
-    std::int64_t Finish = 0;   // column 5
-    DateSerial FinishDate = 0; // column 8, written with DayFirst
+    std::int64_t Total = -1; // -1 until the run totals are set
+    std::int64_t Finish = 0;
+    DateSerial FinishDate = 0; // written with DayFirst
     bool DayFirst = false;
 };
 
 class ProductionPlan
 {
 public:
-    static constexpr int Columns = 9;
-
     // Appends a recorded row; its number is its position from 1.
     void append(const DailyPlanRow& row);
-    // Writes into column 4 of each run of rows with equal job, operation and resource
-    // the run's total of column 7.
+    // Writes into the Total of each run of rows with equal job, operation and resource
+    // the run's total of Units.
     void setGroupTotals();
 
     // The grid, written from the recorded rows when first read.
@@ -47,7 +44,7 @@ public:
     int rowCount() const { return live_ ? grid_.rowCount() : static_cast<int>(rows_.size()); }
     int upperRow() const { return rowCount() - 1; }
     bool isEmpty() const { return rowCount() == 0; }
-    int columnCount() const { return live_ ? grid_.columnCount() : Columns; }
+    int columnCount() const { return live_ ? grid_.columnCount() : ProductionPlanColumn::Count; }
     const QVariant& value(int row, int column) const { return grid().value(row, column); }
     double number(int row, int column) const { return grid().number(row, column); }
     QString text(int row, int column) const { return grid().text(row, column); }
@@ -62,6 +59,6 @@ private:
     static void writeRow(GridTable& grid, int at, const DailyPlanRow& row);
 
     mutable std::vector<DailyPlanRow> rows_;
-    mutable GridTable grid_{0, Columns};
+    mutable GridTable grid_{0, ProductionPlanColumn::Count};
     mutable bool live_ = false;
 };

@@ -1,0 +1,9 @@
+#include "planning/PlanningWindows.h"
+
+#include "gui/WindowRegistry.h"
+#include "planning/frmPlanByQty.h"
+
+void registerPlanningWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registry.add(std::make_unique<frmPlanByQty>(state, registry));
+}
