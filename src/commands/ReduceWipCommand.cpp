@@ -1,8 +1,8 @@
 #include "commands/ReduceWipCommand.h"
 
-#include "commands/RunTiming.h"
 #include "common/ProgramState.h"
 #include "engine/WipReduction.h"
+#include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 
 void ReduceWIP(ProgramState& state)

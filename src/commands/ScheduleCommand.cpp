@@ -1,6 +1,6 @@
 #include "commands/ScheduleCommand.h"
 
-#include "commands/RunTiming.h"
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/CalendarExceptionLoader.h"
@@ -9,6 +9,7 @@
 #include "engine/ProductionLeveling.h"
 #include "engine/RunControl.h"
 #include "engine/SetupMatrices.h"
+#include "measures/RunTiming.h"
 #include "model/CalendarExceptions.h"
 #include "model/CalendarExpansion.h"
 #include "model/JobBuild.h"
@@ -90,16 +91,6 @@ void warnWorkBeyondHorizon(ProgramState& s)
             "calendar counts as working time; raise the horizon weeks to plan them within the shifts.")
             .arg(beyond)
             .arg(horizonEnd));
-}
-
-void setIdentityOrders(ProgramState& s)
-{
-    const int jobs = std::max(s.JobCount, 0);
-    s.BaseJobOrder.assign(std::size_t(jobs) + 1, 0);
-    s.BaseJobOrder[0] = jobs;
-    for (int k = 1; k <= jobs; ++k)
-        s.BaseJobOrder[std::size_t(k)] = k;
-    s.JobSequence = s.BaseJobOrder;
 }
 
 ScheduleCommandResult runCommand(ProgramState& s)
@@ -218,10 +209,9 @@ bool RunSchedulingForJobs(ProgramState& s)
 {
     for (Window window : RunWindows)
         s.windows().unload(window);
-    setIdentityOrders(s);
+    SetIdentityJobOrders(s);
     if (!AssignCollectionsToSetupResources(s))
         s.JobSequence = s.BaseJobOrder;
-    s.JobDisplayOrder = s.BaseJobOrder;
     // The engine rewrites the records from its first step: until it succeeds there is
     // no schedule to show.
     s.ScheduleAvailable = TruthFalse;

@@ -117,6 +117,35 @@ double leadingNumber(const QVariant& cell)
     }
 }
 
+bool hasLeadingNumber(const QVariant& cell)
+{
+    if (cell.isNull())
+        return false;
+    if (cell.typeId() != QMetaType::QString)
+        return true;
+    const QString text = cell.toString();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && isBlank(text[i]))
+            ++i;
+    };
+    auto digitAt = [&] { return i < n && text[i].isDigit() && text[i].unicode() < 128; };
+    skipBlanks();
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        ++i;
+        skipBlanks();
+    }
+    if (digitAt())
+        return true;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        skipBlanks();
+        return digitAt();
+    }
+    return false;
+}
+
 bool readsAsNumber(const QString& text)
 {
     QString t = text.trimmed();
@@ -155,6 +184,14 @@ QString cellText(const QVariant& cell)
     default:
         return cell.toString();
     }
+}
+
+QString singleText(double v)
+{
+    if (!std::isfinite(v))
+        return QString::number(v);
+    QString t = QString::number(double(float(v)), 'g', 7);
+    return t.replace(u'e', u'E');
 }
 
 bool cellIsTrue(const QVariant& cell)

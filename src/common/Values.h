@@ -28,12 +28,20 @@ double leadingNumber(const QString& text);
 // serial day number, Null as 0, text by its leading number.
 double leadingNumber(const QVariant& cell);
 
+// True when a cell has a number to read: a number, truth value or date, or a text that
+// begins with a number ("12 pcs", " 0"); false for Null and for texts such as "abc".
+bool hasLeadingNumber(const QVariant& cell);
+
 // True when the whole text (blanks around it allowed) is a number.
 bool readsAsNumber(const QString& text);
 bool readsAsNumber(const QVariant& cell);
 
 // Cell text: Null gives "", numbers in their shortest point-decimal form.
 QString cellText(const QVariant& cell);
+
+// A single-precision value as text: seven significant digits, as a Single shows
+// (7163.759765625 -> "7163.76", 12345678 -> "1.234568E+07").
+QString singleText(double v);
 
 // Formats with a number picture such as "###0.00", "####.00" (0.5 -> ".50"),
 // "####0.##" (2 -> "2."), "#,##0" or "###0.00 hrs"; always a point decimal.

@@ -83,10 +83,11 @@ bool OpenInputDatabase(ProgramState& s)
 
     bool chosenInDialog = false;
     if (s.AccessInputPath.isEmpty()) {
-        s.AccessInputPath = s.dialogs().showFileDialog(QStringLiteral("ACC"), QStringLiteral("open"), QString());
+        s.AccessInputPath =
+            s.dialogs().showFileDialog(QStringLiteral("ACC"), QStringLiteral("open"), QString());
         if (!IsInputDatabaseName(s.AccessInputPath)) {
             s.dialogs().messageBox(QStringLiteral("No Access file selected for input") + QLatin1Char('\n') +
-                              QStringLiteral("Data Import Aborted"));
+                                   QStringLiteral("Data Import Aborted"));
             reportOpenFailure(s);
             return false;
         }
@@ -94,10 +95,7 @@ bool OpenInputDatabase(ProgramState& s)
     }
 
     // The earlier connection goes, whether or not the new one opens.
-    if (s.InputDbConnection)
-        s.InputDbConnection->close();
-    s.InputDbConnection.reset();
-    s.CalendarRows = nullptr;
+    CloseInputDatabase(s);
 
     auto db = std::make_shared<InputDatabase>();
     if (!db->open(s.AccessInputPath)) {

@@ -259,3 +259,11 @@ bool TransactionGuard::commit()
     done_ = db_.commit();
     return done_;
 }
+
+bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write)
+{
+    if (!db || !db->isOpen())
+        return false;
+    TransactionGuard transaction(*db);
+    return transaction.started() && write(*db) && transaction.commit();
+}

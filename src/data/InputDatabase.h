@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -113,3 +114,8 @@ private:
     bool started_ = false;
     bool done_ = false;
 };
+
+// Runs `write` in one transaction on the input database: committed when it returns
+// true, rolled back on every other way out (false, an exception). False when there is
+// no open database or the transaction cannot start.
+bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write);

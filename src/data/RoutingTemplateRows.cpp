@@ -85,9 +85,7 @@ bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, Gri
 
 bool SaveRoutingTemplate(ProgramState& s, const QString& templateName, GridTable& routing)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
-    TransactionGuard transaction(*s.InputDbConnection);
-    return transaction.started() && SaveRoutingTemplateRows(*s.InputDbConnection, templateName, routing) &&
-           transaction.commit();
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        return SaveRoutingTemplateRows(db, templateName, routing);
+    });
 }

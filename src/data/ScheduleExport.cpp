@@ -198,20 +198,16 @@ std::optional<QString> requiredResourceList(const ProgramState& s, const Operati
 
 bool ExportScheduleToAccess(ProgramState& s)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
-    InputDatabase& db = *s.InputDbConnection;
-    TransactionGuard transaction(db);
-    if (!transaction.started())
-        return false;
-    try {
-        Exporter(s, db).run();
-    } catch (const ExportFailed&) {
-        return false;
-    } catch (const DataReadError&) {
-        return false;
-    }
-    return transaction.commit();
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        try {
+            Exporter(s, db).run();
+        } catch (const ExportFailed&) {
+            return false;
+        } catch (const DataReadError&) {
+            return false;
+        }
+        return true;
+    });
 }
 
 bool SaveOutputInAccess(ProgramState& s)

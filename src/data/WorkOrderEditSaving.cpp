@@ -25,16 +25,31 @@ QStringList updatedFields(bool withRevenue)
     return fields;
 }
 
-// Qty is 1 unless the cell holds a number above 0.
+// Qty is 1 unless the cell holds a number above 0; a text that is no number cannot be
+// stored (nullopt) and is not turned into 1 either.
 std::optional<QVariant> quantityField(const QVariant& cell)
 {
-    if (cellText(cell).trimmed().isEmpty() || leadingNumber(cell) <= 0.0)
+    if (cellText(cell).trimmed().isEmpty())
+        return QVariant(1);
+    if (!readsAsNumber(cell))
+        return std::nullopt;
+    if (leadingNumber(cell) <= 0.0)
         return QVariant(1);
     return numberAsIs(cell);
 }
 
-// The values of row r for the update, or nullopt after a refused date (with its
-// message) or a value a field cannot take.
+// A value its number field cannot take: the row is named and the save stops.
+std::nullopt_t refuse(ProgramState& s, const QString& what, int r)
+{
+    s.dialogs().messageBox(QStringLiteral("Error in project %1 in row %2 (work order %3)")
+                               .arg(what)
+                               .arg(r + 1)
+                               .arg(s.JobTable.text(r, JobColumn::Id)));
+    return std::nullopt;
+}
+
+// The values of row r for the update, or nullopt after a refused date or a value a
+// field cannot take (each with a message naming the row).
 std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
 {
     const GridTable& t = s.JobTable;
@@ -50,10 +65,14 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
         return std::nullopt;
     }
     auto priority = numberAsIs(t.value(r, JobColumn::Priority));
+    if (!priority)
+        return refuse(s, QStringLiteral("priority"), r);
     auto penalty = numberAsIs(t.value(r, JobColumn::Penalty));
+    if (!penalty)
+        return refuse(s, QStringLiteral("penalty"), r);
     auto qty = quantityField(t.value(r, JobColumn::Qty));
-    if (!priority || !penalty || !qty)
-        return std::nullopt;
+    if (!qty)
+        return refuse(s, QStringLiteral("quantity"), r);
     QVariantList v{truthField(t.value(r, JobColumn::Select)),
                    *priority,
                    *penalty,
@@ -116,19 +135,15 @@ namespace {
 // every other exit.
 bool mergeEditsIntoJobs(ProgramState& s)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
-    InputDatabase& db = *s.InputDbConnection;
-    TransactionGuard transaction(db);
-    if (!transaction.started())
-        return false;
-    auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
-                          QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
-    try {
-        return jobs && UpdateJobsTableFromGrid(s, db, *jobs) && transaction.commit();
-    } catch (const DataReadError&) {
-        return false;
-    }
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
+                              QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
+        try {
+            return jobs && UpdateJobsTableFromGrid(s, db, *jobs);
+        } catch (const DataReadError&) {
+            return false;
+        }
+    });
 }
 } // namespace
 

@@ -182,13 +182,7 @@ bool SaveAllJobsAndTasks(ProgramState& s)
 
 bool SaveAllWorkOrders(ProgramState& s)
 {
-    if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
-        return false;
     BusyScope busy(s.dialogs());
-    TransactionGuard transaction(*s.InputDbConnection);
-    if (!transaction.started())
-        return false;
-    if (!SaveAllJobsAndTasks(s))
-        return false;
-    return transaction.commit();
+    return WriteInTransaction(s.InputDbConnection.get(),
+                              [&](InputDatabase&) { return SaveAllJobsAndTasks(s); });
 }

@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
 #include "measures/ScheduleMeasures.h"
 
@@ -13,7 +14,7 @@ namespace {
 int prepareJobs(ProgramState& state)
 {
     int largest = 0;
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         JobRecord& job = state.JobRecords[j];
         job.CompletionTime = 0.0;
         if (job.InductionTime < static_cast<double>(job.ReleaseTime))
@@ -29,15 +30,10 @@ int prepareJobs(ProgramState& state)
     return largest;
 }
 
-bool validJob(const ProgramState& state, int job)
-{
-    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
-}
-
 // Schedules one job and measures its work in process; false when it cannot be placed.
 bool runJob(ProgramState& state, int job)
 {
-    if (!validJob(state, job) || !ScheduleJob(state, job))
+    if (!state.validJob(job) || !ScheduleJob(state, job))
         return false;
     ComputeJobWIP(state, job);
     return true;
@@ -85,18 +81,19 @@ bool PrepareActivityRun(ProgramState& state)
 
 void PrepareJobsForRun(ProgramState& state)
 {
+    RunScratch& scratch = Scratch(state);
     state.TotalFlowTime = 0.0f;
-    state.FailedJob = 0;
-    state.FailedOperation = 0;
+    scratch.FailedJob = 0;
+    scratch.FailedOperation = 0;
     const int largest = prepareJobs(state);
     for (std::vector<std::int64_t>* list :
-         {&state.UnitReadyTimes, &state.UnitFinishTimes, &state.UnitStartTimes})
+         {&scratch.UnitReadyTimes, &scratch.UnitFinishTimes, &scratch.UnitStartTimes})
         list->assign(static_cast<std::size_t>(largest) + 1, 0);
     state.ProductionPlanTable.redim(0, ProductionPlanColumn::Count, false);
-    state.ActivityGrid.clear();
-    if (isTrue(state.RecordMode))
-        state.ActivityGrid.reserve(ActivityGridRows);
-    state.ActivityRowCount = -1;
+    scratch.ActivityGrid.clear();
+    if (isTrue(scratch.RecordMode))
+        scratch.ActivityGrid.reserve(ActivityGridRows);
+    scratch.ActivityRowCount = -1;
     state.DayCount = 0;
 }
 
@@ -133,6 +130,7 @@ bool ScheduleJobsInSequence(ProgramState& state, const DispatchPass& pass)
 
 bool ScheduleJobsByDispatch(ProgramState& state, const DispatchPass& pass)
 {
+    RunScratch& scratch = Scratch(state);
     const int count = state.JobCount;
     std::vector<std::uint8_t> taken(static_cast<std::size_t>(count) + 1, 0);
     std::vector<int> order(static_cast<std::size_t>(count) + 1, 0);
@@ -150,7 +148,7 @@ bool ScheduleJobsByDispatch(ProgramState& state, const DispatchPass& pass)
         while (first <= count && taken[first])
             ++first;
         const int job =
-            isTrue(state.UseDispatchRule) ? SelectNextJob(state, first, taken) : state.JobSequence[i];
+            isTrue(scratch.UseDispatchRule) ? SelectNextJob(state, first, taken) : state.JobSequence[i];
         if (job == 0)
             return false;
         order[i] = job;
@@ -174,7 +172,7 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
         if (taken[i])
             continue;
         const int j = state.JobSequence[i];
-        if (!validJob(state, j))
+        if (!state.validJob(j))
             continue;
         const JobRecord& job = state.JobRecords[j];
         if (job.ReleaseTime <= 1 || job.Penalty > 0 || waitingIdlesNoResource(state, job)) {
@@ -187,7 +185,7 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
     int chosen = 0;
     for (int i = std::max(startPosition, 1); i <= count; ++i) {
         const int j = state.JobSequence[i];
-        if (taken[i] || !validJob(state, j))
+        if (taken[i] || !state.validJob(j))
             continue;
         if (state.JobRecords[j].ReleaseTime < earliest) {
             earliest = state.JobRecords[j].ReleaseTime;
@@ -202,18 +200,19 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
 
 void ComputeJobWIP(ProgramState& state, int job)
 {
-    const int n = static_cast<int>(state.UnitStartTimes[0]);
+    RunScratch& scratch = Scratch(state);
+    const int n = static_cast<int>(scratch.UnitStartTimes[0]);
     JobRecord& jr = state.JobRecords[job];
     if (n < 1) {
         jr.JobWIP = 0.0;
         return;
     }
-    if (isTrue(state.RecordMode)) {
+    if (isTrue(scratch.RecordMode)) {
         double sum = 0.0;
         for (int u = 1; u <= n; ++u)
-            sum += static_cast<double>(state.UnitFinishTimes[u] - state.UnitStartTimes[u]);
+            sum += static_cast<double>(scratch.UnitFinishTimes[u] - scratch.UnitStartTimes[u]);
         jr.JobWIP = sum;
     } else {
-        jr.JobWIP = static_cast<double>(state.UnitFinishTimes[n] - state.UnitStartTimes[1]) * n;
+        jr.JobWIP = static_cast<double>(scratch.UnitFinishTimes[n] - scratch.UnitStartTimes[1]) * n;
     }
 }

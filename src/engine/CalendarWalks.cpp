@@ -134,13 +134,3 @@ bool FindLatestStartOnCalendar(const BreakpointList& bp, std::int64_t duration, 
     start = deadline - duration + 1;
     return true;
 }
-
-int SegmentAtOrAfter(const BreakpointList& bp, std::int64_t t)
-{
-    if (bp.size() < 2)
-        return 1;
-    const auto it =
-        std::lower_bound(bp.begin() + 1, bp.end(), t,
-                         [](const CalendarBreakpoint& b, std::int64_t v) { return b.EndTime < v; });
-    return static_cast<int>(it - bp.begin());
-}

@@ -2,8 +2,10 @@
 // The four walks that turn working time into calendar time on an expanded calendar.
 // A walk that returns false leaves the slot unwritten; the start may already have been
 // moved and a batch's finish list may be partly written.
+#include "common/TimeSearch.h"
 #include "common/records/CalendarRecords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -29,4 +31,7 @@ bool FindLatestStartOnCalendar(const BreakpointList& bp, std::int64_t duration, 
 
 // The smallest segment index i >= 1 whose end is not below t; one past the last
 // segment when every segment ends before t.
-int SegmentAtOrAfter(const BreakpointList& bp, std::int64_t t);
+inline int SegmentAtOrAfter(const BreakpointList& bp, std::int64_t t)
+{
+    return std::max(BreakpointAtOrAfter(bp, 1, t), 1);
+}

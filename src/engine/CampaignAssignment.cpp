@@ -48,7 +48,7 @@ void narrowMembers(ProgramState& state, const PartCollectionRecord& window)
 {
     for (int k = 1; k <= window.memberCount(); ++k) {
         const int j = window.MemberJobs[k];
-        if (j < 1 || j > state.JobCount || j >= static_cast<int>(state.JobRecords.size()))
+        if (!state.validJob(j))
             continue;
         JobRecord& job = state.JobRecords[j];
         const int opIndex = CampaignOperationIndex(job, state.CampaignTaskName);

@@ -1,26 +1,19 @@
 #include "engine/Campaign.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
-
-bool validJob(const ProgramState& state, int job)
-{
-    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
-}
 
 // Collection indices 1 .. n by ascending FirstDueTime, equal times by index.
 std::vector<int> byDueTime(const std::vector<PartCollectionRecord>& collections, int n)
 {
-    std::vector<int> order(static_cast<std::size_t>(n) + 1);
-    std::iota(order.begin() + 1, order.end(), 1);
+    std::vector<int> order = IdentityOrder(n);
     std::stable_sort(order.begin() + 1, order.end(),
                      [&](int a, int b) { return collections[a].FirstDueTime < collections[b].FirstDueTime; });
-    order[0] = n;
     return order;
 }
 
@@ -36,7 +29,7 @@ bool measureCollection(ProgramState& state, PartCollectionRecord& collection)
     collection.TotalRunTime = 0;
     for (int k = 1; k <= members; ++k) {
         const int j = collection.MemberJobs[k];
-        if (!validJob(state, j))
+        if (!state.validJob(j))
             return false;
         const JobRecord& job = state.JobRecords[j];
         const int opIndex = CampaignOperationIndex(job, state.CampaignTaskName);
@@ -103,7 +96,7 @@ bool cutCollection(const ProgramState& state, const PartCollectionRecord& collec
 {
     const int c = collection.memberCount();
     for (int k = 1; k <= c; ++k)
-        if (!validJob(state, collection.MemberJobs[k]))
+        if (!state.validJob(collection.MemberJobs[k]))
             return false;
     if (c == 0)
         return true;

@@ -1,6 +1,8 @@
 #include "engine/DailyActivity.h"
 
 #include "common/ProgramState.h"
+#include "common/TimeSearch.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
@@ -20,10 +22,8 @@ bool assignDays(const std::vector<std::int64_t>& dayEnds, std::vector<ActivityRo
         if (first || row.Resource != resource) {
             first = false;
             resource = row.Resource;
-            day = lastDay < 1
-                      ? 1
-                      : static_cast<int>(std::lower_bound(dayEnds.begin() + 1, dayEnds.end(), row.Finish) -
-                                         dayEnds.begin());
+            const int found = FirstTimeAtOrAfter(dayEnds, 1, lastDay, row.Finish);
+            day = found > 0 ? found : lastDay + 1;
         }
         while (day <= lastDay && row.Finish > dayEnds[day])
             ++day;
@@ -55,9 +55,10 @@ int condenseGroups(std::vector<ActivityRow>& rows)
 
 bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
 {
-    std::vector<ActivityRow>& rows = state.ActivityGrid;
-    if (state.ActivityRowCount + 1 < static_cast<int>(rows.size()))
-        rows.resize(static_cast<std::size_t>(std::max(0, state.ActivityRowCount + 1)));
+    RunScratch& scratch = Scratch(state);
+    std::vector<ActivityRow>& rows = scratch.ActivityGrid;
+    if (scratch.ActivityRowCount + 1 < static_cast<int>(rows.size()))
+        rows.resize(static_cast<std::size_t>(std::max(0, scratch.ActivityRowCount + 1)));
     std::sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
         return a.Resource != b.Resource ? a.Resource < b.Resource : a.Finish < b.Finish;
     });
@@ -65,7 +66,7 @@ bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
         return false;
     const int kept = condenseGroups(rows);
     rows.resize(static_cast<std::size_t>(kept));
-    state.ActivityRowCount = kept - 1;
+    scratch.ActivityRowCount = kept - 1;
 
     ProductionPlan& plan = state.ProductionPlanTable;
     for (int i = 0; i < kept; ++i) {

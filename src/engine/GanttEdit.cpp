@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
+#include "engine/RunFlagsReset.h"
 
 #include <algorithm>
 
@@ -10,33 +11,11 @@ namespace {
 
 // A re-run after an edit is neither recorded nor definitive, and leaves both flags
 // cleared on every way out.
-class UnrecordedRun
+class UnrecordedRun : RunFlagsReset
 {
 public:
-    explicit UnrecordedRun(ProgramState& state) : state_(state) { clear(); }
-    ~UnrecordedRun() { clear(); }
-    UnrecordedRun(const UnrecordedRun&) = delete;
-    UnrecordedRun& operator=(const UnrecordedRun&) = delete;
-
-private:
-    void clear()
-    {
-        state_.RecordMode = TruthFalse;
-        state_.FinalRunInProgress = TruthFalse;
-    }
-    ProgramState& state_;
+    explicit UnrecordedRun(ProgramState& state) : RunFlagsReset(state) { clear(); }
 };
-
-int sequenceLength(const ProgramState& state)
-{
-    return std::min({state.JobCount, static_cast<int>(state.JobSequence.size()) - 1,
-                     static_cast<int>(state.JobRecords.size()) - 1});
-}
-
-bool validJob(const ProgramState& state, int job)
-{
-    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
-}
 
 // The chart takes the new sequence, rebuilds its rows and draws again.
 void redrawChart(ProgramState& state, int operation)
@@ -51,10 +30,10 @@ void redrawChart(ProgramState& state, int operation)
 // The first position whose job starts after t; one past the last when none does.
 int placeForStart(const ProgramState& state, double t)
 {
-    const int n = sequenceLength(state);
+    const int n = state.sequenceLength();
     for (int i = 1; i <= n; ++i) {
         const int job = state.JobSequence[i];
-        if (validJob(state, job) && state.JobRecords[job].StartTime > t)
+        if (state.validJob(job) && state.JobRecords[job].StartTime > t)
             return i;
     }
     return n + 1;
@@ -75,9 +54,9 @@ void sizeSnapshots(ProgramState& state)
 
 bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t inductionTimeIncr)
 {
-    const int n = sequenceLength(state);
+    const int n = state.sequenceLength();
     const int pos = selectedJobPos;
-    if (pos < 1 || pos > n || !validJob(state, state.JobSequence[pos]))
+    if (pos < 1 || pos > n || !state.validJob(state.JobSequence[pos]))
         return false;
     std::vector<int>& seq = state.JobSequence;
     const int job = seq[pos];
@@ -97,7 +76,7 @@ bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t ind
     std::vector<int> held;
     for (int p = 1; p < m; ++p) {
         const int h = seq[p];
-        if (!validJob(state, h))
+        if (!state.validJob(h))
             continue;
         held.push_back(h);
         state.JobRecords[h].InductionTime = state.JobRecords[h].StartTime;
@@ -120,11 +99,11 @@ bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t ind
 
 bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperation, std::int64_t esTimeIncr)
 {
-    const int n = sequenceLength(state);
+    const int n = state.sequenceLength();
     if (selectedJobPos < 1 || selectedJobPos > n)
         return false;
     const int job = state.JobSequence[selectedJobPos];
-    if (!validJob(state, job))
+    if (!state.validJob(job))
         return false;
     JobRecord& jr = state.JobRecords[job];
     const int k = selectedOperation;
@@ -154,7 +133,7 @@ bool UndoJobMove(ProgramState& state, int /*jobNum*/)
         return false;
     BusyScope busy(state.dialogs());
     sizeSnapshots(state);
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         state.JobRecords[j].InductionTime = static_cast<double>(state.PreviousInductionTimes[j]);
         state.SavedInductionTimes[j] = state.PreviousInductionTimes[j];
     }
@@ -171,7 +150,7 @@ bool UndoJobMove(ProgramState& state, int /*jobNum*/)
 void SaveScheduleSnapshot(ProgramState& state)
 {
     sizeSnapshots(state);
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         const JobRecord& jr = state.JobRecords[j];
         state.LastCompletionDates[j] = state.ScheduleStart + jr.CompletionTime / 86400.0;
         state.PreviousInductionTimes[j] = state.SavedInductionTimes[j];

@@ -4,38 +4,38 @@
 #include "engine/CalendarWalks.h"
 #include "engine/DailyActivity.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
 namespace {
 
-bool isBlocked(const ProgramState& state, int p)
+// One operation being placed. Its pieces (single units, or transfer batches when it has
+// a batch type) go each to the candidate free first among positions firstCandidate ..
+// lastCandidate: all of them, or the one resource that takes the whole operation.
+struct Placing
 {
-    return p < static_cast<int>(state.CandidateBlocked.size()) && state.CandidateBlocked[p] != 0;
-}
+    ProgramState& state;
+    RunScratch& scratch;
+    int job;
+    int op;
+    OperationRecord& rec;
+    int units;
+    std::int64_t cycle;
+    bool batches;
+    int firstCandidate = 1;
+    int lastCandidate = 0;
+    bool keptResource = false;
+};
 
-void block(ProgramState& state, int p)
+Placing placing(ProgramState& state, int job, int op)
 {
-    if (p >= static_cast<int>(state.CandidateBlocked.size()))
-        state.CandidateBlocked.resize(static_cast<std::size_t>(p) + 1, 0);
-    state.CandidateBlocked[p] = 1;
-}
-
-void recordPiece(ProgramState& state, int job, int op, int resource, int units, std::int64_t finish)
-{
-    state.ActivityGrid.push_back(ActivityRow{job, op, resource, units, finish, 0});
-    state.ActivityRowCount = static_cast<int>(state.ActivityGrid.size()) - 1;
-}
-
-// Starts the operation's working lists afresh; they keep their capacity.
-void startPlacement(ProgramState& state, int candidates, int units)
-{
-    state.ActivityGrid.clear();
-    state.ActivityRowCount = -1;
-    state.PlacementRunTotals.assign(static_cast<std::size_t>(candidates) + 1, 0.0);
-    state.PlacementFirstStarts.assign(static_cast<std::size_t>(candidates) + 1, 0);
-    if (static_cast<int>(state.PlacementFinishes.size()) < units + 1)
-        state.PlacementFinishes.resize(static_cast<std::size_t>(units) + 1);
+    JobRecord& jr = state.JobRecords[job];
+    OperationRecord& rec = jr.Ops[op];
+    RunScratch& scratch = Scratch(state);
+    Placing pl{state, scratch, job, op, rec, jr.QtyUnits, rec.CycleTime, rec.BatchType != 0};
+    pl.lastCandidate = scratch.CandidateResources[0];
+    return pl;
 }
 
 struct Piece
@@ -46,117 +46,29 @@ struct Piece
     int slot = 1;
 };
 
-// Times one unit of `cycle` seconds, ready at `ready`, on the earliest-free candidate
-// whose calendar can take it; candidates without working time are blocked.
-bool placeUnit(ProgramState& state, int op, std::int64_t ready, std::int64_t cycle, Piece& piece)
+void block(RunScratch& scratch, int p)
 {
-    for (;;) {
-        std::int64_t s = ready;
-        const int p = FindEarliestFreeResource(state, op, s);
-        if (p < 1)
-            return false;
-        const ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
-        const BreakpointList* bp = ResourceCalendar(state, r);
-        int slot = r.CalSlot;
-        std::int64_t f = 0;
-        if (bp && GetCalendarFinishTime(*bp, slot, cycle, s, f)) {
-            piece = Piece{p, s, f, slot};
-            return true;
-        }
-        block(state, p);
-    }
+    if (p >= static_cast<int>(scratch.CandidateBlocked.size()))
+        scratch.CandidateBlocked.resize(static_cast<std::size_t>(p) + 1, 0);
+    scratch.CandidateBlocked[p] = 1;
 }
 
-// Times one transfer batch of units first..last on the earliest-free candidate; the
-// batch waits for the resource, its first unit and its last unit.
-bool placeBatch(ProgramState& state, int op, int first, int last, int batchType, std::int64_t cycle,
-                Piece& piece)
+// FindEarliestFreeResource over candidate positions first .. last. The hottest loop of a
+// run: it reads the lists through plain pointers taken once.
+int earliestFree(const ProgramState& state, const RunScratch& scratch, int first, int last,
+                 std::int64_t& ready)
 {
-    for (;;) {
-        std::int64_t s = state.UnitReadyTimes[first];
-        const int p = FindEarliestFreeResource(state, op, s);
-        if (p < 1)
-            return false;
-        s = std::max(s, state.UnitReadyTimes[last]);
-        const ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
-        const BreakpointList* bp = ResourceCalendar(state, r);
-        int slot = r.CalSlot;
-        if (bp &&
-            GetBatchFinishTimes(*bp, slot, batchType, last - first + 1, cycle, s, state.PlacementFinishes)) {
-            piece = Piece{p, s, state.PlacementFinishes[last - first + 1], slot};
-            return true;
-        }
-        block(state, p);
-    }
-}
-
-void bookBatch(ProgramState& state, int job, int op, const Piece& piece, int first, int last,
-               std::int64_t cycle)
-{
-    const int resource = state.CandidateResources[piece.position];
-    ResourceRecord& r = state.ResourceRecords[resource];
-    if (isTrue(state.RecordMode))
-        recordPiece(state, job, op, resource, last - first + 1, piece.finish);
-    const int t =
-        AppendTask(r, job, op, static_cast<double>(cycle), TaskKindProcessing, piece.start, piece.finish);
-    r.TaskFlag[t] = 1;
-    for (int u = first; u <= last; ++u)
-        state.UnitFinishTimes[u] = state.PlacementFinishes[u - first + 1] + 1;
-    if (op == 1)
-        for (int u = first; u <= last; ++u)
-            state.UnitStartTimes[u] = piece.start;
-    r.CalSlot = piece.slot;
-    r.BusyUntil = piece.finish;
-}
-
-void bookUnit(ProgramState& state, int job, int op, const Piece& piece, int u, std::int64_t cycle)
-{
-    const int resource = state.CandidateResources[piece.position];
-    ResourceRecord& r = state.ResourceRecords[resource];
-    if (op == 1)
-        state.UnitStartTimes[u] = piece.start;
-    r.CalSlot = piece.slot;
-    r.BusyUntil = piece.finish;
-    state.PlacementRunTotals[piece.position] += static_cast<double>(cycle);
-    if (state.PlacementFirstStarts[piece.position] == 0)
-        state.PlacementFirstStarts[piece.position] = piece.start;
-    if (isTrue(state.RecordMode))
-        recordPiece(state, job, op, resource, 1, piece.finish);
-    state.UnitFinishTimes[u] = piece.finish + 1;
-}
-
-// One unit-mode task per candidate that processed units: it spans the candidate's first
-// start to its last finish, and its duration counts only the units' working seconds.
-void appendUnitTasks(ProgramState& state, int job, int op)
-{
-    const int count = state.CandidateResources[0];
-    for (int p = 1; p <= count; ++p) {
-        if (state.PlacementFirstStarts[p] < 1)
-            continue;
-        ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
-        AppendTask(r, job, op, state.PlacementRunTotals[p], TaskKindProcessing, state.PlacementFirstStarts[p],
-                   r.BusyUntil);
-    }
-}
-
-void finishPlacement(ProgramState& state, int job, int op)
-{
-    state.UnitFinishTimes[0] = state.UnitReadyTimes[0];
-    if (isTrue(state.RecordMode))
-        SummarizeDailyActivity(state, job, op);
-}
-
-} // namespace
-
-int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::int64_t& ready)
-{
-    const std::vector<int>& cands = state.CandidateResources;
+    const int* cands = scratch.CandidateResources.data();
+    const ResourceRecord* records = state.ResourceRecords.data();
+    const std::uint8_t* blocked = scratch.CandidateBlocked.data();
+    // Positions past the end of CandidateBlocked are not blocked.
+    const int marked = static_cast<int>(scratch.CandidateBlocked.size()) - 1;
     std::int64_t best = NeverTime;
     int chosen = 0;
-    for (int p = 1; p <= cands[0]; ++p) {
-        if (isBlocked(state, p))
+    for (int p = first; p <= last; ++p) {
+        if (p <= marked && blocked[p] != 0)
             continue;
-        const std::int64_t busy = state.ResourceRecords[cands[p]].BusyUntil;
+        const std::int64_t busy = records[cands[p]].BusyUntil;
         if (busy < best) {
             best = busy;
             chosen = p;
@@ -167,111 +79,174 @@ int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::
     return chosen;
 }
 
+// Starts the operation's working lists afresh; they keep their capacity.
+void startPlacement(const Placing& pl)
+{
+    RunScratch& scratch = pl.scratch;
+    const auto candidates = static_cast<std::size_t>(scratch.CandidateResources[0]) + 1;
+    scratch.ActivityGrid.clear();
+    scratch.ActivityRowCount = -1;
+    scratch.PlacementRunTotals.assign(candidates, 0.0);
+    scratch.PlacementFirstStarts.assign(candidates, 0);
+    if (static_cast<int>(scratch.PlacementFinishes.size()) < pl.units + 1)
+        scratch.PlacementFinishes.resize(static_cast<std::size_t>(pl.units) + 1);
+}
+
+// Times units first .. last on a free candidate whose calendar can take them; a
+// candidate without working time for them is blocked and the next one tried. A batch
+// waits for its first unit (only its last one on a resource kept for the whole
+// operation), for the resource and for its last unit.
+bool placePiece(const Placing& pl, int first, int last, Piece& piece)
+{
+    const std::vector<std::int64_t>& ready = pl.scratch.UnitReadyTimes;
+    for (;;) {
+        std::int64_t s = pl.batches && pl.keptResource ? ready[last] : ready[first];
+        const int p = earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
+        if (p < 1)
+            return false;
+        const ResourceRecord& r = pl.state.ResourceRecords[pl.scratch.CandidateResources[p]];
+        const BreakpointList* bp = ResourceCalendar(pl.state, r);
+        int slot = r.CalSlot;
+        if (!pl.batches) {
+            std::int64_t f = 0;
+            if (bp && GetCalendarFinishTime(*bp, slot, pl.cycle, s, f)) {
+                piece = Piece{p, s, f, slot};
+                return true;
+            }
+        } else {
+            s = std::max(s, ready[last]);
+            std::vector<std::int64_t>& finishes = pl.scratch.PlacementFinishes;
+            if (bp &&
+                GetBatchFinishTimes(*bp, slot, pl.rec.BatchType, last - first + 1, pl.cycle, s, finishes)) {
+                piece = Piece{p, s, finishes[last - first + 1], slot};
+                return true;
+            }
+        }
+        block(pl.scratch, p);
+    }
+}
+
+void recordPiece(const Placing& pl, int resource, int units, std::int64_t finish)
+{
+    RunScratch& scratch = pl.scratch;
+    scratch.ActivityGrid.push_back(ActivityRow{pl.job, pl.op, resource, units, finish, 0});
+    scratch.ActivityRowCount = static_cast<int>(scratch.ActivityGrid.size()) - 1;
+}
+
+void bookBatch(const Placing& pl, const Piece& piece, int first, int last)
+{
+    RunScratch& scratch = pl.scratch;
+    const int resource = scratch.CandidateResources[piece.position];
+    ResourceRecord& r = pl.state.ResourceRecords[resource];
+    if (isTrue(scratch.RecordMode))
+        recordPiece(pl, resource, last - first + 1, piece.finish);
+    const int t = AppendTask(r, pl.job, pl.op, static_cast<double>(pl.cycle), TaskKindProcessing, piece.start,
+                             piece.finish);
+    r.TaskFlag[t] = 1;
+    for (int u = first; u <= last; ++u)
+        scratch.UnitFinishTimes[u] = scratch.PlacementFinishes[u - first + 1] + 1;
+    if (pl.op == 1)
+        for (int u = first; u <= last; ++u)
+            scratch.UnitStartTimes[u] = piece.start;
+    r.CalSlot = piece.slot;
+    r.BusyUntil = piece.finish;
+}
+
+void bookUnit(const Placing& pl, const Piece& piece, int u)
+{
+    RunScratch& scratch = pl.scratch;
+    const int resource = scratch.CandidateResources[piece.position];
+    ResourceRecord& r = pl.state.ResourceRecords[resource];
+    if (pl.op == 1)
+        scratch.UnitStartTimes[u] = piece.start;
+    r.CalSlot = piece.slot;
+    r.BusyUntil = piece.finish;
+    scratch.PlacementRunTotals[piece.position] += static_cast<double>(pl.cycle);
+    if (scratch.PlacementFirstStarts[piece.position] == 0)
+        scratch.PlacementFirstStarts[piece.position] = piece.start;
+    if (isTrue(scratch.RecordMode))
+        recordPiece(pl, resource, 1, piece.finish);
+    scratch.UnitFinishTimes[u] = piece.finish + 1;
+}
+
+// One unit-mode task per candidate that processed units: it spans the candidate's first
+// start to its last finish, and its duration counts only the units' working seconds.
+void appendUnitTasks(const Placing& pl)
+{
+    const RunScratch& scratch = pl.scratch;
+    const int count = scratch.CandidateResources[0];
+    for (int p = 1; p <= count; ++p) {
+        if (scratch.PlacementFirstStarts[p] < 1)
+            continue;
+        ResourceRecord& r = pl.state.ResourceRecords[scratch.CandidateResources[p]];
+        AppendTask(r, pl.job, pl.op, scratch.PlacementRunTotals[p], TaskKindProcessing,
+                   scratch.PlacementFirstStarts[p], r.BusyUntil);
+    }
+}
+
+// Places and books every piece of the operation, then hands the units on.
+bool placeOperation(const Placing& pl)
+{
+    const int size = pl.batches ? std::max(1, pl.rec.BatchSize) : 1;
+    Piece piece;
+    std::int64_t lastFinish = 0;
+    for (int u = 1; u <= pl.units;) {
+        const int last = std::min(u + size - 1, pl.units);
+        if (!placePiece(pl, u, last, piece))
+            return false;
+        if (pl.batches)
+            bookBatch(pl, piece, u, last);
+        else
+            bookUnit(pl, piece, u);
+        if (u == 1)
+            pl.rec.OpStart = piece.start;
+        lastFinish = piece.finish;
+        u = last + 1;
+    }
+    pl.rec.OpFinish = lastFinish;
+    if (!pl.batches)
+        appendUnitTasks(pl);
+    RunScratch& scratch = pl.scratch;
+    scratch.UnitFinishTimes[0] = scratch.UnitReadyTimes[0];
+    if (isTrue(scratch.RecordMode))
+        SummarizeDailyActivity(pl.state, pl.job, pl.op);
+    return true;
+}
+
+} // namespace
+
+int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::int64_t& ready)
+{
+    const RunScratch& scratch = Scratch(state);
+    return earliestFree(state, scratch, 1, scratch.CandidateResources[0], ready);
+}
+
 bool ScheduleOperationByBatches(ProgramState& state, int job, int op)
 {
-    JobRecord& jr = state.JobRecords[job];
-    OperationRecord& rec = jr.Ops[op];
-    const int n = jr.QtyUnits;
-    const std::int64_t cycle = rec.CycleTime;
-    startPlacement(state, state.CandidateResources[0], n);
-    Piece piece;
-
-    if (rec.BatchType == 0) {
-        std::int64_t lastFinish = 0;
-        for (int u = 1; u <= n; ++u) {
-            if (!placeUnit(state, op, state.UnitReadyTimes[u], cycle, piece))
-                return false;
-            bookUnit(state, job, op, piece, u, cycle);
-            if (u == 1)
-                rec.OpStart = piece.start;
-            lastFinish = piece.finish;
-        }
-        rec.OpFinish = lastFinish;
-        appendUnitTasks(state, job, op);
-    } else {
-        const int size = std::max(1, rec.BatchSize);
-        std::int64_t lastFinish = 0;
-        for (int u = 1; u <= n;) {
-            const int last = std::min(u + size - 1, n);
-            if (!placeBatch(state, op, u, last, rec.BatchType, cycle, piece))
-                return false;
-            bookBatch(state, job, op, piece, u, last, cycle);
-            if (u == 1)
-                rec.OpStart = piece.start;
-            lastFinish = piece.finish;
-            u = last + 1;
-        }
-        rec.OpFinish = lastFinish;
-    }
-    finishPlacement(state, job, op);
-    return true;
+    const Placing pl = placing(state, job, op);
+    startPlacement(pl);
+    return placeOperation(pl);
 }
 
 bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
 {
-    JobRecord& jr = state.JobRecords[job];
-    OperationRecord& rec = jr.Ops[op];
-    const int n = jr.QtyUnits;
-    const std::int64_t cycle = rec.CycleTime;
-    startPlacement(state, state.CandidateResources[0], n);
-
+    Placing pl = placing(state, job, op);
+    startPlacement(pl);
     // The resource is chosen once, by the candidates' BusyUntil as the operation begins;
-    // a candidate whose calendar cannot take the first piece gives way to the next.
-    int p = 0;
-    for (;;) {
-        std::int64_t s = state.UnitReadyTimes[std::min(1, n)];
-        p = FindEarliestFreeResource(state, op, s);
-        if (p < 1)
-            return false;
-        const ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
-        const BreakpointList* bp = ResourceCalendar(state, r);
-        int slot = r.CalSlot;
-        std::int64_t f = 0;
-        if (n == 0 || (bp && GetCalendarFinishTime(*bp, slot, cycle, s, f)))
-            break;
-        block(state, p);
+    // a candidate whose calendar cannot take the first unit gives way to the next.
+    Placing firstUnit = pl;
+    firstUnit.batches = false;
+    Piece first;
+    if (pl.units <= 0) {
+        std::int64_t s = pl.scratch.UnitReadyTimes[0];
+        first.position = earliestFree(state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
+    } else if (!placePiece(firstUnit, 1, 1, first)) {
+        return false;
     }
-    const int resource = state.CandidateResources[p];
-    ResourceRecord& r = state.ResourceRecords[resource];
-    const BreakpointList* bp = ResourceCalendar(state, r);
-    Piece piece;
-    piece.position = p;
-
-    if (rec.BatchType == 0) {
-        for (int u = 1; u <= n; ++u) {
-            piece.start = std::max(state.UnitReadyTimes[u], r.BusyUntil + 1);
-            piece.slot = r.CalSlot;
-            if (!GetCalendarFinishTime(*bp, piece.slot, cycle, piece.start, piece.finish))
-                return false;
-            bookUnit(state, job, op, piece, u, cycle);
-            if (u == 1)
-                rec.OpStart = piece.start;
-        }
-        rec.OpFinish = n >= 1 ? r.BusyUntil : 0;
-        if (n >= 1)
-            AppendTask(r, job, op, state.PlacementRunTotals[p], TaskKindProcessing,
-                       state.PlacementFirstStarts[p], r.BusyUntil);
-    } else {
-        const int size = std::max(1, rec.BatchSize);
-        std::int64_t lastFinish = 0;
-        for (int u = 1; u <= n;) {
-            const int last = std::min(u + size - 1, n);
-            // Only the batch's last unit is waited for on a resource kept for the whole
-            // operation.
-            piece.start = std::max(state.UnitReadyTimes[last], r.BusyUntil + 1);
-            piece.slot = r.CalSlot;
-            if (!GetBatchFinishTimes(*bp, piece.slot, rec.BatchType, last - u + 1, cycle, piece.start,
-                                     state.PlacementFinishes))
-                return false;
-            piece.finish = state.PlacementFinishes[last - u + 1];
-            bookBatch(state, job, op, piece, u, last, cycle);
-            if (u == 1)
-                rec.OpStart = piece.start;
-            lastFinish = piece.finish;
-            u = last + 1;
-        }
-        rec.OpFinish = lastFinish;
-    }
-    finishPlacement(state, job, op);
-    return true;
+    if (first.position < 1)
+        return false;
+    pl.firstCandidate = first.position;
+    pl.lastCandidate = first.position;
+    pl.keptResource = true;
+    return placeOperation(pl);
 }

@@ -1,10 +1,13 @@
 #include "engine/ProductionLeveling.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/RunControl.h"
 #include "engine/RunFlagsReset.h"
+#include "engine/RunScratch.h"
+#include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 #include "model/JobBuild.h"
 
@@ -31,22 +34,6 @@ constexpr float MaxUnitSize = 49.0f;
 
 const QString RunFailedText = QStringLiteral("Error probably in finding optimal production interval");
 
-std::vector<int> identityOrder(int count)
-{
-    std::vector<int> order(static_cast<std::size_t>(std::max(count, 0)) + 1);
-    for (int k = 1; k <= count; ++k)
-        order[k] = k;
-    order[0] = count;
-    return order;
-}
-
-void setIdentityOrders(ProgramState& state)
-{
-    state.BaseJobOrder = identityOrder(state.JobCount);
-    state.JobSequence = state.BaseJobOrder;
-    state.JobDisplayOrder = state.BaseJobOrder;
-}
-
 // Base jobs 1 .. n followed by `repeats` - 1 copies of them; every job is scheduled.
 void repeatBaseJobs(ProgramState& state, int n, int repeats)
 {
@@ -56,7 +43,7 @@ void repeatBaseJobs(ProgramState& state, int n, int repeats)
             state.JobRecords[k + c * n] = state.JobRecords[k];
     state.BaseJobCount = n * repeats;
     state.JobCount = n * repeats;
-    setIdentityOrders(state);
+    SetIdentityJobOrders(state);
     CountOperations(state);
 }
 
@@ -65,7 +52,7 @@ void keepBaseJobs(ProgramState& state, int n)
 {
     state.BaseJobCount = n;
     state.JobCount = n;
-    setIdentityOrders(state);
+    SetIdentityJobOrders(state);
 }
 
 void copyQuantitiesToRepeats(ProgramState& state, int n)
@@ -90,16 +77,9 @@ double makespanHours(const ProgramState& state)
     return static_cast<double>(state.Makespan) / 3600.0;
 }
 
-void showTiming(ProgramState& state, const QElapsedTimer& clock)
-{
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) + QStringLiteral(" Sec."));
-    state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
-}
-
 void showResult(ProgramState& state, const QElapsedTimer& clock)
 {
-    showTiming(state, clock);
+    ShowRunTiming(state, clock);
     state.windows().show(Window::frmSimOutput);
 }
 
@@ -109,10 +89,11 @@ enum class Round { Covered, Raised, TooLarge };
 // makespan divided by the number of cycles.
 Round raiseQuantities(ProgramState& state, int n, double hours)
 {
+    RunScratch& scratch = Scratch(state);
     bool raised = false;
     for (int k = 1; k <= n; ++k) {
         JobRecord& job = state.JobRecords[k];
-        const double need = hours * job.DemandRate / state.CycleCount;
+        const double need = hours * job.DemandRate / scratch.CycleCount;
         if (need - job.QtyUnits > 0.0) {
             const double units = std::floor(need) + 1.0;
             if (units > MaxLeveledUnits)
@@ -134,8 +115,9 @@ int CycleCountFromText(const QString& text)
 
 bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
 {
+    RunScratch& scratch = Scratch(state);
     RunFlagsReset resetFlags(state);
-    state.CycleCount = cycles;
+    scratch.CycleCount = cycles;
     if (!InitJobInfo(state)) {
         state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
         return false;
@@ -146,10 +128,10 @@ bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
         state.JobRecords[k].ReleaseTime = 1;
         state.JobRecords[k].QtyUnits = 1;
     }
-    state.UseDispatchRule = TruthFalse;
-    state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
-    state.FinalRunInProgress = TruthFalse;
-    repeatBaseJobs(state, n, state.CycleCount);
+    scratch.UseDispatchRule = TruthFalse;
+    scratch.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
+    scratch.FinalRunInProgress = TruthFalse;
+    repeatBaseJobs(state, n, scratch.CycleCount);
 
     for (int round = 1;; ++round) {
         if (!RunActivityScheduling(state)) {
@@ -172,19 +154,20 @@ bool RunSchedulingWithLeveling(ProgramState& state, int cycles)
     }
 
     state.ProdInterval =
-        static_cast<float>(static_cast<double>(state.Makespan) / (state.CycleCount * 3600.0));
-    state.FinalRunInProgress = TruthTrue;
+        static_cast<float>(static_cast<double>(state.Makespan) / (scratch.CycleCount * 3600.0));
+    scratch.FinalRunInProgress = TruthTrue;
     keepBaseJobs(state, n);
     if (!RunActivityScheduling(state)) {
         state.dialogs().messageBox(RunFailedText);
         return false;
     }
-    state.FinalRunInProgress = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
     return true;
 }
 
 int RunProductionLeveling(ProgramState& state)
 {
+    RunScratch& scratch = Scratch(state);
     RunFlagsReset resetFlags(state);
     if (!InitJobInfo(state)) {
         state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
@@ -193,9 +176,9 @@ int RunProductionLeveling(ProgramState& state)
     BusyScope busy(state.dialogs());
     QElapsedTimer clock;
     clock.start();
-    state.UseDispatchRule = TruthFalse;
-    state.FinalRunInProgress = TruthFalse;
-    state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
+    scratch.UseDispatchRule = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
+    scratch.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
     const int n = std::min(state.JobCount, static_cast<int>(state.JobRecords.size()) - 1);
     const double fixedQty = state.AddFixedQtyToDemand;
     for (int j = 1; j <= n; ++j) {
@@ -213,7 +196,7 @@ int RunProductionLeveling(ProgramState& state)
         }
         const double hours = makespanHours(state);
         if (hours - previousHours < 0.01) {
-            state.FinalRunInProgress = TruthTrue;
+            scratch.FinalRunInProgress = TruthTrue;
             if (!RunActivityScheduling(state)) {
                 state.dialogs().messageBox(RunFailedText);
                 return 0;
@@ -300,7 +283,7 @@ bool ScheduleWithProductionLeveling(ProgramState& state)
 {
     for (Window window : RunWindows)
         state.windows().unload(window);
-    setIdentityOrders(state);
+    SetIdentityJobOrders(state);
     state.ProductionLevelingOn = TruthFalse;
     const int n = std::min(state.JobCount, static_cast<int>(state.JobRecords.size()) - 1);
     bool anyDemand = false;
@@ -308,7 +291,7 @@ bool ScheduleWithProductionLeveling(ProgramState& state)
         const JobRecord& job = state.JobRecords[j];
         if (job.DemandRate < 0.0f) {
             state.dialogs().messageBox(QStringLiteral("Error: Demand for job ") + job.JobID +
-                                  QStringLiteral(" is improper."));
+                                       QStringLiteral(" is improper."));
             return false;
         }
         anyDemand = anyDemand || job.DemandRate > 0.0f;

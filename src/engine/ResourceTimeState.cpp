@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "engine/RunScratch.h"
 
 namespace {
 
@@ -38,17 +39,18 @@ void InitMcBusyTime(ProgramState& state)
 
 bool InitCalendarPointers(ProgramState& state)
 {
+    RunScratch& scratch = Scratch(state);
     for (ExpandedCalendarRecord& cal : state.ExpandedCalendars) {
         const BreakpointList& bp = cal.list();
         const int last = static_cast<int>(bp.size()) - 1;
         int j = std::max(cal.CalSlot, 0);
-        while (j < last && bp[j].EndTime <= state.RunStartTime)
+        while (j < last && bp[j].EndTime <= scratch.RunStartTime)
             ++j;
         cal.CalSlot = j;
         cal.FirstWorkTime = 0;
         if (bp[j].Level == 0.0f) {
             // The run starts in an off segment: work can begin only after it.
-            cal.FirstWorkTime = bp[j].EndTime - state.RunStartTime + 1;
+            cal.FirstWorkTime = bp[j].EndTime - scratch.RunStartTime + 1;
             cal.CalSlot = j + 1;
         }
     }
@@ -141,7 +143,8 @@ int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t
 
 bool ResetResourcesForRun(ProgramState& state)
 {
-    state.RunStartTime = 1;
+    RunScratch& scratch = Scratch(state);
+    scratch.RunStartTime = 1;
     InitMcBusyTime(state);
     AttachResourceCalendars(state);
     if (!DefineWorkerOperations(state)) {

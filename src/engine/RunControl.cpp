@@ -4,42 +4,44 @@
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/RunFlagsReset.h"
+#include "engine/RunScratch.h"
 
 bool RunScheduling(ProgramState& state)
 {
+    RunScratch& scratch = Scratch(state);
     BusyScope busy(state.dialogs());
     RunFlagsReset resetFlags(state);
-    state.RecordMode = state.CommitInProgress;
-    state.ActivityGrid.clear();
-    state.ActivityRowCount = -1;
+    scratch.RecordMode = state.CommitInProgress;
+    scratch.ActivityGrid.clear();
+    scratch.ActivityRowCount = -1;
     if (!isTrue(state.JobInfoReady))
         return false;
-    state.FinalRunInProgress = TruthTrue;
+    scratch.FinalRunInProgress = TruthTrue;
     if (!InitJobInfo(state)) {
         state.dialogs().messageBox(QStringLiteral("Error in initialization of job information"));
         return false;
     }
-    state.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
+    scratch.CandidateResources.assign(static_cast<std::size_t>(std::max(state.ResourceCount, 0)) + 1, 0);
     CheckLateReleases(state);
 
     if (!RunActivityScheduling(state)) {
         state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
-    if (isTrue(state.RecordMode))
+    if (isTrue(scratch.RecordMode))
         SetGroupTotals(state);
-    state.FinalRunInProgress = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
     return true;
 }
 
 QString RunFailureText(const ProgramState& state)
 {
     QString text = QStringLiteral("Error probably in the main function of scheduling");
-    const int job = state.FailedJob;
+    const int job = Scratch(state).FailedJob;
     if (job < 1 || job >= static_cast<int>(state.JobRecords.size()))
         return text;
     const JobRecord& jr = state.JobRecords[job];
-    const int op = state.FailedOperation;
+    const int op = Scratch(state).FailedOperation;
     QString label = QString::number(op);
     if (op >= 1 && op <= jr.opUpper())
         label = jr.Ops[op].OpLabel.isEmpty() ? QString::number(jr.Ops[op].TaskNum) : jr.Ops[op].OpLabel;
@@ -59,7 +61,7 @@ bool InitJobInfo(ProgramState& state)
     state.LastCompletionDates.assign(size, 0.0);
     state.SavedInductionTimes.assign(size, 0);
     state.PreviousInductionTimes.assign(size, 0);
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         JobRecord& job = state.JobRecords[j];
         if (state.FixedLeadTime > 0) {
             // A job enters the shop no earlier than its release and no earlier than the
@@ -77,10 +79,11 @@ bool InitJobInfo(ProgramState& state)
 
 void CheckLateReleases(ProgramState& state)
 {
-    state.UseDispatchRule = TruthFalse;
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    RunScratch& scratch = Scratch(state);
+    scratch.UseDispatchRule = TruthFalse;
+    for (int j = 1; state.validJob(j); ++j) {
         if (state.JobRecords[j].ReleaseTime > 1) {
-            state.UseDispatchRule = TruthTrue;
+            scratch.UseDispatchRule = TruthTrue;
             return;
         }
     }

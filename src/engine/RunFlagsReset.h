@@ -1,20 +1,22 @@
 #pragma once
-#include "common/ProgramState.h"
+#include "engine/RunScratch.h"
 
 // Clears the recorded and definitive run flags on every way out of a run, failures
 // included, so a failed run never leaves the next one recording or moving setups.
 class RunFlagsReset
 {
 public:
-    explicit RunFlagsReset(ProgramState& state) : state_(state) {}
-    ~RunFlagsReset()
-    {
-        state_.RecordMode = TruthFalse;
-        state_.FinalRunInProgress = TruthFalse;
-    }
+    explicit RunFlagsReset(ProgramState& state) : scratch_(Scratch(state)) {}
+    ~RunFlagsReset() { clear(); }
     RunFlagsReset(const RunFlagsReset&) = delete;
     RunFlagsReset& operator=(const RunFlagsReset&) = delete;
 
+    void clear()
+    {
+        scratch_.RecordMode = TruthFalse;
+        scratch_.FinalRunInProgress = TruthFalse;
+    }
+
 private:
-    ProgramState& state_;
+    RunScratch& scratch_;
 };

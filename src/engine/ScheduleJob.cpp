@@ -5,6 +5,7 @@
 #include "engine/CalendarWalks.h"
 #include "engine/Placement.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 #include "engine/SetupAndTimeOnlyOperations.h"
 #include "engine/SetupBooking.h"
 
@@ -14,13 +15,14 @@ namespace {
 
 void loadCandidates(ProgramState& state, const OperationRecord& op)
 {
+    RunScratch& scratch = Scratch(state);
     const int count = std::min(op.eligibleCount(), static_cast<int>(op.EligibleRes.size()) - 1);
-    std::vector<int>& cands = state.CandidateResources;
+    std::vector<int>& cands = scratch.CandidateResources;
     if (static_cast<int>(cands.size()) < count + 1)
         cands.resize(static_cast<std::size_t>(count) + 1);
     cands[0] = count;
     std::copy(op.EligibleRes.begin() + 1, op.EligibleRes.begin() + 1 + count, cands.begin() + 1);
-    state.CandidateBlocked.assign(static_cast<std::size_t>(count) + 1, 0);
+    scratch.CandidateBlocked.assign(static_cast<std::size_t>(count) + 1, 0);
 }
 
 // Takes back the setup task t (the resource's last) that placement did not use.
@@ -92,6 +94,7 @@ void stampOperation(OperationRecord& op)
 
 void CleanUpSetups(ProgramState& state, int job, int k)
 {
+    RunScratch& scratch = Scratch(state);
     OperationRecord& op = state.JobRecords[job].Ops[k];
     std::int64_t earliest = NeverTime;
     std::int64_t latest = 0;
@@ -108,7 +111,7 @@ void CleanUpSetups(ProgramState& state, int job, int k)
                 continue; // no setup of this operation in front of the processing
             std::int64_t s = r.TaskStart[t];
             std::int64_t e = r.TaskFinish[t];
-            if (isTrue(state.FinalRunInProgress)) {
+            if (isTrue(scratch.FinalRunInProgress)) {
                 e = r.TaskStart[t + 1] - 1;
                 if (e - s > 1 || op.SetupMatrixIndex == 0) {
                     const BreakpointList* bp = ResourceCalendar(state, r);
@@ -135,34 +138,35 @@ void CleanUpSetups(ProgramState& state, int job, int k)
 
 bool ScheduleJob(ProgramState& state, int job)
 {
+    RunScratch& scratch = Scratch(state);
     JobRecord& jr = state.JobRecords[job];
     const int n = std::max(0, jr.QtyUnits);
     for (std::vector<std::int64_t>* list :
-         {&state.UnitReadyTimes, &state.UnitFinishTimes, &state.UnitStartTimes})
+         {&scratch.UnitReadyTimes, &scratch.UnitFinishTimes, &scratch.UnitStartTimes})
         if (static_cast<int>(list->size()) < n + 1)
             list->resize(static_cast<std::size_t>(n) + 1);
     const auto induction = static_cast<std::int64_t>(roundHalfEven(jr.InductionTime));
-    state.UnitReadyTimes[0] = n;
-    state.UnitFinishTimes[0] = n;
-    state.UnitStartTimes[0] = n;
-    std::fill(state.UnitReadyTimes.begin() + 1, state.UnitReadyTimes.begin() + 1 + n, induction);
+    scratch.UnitReadyTimes[0] = n;
+    scratch.UnitFinishTimes[0] = n;
+    scratch.UnitStartTimes[0] = n;
+    std::fill(scratch.UnitReadyTimes.begin() + 1, scratch.UnitReadyTimes.begin() + 1 + n, induction);
 
     const int ops = std::min(jr.OpCount, jr.opUpper());
     for (int k = 1; k <= ops; ++k) {
         OperationRecord& op = jr.Ops[k];
         if (op.eligibleCount() == 0) {
             ScheduleTimeOnlyOperation(state, job, k);
-            std::copy(state.UnitFinishTimes.begin(), state.UnitFinishTimes.begin() + 1 + n,
-                      state.UnitReadyTimes.begin());
+            std::copy(scratch.UnitFinishTimes.begin(), scratch.UnitFinishTimes.begin() + 1 + n,
+                      scratch.UnitReadyTimes.begin());
             continue;
         }
         if (!scheduleOperation(state, job, k)) {
-            state.FailedJob = job;
-            state.FailedOperation = k;
+            scratch.FailedJob = job;
+            scratch.FailedOperation = k;
             return false;
         }
-        std::copy(state.UnitFinishTimes.begin(), state.UnitFinishTimes.begin() + 1 + n,
-                  state.UnitReadyTimes.begin());
+        std::copy(scratch.UnitFinishTimes.begin(), scratch.UnitFinishTimes.begin() + 1 + n,
+                  scratch.UnitReadyTimes.begin());
         if (op.SetupTime >= 1 && op.CycleTime >= 1)
             CleanUpSetups(state, job, k);
         stampOperation(op);

@@ -3,13 +3,15 @@
 #include "common/ProgramState.h"
 #include "engine/CalendarWalks.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
 int FindEarliestSetupFinish(ProgramState& state, int /*operation*/, std::int64_t duration, int& slot,
                             std::int64_t& start, std::int64_t& finish)
 {
-    const std::vector<int>& cands = state.CandidateResources;
+    RunScratch& scratch = Scratch(state);
+    const std::vector<int>& cands = scratch.CandidateResources;
     const std::int64_t requested = start;
     std::int64_t best = NeverTime;
     int chosen = -1;
@@ -42,14 +44,15 @@ int FindEarliestSetupFinish(ProgramState& state, int /*operation*/, std::int64_t
 
 bool ScheduleSetupOnlyOperation(ProgramState& state, int job, int k)
 {
+    RunScratch& scratch = Scratch(state);
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& op = jr.Ops[k];
     const int n = jr.QtyUnits;
-    std::int64_t start = state.UnitReadyTimes[std::min(1, n)];
+    std::int64_t start = scratch.UnitReadyTimes[std::min(1, n)];
     if (op.SetupQtyUnits > 0) {
         // The setup waits until that many units are ready (a negative count waits for
         // the first unit only).
-        start = state.UnitReadyTimes[std::min(op.SetupQtyUnits, n)];
+        start = scratch.UnitReadyTimes[std::min(op.SetupQtyUnits, n)];
     } else if (op.SetupQtyUnits == 0 && k > 1 && jr.Ops[k - 1].OpFinish >= 1) {
         start = jr.Ops[k - 1].OpFinish + 1;
     }
@@ -58,30 +61,31 @@ bool ScheduleSetupOnlyOperation(ProgramState& state, int job, int k)
     const int p = FindEarliestSetupFinish(state, k, op.SetupTime, slot, start, finish);
     if (p < 1)
         return false;
-    ResourceRecord& r = state.ResourceRecords[state.CandidateResources[p]];
+    ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[p]];
     r.CalSlot = slot;
     r.BusyUntil = finish;
     AppendTask(r, job, k, static_cast<double>(op.SetupTime), TaskKindSetup, start, finish);
     op.SetupStart = start;
     op.SetupEnd = finish;
     for (int u = 1; u <= n; ++u)
-        state.UnitFinishTimes[u] = finish + 1;
+        scratch.UnitFinishTimes[u] = finish + 1;
     // The units enter the job with its first operation: a setup-only first operation is
     // where their time in process begins.
     if (k == 1)
         for (int u = 1; u <= n; ++u)
-            state.UnitStartTimes[u] = start;
+            scratch.UnitStartTimes[u] = start;
     return true;
 }
 
 bool ScheduleTimeOnlyOperation(ProgramState& state, int job, int k)
 {
+    RunScratch& scratch = Scratch(state);
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& op = jr.Ops[k];
     const int n = jr.QtyUnits;
     const std::int64_t cycle = op.CycleTime;
-    std::vector<std::int64_t>& ready = state.UnitReadyTimes;
-    std::vector<std::int64_t>& finish = state.UnitFinishTimes;
+    std::vector<std::int64_t>& ready = scratch.UnitReadyTimes;
+    std::vector<std::int64_t>& finish = scratch.UnitFinishTimes;
 
     std::int64_t earliest = ready[std::min(1, n)];
     if (op.SetupTime > 0) {
@@ -104,7 +108,7 @@ bool ScheduleTimeOnlyOperation(ProgramState& state, int job, int k)
     }
     if (k == 1)
         for (int u = 1; u <= n; ++u)
-            state.UnitStartTimes[u] = finish[u] - cycle;
+            scratch.UnitStartTimes[u] = finish[u] - cycle;
     if (n >= 1) {
         op.SetupEnd = finish[1] - cycle - 1;
         op.SetupStart = op.SetupEnd - op.SetupTime + 1;

@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "engine/CalendarWalks.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
@@ -39,19 +40,20 @@ std::int64_t SequenceDependentSetup(const ProgramState& state, int matrixIndex, 
 
 bool BookSetupOnResources(ProgramState& state, int job, int k, std::int64_t setupTime)
 {
+    RunScratch& scratch = Scratch(state);
     const JobRecord& jr = state.JobRecords[job];
     const OperationRecord& op = jr.Ops[k];
     const int q = std::min(op.SetupQtyUnits, jr.QtyUnits);
-    const int count = state.CandidateResources[0];
-    if (static_cast<int>(state.CandidateBlocked.size()) < count + 1)
-        state.CandidateBlocked.resize(static_cast<std::size_t>(count) + 1, 0);
+    const int count = scratch.CandidateResources[0];
+    if (static_cast<int>(scratch.CandidateBlocked.size()) < count + 1)
+        scratch.CandidateBlocked.resize(static_cast<std::size_t>(count) + 1, 0);
     bool anyBooked = false;
     for (int i = 1; i <= count; ++i) {
-        ResourceRecord& r = state.ResourceRecords[state.CandidateResources[i]];
+        ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[i]];
         std::int64_t duration = setupTime;
         std::int64_t start = r.BusyUntil + 1;
-        if (q > 0 && start < state.UnitReadyTimes[q])
-            start = state.UnitReadyTimes[q];
+        if (q > 0 && start < scratch.UnitReadyTimes[q])
+            start = scratch.UnitReadyTimes[q];
         const int tasks = r.taskCount();
         if (tasks >= 1 && op.SetupMatrixIndex > 0)
             duration = SequenceDependentSetup(state, op.SetupMatrixIndex, r.TaskJob[tasks], job, setupTime);
@@ -59,7 +61,7 @@ bool BookSetupOnResources(ProgramState& state, int job, int k, std::int64_t setu
         int slot = r.CalSlot;
         std::int64_t finish = 0;
         if (!bp || !GetCalendarFinishTime(*bp, slot, duration, start, finish)) {
-            state.CandidateBlocked[i] = 1;
+            scratch.CandidateBlocked[i] = 1;
             continue;
         }
         r.CalSlot = slot;

@@ -79,7 +79,7 @@ bool BuildSetupTimeMatrices(ProgramState& s)
         return true;
     s.SetupMatricesReady = TruthTrue;
 
-    for (int job = 1; job <= s.JobCount && job < int(s.JobRecords.size()); ++job) {
+    for (int job = 1; s.validJob(job); ++job) {
         JobRecord& jr = s.JobRecords[job];
         for (int k = 1; k <= jr.OpCount && k < int(jr.Ops.size()); ++k) {
             const int task = taskAt.value(jr.Ops[k].TaskDescription, 0);

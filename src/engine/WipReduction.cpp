@@ -6,8 +6,10 @@
 #include "engine/ResourceTimeState.h"
 #include "engine/RunControl.h"
 #include "engine/RunFlagsReset.h"
+#include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
 #include "engine/WipTrialRuns.h"
+#include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QElapsedTimer>
@@ -28,34 +30,16 @@ std::int64_t midpoint(std::int64_t lo, std::int64_t hi)
     return wholeSeconds((static_cast<double>(hi) + static_cast<double>(lo)) / 2.0);
 }
 
-int jobCount(const ProgramState& state)
-{
-    return std::min({state.JobCount, static_cast<int>(state.JobRecords.size()) - 1,
-                     static_cast<int>(state.JobSequence.size()) - 1});
-}
-
-bool validJob(const ProgramState& state, int job)
-{
-    return job >= 1 && job <= state.JobCount && job < static_cast<int>(state.JobRecords.size());
-}
-
 // The recorded, definitive run that ends both methods.
 bool finalRun(ProgramState& state)
 {
-    state.FinalRunInProgress = TruthTrue;
-    state.RecordMode = TruthTrue;
+    RunScratch& scratch = Scratch(state);
+    scratch.FinalRunInProgress = TruthTrue;
+    scratch.RecordMode = TruthTrue;
     const bool ok = RunActivityScheduling(state);
-    state.FinalRunInProgress = TruthFalse;
-    state.RecordMode = TruthFalse;
+    scratch.FinalRunInProgress = TruthFalse;
+    scratch.RecordMode = TruthFalse;
     return ok;
-}
-
-void showTiming(ProgramState& state, const QElapsedTimer& clock)
-{
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    state.windows().setStatusPanel(4, formatNumber(seconds, QStringLiteral("###0.00")) +
-                                          QStringLiteral(" Sec."));
-    state.windows().setStatusPanel(6, MakespanHoursText(state.Makespan));
 }
 
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
@@ -66,10 +50,10 @@ bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std
                            const std::vector<std::int64_t>& starting,
                            const std::vector<std::int64_t>& baseline, bool& runOk)
 {
-    const int n = jobCount(state);
+    const int n = state.sequenceLength();
     for (int p = 1; p <= n; ++p) {
         const int job = state.JobSequence[p];
-        if (!validJob(state, job))
+        if (!state.validJob(job))
             continue;
         const std::int64_t t = p < k ? accepted[job] : (p == k ? mid : starting[job]);
         state.JobRecords[job].InductionTime = static_cast<double>(t);
@@ -91,14 +75,14 @@ bool method2(ProgramState& state, bool fromToolbar)
     RunFlagsReset resetFlags(state);
     if (!ResetResourcesForRun(state))
         return false;
-    const int n = jobCount(state);
+    const int n = state.sequenceLength();
     ResourceCheckpoint checkpoint;
-    if (n >= 1 && validJob(state, state.JobSequence[1]))
+    if (n >= 1 && state.validJob(state.JobSequence[1]))
         ScheduleJob(state, state.JobSequence[1]);
     checkpoint.take(state);
     for (int k = 2; k <= n; ++k) {
         const int job = fromToolbar ? PrepareJobOrderForWip(state, k) : state.JobSequence[k];
-        if (!validJob(state, job))
+        if (!state.validJob(job))
             continue;
         RescheduleWorkerOperations(state, job, checkpoint);
         checkpoint.take(state);
@@ -157,19 +141,19 @@ bool ReduceWIPMethod1(ProgramState& state)
     clock.start();
     const auto size = static_cast<std::size_t>(std::max(state.JobCount, 0)) + 1;
     std::vector<std::int64_t> starting(size, 0), baseline(size, 0);
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         starting[j] = wholeSeconds(state.JobRecords[j].InductionTime);
         baseline[j] = wholeSeconds(state.JobRecords[j].CompletionTime);
     }
     // A job the dispatch rule keeps from being probed stays at its starting induction.
     std::vector<std::int64_t> accepted = starting;
-    const int n = jobCount(state);
+    const int n = state.sequenceLength();
     WipTrialRuns trials(state);
     ProgressScope progress(state.dialogs(), QStringLiteral("Reduce WIP"));
     for (int k = 2; k <= n; ++k) {
         progress.show(k, n);
         const int job = state.JobSequence[k];
-        if (!validJob(state, job))
+        if (!state.validJob(job))
             continue;
         std::int64_t lo = wholeSeconds(state.JobRecords[job].InductionTime);
         std::int64_t hi = wholeSeconds(state.JobRecords[job].CompletionTime);
@@ -187,19 +171,19 @@ bool ReduceWIPMethod1(ProgramState& state)
         accepted[job] = lo;
         state.windows().setStatusPanel(6, QStringLiteral("Progress level: ") + QString::number(k));
     }
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j)
+    for (int j = 1; state.validJob(j); ++j)
         state.JobRecords[j].InductionTime = static_cast<double>(accepted[j]);
     if (!finalRun(state)) {
         state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
-    for (int j = 1; j <= state.JobCount && j < static_cast<int>(state.JobRecords.size()); ++j) {
+    for (int j = 1; state.validJob(j); ++j) {
         JobRecord& jr = state.JobRecords[j];
         jr.InitialInductionTime = jr.InductionTime;
         jr.InductionTime = static_cast<double>(starting[j]);
     }
     ComputeScheduleMeasures(state);
-    showTiming(state, clock);
+    ShowRunTiming(state, clock);
     return true;
 }
 
@@ -215,7 +199,7 @@ bool ReduceWIPMethod2FromChart(ProgramState& state)
 
 bool RescheduleWorkerOperations(ProgramState& state, int job, ResourceCheckpoint& checkpoint)
 {
-    if (!validJob(state, job))
+    if (!state.validJob(job))
         return false;
     JobRecord& jr = state.JobRecords[job];
     checkpoint.restore(state);
@@ -246,7 +230,7 @@ bool RescheduleWorkerOperations(ProgramState& state, int job, ResourceCheckpoint
 
 int PrepareJobOrderForWip(ProgramState& state, int position)
 {
-    const int n = jobCount(state);
+    const int n = state.sequenceLength();
     if (position < 2 || position > n)
         return position >= 1 && position <= n ? state.JobSequence[position] : 0;
     std::vector<int>& seq = state.JobSequence;
@@ -259,7 +243,7 @@ int PrepareJobOrderForWip(ProgramState& state, int position)
     if (later.empty())
         return b;
     const int previous = seq[position - 1];
-    if (!validJob(state, previous))
+    if (!state.validJob(previous))
         return b;
     const JobRecord& prev = state.JobRecords[previous];
     const double firstStart = prev.opUpper() >= 1 ? static_cast<double>(prev.Ops[1].OpStart) : 0.0;
@@ -267,7 +251,7 @@ int PrepareJobOrderForWip(ProgramState& state, int position)
     std::stable_sort(later.begin(), later.end(), [&](int a, int c) { return seq[a] < seq[c]; });
     for (const int p : later) {
         const int candidate = seq[p];
-        if (validJob(state, candidate) &&
+        if (state.validJob(candidate) &&
             static_cast<double>(state.JobRecords[candidate].ReleaseTime) < middle) {
             std::rotate(seq.begin() + position, seq.begin() + p, seq.begin() + p + 1);
             break;

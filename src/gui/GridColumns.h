@@ -4,6 +4,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+// What a column's cells hold. The kind decides how a typed entry is read and checked
+// and how a cell shows.
+enum class ColumnKind {
+    Text,    // free text; a cell that held a number or a date keeps its kind where the text allows
+    Integer, // whole numbers
+    Number,  // numbers
+    Single,  // numbers kept in single precision: shown with seven significant digits
+    Date,    // date-times in the display format
+    Truth,   // a check box storing -1 (ticked) or 0
+};
 
 struct GridColumn
 {
@@ -13,4 +25,15 @@ struct GridColumn
     bool locked = false;   // read-only
     bool button = false;   // shows a button in its cells
     QStringList valueList; // choices offered while editing; empty for free text
+
+    ColumnKind kind = ColumnKind::Text;
+    // Bounds (included) of Integer, Number and Single entries; none when not set.
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    // The minimum itself is refused too (a quantity must be more than 0).
+    bool aboveMinimum = false;
+    // An empty entry is refused (otherwise it empties the cell).
+    bool required = false;
+    // A value the column typically shows; the column is made wide enough for it.
+    QString typicalText;
 };

@@ -2,6 +2,7 @@
 
 #include "common/DateTime.h"
 #include "common/Values.h"
+#include "gui/CellEntry.h"
 
 #include <QFont>
 
@@ -61,18 +62,44 @@ QString GridModel::cellDisplayText(int row, int column) const
         if (auto d = cellDate(v, dayFirst_))
             return formatDateTime(*d, dayFirst_).trimmed();
     }
+    const GridColumn* col = this->column(column);
+    if (col && col->kind == ColumnKind::Single && readsAsNumber(v))
+        return singleText(leadingNumber(v));
     return cellText(v);
 }
+
+QString GridModel::rowLabel(int row) const
+{
+    if (rowLabel_) {
+        const QString label = rowLabel_(row);
+        if (!label.isEmpty())
+            return label;
+    }
+    return QStringLiteral("row ") + QString::number(row + 1);
+}
+
+namespace {
+bool isTruthColumn(const GridColumn* col)
+{
+    return col && col->kind == ColumnKind::Truth;
+}
+} // namespace
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !table_ || !table_->inBounds(index.row(), index.column()))
         return QVariant();
     const int r = index.row(), c = index.column();
+    const bool truth = isTruthColumn(column(c));
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return cellDisplayText(r, c);
+        // A truth column shows its check box alone.
+        return truth ? QVariant() : QVariant(cellDisplayText(r, c));
+    case Qt::CheckStateRole:
+        if (!truth)
+            return QVariant();
+        return leadingNumber(table_->value(r, c)) != 0 ? Qt::Checked : Qt::Unchecked;
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {
@@ -97,46 +124,44 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant GridModel::editedValue(const QVariant& old, const QString& text) const
+bool GridModel::setTruth(const QModelIndex& index, bool ticked)
 {
-    // Keep the cell's kind where the new text allows it, so that sorts and readers
-    // see numbers as numbers and dates as dates.
-    switch (old.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-        if (readsAsNumber(text))
-            return leadingNumber(text);
-        break;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        if (auto d = parseDateTime(text, dayFirst_))
-            return fromSerial(*d);
-        break;
-    case QMetaType::Bool:
-        if (readsAsNumber(text))
-            return leadingNumber(text) != 0;
-        break;
-    default:
-        break;
-    }
-    return text;
+    const int value = ticked ? -1 : 0;
+    const QVariant& old = table_->value(index.row(), index.column());
+    if (old.typeId() != QMetaType::QString && readsAsNumber(old) && leadingNumber(old) == value)
+        return true;
+    table_->setValue(index.row(), index.column(), value);
+    emit dataChanged(index, index);
+    emit cellEdited(index.row(), index.column());
+    return true;
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !table_ || !table_->inBounds(index.row(), index.column()))
+    if (!index.isValid() || !table_ || !table_->inBounds(index.row(), index.column()))
         return false;
     const GridColumn* col = column(index.column());
     if (col && col->locked)
         return false;
+    if (role == Qt::CheckStateRole) {
+        if (!isTruthColumn(col))
+            return false;
+        return setTruth(index, value.value<Qt::CheckState>() == Qt::Checked);
+    }
+    if (role != Qt::EditRole)
+        return false;
     const QString text = value.toString();
-    if (text == cellDisplayText(index.row(), index.column()))
+    if (!isTruthColumn(col) && text == cellDisplayText(index.row(), index.column()))
         return true;
-    table_->setValue(index.row(), index.column(),
-                     editedValue(table_->value(index.row(), index.column()), text));
+    const CellEntry entry =
+        readCellEntry(col ? *col : GridColumn{}, table_->value(index.row(), index.column()), text, dayFirst_);
+    if (!entry.accepted) {
+        emit entryRefused(
+            index.row(), index.column(),
+            refusedEntryMessage(col ? col->caption : QString(), rowLabel(index.row()), entry.problem));
+        return false;
+    }
+    table_->setValue(index.row(), index.column(), entry.value);
     emit dataChanged(index, index);
     emit cellEdited(index.row(), index.column());
     return true;
@@ -156,7 +181,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn* col = column(index.column());
-    if (!col || !col->locked)
-        f |= Qt::ItemIsEditable;
-    return f;
+    if (col && col->locked)
+        return f;
+    // A truth column toggles its check box instead of opening an editor.
+    return f | (isTruthColumn(col) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one table model of every grid: shows a GridTable directly, with column
-// captions, locked columns and per-cell style. The view (GridView) adds widths,
+// captions, locked columns, per-cell style, and typed entries checked against their
+// column's kind and range (a refused entry leaves the cell as it was). The view (GridView) adds widths,
 // hidden columns, cell buttons, header clicks, selection and row change.
 #include "common/GridTable.h"
 #include "gui/GridColumns.h"
@@ -43,6 +44,10 @@ public:
         cellText_ = std::move(f);
     }
     void setCellStyle(std::function<CellStyle(int row, int column)> f) { cellStyle_ = std::move(f); }
+    // How a row is named in messages (default "row 3", counted from 1); a window names
+    // its rows by what they hold ("work order WO-17").
+    void setRowLabel(std::function<QString(int row)> f) { rowLabel_ = std::move(f); }
+    QString rowLabel(int row) const;
     // Whether dates show day first.
     void setDayFirst(bool dayFirst) { dayFirst_ = dayFirst; }
     // Shades every even row (the grid's "EvenRow" style) when set.
@@ -59,15 +64,18 @@ public:
 
 signals:
     void cellEdited(int row, int column);
+    // An entry that does not fit its column was refused; the cell kept its value.
+    void entryRefused(int row, int column, const QString& message);
     void headerChanged();
 
 private:
-    QVariant editedValue(const QVariant& old, const QString& text) const;
+    bool setTruth(const QModelIndex& index, bool ticked);
 
     GridTable* table_ = nullptr;
     std::vector<GridColumn> columns_;
     std::function<QString(const QVariant&, int, int)> cellText_;
     std::function<CellStyle(int, int)> cellStyle_;
+    std::function<QString(int)> rowLabel_;
     std::optional<QColor> evenRow_;
     bool dayFirst_ = false;
 };

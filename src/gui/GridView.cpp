@@ -1,5 +1,8 @@
 #include "gui/GridView.h"
 
+#include "common/DateTime.h"
+#include "common/Dialogs.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -11,6 +14,14 @@
 
 namespace {
 constexpr int ButtonWidth = 16;
+// Designed widths were measured in a system font whose letters average six pixels
+// (at 15 twips to the pixel); a font with wider letters needs wider columns.
+constexpr double DesignedLetterWidth = 6.0;
+
+bool isTruth(const GridColumn* col)
+{
+    return col && col->kind == ColumnKind::Truth;
+}
 
 QRect buttonRectIn(const QRect& cell)
 {
@@ -27,8 +38,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
         const GridColumn* col = view_.gridModel().column(index.column());
+        if (isTruth(col)) {
+            paintCheckBox(painter, option, index);
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
         if (!col || !col->button)
             return;
         QStyleOptionButton button;
@@ -42,6 +57,8 @@ public:
                      const QModelIndex& index) override
     {
         const GridColumn* col = view_.gridModel().column(index.column());
+        if (isTruth(col))
+            return truthEvent(event, option, index);
         if (col && col->button &&
             (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress ||
              event->type() == QEvent::MouseButtonDblClick)) {
@@ -56,7 +73,8 @@ public:
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     }
 
-    // Columns with a value list offer their values in a drop-down list.
+    // Columns with a value list offer their values in a drop-down combo box; a value
+    // that is not in the list can still be typed, and one already in the cell stays.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
@@ -64,14 +82,18 @@ public:
         if (!col || col->valueList.isEmpty())
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(col->valueList);
         return combo;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
-        else
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString text = index.data(Qt::EditRole).toString();
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            combo->setEditText(text);
+        } else
             QStyledItemDelegate::setEditorData(editor, index);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -83,6 +105,53 @@ public:
     }
 
 private:
+    // A truth cell shows a check box in its middle.
+    void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const Qt::CheckState state = opt.checkState;
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        opt.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        QStyleOptionViewItem check = opt;
+        const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget);
+        const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, widget);
+        check.rect = QRect(option.rect.center().x() - w / 2, option.rect.center().y() - h / 2, w, h);
+        check.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        check.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+    }
+
+    // A click anywhere in a truth cell, or the space bar on it, toggles it.
+    bool truthEvent(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        if (!(index.flags() & Qt::ItemIsUserCheckable))
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // The press has made the cell current; its release toggles.
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() != Qt::LeftButton || !option.rect.contains(me->position().toPoint()))
+                return false;
+            view_.toggleTruth(index);
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if ((ke->key() != Qt::Key_Space && ke->key() != Qt::Key_Select) ||
+                (ke->modifiers() & ~Qt::KeypadModifier))
+                return false;
+            view_.toggleTruth(index);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
     GridView& view_;
 };
 
@@ -92,8 +161,17 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     setItemDelegate(new CellButtonDelegate(*this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
+    // Any key typed into the current cell edits it, as F2 does. A click on the current
+    // cell opens its editor too, but through our own timer: the view's own delayed
+    // editing swallows keys typed right after such a click into a keyboard search.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    clickEdit_.setSingleShot(true);
+    connect(&clickEdit_, &QTimer::timeout, this, [this] {
+        if (clickEditIndex_.isValid() && clickEditIndex_ == currentIndex() && state() == NoState)
+            edit(currentIndex());
+    });
+    connect(model_, &GridModel::entryRefused, this,
+            [this](int, int, const QString& message) { entryWasRefused(message); });
     setSortingEnabled(false);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -145,10 +223,38 @@ void GridView::applyColumns()
         if (!col)
             continue;
         setColumnHidden(c, col->hidden);
-        if (!col->hidden)
-            setColumnWidth(c, twipsToPixels(col->widthTwips));
     }
     emit model_->headerDataChanged(Qt::Horizontal, 0, std::max(0, model_->columnCount() - 1));
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, designedWidth(c));
+}
+
+double GridView::fontScale() const
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const double average = fontMetrics().horizontalAdvance(letters) / double(letters.size());
+    return std::max(1.0, average / DesignedLetterWidth);
+}
+
+int GridView::designedWidth(int c) const
+{
+    const GridColumn* col = model_->column(c);
+    if (!col)
+        return 0;
+    int width = int(col->widthTwips / TwipsPerPixel * fontScale() + 0.5);
+    width = std::max(width, horizontalHeader()->sectionSizeHint(c));
+    QString typical = col->typicalText;
+    if (typical.isEmpty() && col->kind == ColumnKind::Date)
+        typical = formatDateTime(toSerial(2028, 12, 28, 10, 58), false).trimmed();
+    if (!typical.isEmpty()) {
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        int needed = fontMetrics().horizontalAdvance(typical) + 2 * margin + 2 * showGrid();
+        if (col->button)
+            needed += ButtonWidth;
+        width = std::max(width, needed);
+    }
+    return width;
 }
 
 int GridView::currentRow() const
@@ -186,12 +292,49 @@ void GridView::setCurrentRow(int row)
     scrollTo(currentIndex());
 }
 
-void GridView::commitEdit()
+bool GridView::commitEdit()
 {
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+    return !showPendingRefusal();
+}
+
+void GridView::entryWasRefused(const QString& message)
+{
+    pendingRefusal_ = message;
+    emit entryRefused(message);
+    QMetaObject::invokeMethod(
+        this, [this] { showPendingRefusal(); }, Qt::QueuedConnection);
+}
+
+bool GridView::showPendingRefusal()
+{
+    if (pendingRefusal_.isEmpty())
+        return false;
+    const QString message = std::exchange(pendingRefusal_, QString());
+    if (dialogs_)
+        dialogs_->messageBox(message, QString(), MsgIcon::Exclamation);
+    return true;
+}
+
+void GridView::toggleTruth(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() >= model_->rowCount())
+        return;
+    const bool ticked = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    model_->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool GridView::hasEditableColumn() const
+{
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const GridColumn* col = model_->column(c);
+        if (!isColumnHidden(c) && (!col || !col->locked))
+            return true;
+    }
+    return false;
 }
 
 QRect GridView::cellButtonRect(int row, int column) const
@@ -231,6 +374,7 @@ bool GridView::deleteSelectedRow()
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    clickEdit_.stop();
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && deleteGuard_) {
         deleteSelectedRow();
         return;
@@ -238,9 +382,34 @@ void GridView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void GridView::keyboardSearch(const QString& search)
+{
+    // In a grid the planner edits, typed keys belong to the current cell: a search
+    // must never move it to another row.
+    if (!hasEditableColumn())
+        QTableView::keyboardSearch(search);
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    clickEdit_.stop();
+    const QModelIndex at = indexAt(event->position().toPoint());
+    pressOnCurrent_ = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
+                      at.isValid() && at == currentIndex() && state() == NoState;
+    QTableView::mousePressEvent(event);
+}
+
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex at = indexAt(pos);
+    if (pressOnCurrent_ && at.isValid() && at == currentIndex() && (model_->flags(at) & Qt::ItemIsEditable) &&
+        !cellButtonRect(at.row(), at.column()).contains(pos)) {
+        clickEditIndex_ = at;
+        clickEdit_.start(QApplication::doubleClickInterval());
+    }
+    pressOnCurrent_ = false;
     if (event->button() == Qt::RightButton)
         emit rightMouseReleased();
 }
@@ -248,6 +417,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
 void GridView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
+    clickEdit_.stop();
+    pressOnCurrent_ = false;
     const QModelIndex i = indexAt(event->position().toPoint());
     if (i.isValid() && i.row() < model_->rowCount())
         emit cellDoubleClicked(i.row(), i.column());

@@ -2,10 +2,16 @@
 // The data grid of every window: a QTableView over one GridModel. Adds column widths
 // in twips, hidden columns, buttons in cells, header clicks, the current row and its
 // change, and guarded row deletion. Indices handed out are checked against the table.
+// Typing into a cell edits that cell; an entry its column refuses is reported through
+// the dialogs and the cell keeps its value; truth columns toggle with a click or Space.
 #include "gui/GridModel.h"
 
+#include <QPersistentModelIndex>
 #include <QTableView>
+#include <QTimer>
 #include <functional>
+
+class Dialogs;
 
 class GridView : public QTableView
 {
@@ -20,6 +26,9 @@ public:
     void refresh();
     // Applies the column settings (captions, widths, hidden) to the view.
     void applyColumns();
+    // The width in pixels column c takes: its designed twips scaled by the font, and
+    // never less than its header or its typical value needs.
+    int designedWidth(int c) const;
 
     GridColumn* column(int c) { return model_->column(c); }
 
@@ -28,8 +37,13 @@ public:
     void setCurrentRow(int row);
     // The rows with a selected cell, ascending.
     std::vector<int> selectedRows() const;
-    // Writes a pending edit into the table.
-    void commitEdit();
+    // Writes a pending edit into the table. False when the edit (or one just made) was
+    // refused; its message has been shown, and the command that asked should stop.
+    bool commitEdit();
+
+    // Where refused entries are reported (a window's grids report through the program's
+    // dialogs); without one they are only signalled.
+    void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 
     // Where the button of a button cell is drawn (empty when the cell has none).
     QRect cellButtonRect(int row, int column) const;
@@ -47,17 +61,34 @@ signals:
     void cellDoubleClicked(int row, int column);
     void rightMouseReleased();
     void rowDeleted(int row);
+    // An entry was refused (the message names the column and the row).
+    void entryRefused(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     friend class CellButtonDelegate;
     void emitButton(int row, int column);
+    void toggleTruth(const QModelIndex& index);
+    bool hasEditableColumn() const;
+    // The refusal waits until the editor has closed, so that the message box never
+    // takes the focus from an editor in the middle of its commit.
+    void entryWasRefused(const QString& message);
+    bool showPendingRefusal();
+    double fontScale() const;
 
     GridModel* model_;
     std::function<bool(int)> deleteGuard_;
     int lastRow_ = -1;
+    Dialogs* dialogs_ = nullptr;
+    QString pendingRefusal_;
+    // A click on the current cell opens its editor once no double click follows.
+    QTimer clickEdit_;
+    QPersistentModelIndex clickEditIndex_;
+    bool pressOnCurrent_ = false;
 };

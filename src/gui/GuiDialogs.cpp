@@ -1,10 +1,11 @@
 #include "gui/GuiDialogs.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace {
 const QString ProgramTitle = QStringLiteral("Corvane");
@@ -66,7 +67,14 @@ QWidget* dialogParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // Without an active window (before the first activation, or under a display that
+    // activates nothing) a dialog still belongs over the main window, not the screen.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w))
+            return w;
+    return nullptr;
 }
 
 void GuiDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon)
@@ -97,7 +105,7 @@ Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 }
 
 std::optional<QString> GuiDialogs::inputBox(const QString& prompt, const QString& title,
-                                              const QString& defaultText)
+                                            const QString& defaultText)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), titleOr(title), shown(prompt),

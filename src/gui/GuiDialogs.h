@@ -54,5 +54,6 @@ private:
     int busyDepth_ = 0;
 };
 
-// Where dialogs belong: the modal dialog in front, else the active window.
+// Where dialogs belong, so that they open centred on it: the modal dialog in front,
+// else the active window, else the main window that shows.
 QWidget* dialogParent();

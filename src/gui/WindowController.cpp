@@ -1,5 +1,7 @@
 #include "gui/WindowController.h"
 
+#include "common/ProgramState.h"
+#include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -8,7 +10,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 
 // Routes the close box of a view through the controller, so that the window's own
 // question is asked and the controller forgets the view.
@@ -55,23 +59,17 @@ QWidget* WindowController::load()
     view->setObjectName(name());
     view->installEventFilter(new WindowCloseFilter(*this));
     view_ = view;
+    // Entries a grid refuses are reported through the program's dialogs.
+    for (GridView* grid : view->findChildren<GridView*>())
+        grid->setDialogs(&state_.dialogs());
     if (isModal())
         makeModal(*view);
-    else if (isChildWindow() && registry_.documentArea()) {
-        // The frame keeps the size the window gave itself, plus its own border.
-        const bool sized = view->testAttribute(Qt::WA_Resized);
-        const QSize wanted = view->size();
-        QMdiSubWindow* frame = registry_.documentArea()->addSubWindow(view);
-        frame->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (sized) {
-            frame->ensurePolished();
-            const QMargins m = frame->contentsMargins();
-            const QMargins lm = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
-            frame->resize(wanted.grownBy(m).grownBy(lm));
-        }
-        frame_ = frame;
-    }
+    else if (isChildWindow() && registry_.documentArea())
+        frame_ = placeInDocumentArea(view);
+    fitIntoDocumentArea();
     onLoaded();
+    // The window's own load handling may have placed it anew.
+    fitIntoDocumentArea();
     emit loaded();
     return view_;
 }
@@ -97,6 +95,51 @@ void WindowController::centreOnOwner(QWidget& view)
         view.move(area.center() - view.rect().center());
 }
 
+QWidget* WindowController::placeInDocumentArea(QWidget* view)
+{
+    // The frame keeps the size the window gave itself (or would like), plus its own
+    // border. A view that does not scroll its contents itself sits in a scroll area, so
+    // that a window reduced below what its controls need scrolls them.
+    const QSize wanted = view->testAttribute(Qt::WA_Resized) ? view->size() : view->sizeHint();
+    QWidget* content = view;
+    if (!qobject_cast<QAbstractScrollArea*>(view)) {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWindowTitle(view->windowTitle());
+        connect(view, &QWidget::windowTitleChanged, scroll, &QWidget::setWindowTitle);
+        scroll->setWidget(view);
+        // The frame's close box closes the scroll area: route it through the controller too.
+        scroll->installEventFilter(new WindowCloseFilter(*this));
+        content = scroll;
+    }
+    QMdiSubWindow* frame = registry_.documentArea()->addSubWindow(content);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->ensurePolished();
+    const QMargins m = frame->contentsMargins();
+    const QMargins lm = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
+    frame->resize(wanted.grownBy(m).grownBy(lm));
+    return frame;
+}
+
+void WindowController::fitIntoDocumentArea()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
+    QMdiArea* area = registry_.documentArea();
+    if (!frame || !area || !area->window()->isVisible() || frame->isMinimized() || frame->isMaximized())
+        return;
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty())
+        return;
+    QRect g = frame->geometry();
+    g.setWidth(std::min(g.width(), room.width()));
+    g.setHeight(std::min(g.height(), room.height()));
+    g.moveLeft(std::clamp(g.left(), 0, room.width() - g.width()));
+    g.moveTop(std::clamp(g.top(), 0, room.height() - g.height()));
+    if (g != frame->geometry())
+        frame->setGeometry(g);
+}
+
 void WindowController::show()
 {
     if (isModal())
@@ -120,6 +163,7 @@ void WindowController::showView()
     view->show();
     if (frame_ && registry_.documentArea())
         registry_.documentArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame_.data()));
+    fitIntoDocumentArea();
     outer->raise();
     outer->activateWindow();
     view->setFocus();

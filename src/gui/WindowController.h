@@ -24,6 +24,10 @@ public:
     bool isLoaded() const { return !view_.isNull(); }
     // The loaded view, or nullptr while the window is closed.
     QWidget* view() const { return view_.data(); }
+    // What is placed and sized on the screen: the frame around the view in the
+    // document area (the view may sit in a scroll area inside it, so its parent is not
+    // the frame), else the view itself; nullptr while the window is closed.
+    QWidget* outerWidget() const { return frame_ ? frame_.data() : view_.data(); }
 
     // Creates the view and runs the window's load handling when it is closed.
     QWidget* load();
@@ -43,6 +47,11 @@ public:
     // the caller sets its public members, shows it and reads the results afterwards. It
     // is a dialog over the main window, never a child window.
     virtual bool isModal() const { return false; }
+
+    // Keeps a child window inside the visible document area: a size that does not fit
+    // is reduced to fit (the contents scroll) and the window moves until all of it
+    // shows. Nothing happens while the document area is not on the screen.
+    void fitIntoDocumentArea();
 
 signals:
     void loaded();
@@ -66,6 +75,7 @@ private:
     void makeModal(QWidget& view);
     // Dialogs open in the middle of the main window (of the screen without one).
     static void centreOnOwner(QWidget& view);
+    QWidget* placeInDocumentArea(QWidget* view);
 
     const Window id_;
     ProgramState& state_;

@@ -1,10 +1,37 @@
 #include "gui/WindowRegistry.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <algorithm>
 
+namespace {
+// Refits the child windows whenever the document area shows or changes size.
+class DocumentAreaWatcher : public QObject
+{
+public:
+    DocumentAreaWatcher(QObject* parent, const WindowRegistry& registry)
+        : QObject(parent), registry_(registry)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            for (WindowController* c : registry_.loadedChildWindows())
+                c->fitIntoDocumentArea();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const WindowRegistry& registry_;
+};
+} // namespace
+
 WindowRegistry::~WindowRegistry()
 {
+    if (area_)
+        delete area_->viewport()->findChild<DocumentAreaWatcher*>(QString(), Qt::FindDirectChildrenOnly);
     // Views go before the controllers that own their handlers.
     for (auto it = controllers_.rbegin(); it != controllers_.rend(); ++it)
         it->reset();
@@ -20,6 +47,13 @@ void WindowRegistry::place(std::unique_ptr<WindowController> controller)
     }
     slot = controller.get();
     controllers_.push_back(std::move(controller));
+}
+
+void WindowRegistry::setDocumentArea(QMdiArea* area)
+{
+    area_ = area;
+    if (area && !area->viewport()->findChild<DocumentAreaWatcher*>(QString(), Qt::FindDirectChildrenOnly))
+        area->viewport()->installEventFilter(new DocumentAreaWatcher(area->viewport(), *this));
 }
 
 bool WindowRegistry::show(Window window)

@@ -58,8 +58,9 @@ public:
     // Shows a modal window through the runner (WindowController::show calls it).
     void runModal(WindowController& window);
 
-    // Where child windows are placed; without one they become top-level widgets.
-    void setDocumentArea(QMdiArea* area) { area_ = area; }
+    // Where child windows are placed; without one they become top-level widgets. When
+    // the area shows or changes size, the loaded child windows are kept inside it.
+    void setDocumentArea(QMdiArea* area);
     QMdiArea* documentArea() const { return area_; }
 
     // The loaded child windows, in registration order.

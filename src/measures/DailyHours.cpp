@@ -1,7 +1,7 @@
 #include "measures/DailyHours.h"
 
 #include "common/ProgramState.h"
-#include "measures/BreakpointSearch.h"
+#include "common/TimeSearch.h"
 
 #include <QDateTime>
 #include <cmath>

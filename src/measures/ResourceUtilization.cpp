@@ -1,8 +1,8 @@
 #include "measures/ResourceUtilization.h"
 
 #include "common/ProgramState.h"
+#include "common/TimeSearch.h"
 #include "common/Values.h"
-#include "measures/BreakpointSearch.h"
 
 #include <algorithm>
 #include <cmath>

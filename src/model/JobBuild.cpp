@@ -1,5 +1,6 @@
 #include "model/JobBuild.h"
 
+#include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "model/JobLinks.h"
@@ -8,7 +9,6 @@
 #include "model/RequirementResolution.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -20,8 +20,9 @@ bool selected(const ProgramState& s, int row)
         return false;
     const int column = isTrue(s.ProductionLevelingOn) ? JobColumn::DemandRate : JobColumn::Qty;
     const QVariant& qty = t.value(row, column);
-    // A Null quantity on a selected row is taken, so that the build reports it.
-    return isNullCell(qty) || leadingNumber(qty) > 0;
+    // A quantity that is Null or no number on a selected row is taken, so that the
+    // build names the work order instead of leaving it out without a word.
+    return !hasLeadingNumber(qty) || leadingNumber(qty) > 0;
 }
 
 QString textUnlessNull(const QVariant& cell)
@@ -70,10 +71,13 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
 
     const QVariant& qtyCell = t.value(row, JobColumn::Qty);
     const QVariant& rateCell = t.value(row, JobColumn::DemandRate);
-    if (!isNullCell(qtyCell))
+    if (!isNullCell(qtyCell)) {
+        if (!hasLeadingNumber(qtyCell))
+            refuseCell(where, QStringLiteral("Qty"), qtyCell, QStringLiteral("is not a number"));
         job.Qty = float(leadingNumber(qtyCell));
-    else if (!isTrue(s.ProductionLevelingOn))
+    } else if (!isTrue(s.ProductionLevelingOn)) {
         refuseCell(where, QStringLiteral("Qty"), qtyCell);
+    }
     if (isNullCell(rateCell) && isTrue(s.ProductionLevelingOn))
         refuseCell(where, QStringLiteral("Demand Rate /Hr"), rateCell);
     job.DemandRate =
@@ -237,11 +241,9 @@ bool FillJobStructures(ProgramState& s)
 void OrderJobsByDueDate(ProgramState& s)
 {
     const int jobs = std::min(s.JobCount, int(s.JobRecords.size()) - 1);
-    std::vector<int> order(std::size_t(std::max(jobs, 0)) + 1, 0);
-    std::iota(order.begin() + 1, order.end(), 1);
+    std::vector<int> order = IdentityOrder(jobs);
     std::stable_sort(order.begin() + 1, order.end(),
                      [&](int a, int b) { return s.JobRecords[a].DueTime < s.JobRecords[b].DueTime; });
-    order[0] = std::max(jobs, 0);
     s.JobsByDueDate = std::move(order);
 }
 

@@ -117,7 +117,8 @@ bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount
     for (int k = 1; k <= taskCount; ++k) {
         const int row = firstRow + k - 1;
         if (row < 0 || row >= s.OperationTable.rowCount())
-            return false;
+            throw CellRefusal{
+                QStringLiteral("The operation rows of work order %1 are missing").arg(jr.JobID)};
         fillOperation(s, job, k, row);
         if (!ResolveResourceRequirement(s, job, k, lookup))
             return false;

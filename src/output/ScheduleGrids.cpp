@@ -1,5 +1,6 @@
 #include "output/ScheduleGrids.h"
 
+#include "common/DateTime.h"
 #include "common/ProgramState.h"
 #include "gui/GridView.h"
 #include "measures/DetailSchedule.h"
@@ -39,6 +40,27 @@ void lock(GridColumn& c)
 {
     c.locked = true;
 }
+void truth(GridColumn& c)
+{
+    c.kind = ColumnKind::Truth;
+}
+void single(GridColumn& c)
+{
+    c.kind = ColumnKind::Single;
+}
+
+void setTypical(GridView& grid, std::initializer_list<int> columns, const QString& text)
+{
+    for (int c : columns)
+        if (GridColumn* col = grid.column(c))
+            col->typicalText = text;
+}
+
+// A schedule time as the tables write it: the date-time and its weekday.
+QString typicalScheduleTime(const ProgramState& s)
+{
+    return formatDateTime(toSerial(2028, 12, 28, 10, 58), s.DayFirstDates) + QStringLiteral("Wed");
+}
 
 } // namespace
 
@@ -53,6 +75,7 @@ void SetupDetailGrid(GridView& grid, ProgramState& s)
     setColumns(grid, {Job, WorkOrderId, Position, StartSeconds, FinishSeconds, StartRank}, lock);
     setWidth(grid, {StartText, FinishText}, 2000);
     setWidth(grid, {Position}, 300);
+    setTypical(grid, {StartText, FinishText}, typicalScheduleTime(s));
     grid.gridModel().setEvenRowColor(EvenRowWhite);
     grid.applyColumns();
     grid.refresh();
@@ -70,6 +93,10 @@ void SetupSummaryGrid(GridView& grid, ProgramState& s)
     setColumns(grid, {Job, WorkOrderId, PartNumber, CustomerName, StartText, FinishText, DueText}, lock);
     setColumns(grid, {StartSeconds, FinishSeconds, DueSeconds, Tardiness, Idle, IdleSeconds}, lock);
     setColumns(grid, {StartSeconds, FinishSeconds, DueSeconds, Tardiness, Idle, IdleSeconds}, hide);
+    setColumns(grid, {Select}, truth);
+    setColumns(grid, {Revenue, JobSummaryColumn::QtyPlanned, Tardiness, IdleSeconds}, single);
+    setTypical(grid, {StartText, FinishText, DueText}, typicalScheduleTime(s));
+    setTypical(grid, {Lateness}, QStringLiteral("Lt: 365 days 23.50 hours"));
     grid.gridModel().setCellStyle([&s](int row, int column) { return SummaryCellStyle(s, row, column); });
     grid.gridModel().setEvenRowColor(EvenRowWhite);
     grid.applyColumns();
@@ -84,6 +111,7 @@ void SetupResourceList(GridView& grid, ProgramState& s)
     // The resource index and its row number lead back to the records.
     using namespace UtilizationColumn;
     setColumns(grid, {Resource, Row, ResourceId, Name}, lock);
+    setColumns(grid, {Select}, truth);
     grid.gridModel().setCellStyle(
         [&s](int row, int column) { return ResourceListCellStyle(s, row, column); });
     grid.applyColumns();

@@ -1,8 +1,8 @@
 #include "output/SimOutputView.h"
 
-#include "output/WindowBar.h"
 #include "gui/GridColumns.h"
 #include "gui/GridView.h"
+#include "output/WindowBar.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +29,16 @@ template <typename W> W* named(W* widget, const char* name)
 QLineEdit* box(QWidget* parent, const char* name)
 {
     return named(new QLineEdit(parent), name);
+}
+
+// A box that shows a schedule time in the box format: wide enough for all of it.
+QLineEdit* timeBox(QWidget* parent, const char* name)
+{
+    QLineEdit* e = box(parent, name);
+    const QString widest = QStringLiteral(" 12/28/2028 10:58 AM ");
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(widest) +
+                       2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+    return e;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
@@ -95,8 +106,8 @@ QWidget* SimOutputView::detailsTab()
     QPalette blue = frame->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     frame->setPalette(blue);
-    txtT1 = box(frame, "txtT1");
-    txtT2 = box(frame, "txtT2");
+    txtT1 = timeBox(frame, "txtT1");
+    txtT2 = timeBox(frame, "txtT2");
     optAA = named(new QRadioButton(QStringLiteral("Start and finish before T1"), frame), "optAA");
     optAB = named(new QRadioButton(QStringLiteral("Start before T1, finsh between"), frame), "optAB");
     optAC = named(new QRadioButton(QStringLiteral("Start before T1, finish after T2"), frame), "optAC");
@@ -172,8 +183,8 @@ QWidget* SimOutputView::summaryTab()
     bold.setBold(true);
     txtLateJobCount->setFont(bold);
     txtLateJobCount->setMaximumWidth(twipsToPixels(800));
-    txtSchedStTime = box(tab, "txtSchedStTime");
-    txtSchedFnTime = box(tab, "txtSchedFnTime");
+    txtSchedStTime = timeBox(tab, "txtSchedStTime");
+    txtSchedFnTime = timeBox(tab, "txtSchedFnTime");
     txtProdInterval = box(tab, "txtProdInterval");
     txtRev = box(tab, "txtRev");
     auto* revenueLabel = label(tab, "Revenue");
@@ -230,8 +241,8 @@ QWidget* SimOutputView::resourcesTab()
     picUtil = named(new QLabel(tab), "picUtil");
     setBackground(picUtil, Qt::white);
     picUtil->setMinimumWidth(twipsToPixels(1500));
-    txtSt = box(tab, "txtSt");
-    txtFn = box(tab, "txtFn");
+    txtSt = timeBox(tab, "txtSt");
+    txtFn = timeBox(tab, "txtFn");
     txtResourceID = box(tab, "txtResourceID");
     QPalette blue = txtResourceID->palette();
     blue.setColor(QPalette::Text, QColor(0, 0, 255));

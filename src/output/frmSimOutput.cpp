@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,10 +116,8 @@ void frmSimOutput::placeWindow()
         mainWidth = screen->availableGeometry().width() * double(TwipsPerPixel);
         mainHeight = screen->availableGeometry().height() * double(TwipsPerPixel);
     }
-    QWidget* outer = ui_.data();
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(ui_->parentWidget()))
-        outer = frame;
-    if (mainWidth > 0 && mainHeight > 0)
+    QWidget* outer = outerWidget();
+    if (outer && mainWidth > 0 && mainHeight > 0)
         outer->setGeometry(twipsToPixels(200), twipsToPixels(20), twipsToPixels(0.95 * mainWidth),
                            twipsToPixels(0.83 * mainHeight));
 }

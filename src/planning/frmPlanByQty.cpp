@@ -3,16 +3,24 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "data/NewOrdersImport.h"
+#include "data/PlanQtyChecks.h"
+#include "data/PlanQtySaving.h"
+#include "data/TemplatePlanReader.h"
 #include "data/Workbook.h"
 #include "gui/GridView.h"
+#include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
+#include "model/PlanJobGeneration.h"
+#include "model/PlanQtyOrder.h"
+#include "planning/PlanByQtyView.h"
+#include "shell/frmFileInput.h"
 
-#include <QHBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QRadioButton>
 
 namespace {
 
@@ -21,23 +29,27 @@ struct PlanColumnDesign
     int column;
     const char* caption;
     bool hidden;
+    bool button;
     double widthTwips;
 };
 
 // The grid's columns over the plan; the dates are wide enough for a date with its time.
 constexpr PlanColumnDesign PlanGridColumns[] = {
-    {PlanQtyColumn::Row, " # ", false, 600},
-    {PlanQtyColumn::TemplateId, "Template_ID", false, 1440},
-    {PlanQtyColumn::TemplateIndex, "Index", true, 1440},
-    {PlanQtyColumn::WorkOrderId, "Work Order ID", false, 1440},
-    {PlanQtyColumn::PartNumber, "Part Number", false, 1440},
-    {PlanQtyColumn::Qty, "Qty", false, 900},
-    {PlanQtyColumn::ReleaseDate, "Release_Date", false, 2100},
-    {PlanQtyColumn::DueDate, "Due_Date", false, 2100},
-    {PlanQtyColumn::BatchCount, "Batch Count", true, 1440},
-    {PlanQtyColumn::Priority, "Priority", false, 900},
-    {PlanQtyColumn::Selected, "Selected", false, 900},
+    {PlanQtyColumn::Row, " # ", false, false, 600},
+    {PlanQtyColumn::TemplateId, "Template_ID", false, true, 1400},
+    {PlanQtyColumn::TemplateIndex, "Index", true, false, 1440},
+    {PlanQtyColumn::WorkOrderId, "Work Order ID", false, false, 1400},
+    {PlanQtyColumn::PartNumber, "Part Number", false, false, 1300},
+    {PlanQtyColumn::Qty, "Qty", false, false, 900},
+    {PlanQtyColumn::ReleaseDate, "Release_Date", false, true, 2200},
+    {PlanQtyColumn::DueDate, "Due_Date", false, true, 2200},
+    {PlanQtyColumn::BatchCount, "Batch Count", true, false, 1440},
+    {PlanQtyColumn::Priority, "Priority", false, false, 900},
+    {PlanQtyColumn::Selected, "Selected", false, false, 900},
 };
+
+// A date cell's picker opens here when the cell holds no date.
+const QString DefaultPickDate = QStringLiteral("01/01/2016");
 
 // Hides "Wait" on every way out of the import.
 struct WaitLabel
@@ -66,43 +78,32 @@ frmPlanByQty::frmPlanByQty(ProgramState& state, WindowRegistry& registry)
 
 QWidget* frmPlanByQty::createView()
 {
-    auto* view = new QWidget;
-    view->setWindowTitle(QStringLiteral("Production Plan by Quantity"));
-
-    cmdExcelInput = new QPushButton(QStringLiteral("Excel Input"), view);
-    cmdExcelInput->setObjectName(QStringLiteral("cmdExcelInput"));
-    lblWait = new QLabel(QStringLiteral("Wait"), view);
-    lblWait->setObjectName(QStringLiteral("lblWait"));
-    lblWait->hide();
-    TDBGplan = new GridView(view);
-    TDBGplan->setObjectName(QStringLiteral("TDBGplan"));
-
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdExcelInput);
-    commands->addWidget(lblWait);
-    commands->addStretch();
-    auto* layout = new QVBoxLayout(view);
-    layout->addLayout(commands);
-    layout->addWidget(TDBGplan, 1);
-
-    connect(cmdExcelInput, &QPushButton::clicked, this, [this] { cmdExcelInput_Click(); });
-    return view;
+    auto* v = new PlanByQtyView;
+    ui_ = v;
+    connect(v->cmdRestore, &QPushButton::clicked, this, [this] { cmdRestore_Click(); });
+    connect(v->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(v->cmdExcelInput, &QPushButton::clicked, this, [this] { cmdExcelInput_Click(); });
+    connect(v->cmdGenerateJobs, &QPushButton::clicked, this, [this] { cmdGenerateJobs_Click(); });
+    connect(v->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(v->TDBGplan, &GridView::headerClicked, this, &frmPlanByQty::headerClicked);
+    connect(v->TDBGplan, &GridView::cellButtonClicked, this, &frmPlanByQty::cellButtonClicked);
+    connect(v->TDBGplan, &GridView::cellDoubleClicked, this,
+            [this](int row, int) { openRoutingEditor(row); });
+    return v;
 }
 
 void frmPlanByQty::onLoaded()
 {
     placeWindow();
     ProgramState& s = state();
-    TDBGplan->gridModel().setDayFirst(s.DayFirstDates);
-    TDBGplan->bind(&s.PlanQtyTable);
-    for (const PlanColumnDesign& design : PlanGridColumns) {
-        if (GridColumn* column = TDBGplan->column(design.column)) {
-            column->caption = QString::fromLatin1(design.caption);
-            column->hidden = design.hidden;
-            column->widthTwips = design.widthTwips;
-        }
-    }
-    TDBGplan->applyColumns();
+    if (replicateCount > 0)
+        ui_->txtRunCount->setText(QString::number(replicateCount));
+    SortPlanForDisplay(s.PlanQtyTable);
+    ui_->TDBGplan->gridModel().setDayFirst(s.DayFirstDates);
+    ui_->TDBGplan->bind(&s.PlanQtyTable);
+    setGridColumns();
+    BuildComboBoxForTemplates();
+    ui_->TDBGplan->applyColumns();
     blnFormOpen = true;
 }
 
@@ -111,13 +112,23 @@ void frmPlanByQty::onUnloading()
     blnFormOpen = false;
 }
 
+void frmPlanByQty::setGridColumns()
+{
+    for (const PlanColumnDesign& design : PlanGridColumns) {
+        if (GridColumn* column = ui_->TDBGplan->column(design.column)) {
+            column->caption = QString::fromLatin1(design.caption);
+            column->hidden = design.hidden;
+            column->button = design.button;
+            column->widthTwips = design.widthTwips;
+        }
+    }
+}
+
 void frmPlanByQty::placeWindow()
 {
     // Left 100, top 200, 13100 wide and 9000 high (twips), reduced to fit the
     // document area.
-    QWidget* outer = view();
-    if (outer && outer->parentWidget() && qobject_cast<QMdiSubWindow*>(outer->parentWidget()))
-        outer = outer->parentWidget();
+    QWidget* outer = outerWidget();
     if (!outer)
         return;
     QRect place(twipsToPixels(100), twipsToPixels(200), twipsToPixels(13100), twipsToPixels(9000));
@@ -125,10 +136,67 @@ void frmPlanByQty::placeWindow()
         const QSize room = area->viewport()->size();
         place.setWidth(std::min(place.width(), room.width()));
         place.setHeight(std::min(place.height(), room.height()));
-        place.moveLeft(std::min(place.left(), room.width() - place.width()));
-        place.moveTop(std::min(place.top(), room.height() - place.height()));
+        place.moveLeft(std::max(0, std::min(place.left(), room.width() - place.width())));
+        place.moveTop(std::max(0, std::min(place.top(), room.height() - place.height())));
     }
     outer->setGeometry(place);
+}
+
+void frmPlanByQty::showPlan()
+{
+    if (!isLoaded())
+        return;
+    ui_->TDBGplan->gridModel().setDayFirst(state().DayFirstDates);
+    ui_->TDBGplan->bind(&state().PlanQtyTable);
+    ui_->TDBGplan->refresh();
+}
+
+void frmPlanByQty::BuildComboBoxForTemplates()
+{
+    if (!isLoaded())
+        return;
+    const QStringList& names = state().TemplateNames;
+    if (names.size() - 1 > MaxTemplatesInList)
+        return;
+    if (GridColumn* column = ui_->TDBGplan->column(PlanQtyColumn::TemplateId))
+        column->valueList = names.mid(1);
+}
+
+bool frmPlanByQty::ValidatePlanRows()
+{
+    const bool valid = ::ValidatePlanRows(state());
+    showPlan();
+    return valid;
+}
+
+bool frmPlanByQty::SavePlanToAccess()
+{
+    const bool saved = ::SavePlanToAccess(state());
+    showPlan();
+    return saved;
+}
+
+void frmPlanByQty::cmdSave_Click()
+{
+    if (isLoaded())
+        ui_->TDBGplan->commitEdit();
+    SavePlanToAccess();
+}
+
+void frmPlanByQty::cmdRestore_Click()
+{
+    ProgramState& s = state();
+    if (isLoaded())
+        ui_->TDBGplan->commitEdit();
+    // A failing read leaves the plan as far as it got; that is shown all the same.
+    ReadProductionPlanQty(s);
+    SortPlanForDisplay(s.PlanQtyTable);
+    showPlan();
+}
+
+void frmPlanByQty::cmdClose_Click()
+{
+    unload();
 }
 
 bool frmPlanByQty::OpenExcelFile()
@@ -137,17 +205,136 @@ bool frmPlanByQty::OpenExcelFile()
     return OpenNewOrdersWorkbook(state(), book);
 }
 
-bool frmPlanByQty::ReadNewOrdersSheet()
-{
-    return ::ReadNewOrdersSheet(state());
-}
-
 void frmPlanByQty::cmdExcelInput_Click()
 {
-    WaitLabel wait(lblWait);
+    WaitLabel wait(isLoaded() ? ui_->lblWait : nullptr);
     BusyScope busy(state().dialogs());
-    if (ReadNewOrdersSheet() && TDBGplan) {
-        TDBGplan->bind(&state().PlanQtyTable);
-        TDBGplan->refresh();
+    if (ReadNewOrdersSheet(state()))
+        showPlan();
+}
+
+PlanGenerationInput frmPlanByQty::generationInput() const
+{
+    PlanGenerationInput in;
+    in.replicateText = ui_->txtRunCount->text();
+    in.replace = ui_->optReplace->isChecked();
+    in.startText = state().StartTimeText;
+    in.now = toSerial(QDateTime::currentDateTime());
+    return in;
+}
+
+void frmPlanByQty::rebindInputGrids()
+{
+    if (auto* input = registry().tryGet<frmFileInput>())
+        input->rebindGrids();
+}
+
+bool frmPlanByQty::FillXarrayJobDetails()
+{
+    load();
+    const PlanGenerationResult result = ::FillXarrayJobDetails(state(), generationInput());
+    if (result.replicates)
+        replicateCount = *result.replicates;
+    if (result.generated)
+        rebindInputGrids();
+    showPlan();
+    return result.generated;
+}
+
+void frmPlanByQty::cmdGenerateJobs_Click()
+{
+    if (!isLoaded())
+        return;
+    BusyScope busy(state().dialogs());
+    try {
+        ui_->TDBGplan->commitEdit();
+        const bool simulate = ui_->chkSimulate->isChecked();
+        // A successful generation closes this window among others.
+        const PlanGenerationResult result = GenerateWorkOrdersFromPlan(state(), generationInput());
+        if (result.replicates)
+            replicateCount = *result.replicates;
+        if (!result.generated) {
+            showPlan();
+            return;
+        }
+        rebindInputGrids();
+        if (simulate)
+            if (auto* input = registry().tryGet<frmFileInput>())
+                input->CommitAndSchedule();
+    } catch (...) {
+        // The command ends quietly; the busy pointer goes with the scope.
     }
+}
+
+void frmPlanByQty::headerClicked(int column)
+{
+    ProgramState& s = state();
+    try {
+        ui_->TDBGplan->commitEdit();
+        if (!SortPlanByColumn(s.PlanQtyTable, column, s.DayFirstDates))
+            return;
+        showPlan();
+        ui_->TDBGplan->setCurrentRow(0);
+    } catch (...) {
+        s.dialogs().messageBox(QStringLiteral("Sorting failed"));
+    }
+}
+
+void frmPlanByQty::cellButtonClicked(int row, int column)
+{
+    if (column == PlanQtyColumn::TemplateId)
+        pickTemplate(row);
+    else if (column == PlanQtyColumn::ReleaseDate || column == PlanQtyColumn::DueDate)
+        pickDate(row, column);
+}
+
+void frmPlanByQty::pickTemplate(int row)
+{
+    ProgramState& s = state();
+    const QStringList& names = s.TemplateNames;
+    // Up to the list's size the drop-down serves.
+    if (names.size() - 1 <= MaxTemplatesInList)
+        return;
+    const std::optional<QString> chosen = s.dialogs().pickItem(Window::frmWcMcSelection, names.mid(1));
+    if (!chosen || names.indexOf(*chosen, 1) < 1 || !s.PlanQtyTable.inBounds(row, PlanQtyColumn::TemplateId))
+        return;
+    s.PlanQtyTable.setValue(row, PlanQtyColumn::TemplateId, *chosen);
+    showPlan();
+}
+
+void frmPlanByQty::pickDate(int row, int column)
+{
+    ProgramState& s = state();
+    if (!s.PlanQtyTable.inBounds(row, column))
+        return;
+    QString text = ui_->TDBGplan->gridModel().cellDisplayText(row, column);
+    if (!s.readDate(s.PlanQtyTable.value(row, column)))
+        text = DefaultPickDate;
+    const PickedDate picked = PickDate(s, text);
+    // A cancelled pick leaves the cell as it was; the plan may have been replaced
+    // while the picker was open.
+    if (!picked.changed || !s.PlanQtyTable.inBounds(row, column))
+        return;
+    if (const auto d = parseDateTime(picked.text, s.DayFirstDates))
+        s.PlanQtyTable.setValue(row, column, fromSerial(*d));
+    showPlan();
+}
+
+frmPlanByQty::RoutingEditorStart frmPlanByQty::routingEditorStart(int row) const
+{
+    const ProgramState& s = state();
+    RoutingEditorStart start;
+    if (s.PlanQtyTable.inBounds(row, PlanQtyColumn::TemplateId))
+        start.Rt1 =
+            std::max(0, int(s.TemplateNames.indexOf(s.PlanQtyTable.text(row, PlanQtyColumn::TemplateId), 1)));
+    return start;
+}
+
+void frmPlanByQty::openRoutingEditor(int row)
+{
+    registry().unload(Window::frmRoutings);
+    // The routing-template editor takes these as its Rt1 and leftMrgn before it is
+    // shown, once it is built; until it is registered, showing it does nothing.
+    [[maybe_unused]] const RoutingEditorStart start = routingEditorStart(row);
+    registry().show(Window::frmRoutings);
 }

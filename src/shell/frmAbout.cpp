@@ -123,7 +123,7 @@ QWidget* frmAbout::createView()
 void frmAbout::onLoaded()
 {
     // A fixed border with a close box only.
-    auto* frame = qobject_cast<QMdiSubWindow*>(view()->parentWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(outerWidget());
     if (!frame)
         return;
     frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -223,6 +223,20 @@ void frmFileInput::createInputTables()
     s.JobOpRowEnds = {0};
 }
 
+namespace {
+// A column that takes numbers (or dates, or truth values) only.
+void declare(GridColumn* col, ColumnKind kind, std::optional<double> minimum = std::nullopt,
+             std::optional<double> maximum = std::nullopt, bool required = false)
+{
+    col->kind = kind;
+    col->minimum = minimum;
+    col->maximum = maximum;
+    col->required = required;
+}
+
+constexpr double IntegerMin = -32768, IntegerMax = 32767;
+} // namespace
+
 void frmFileInput::setGridColumns()
 {
     GridView& jobs = *ui_->jobs;
@@ -247,6 +261,21 @@ void frmFileInput::setGridColumns()
     for (int c : {Job::Penalty, Job::PenaltyOld, Job::DemandRate, Job::Seq, Job::Splits, Job::StartTime,
                   Job::FinishTime})
         jobs.column(c)->hidden = true;
+    // What each field can hold: an entry that does not fit is refused at once.
+    declare(jobs.column(Job::Select), ColumnKind::Truth);
+    declare(jobs.column(Job::Priority), ColumnKind::Integer, IntegerMin, IntegerMax, true);
+    declare(jobs.column(Job::Penalty), ColumnKind::Integer, IntegerMin, IntegerMax, true);
+    declare(jobs.column(Job::ReleaseDate), ColumnKind::Date);
+    declare(jobs.column(Job::DueDate), ColumnKind::Date);
+    // A quantity of 0 or less would be saved as 1: only more than 0 is taken.
+    declare(jobs.column(Job::Qty), ColumnKind::Single, 0.0, std::nullopt, true);
+    jobs.column(Job::Qty)->aboveMinimum = true;
+    declare(jobs.column(Job::DemandRate), ColumnKind::Single, 0.0);
+    declare(jobs.column(Job::Revenue), ColumnKind::Single, 0.0);
+    jobs.gridModel().setRowLabel([this](int row) {
+        const QString id = state().JobTable.text(row, Job::Id);
+        return id.isEmpty() ? QString() : QStringLiteral("work order ") + id;
+    });
 
     GridView& ops = *ui_->operations;
     ops.gridModel().bind(&state().OperationTable);
@@ -261,6 +290,19 @@ void frmFileInput::setGridColumns()
         ops.column(c)->locked = true;
     for (int c : {Op::Predecessors, Op::ExtPreced, Op::ESTime})
         ops.column(c)->hidden = true;
+    for (int c : {Op::SetupTime, Op::CycleTime, Op::QtyForSetup})
+        declare(ops.column(c), ColumnKind::Single, 0.0);
+    declare(ops.column(Op::BatchSize), ColumnKind::Integer, 0.0, IntegerMax);
+    declare(ops.column(Op::BatchType), ColumnKind::Integer, 0.0, 2.0);
+    declare(ops.column(Op::ESTime), ColumnKind::Date);
+    declare(ops.column(Op::SameResource), ColumnKind::Truth);
+    ops.gridModel().setRowLabel([this](int row) {
+        const GridTable& t = state().OperationTable;
+        const QString id = t.text(row, Op::JobId);
+        if (id.isEmpty())
+            return QString();
+        return QStringLiteral("operation %1 of work order %2").arg(t.text(row, Op::TaskNum), id);
+    });
     jobs.gridModel().setEvenRowColor(QColor(0xF0, 0xF0, 0xF0));
     ops.gridModel().setEvenRowColor(QColor(0xF0, 0xF0, 0xF0));
 }
@@ -306,10 +348,9 @@ bool frmFileInput::readInput()
 
 bool frmFileInput::CommitAndSchedule()
 {
-    if (ui_) {
-        ui_->jobs->commitEdit();
-        ui_->operations->commitEdit();
-    }
+    // A pending entry that was refused stops the command: the planner mends it first.
+    if (ui_ && !(ui_->jobs->commitEdit() && ui_->operations->commitEdit()))
+        return false;
     const ScheduleCommandResult result = RunScheduleCommand(state());
     if (result == ScheduleCommandResult::BadStartTime && ui_)
         ui_->txtStartTime->setFocus();
@@ -342,6 +383,12 @@ void frmFileInput::refreshJobGrid()
 {
     if (ui_)
         ui_->jobs->refresh();
+}
+
+void frmFileInput::rebindGrids()
+{
+    refreshGrids();
+    showFirstRow();
 }
 
 void frmFileInput::setWaitVisible(bool visible)
@@ -541,7 +588,8 @@ void frmFileInput::productionLevelingToggled(bool on)
 
 void frmFileInput::saveBasicJobInfo()
 {
-    ui_->jobs->commitEdit();
+    if (!ui_->jobs->commitEdit())
+        return;
     if (services_.saveJobBasicInfo)
         services_.saveJobBasicInfo(state());
     // The save puts the work orders in Work Order ID order.
@@ -551,8 +599,8 @@ void frmFileInput::saveBasicJobInfo()
 
 void frmFileInput::saveAllProjects()
 {
-    ui_->jobs->commitEdit();
-    ui_->operations->commitEdit();
+    if (!(ui_->jobs->commitEdit() && ui_->operations->commitEdit()))
+        return;
     if (services_.saveAllJobsAndTasks)
         services_.saveAllJobsAndTasks(state());
 }

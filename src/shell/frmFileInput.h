@@ -29,6 +29,8 @@ public:
 
     // Shows JobTable afresh after the core changed it (a new release date, a new order).
     void refreshJobGrid();
+    // Binds both grids again after the work orders were replaced, the first row current.
+    void rebindGrids();
     // The wait label while the input loads.
     void setWaitVisible(bool visible);
 

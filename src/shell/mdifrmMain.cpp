@@ -9,8 +9,8 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "gui/GridColumns.h"
-#include "shell/StartupDefaults.h"
 #include "gui/WindowRegistry.h"
+#include "shell/StartupDefaults.h"
 #include "shell/frmFileInput.h"
 
 #include <QAction>
@@ -284,14 +284,12 @@ void mdifrmMain::runToolbarCommand(const QString& caption)
         if (services_.reduceWip)
             services_.reduceWip(s);
     } else if (caption == QLatin1String("Gantt Chart")) {
-        if (scheduleAvailable())
-        {
+        if (scheduleAvailable()) {
             s.JobIndex_in_Search = 0;
             windows.show(Window::frmJobsChart);
         }
     } else if (caption == QLatin1String("Resource Chart")) {
-        if (scheduleAvailable())
-        {
+        if (scheduleAvailable()) {
             windows.get<frmMachineChart>().McIndex_in_Search = 0;
             windows.show(Window::frmMachineChart);
         }
@@ -389,10 +387,9 @@ void mdifrmMain::showAbout()
     if (!about || !ui_)
         return;
     about->show();
-    QWidget* view = about->view();
-    if (!view)
+    QWidget* outer = about->outerWidget();
+    if (!outer)
         return;
-    QWidget* outer = view->parentWidget() ? view->parentWidget() : view;
     // Centred across, a quarter of the free height down; never above or left of the area.
     const QSize room = ui_->area->viewport()->size();
     outer->move(std::max(0, (room.width() - outer->width()) / 2),

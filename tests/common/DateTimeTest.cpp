@@ -58,6 +58,8 @@ TEST(DateTime, FormattedTextsFollowTheRoundedCalendarTime)
         ASSERT_EQ(formatTimeOfDay(t), time) << t;
         ASSERT_EQ(serialDate(t), dt.date()) << t;
     }
+}
+
 TEST(DateTime, ShownDayAndTimesRoundToTheSecond)
 {
     const DateSerial midnight = at(2024, 3, 9);

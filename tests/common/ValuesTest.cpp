@@ -35,6 +35,27 @@ TEST(Values, ReadsAsNumber)
     EXPECT_TRUE(readsAsNumber(QVariant(3.5)));
 }
 
+TEST(Values, HasLeadingNumber)
+{
+    for (const char* yes : {"12 pcs", " 0", "-3", "+ 4", ".5", "- .5kg"})
+        EXPECT_TRUE(hasLeadingNumber(QVariant(QString::fromLatin1(yes)))) << yes;
+    for (const char* no : {"", "abc", "-", ".", "x1", " . "})
+        EXPECT_FALSE(hasLeadingNumber(QVariant(QString::fromLatin1(no)))) << no;
+    EXPECT_FALSE(hasLeadingNumber(QVariant()));
+    EXPECT_TRUE(hasLeadingNumber(QVariant(0.0)));
+    EXPECT_TRUE(hasLeadingNumber(QVariant(true)));
+}
+
+TEST(Values, SingleTextShowsSevenSignificantDigits)
+{
+    EXPECT_EQ(singleText(double(7163.76f)), QStringLiteral("7163.76"));
+    EXPECT_EQ(singleText(0.1), QStringLiteral("0.1"));
+    EXPECT_EQ(singleText(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(singleText(-1234567.0), QStringLiteral("-1234567"));
+    EXPECT_EQ(singleText(12345678.0), QStringLiteral("1.234568E+07"));
+    EXPECT_EQ(singleText(0.0), QStringLiteral("0"));
+}
+
 TEST(Values, RoundingIsHalfToEvenWithRangeChecks)
 {
     EXPECT_EQ(roundHalfEven(2.5), 2.0);

@@ -69,6 +69,34 @@ TEST_F(InputDatabaseTest, GuardRollsBackUnlessCommittedAndNestsAsSavepoints)
     EXPECT_EQ(db.transactionDepth(), 0);
 }
 
+TEST_F(InputDatabaseTest, WriteInTransactionKeepsOnlyAWriteThatWentThrough)
+{
+    const auto add = [this](const QString& id) {
+        return [this, id](InputDatabase& d) {
+            addGroup(id);
+            return &d == &db;
+        };
+    };
+    EXPECT_TRUE(WriteInTransaction(&db, add(QStringLiteral("A"))));
+    EXPECT_FALSE(
+        WriteInTransaction(&db, [&](InputDatabase& d) { return add(QStringLiteral("B"))(d) && false; }));
+    EXPECT_THROW(WriteInTransaction(&db,
+                                    [&](InputDatabase& d) -> bool {
+                                        add(QStringLiteral("C"))(d);
+                                        throw DataReadError("no such field");
+                                    }),
+                 DataReadError);
+    EXPECT_EQ(groups(), 1);
+    EXPECT_EQ(db.transactionDepth(), 0);
+
+    bool ran = false;
+    const auto write = [&](InputDatabase&) { return ran = true; };
+    EXPECT_FALSE(WriteInTransaction(nullptr, write));
+    db.close();
+    EXPECT_FALSE(WriteInTransaction(&db, write));
+    EXPECT_FALSE(ran);
+}
+
 TEST_F(InputDatabaseTest, DeleteQueriesAreAFixedMapAndStoredSqlIsNeverRun)
 {
     addGroup(QStringLiteral("A"));

@@ -148,6 +148,38 @@ TEST_F(EditSavingTest, ADateThatIsNoDateIsRefusedAndNothingIsSaved)
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 
+// A number field's cell that holds no number is refused, naming the row (as the grid
+// sorts it) and its work order; nothing of the save is kept.
+TEST_F(EditSavingTest, ANumberThatIsNoNumberIsRefusedNamingTheRow)
+{
+    struct Case
+    {
+        int column;
+        const char* cell;
+        const char* message;
+    };
+    const Case cases[] = {
+        {9, "abc", "Error in project quantity in row 2 (work order B)"},
+        {9, "12 pcs", "Error in project quantity in row 2 (work order B)"},
+        {4, "urgent", "Error in project priority in row 2 (work order B)"},
+        {5, "high", "Error in project penalty in row 2 (work order B)"},
+    };
+    addRecord(s_("A"));
+    addRecord(s_("B"));
+    for (const Case& c : cases) {
+        s.JobTable.redim(0, 20);
+        addRow(s_("B"), 2);
+        addRow(s_("A"), 1);
+        s.JobTable.setValue(0, c.column, s_(c.cell));
+        ui.messages.clear();
+        SaveJobBasicInfo(s);
+        EXPECT_EQ(ui.messageTexts(), (QStringList{s_(c.message), s_("Failed to save basic Info")})) << c.cell;
+        EXPECT_EQ(priorities(), (QList<int>{9, 9})) << c.cell;
+        RecordSet rs = rows(QStringLiteral("SELECT Qty FROM Jobs ORDER BY rowid"));
+        EXPECT_EQ(rs.value(1, 0).toDouble(), 99.0) << c.cell;
+    }
+}
+
 TEST_F(EditSavingTest, FailuresRollBackAndAreReported)
 {
     addRecord(s_("A"));

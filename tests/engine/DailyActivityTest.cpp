@@ -9,8 +9,8 @@ constexpr std::int64_t Day = 86400;
 
 void piece(EngineFixture& f, int resource, int units, std::int64_t finish)
 {
-    f.state.ActivityGrid.push_back(ActivityRow{2, 3, resource, units, finish, 0});
-    f.state.ActivityRowCount = static_cast<int>(f.state.ActivityGrid.size()) - 1;
+    Scratch(f.state).ActivityGrid.push_back(ActivityRow{2, 3, resource, units, finish, 0});
+    Scratch(f.state).ActivityRowCount = static_cast<int>(Scratch(f.state).ActivityGrid.size()) - 1;
 }
 
 // Rows of ProductionPlanTable as (number, resource, finish, day, units).
@@ -43,7 +43,7 @@ TEST(DailyActivity, BatchesCondenseByResourceAndDay)
         {4, 4, 3 * Day + 10, 4, 2},
     };
     EXPECT_EQ(planRows(f), expected);
-    EXPECT_EQ(f.state.ActivityRowCount, 3);
+    EXPECT_EQ(Scratch(f.state).ActivityRowCount, 3);
     const GridTable& t = f.state.ProductionPlanTable;
     EXPECT_EQ(t.number(0, ProductionPlanColumn::Job), 2);
     EXPECT_EQ(t.number(0, ProductionPlanColumn::Op), 3);
@@ -51,7 +51,7 @@ TEST(DailyActivity, BatchesCondenseByResourceAndDay)
     EXPECT_EQ(t.text(2, ProductionPlanColumn::FinishDate), QStringLiteral("03/04/26"));
 
     // The next operation's rows continue the numbering.
-    f.state.ActivityGrid.clear();
+    Scratch(f.state).ActivityGrid.clear();
     piece(f, 2, 5, 10);
     ASSERT_TRUE(SummarizeDailyActivity(f.state, 2, 3));
     EXPECT_EQ(t.rowCount(), 5);

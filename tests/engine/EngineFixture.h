@@ -3,6 +3,7 @@
 // a schedule start at midnight (day k ends at 86400 * k seconds).
 #include "common/ProgramState.h"
 #include "engine/ActivityScheduler.h"
+#include "engine/RunScratch.h"
 #include "support/FakeUi.h"
 
 #include <cstdint>
@@ -106,28 +107,30 @@ public:
     // The run set-up, so that single jobs can be scheduled by hand.
     void prepare(bool recorded = false, bool final = false)
     {
-        state.RecordMode = toTruth(recorded);
-        state.FinalRunInProgress = toTruth(final);
-        state.CandidateResources.assign(static_cast<std::size_t>(state.ResourceCount) + 1, 0);
+        Scratch(state).RecordMode = toTruth(recorded);
+        Scratch(state).FinalRunInProgress = toTruth(final);
+        Scratch(state).CandidateResources.assign(static_cast<std::size_t>(state.ResourceCount) + 1, 0);
         PrepareActivityRun(state);
     }
 
     // Loads an operation's eligible resources as the candidates.
     void candidates(std::initializer_list<int> list)
     {
-        state.CandidateResources = {static_cast<int>(list.size())};
-        state.CandidateResources.insert(state.CandidateResources.end(), list.begin(), list.end());
-        state.CandidateBlocked.assign(list.size() + 1, 0);
+        Scratch(state).CandidateResources = {static_cast<int>(list.size())};
+        Scratch(state).CandidateResources.insert(Scratch(state).CandidateResources.end(), list.begin(),
+                                                 list.end());
+        Scratch(state).CandidateBlocked.assign(list.size() + 1, 0);
     }
 
     void readyTimes(std::initializer_list<std::int64_t> times)
     {
         const auto n = static_cast<std::int64_t>(times.size());
-        for (auto* list : {&state.UnitReadyTimes, &state.UnitFinishTimes, &state.UnitStartTimes}) {
+        for (auto* list : {&Scratch(state).UnitReadyTimes, &Scratch(state).UnitFinishTimes,
+                           &Scratch(state).UnitStartTimes}) {
             list->assign(times.size() + 1, 0);
             (*list)[0] = n;
         }
-        std::copy(times.begin(), times.end(), state.UnitReadyTimes.begin() + 1);
+        std::copy(times.begin(), times.end(), Scratch(state).UnitReadyTimes.begin() + 1);
     }
 
     JobRecord& J(int j) { return state.JobRecords[j]; }
@@ -136,7 +139,7 @@ public:
 
     std::vector<std::int64_t> finishes() const
     {
-        return {state.UnitFinishTimes.begin() + 1, state.UnitFinishTimes.end()};
+        return {Scratch(state).UnitFinishTimes.begin() + 1, Scratch(state).UnitFinishTimes.end()};
     }
 
     // Tasks of a resource as (kind, start, finish).

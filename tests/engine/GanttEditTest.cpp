@@ -65,7 +65,7 @@ TEST(MoveJobInSequence, ADraggedJobTakesThePlaceItsNewStartImplies)
             EXPECT_EQ(shop.J(c.order[p - 1]).StartTime, 1000.0 * (p - 1));
         EXPECT_EQ(shop.state.ScheduleAvailable, TruthTrue);
         EXPECT_EQ(shop.state.DragUndoAvailable, TruthTrue);
-        EXPECT_EQ(shop.state.RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
         EXPECT_TRUE(shop.state.ProductionPlanTable.isEmpty());
         EXPECT_EQ(shop.ui.windowCalls.mid(1), ChartRedraw0);
         EXPECT_EQ(shop.ui.windowCalls.value(0), QStringLiteral("frmFileInput.RefreshJobGrid(0)"));
@@ -137,14 +137,14 @@ TEST(MoveJobInSequence, ReleasesExactlyTheHeldJobsWhenTheDispatchRuleReorders)
     f.J(j3).InductionTime = 200.0;
     ASSERT_TRUE(InitJobInfo(f.state));
     f.prepare();
-    f.state.UseDispatchRule = TruthFalse;
+    Scratch(f.state).UseDispatchRule = TruthFalse;
     ASSERT_TRUE(RunActivityScheduling(f.state));
     ASSERT_EQ(f.J(j2).StartTime, 3599.0);
     ASSERT_EQ(f.J(j3).StartTime, 3699.0);
 
     // J3 dragged to 3550, before J2: J1 is held, and the dispatch rule, now on, takes
     // J3 and J2 ahead of the late J1.
-    f.state.UseDispatchRule = TruthTrue;
+    Scratch(f.state).UseDispatchRule = TruthTrue;
     ASSERT_TRUE(MoveJobInSequence(f.state, 3, -149));
     EXPECT_EQ(f.state.JobSequence, (std::vector<int>{0, j3, j2, j1}));
     EXPECT_EQ(f.J(j1).InductionTime, 3000.0);

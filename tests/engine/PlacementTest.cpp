@@ -23,7 +23,7 @@ TEST(PlacementByBatches, UnitsAlternateOverTwoFreeCandidates)
     EXPECT_EQ(f.O(j, 1).OpStart, 1);
     EXPECT_EQ(f.O(j, 1).OpFinish, 20);
     EXPECT_EQ(f.finishes(), (Times{11, 11, 21, 21}));
-    EXPECT_EQ(f.state.UnitStartTimes, (Times{4, 1, 1, 11, 11}));
+    EXPECT_EQ(Scratch(f.state).UnitStartTimes, (Times{4, 1, 1, 11, 11}));
 }
 
 TEST(PlacementByBatches, BatchTypesOneAndTwo)
@@ -118,8 +118,8 @@ TEST(PlacementByBatches, CandidateWithoutWorkingTimeIsPassedOver)
     f.op(j, OpSpec{0, 60, {never, closing}});
     f.prepare();
     EXPECT_FALSE(ScheduleJob(f.state, j));
-    EXPECT_EQ(f.state.FailedJob, j);
-    EXPECT_EQ(f.state.FailedOperation, 1);
+    EXPECT_EQ(Scratch(f.state).FailedJob, j);
+    EXPECT_EQ(Scratch(f.state).FailedOperation, 1);
     EXPECT_EQ(f.R(never).BusyUntil, NeverAvailableBusyUntil);
     // No stale time was booked for the unit that found no place.
     EXPECT_EQ(f.R(closing).BusyUntil, 60);
@@ -165,6 +165,29 @@ TEST(PlacementOnOneResource, CandidateWithoutWorkingTimeGivesWay)
     EXPECT_EQ(f.O(j, 1).OpStart, 101);
     EXPECT_EQ(f.O(j, 1).OpFinish, 120);
     EXPECT_TRUE(f.tasks(closing).empty());
+}
+
+// A resource kept for the whole operation keeps every batch: when its calendar cannot
+// take a later batch the operation fails, where batch by batch it would move on.
+TEST(PlacementOnOneResource, LaterBatchNeverMovesToAnotherCandidate)
+{
+    for (const std::int16_t same : {std::int16_t(-1), std::int16_t(0)}) {
+        EngineFixture f;
+        const int cal = f.calendar({{25, 1}, {999999999, 0}}); // 25 working seconds in all
+        const int closing = f.resource(cal);
+        const int open = f.resource(0, 100);
+        const int j = f.job(4);
+        f.op(j, OpSpec{0, 10, {closing, open}, 2, 1, same});
+        f.prepare();
+        if (same != 0) {
+            EXPECT_FALSE(ScheduleJob(f.state, j));
+            EXPECT_EQ(Scratch(f.state).FailedOperation, 1);
+        } else {
+            ASSERT_TRUE(ScheduleJob(f.state, j));
+            EXPECT_EQ(f.tasks(open), (std::vector<Task>{{j, 1, 1, 101, 120, 10.0, 1}}));
+        }
+        EXPECT_EQ(f.tasks(closing), (std::vector<Task>{{j, 1, 1, 1, 20, 10.0, 1}})) << same;
+    }
 }
 
 } // namespace

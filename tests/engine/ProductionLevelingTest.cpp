@@ -1,9 +1,9 @@
 // Production leveling: the base jobs repeated over the cycles, quantities raised until
 // they cover the demand, the production interval, the one-cycle schedule, the bounds
 // that end a demand that cannot be met, and the leveling road of the Schedule command.
-#include "commands/ScheduleCommand.h"
 #include "engine/ProductionLeveling.h"
 #include "EngineFixture.h"
+#include "commands/ScheduleCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ struct LevelingShop : EngineFixture
 
     void expectFlagsClear()
     {
-        EXPECT_EQ(state.RecordMode, TruthFalse);
-        EXPECT_EQ(state.FinalRunInProgress, TruthFalse);
+        EXPECT_EQ(Scratch(state).RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(ui.busyDepth, 0);
     }
 };
@@ -75,7 +75,7 @@ TEST(RunSchedulingWithLeveling, RaisesQuantitiesUntilTheyCoverTheDemandOfTheirCy
     ASSERT_TRUE(RunSchedulingWithLeveling(shop.state, CycleCountFromText(shop.state.CycleCountText)));
     EXPECT_EQ(shop.J(shop.j).QtyUnits, 4);
     EXPECT_NEAR(shop.state.ProdInterval, 2.0, 0.01);
-    EXPECT_EQ(shop.state.CycleCount, 3);
+    EXPECT_EQ(Scratch(shop.state).CycleCount, 3);
     EXPECT_EQ(static_cast<int>(shop.state.JobRecords.size()), 4);
     // The final run makes one cycle of the leveled quantity.
     EXPECT_NEAR(static_cast<double>(shop.state.Makespan), 7200.0, 2.0);

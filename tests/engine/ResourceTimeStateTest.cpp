@@ -13,7 +13,7 @@ TEST(ResourceTimeState, RunStartInsideAnOffSegment)
     const int later = f.resource(cal, 3600);
     const int never = f.resource(f.state.NeverAvailableCalendar, 0);
     const int always = f.resource(0, 0);
-    f.state.RunStartTime = 1;
+    Scratch(f.state).RunStartTime = 1;
     InitMcBusyTime(f.state);
 
     EXPECT_EQ(f.state.ExpandedCalendars[cal].FirstWorkTime, 28800);

@@ -28,7 +28,7 @@ TEST(Dispatch, JobsReleasedAtTheStartKeepTheSequence)
         f.op(f.job(1), OpSpec{0, 10, {r}});
     f.state.JobSequence = {3, 3, 1, 2};
     ASSERT_TRUE(dispatch(f));
-    EXPECT_FALSE(isTrue(f.state.UseDispatchRule));
+    EXPECT_FALSE(isTrue(Scratch(f.state).UseDispatchRule));
     EXPECT_EQ(sequence(f), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(f.O(3, 1).OpStart, 1);
 }
@@ -43,7 +43,7 @@ TEST(Dispatch, LateJobPassedOverWhileItsResourceWouldIdle)
         const int b = f.job(1, 1);
         f.op(b, OpSpec{0, 10, {r}});
         ASSERT_TRUE(dispatch(f));
-        EXPECT_TRUE(isTrue(f.state.UseDispatchRule));
+        EXPECT_TRUE(isTrue(Scratch(f.state).UseDispatchRule));
         EXPECT_EQ(sequence(f), busy == 2000 ? (std::vector<int>{b, a}) : (std::vector<int>{a, b})) << busy;
     }
 }
@@ -108,20 +108,20 @@ TEST(Dispatch, ReleaseBeyondTheSearchBoundFailsTheRun)
     EXPECT_EQ(f.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
     EXPECT_FALSE(isTrue(f.state.ScheduleAvailable));
     EXPECT_FALSE(f.ui.shownWindows.contains(QStringLiteral("frmSimOutput")));
-    EXPECT_FALSE(isTrue(f.state.RecordMode));
-    EXPECT_FALSE(isTrue(f.state.FinalRunInProgress));
+    EXPECT_FALSE(isTrue(Scratch(f.state).RecordMode));
+    EXPECT_FALSE(isTrue(Scratch(f.state).FinalRunInProgress));
 }
 
 TEST(JobWIP, ExactInRecordedRunsEstimatedOtherwise)
 {
     EngineFixture f;
     const int j = f.job(2);
-    f.state.UnitStartTimes = {2, 100, 200};
-    f.state.UnitFinishTimes = {2, 400, 600};
-    f.state.RecordMode = TruthTrue;
+    Scratch(f.state).UnitStartTimes = {2, 100, 200};
+    Scratch(f.state).UnitFinishTimes = {2, 400, 600};
+    Scratch(f.state).RecordMode = TruthTrue;
     ComputeJobWIP(f.state, j);
     EXPECT_DOUBLE_EQ(f.J(j).JobWIP, 700.0);
-    f.state.RecordMode = TruthFalse;
+    Scratch(f.state).RecordMode = TruthFalse;
     ComputeJobWIP(f.state, j);
     EXPECT_DOUBLE_EQ(f.J(j).JobWIP, 1000.0);
 }
@@ -144,8 +144,8 @@ TEST(RunScheduling, RecordedRunReportsAndOpensTheOutput)
     EXPECT_TRUE(f.ui.unloadedWindows.contains(QStringLiteral("frmJobsChart")));
     EXPECT_TRUE(f.ui.unloadedWindows.contains(QStringLiteral("frmResUtilization")));
     EXPECT_EQ(f.state.GroupScheduleTable.rowCount(), 0);
-    EXPECT_FALSE(isTrue(f.state.RecordMode));
-    EXPECT_FALSE(isTrue(f.state.FinalRunInProgress));
+    EXPECT_FALSE(isTrue(Scratch(f.state).RecordMode));
+    EXPECT_FALSE(isTrue(Scratch(f.state).FinalRunInProgress));
     EXPECT_EQ(f.ui.busyDepth, 0);
     // Recorded: the day's production row with its total, and the exact JobWIP.
     ASSERT_EQ(f.state.ProductionPlanTable.rowCount(), 1);
@@ -168,11 +168,30 @@ TEST(RunScheduling, NoResourceWithWorkingTimeFailsTheRun)
                                        "Error probably in the main function of scheduling\r\nWork order J1, "
                                        "operation 10: no resource it may use has working time left for it "
                                        "within the times the schedule can hold.")});
-    EXPECT_EQ(f.state.FailedJob, j);
+    EXPECT_EQ(Scratch(f.state).FailedJob, j);
     EXPECT_FALSE(isTrue(f.state.ScheduleAvailable));
     EXPECT_TRUE(f.ui.shownWindows.isEmpty());
-    EXPECT_FALSE(isTrue(f.state.RecordMode));
-    EXPECT_FALSE(isTrue(f.state.FinalRunInProgress));
+    EXPECT_FALSE(isTrue(Scratch(f.state).RecordMode));
+    EXPECT_FALSE(isTrue(Scratch(f.state).FinalRunInProgress));
+}
+
+// The engine's working memory is made once and kept with its lists between runs, so a
+// run does not allocate it again.
+TEST(RunScheduling, ScratchKeptBetweenRuns)
+{
+    EngineFixture f;
+    EXPECT_EQ(f.state.EngineScratch, nullptr);
+    const int r = f.resource();
+    f.op(f.job(40), OpSpec{0, 10, {r}});
+    f.state.CommitInProgress = TruthTrue;
+    ASSERT_TRUE(RunScheduling(f.state));
+    const RunScratch* first = f.state.EngineScratch.get();
+    ASSERT_NE(first, nullptr);
+    const std::int64_t* units = Scratch(f.state).UnitReadyTimes.data();
+    ASSERT_TRUE(RunScheduling(f.state));
+    EXPECT_EQ(f.state.EngineScratch.get(), first);
+    EXPECT_EQ(Scratch(f.state).UnitReadyTimes.data(), units);
+    EXPECT_EQ(Scratch(f.state).UnitReadyTimes[0], 40);
 }
 
 TEST(RunScheduling, WithoutJobRecordsNothingRuns)
@@ -182,7 +201,7 @@ TEST(RunScheduling, WithoutJobRecordsNothingRuns)
     f.state.CommitInProgress = TruthTrue;
     EXPECT_FALSE(RunScheduling(f.state));
     EXPECT_TRUE(f.ui.messages.empty());
-    EXPECT_FALSE(isTrue(f.state.RecordMode));
+    EXPECT_FALSE(isTrue(Scratch(f.state).RecordMode));
 }
 
 TEST(RunScheduling, FixedLeadTimeMovesTheInduction)
@@ -210,10 +229,10 @@ TEST(RunScheduling, CheckLateReleases)
     EngineFixture f;
     f.job(1, 1);
     CheckLateReleases(f.state);
-    EXPECT_FALSE(isTrue(f.state.UseDispatchRule));
+    EXPECT_FALSE(isTrue(Scratch(f.state).UseDispatchRule));
     f.job(1, 2);
     CheckLateReleases(f.state);
-    EXPECT_TRUE(isTrue(f.state.UseDispatchRule));
+    EXPECT_TRUE(isTrue(Scratch(f.state).UseDispatchRule));
 }
 
 TEST(RunScheduling, GroupTotalsOverRunsOfEqualJobOperationAndResource)

@@ -123,17 +123,17 @@ TEST(TimeOnlyOperation, DelaysTheUnitsWithoutResources)
         EngineFixture f;
         const int j = f.job(static_cast<int>(c.ready.size()));
         f.op(j, c.wanted);
-        f.state.UnitReadyTimes.assign(c.ready.size() + 1, 0);
-        f.state.UnitFinishTimes.assign(c.ready.size() + 1, 0);
-        f.state.UnitStartTimes.assign(c.ready.size() + 1, 0);
-        std::copy(c.ready.begin(), c.ready.end(), f.state.UnitReadyTimes.begin() + 1);
+        Scratch(f.state).UnitReadyTimes.assign(c.ready.size() + 1, 0);
+        Scratch(f.state).UnitFinishTimes.assign(c.ready.size() + 1, 0);
+        Scratch(f.state).UnitStartTimes.assign(c.ready.size() + 1, 0);
+        std::copy(c.ready.begin(), c.ready.end(), Scratch(f.state).UnitReadyTimes.begin() + 1);
         ASSERT_TRUE(ScheduleTimeOnlyOperation(f.state, j, 1)) << c.name;
         EXPECT_EQ(f.finishes(), c.finishes) << c.name;
         EXPECT_EQ(f.O(j, 1).OpStart, c.opStart) << c.name;
         EXPECT_EQ(f.O(j, 1).OpFinish, c.opFinish) << c.name;
         EXPECT_EQ(f.O(j, 1).SetupStart, c.setupStart) << c.name;
         EXPECT_EQ(f.O(j, 1).SetupEnd, c.setupEnd) << c.name;
-        EXPECT_EQ(f.state.UnitStartTimes[1], c.finishes[0] - 100) << c.name;
+        EXPECT_EQ(Scratch(f.state).UnitStartTimes[1], c.finishes[0] - 100) << c.name;
     }
 }
 

@@ -57,7 +57,7 @@ TEST(SetupBooking, EachCandidateBookedFromItsOwnLastJob)
     ASSERT_TRUE(ScheduleJob(f.state, a));
     ASSERT_TRUE(ScheduleJob(f.state, b));
     f.candidates({r1, r2, r3});
-    f.state.UnitReadyTimes = {2, 1, 1};
+    Scratch(f.state).UnitReadyTimes = {2, 1, 1};
     ASSERT_TRUE(BookSetupOnResources(f.state, next, 1, 100));
     const auto setupOf = [&](int r) { return f.tasks(r).back(); };
     EXPECT_EQ(setupOf(r1), (EngineFixture::Task{next, 1, 0, 11, 17, 7.0, 0})); // A after A
@@ -76,7 +76,7 @@ TEST(SetupBooking, SetupQuantityDecidesWhatTheSetupWaitsFor)
         f.op(j, OpSpec{50, 10, {r}, 1, 0, 0, qty});
         f.prepare();
         f.candidates({r});
-        f.state.UnitReadyTimes = {3, 500, 600, 700};
+        Scratch(f.state).UnitReadyTimes = {3, 500, 600, 700};
         ASSERT_TRUE(BookSetupOnResources(f.state, j, 1, 50));
         EXPECT_EQ(f.tasks(r).back().start, qty == 0 ? 1 : 700) << qty;
     }

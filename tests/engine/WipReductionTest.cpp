@@ -55,8 +55,8 @@ TEST(WipReductionMethod1, MovesAWaitingJobsInductionToWithinNineSecondsOfTheLate
     // The final run is recorded: exact work in process per unit, daily rows written.
     EXPECT_EQ(shop.J(shop.b).JobWIP, 2000.0 - reduced + 1.0);
     EXPECT_FALSE(shop.state.ProductionPlanTable.isEmpty());
-    EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-    EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
 
     EXPECT_EQ(shop.ui.statusPanels.value(6), QStringLiteral("0.56 hrs"));
     EXPECT_TRUE(shop.ui.statusPanels.value(4).endsWith(QStringLiteral(" Sec.")));
@@ -118,8 +118,8 @@ TEST(WipReductionMethod2, FromTheToolbarLeavesEveryInductionAtTheRelease)
     // The reduced induction of the final run stays in InitialInductionTime.
     EXPECT_GE(shop.J(shop.b).InitialInductionTime, 892.0);
     EXPECT_LE(shop.J(shop.b).InitialInductionTime, 901.0);
-    EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-    EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+    EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
 }
 
 TEST(WipReduction, WithoutAScheduleNothingHappens)
@@ -156,8 +156,8 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
         EXPECT_FALSE(ReduceWIPMethod1(shop.state));
         EXPECT_TRUE(shop.ui.lastMessage().startsWith(QStringLiteral(
             "Error probably in the main function of scheduling\r\nWork order J2, operation 10:")));
-        EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-        EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
         EXPECT_FALSE(shop.ui.progressShown);
     }
@@ -166,8 +166,8 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
         EXPECT_FALSE(ReduceWIPMethod2(shop.state));
         EXPECT_TRUE(shop.ui.lastMessage().startsWith(QStringLiteral(
             "Error probably in the main function of scheduling\r\nWork order J2, operation 10:")));
-        EXPECT_EQ(shop.state.RecordMode, TruthFalse);
-        EXPECT_EQ(shop.state.FinalRunInProgress, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
     }
 }

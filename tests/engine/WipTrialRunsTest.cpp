@@ -5,6 +5,7 @@
 #include "engine/WipTrialRuns.h"
 #include "EngineFixture.h"
 #include "engine/RunControl.h"
+#include "engine/RunScratch.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_P(WipTrialRunsTest, EveryTrialRunIsTheFullRunForTheSameInductions)
     buildShop(full, shape);
     buildShop(trial, shape);
     for (EngineFixture* f : {&full, &trial}) {
-        f->state.CandidateResources.assign(static_cast<std::size_t>(f->state.ResourceCount) + 1, 0);
+        Scratch(f->state).CandidateResources.assign(static_cast<std::size_t>(f->state.ResourceCount) + 1, 0);
         CheckLateReleases(f->state);
     }
     ASSERT_TRUE(RunActivityScheduling(full.state));
@@ -165,11 +166,11 @@ TEST(WipTrialRuns, AJobNoResourceCanTakeFailsTheTrialAsItFailsAFullRun)
     f.op(a, {0, 100, {open}});
     const int b = f.job(2);
     f.op(b, {0, 100, {closed}});
-    f.state.CandidateResources.assign(3, 0);
+    Scratch(f.state).CandidateResources.assign(3, 0);
     WipTrialRuns trials(f.state);
     EXPECT_FALSE(trials.run());
     EXPECT_EQ(f.state.ScheduleAvailable, TruthFalse);
-    EXPECT_EQ(f.state.FailedJob, b);
+    EXPECT_EQ(Scratch(f.state).FailedJob, b);
     EXPECT_EQ(f.J(a).CompletionTime, 200.0);
     EXPECT_EQ(f.J(b).CompletionTime, 0.0);
 }

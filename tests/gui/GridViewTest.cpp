@@ -56,7 +56,8 @@ TEST_F(Grid, ColumnSettingsShowInTheView)
     view.column(3)->hidden = true;
     view.applyColumns();
     EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Qty"));
-    EXPECT_EQ(view.columnWidth(0), 100);
+    EXPECT_EQ(view.columnWidth(0), view.designedWidth(0));
+    EXPECT_GE(view.columnWidth(0), 100);
     EXPECT_TRUE(view.isColumnHidden(3));
     // A rebind after the table grew keeps the settings.
     table.redim(5, 4);
@@ -96,6 +97,21 @@ TEST_F(Grid, ValueListsEditThroughAList)
     combo->setCurrentIndex(1);
     view.commitEdit();
     EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("P"));
+
+    // A value that is not in the list survives the editor, and one can be typed.
+    table.setValue(1, 2, QStringLiteral("X"));
+    view.edit(at(1, 2));
+    combo = qobject_cast<QComboBox*>(view.indexWidget(at(1, 2)));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("X"));
+    view.commitEdit();
+    EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("X"));
+    view.edit(at(1, 2));
+    combo = qobject_cast<QComboBox*>(view.indexWidget(at(1, 2)));
+    ASSERT_NE(combo, nullptr);
+    combo->setEditText(QStringLiteral("Q"));
+    view.commitEdit();
+    EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("Q"));
 }
 
 TEST_F(Grid, DeletingNeedsTheGuardsConsent)

@@ -121,16 +121,22 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
          },
          QStringLiteral("Work order W6, operation row 1, Same Resource: \"maybe\" is neither yes nor no.")},
         {"Null priority",
-         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), JobColumn::Priority, QVariant()); },
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), JobColumn::Priority, QVariant());
+         },
          QStringLiteral("Work order W7 (row 1), Priority: no value.")},
         {"Null quantity", [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); },
          QStringLiteral("Work order W8 (row 1), Qty: no value.")},
         {"priority beyond an Integer",
-         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W9"), 1), JobColumn::Priority, 40000); },
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W9"), 1), JobColumn::Priority, 40000);
+         },
          QStringLiteral(
              "Work order W9 (row 1), Priority: \"40000\" is not a whole number from -32768 to 32767.")},
         {"row index beyond an Integer (32,768 work orders)",
-         [](Shop& f) { f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), JobColumn::RowIndex, 32768); },
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), JobColumn::RowIndex, 32768);
+         },
          QStringLiteral(
              "Work order W10 (row 1), Row Index: \"32768\" is not a whole number from -32768 to 32767.")},
         {"cycle time beyond a Long of seconds",
@@ -142,6 +148,20 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
          QStringLiteral(
              "Work order W11, operation row 1, Cycle Time: \"1000000000000\" gives a whole number beyond "
              "-2147483648 to 2147483647.")},
+        // A quantity that is no number is named, not left out of the run without a word.
+        {"quantity text",
+         [](Shop& f) {
+             f.addJob(QStringLiteral("ok"), 2);
+             f.addJob(QStringLiteral("W12"), QStringLiteral("abc"));
+         },
+         QStringLiteral("Work order W12 (row 2), Qty: \"abc\" is not a number.")},
+        {"empty quantity text", [](Shop& f) { f.addJob(QStringLiteral("W13"), QStringLiteral("")); },
+         QStringLiteral("Work order W13 (row 1), Qty: \"\" is not a number.")},
+        {"no Work Order ID",
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W14"), 1), JobColumn::Id, QVariant());
+         },
+         QStringLiteral("Work order row 1, Work Order ID: no value.")},
     };
     for (const Case& c : cases) {
         Shop f;

@@ -61,7 +61,10 @@ TEST_F(OutputWindow, DetailGridShowsOperationsWithItsKeysHiddenAndLocked)
         EXPECT_FALSE(detail.isColumnHidden(c)) << c;
     for (int c : {0, 1, 6, 7, 8, 9})
         EXPECT_FALSE(editable(detail, c)) << c;
-    EXPECT_EQ(detail.columnWidth(4), 2000 / 15);
+    // 2000 twips, scaled by the font, and wide enough for a whole schedule time.
+    EXPECT_EQ(detail.columnWidth(4), detail.designedWidth(4));
+    EXPECT_GE(detail.columnWidth(4), 2000 / 15);
+    EXPECT_GE(detail.columnWidth(4), detail.fontMetrics().horizontalAdvance(cell(detail, 0, 4)));
 }
 
 TEST_F(OutputWindow, SummaryGridColoursOnlyTrulyLateOrdersRed)
@@ -87,7 +90,8 @@ TEST_F(OutputWindow, SummaryGridColoursOnlyTrulyLateOrdersRed)
         EXPECT_TRUE(summary.isColumnHidden(c)) << c;
     for (int c : {0, 2, 3, 4, 5, 6, 7})
         EXPECT_FALSE(editable(summary, c)) << c;
-    EXPECT_TRUE(editable(summary, 1)); // the selection mark
+    // The selection mark is a check box storing -1/0.
+    EXPECT_TRUE(summary.gridModel().flags(summary.gridModel().index(0, 1)).testFlag(Qt::ItemIsUserCheckable));
 }
 
 TEST_F(OutputWindow, ResourceListIsInResourceOrderWithIdleResourcesGrey)
@@ -170,7 +174,7 @@ TEST_F(OutputWindow, OpensAsAChildWindowNearTheTopLeftOfTheDocumentArea)
     area.resize(1200, 800);
     registry.setDocumentArea(&area);
     window->show();
-    auto* frame = qobject_cast<QMdiSubWindow*>(view()->parentWidget());
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->outerWidget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->pos(), QPoint(200 / 15, 1)); // left 200 and top 20 twips
     window->unload();

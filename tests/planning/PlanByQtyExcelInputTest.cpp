@@ -132,7 +132,7 @@ TEST_F(PlanByQtyExcelInput, TheWindowFitsTheDocumentAreaAtSmallAndLargeSizes)
         registry.setDocumentArea(&area);
         window().show();
         QTest::mouseClick(control<QPushButton>("cmdExcelInput"), Qt::LeftButton);
-        auto* frame = qobject_cast<QMdiSubWindow*>(window().view()->parentWidget());
+        auto* frame = qobject_cast<QMdiSubWindow*>(window().outerWidget());
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame->geometry()))
             << frame->geometry().width() << "x" << frame->geometry().height();

@@ -95,7 +95,8 @@ TEST_F(CalendarTest, OpensOnItsDateWithEveryControl)
     QStringList captions;
     for (int c = 0; c < 7; ++c) {
         captions << days.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        EXPECT_EQ(v.TDBGCal->columnWidth(c), 480 / 15);
+        EXPECT_EQ(v.TDBGCal->columnWidth(c), v.TDBGCal->designedWidth(c));
+        EXPECT_GE(v.TDBGCal->columnWidth(c), 480 / 15);
         EXPECT_FALSE(days.flags(days.index(2, c)).testFlag(Qt::ItemIsEditable));
     }
     EXPECT_EQ(captions, (QStringList{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));

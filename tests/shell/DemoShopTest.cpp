@@ -52,7 +52,9 @@ TEST_F(DemoShopTest, StartUpLoadsTheRememberedDatabase)
     // Layout 1: column 1 stays hidden (the window hides it), 2 and 16 are renamed.
     EXPECT_TRUE(jobs.isColumnHidden(1));
     EXPECT_EQ(jobs.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Work Order"));
-    EXPECT_EQ(jobs.columnWidth(2), 80);
+    EXPECT_EQ(jobs.column(2)->widthTwips, 1200);
+    EXPECT_EQ(jobs.columnWidth(2), jobs.designedWidth(2));
+    EXPECT_GE(jobs.columnWidth(2), 80);
     EXPECT_EQ(jobs.model()->headerData(16, Qt::Horizontal).toString(), QStringLiteral("Part No."));
 
     // The first work order's operations are current.

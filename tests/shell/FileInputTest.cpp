@@ -281,7 +281,9 @@ TEST_F(FileInputTest, SavedLayoutOneRenamesHidesAndResizes)
     EXPECT_TRUE(jobs().isColumnHidden(5)); // the window hides it
     EXPECT_EQ(jobs().model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Penalty"));
     EXPECT_EQ(jobs().model()->headerData(15, Qt::Horizontal).toString(), QStringLiteral("Client"));
-    EXPECT_EQ(jobs().columnWidth(15), 200);
+    EXPECT_EQ(jobs().column(15)->widthTwips, 3000);
+    EXPECT_EQ(jobs().columnWidth(15), jobs().designedWidth(15));
+    EXPECT_GE(jobs().columnWidth(15), 200);
     EXPECT_TRUE(jobs().isColumnHidden(17));
 }
 

@@ -1,17 +1,15 @@
 // The Schedule command through the controls: the program starts on a small shop, the
 // planner sets the start time, ticks "Priority by Due Date" and clicks "&Schedule"; the
 // output window lists the new schedule and the status bar shows its times.
-#include "analysis/AnalysisWindows.h"
+#include "RoutedFakeUi.h"
+#include "ShellFixture.h"
 #include "analysis/frmResSchedule.h"
 #include "charts/frmJobsChart.h"
-#include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
-#include "output/OutputWindows.h"
 #include "gui/GridView.h"
-#include "shell/ShellWindows.h"
 #include "gui/WindowRegistry.h"
-#include "RoutedFakeUi.h"
+#include "shell/ShellWindows.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 #include "support/FakeUi.h"
@@ -37,10 +35,7 @@ protected:
         fillSmallShop(db);
         state.setProgramFolder(db.folder());
         EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
+        registerProgramWindows(registry, state);
     }
     ~ScheduleCommandGuiTest() override
     {
@@ -121,8 +116,7 @@ TEST_F(ScheduleCommandGuiTest, AStartTimeThatIsNoDateIsRefused)
     main->load()->show();
     ASSERT_EQ(state.InputCollected, TruthTrue);
     const DateSerial start = state.ScheduleStart;
-    control<QLineEdit>(Window::frmFileInput, QStringLiteral("txtStartTime"))
-        ->setText(QStringLiteral("soon"));
+    control<QLineEdit>(Window::frmFileInput, QStringLiteral("txtStartTime"))->setText(QStringLiteral("soon"));
     control<QPushButton>(Window::frmFileInput, QStringLiteral("cmdCommit"))->click();
     EXPECT_EQ(ui.messageTexts(),
               QStringList{QStringLiteral("Error in schedule start time\r\nDo not proceed.")});

@@ -1,6 +1,10 @@
 #include "ShellFixture.h"
 
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,6 +40,15 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
             state.OperationTable.setValue(row, OperationColumn::JobId, it != jobs.end() ? it->id : QString());
             state.OperationTable.setValue(row, OperationColumn::TaskNum, t * 10);
         }
+}
+
+void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registerShellWindows(registry, state, defaultShellServices());
+    registerOutputWindows(registry, state);
+    registerChartWindows(registry, state);
+    registerAnalysisWindows(registry, state);
+    registerPlanningWindows(registry, state);
 }
 
 ShellTest::ShellTest()

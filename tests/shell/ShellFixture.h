@@ -2,10 +2,10 @@
 // A program with the shell's windows on the offscreen platform, driven through the
 // scripted UI service. Window requests (status bar, control states) still reach the
 // windows, so tests see what the planner would.
-#include "common/ProgramState.h"
-#include "shell/ShellWindows.h"
-#include "gui/WindowRegistry.h"
 #include "RoutedFakeUi.h"
+#include "common/ProgramState.h"
+#include "gui/WindowRegistry.h"
+#include "shell/ShellWindows.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +23,9 @@ struct JobRow
 };
 
 void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::vector<int>& opsPerJob);
+
+// Every window the program registers, with the real services, as the program starts.
+void registerProgramWindows(WindowRegistry& registry, ProgramState& state);
 
 class ShellTest : public ::testing::Test
 {

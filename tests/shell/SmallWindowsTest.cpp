@@ -44,7 +44,7 @@ protected:
     QMdiSubWindow* frame(Window w)
     {
         WindowController* c = registry.find(w);
-        return c && c->view() ? qobject_cast<QMdiSubWindow*>(c->view()->parentWidget()) : nullptr;
+        return c ? qobject_cast<QMdiSubWindow*>(c->outerWidget()) : nullptr;
     }
     static int pixels(double twips) { return twipsToPixels(twips); }
     void expectInsideArea(Window w)

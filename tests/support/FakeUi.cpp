@@ -56,8 +56,9 @@ QString FakeUi::showFileDialog(const QString& kind, const QString& mode, const Q
     return takeOr(fileDialogAnswers, QString());
 }
 
-std::optional<double> FakeUi::pickDate(double)
+std::optional<double> FakeUi::pickDate(double initial)
 {
+    datePickerOpenings.push_back(initial);
     return takeOr(dateAnswers, std::optional<double>());
 }
 

@@ -41,6 +41,8 @@ public:
     std::deque<std::optional<double>> dateAnswers;
     std::deque<std::optional<QString>> pickAnswers;
     QStringList fileDialogRequests;
+    // The date each date picker opened on.
+    std::vector<double> datePickerOpenings;
 
     // Both seams of the state lead here.
     void attachTo(ProgramState& state);

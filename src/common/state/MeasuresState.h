@@ -20,6 +20,9 @@ struct MeasuresState
     float TotalFlowTime = 0.0f;   // seconds (stored by the schedule export as a Single)
     float AvePieceInv = 0.0f;     // average pieces in process
     float PrevAvePieceInv = 0.0f; // AvePieceInv of the run before
+    // frmPlanByQty.prevAvePieceCnt: AvePieceInv of the run before the last generation of
+    // work orders from the plan by quantity; 0 while there is no previous plan.
+    float prevAvePieceCnt = 0.0f;
 
     // Day buckets the schedule covers (day k ends at DayEnds(k)); 0 until computed and
     // at the start of every run.

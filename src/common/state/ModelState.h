@@ -9,6 +9,7 @@
 #include "common/records/ResourceRecords.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,19 @@ struct ModelState
     std::vector<int> JobSequence{0};
     std::vector<int> JobDisplayOrder{0};
     std::vector<int> JobsByDueDate{0};
+
+    // Whether `job` names one of the jobs 1 .. JobCount that has a record.
+    bool validJob(int job) const
+    {
+        return job >= 1 && job <= JobCount && job < static_cast<int>(JobRecords.size());
+    }
+    // The positions of JobSequence a run follows: JobCount, fewer when the sequence or
+    // the records fall short.
+    int sequenceLength() const
+    {
+        return std::min(
+            {JobCount, static_cast<int>(JobSequence.size()) - 1, static_cast<int>(JobRecords.size()) - 1});
+    }
     // Rows 0 .. JobCount-1: column 0 job index, 1 its JobID, 2 empty; sorted by JobID.
     GridTable JobIdLocateTable;
 

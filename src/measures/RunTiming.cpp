@@ -1,4 +1,4 @@
-#include "commands/RunTiming.h"
+#include "measures/RunTiming.h"
 
 #include "common/ProgramState.h"
 #include "common/Values.h"

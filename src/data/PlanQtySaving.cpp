@@ -1,0 +1,78 @@
+#include "data/PlanQtySaving.h"
+
+#include "common/ProgramState.h"
+#include "common/TableColumns.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+#include "data/PlanQtyChecks.h"
+#include "data/WriteValues.h"
+
+#include <optional>
+
+namespace {
+
+const QString PlanTable = QStringLiteral("ProductionPlanQty");
+const QString PlanDeleteQuery = QStringLiteral("qDELETE_ProductionPlanByQty");
+
+QVariant textUnlessEmpty(const QVariant& cell)
+{
+    const QString text = cellText(cell);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant numberAboveZero(const GridTable& plan, int row, int column)
+{
+    const double v = plan.number(row, column);
+    return v > 0 ? QVariant(v) : QVariant();
+}
+
+// The record of one plan row; nullopt when a date cell is no date.
+std::optional<QVariantList> planRecord(const GridTable& plan, int r, bool dayFirst)
+{
+    using namespace PlanQtyColumn;
+    const std::optional<QVariant> release = dateField(plan.value(r, ReleaseDate), dayFirst);
+    const std::optional<QVariant> due = dateField(plan.value(r, DueDate), dayFirst);
+    if (!release || !due)
+        return std::nullopt;
+    return QVariantList{plan.text(r, TemplateId),
+                        plan.text(r, WorkOrderId),
+                        textUnlessEmpty(plan.value(r, PartNumber)),
+                        plan.number(r, Qty),
+                        *release,
+                        *due,
+                        numberAboveZero(plan, r, BatchCount),
+                        numberAboveZero(plan, r, Priority),
+                        truthField(plan.value(r, Selected))};
+}
+
+bool writePlan(ProgramState& s, InputDatabase& db)
+{
+    TransactionGuard transaction(db);
+    if (!transaction.started() || !db.runDeleteQuery(PlanDeleteQuery))
+        return false;
+    const QString sql = insertStatement(
+        PlanTable, {QStringLiteral("Template_Num"), QStringLiteral("Job_ID"), QStringLiteral("Part_Number"),
+                    QStringLiteral("Qty"), QStringLiteral("Release_Date"), QStringLiteral("Due_Date"),
+                    QStringLiteral("Count"), QStringLiteral("Priority"), QStringLiteral("Selected")});
+    const GridTable& plan = s.PlanQtyTable;
+    for (int r = 0; r < plan.rowCount(); ++r) {
+        const std::optional<QVariantList> record = planRecord(plan, r, s.DayFirstDates);
+        if (!record || !db.exec(sql, *record))
+            return false;
+    }
+    return transaction.commit();
+}
+
+} // namespace
+
+bool SavePlanToAccess(ProgramState& s)
+{
+    if (!ValidatePlanRows(s))
+        return false;
+    BusyScope busy(s.dialogs());
+    const bool saved =
+        s.InputDbConnection && s.InputDbConnection->isOpen() && writePlan(s, *s.InputDbConnection);
+    if (!saved)
+        s.dialogs().messageBox(QStringLiteral("Data not saved"));
+    return saved;
+}

@@ -1,0 +1,330 @@
+// The plan-by-quantity window over the demo shop, driven by its control names: the
+// plan shown in display order, edits saved to ProductionPlanQty and restored, header
+// sorts, the date picker, and work orders generated and scheduled with And Simulate.
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
+#include "common/ProgramState.h"
+#include "common/TableColumns.h"
+#include "data/InputConnection.h"
+#include "data/InputDatabase.h"
+#include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
+#include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
+#include "planning/frmPlanByQty.h"
+#include "shell/RoutedFakeUi.h"
+#include "shell/ShellWindows.h"
+#include "shell/frmFileInput.h"
+#include "shell/mdifrmMain.h"
+#include "support/TempDatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DemoStart = QStringLiteral(" 01/04/27 06:00 AM ");
+
+class PlanByQtyWindow : public ::testing::Test
+{
+protected:
+    PlanByQtyWindow()
+    {
+        db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
+        ui.attachTo(state);
+        state.setProgramFolder(db.folder());
+        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
+        registerShellWindows(registry, state, defaultShellServices());
+        registerOutputWindows(registry, state);
+        registerChartWindows(registry, state);
+        registerAnalysisWindows(registry, state);
+        registerPlanningWindows(registry, state);
+    }
+    ~PlanByQtyWindow() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Starts the program on the demo shop with the main window at `size`, sets the
+    // schedule start and opens the plan from the menu.
+    void start(QSize size = QSize(1280, 900))
+    {
+        mdifrmMain& main = registry.get<mdifrmMain>();
+        main.load();
+        main.view()->resize(size);
+        main.view()->show();
+        QCoreApplication::processEvents(); // the document area takes its new size
+        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
+        openPlan();
+    }
+    void openPlan()
+    {
+        control<QAction>(Window::mdifrmMain, "mnuPlanByQty")->trigger();
+        ASSERT_TRUE(registry.isLoaded(Window::frmPlanByQty));
+    }
+    template <typename T> T* control(Window window, const char* name) const
+    {
+        WindowController* c = registry.find(window);
+        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    template <typename T> T* plan(const char* name) const { return control<T>(Window::frmPlanByQty, name); }
+    GridView* grid() const { return plan<GridView>("TDBGplan"); }
+    QString shown(int row, int column) const
+    {
+        return grid()->gridModel().data(grid()->gridModel().index(row, column), Qt::DisplayRole).toString();
+    }
+    QStringList shownIds() const
+    {
+        QStringList ids;
+        for (int r = 0; r < grid()->gridModel().rowCount(); ++r)
+            ids << shown(r, PlanQtyColumn::WorkOrderId);
+        return ids;
+    }
+    void typeInto(int row, int column, const QString& text)
+    {
+        GridView* g = grid();
+        const QModelIndex at = g->gridModel().index(row, column);
+        g->setCurrentIndex(at);
+        g->edit(at);
+        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(at));
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+    }
+    void clickHeader(int column)
+    {
+        QHeaderView* header = grid()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+    }
+    QVariant stored(const QString& field, const QString& id)
+    {
+        auto rs = state.InputDbConnection->select(
+            QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ProductionPlanQty WHERE Job_ID = ?"),
+            {id});
+        EXPECT_TRUE(rs && rs->rowCount() == 1);
+        return rs && rs->rowCount() == 1 ? rs->value(0, 0) : QVariant();
+    }
+
+    TempDatabase db{QStringLiteral("demo.db")};
+    ProgramState state;
+    RoutedFakeUi ui{registry};
+    WindowRegistry registry;
+};
+
+TEST_F(PlanByQtyWindow, ShowsThePlanWithItsCommands)
+{
+    start();
+    auto& window = registry.get<frmPlanByQty>();
+    EXPECT_TRUE(window.blnFormOpen);
+    EXPECT_EQ(window.view()->windowTitle(), QStringLiteral("Production Plan by Quantity"));
+    const std::vector<std::pair<const char*, QString>> buttons = {{"cmdRestore", "&Restore"},
+                                                                  {"cmdSave", "&Save to File"},
+                                                                  {"cmdExcelInput", "Excel Input"},
+                                                                  {"cmdGenerateJobs", "&Generate WO"},
+                                                                  {"cmdClose", "&Exit"}};
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(plan<QPushButton>(name)->text(), caption) << name;
+    EXPECT_EQ(plan<QPushButton>("cmdGenerateJobs")->toolTip(), QStringLiteral("  Generate Work Orders  "));
+    EXPECT_TRUE(plan<QCheckBox>("chkSimulate")->isChecked());
+    EXPECT_EQ(plan<QCheckBox>("chkSimulate")->text(), QStringLiteral("And Simulate"));
+    EXPECT_EQ(plan<QLineEdit>("txtRunCount")->text(), QStringLiteral("5"));
+    EXPECT_TRUE(plan<QRadioButton>("optReplace")->isChecked());
+    EXPECT_EQ(plan<QRadioButton>("optAdd")->text(), QStringLiteral("Add"));
+    EXPECT_TRUE(plan<QLabel>("lblWait")->isHidden());
+    QStringList labels;
+    for (QLabel* l : window.view()->findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Replicates", "Click on column header for sorting",
+                             "For block changes select rows and right click on table",
+                             "Unselected rows will be ignored in job generation."})
+        EXPECT_TRUE(labels.contains(QLatin1String(text))) << text;
+
+    // Equal priorities: by Work Order ID, numbered in that order.
+    ASSERT_EQ(grid()->gridModel().rowCount(), 12);
+    EXPECT_EQ(shownIds().mid(0, 3), (QStringList{"PL-100-1", "PL-100-2", "PL-200-1"}));
+    EXPECT_EQ(shown(11, PlanQtyColumn::Row), QStringLiteral("12"));
+    for (int hidden : {PlanQtyColumn::TemplateIndex, PlanQtyColumn::BatchCount})
+        EXPECT_TRUE(grid()->isColumnHidden(hidden)) << hidden;
+    for (int c : {PlanQtyColumn::TemplateId, PlanQtyColumn::ReleaseDate, PlanQtyColumn::DueDate})
+        EXPECT_FALSE(grid()->cellButtonRect(0, c).isEmpty()) << c;
+    EXPECT_EQ(grid()->column(PlanQtyColumn::TemplateId)->valueList,
+              (QStringList{"P-100", "P-200", "P-300", "P-400", "P-500", "P-600"}));
+
+    plan<QPushButton>("cmdClose")->click();
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_FALSE(window.blnFormOpen);
+}
+
+TEST_F(PlanByQtyWindow, EditsAreSavedRefusedAndRestored)
+{
+    start();
+    typeInto(0, PlanQtyColumn::Qty, QStringLiteral("25"));
+    plan<QPushButton>("cmdSave")->click(); // commits the pending edit first
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("PL-100-1")).toDouble(), 25.0);
+    EXPECT_EQ(stored(QStringLiteral("Count"), QStringLiteral("PL-100-2")).toInt(), 1);
+
+    // A quantity of 0 is refused and nothing is written.
+    typeInto(1, PlanQtyColumn::Qty, QStringLiteral("0"));
+    plan<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error: Incorrect Qty in row 2")});
+    EXPECT_EQ(stored(QStringLiteral("Qty"), QStringLiteral("PL-100-2")).toDouble(), 40.0);
+
+    // Restore reads the saved plan back.
+    plan<QPushButton>("cmdRestore")->click();
+    EXPECT_EQ(shown(1, PlanQtyColumn::Qty), QStringLiteral("40"));
+    EXPECT_EQ(shown(0, PlanQtyColumn::Qty), QStringLiteral("25"));
+    EXPECT_EQ(shownIds().size(), 12);
+}
+
+TEST_F(PlanByQtyWindow, HeadersSortAndTheNumberHeaderRestores)
+{
+    start();
+    const QStringList numbered = shownIds();
+    clickHeader(PlanQtyColumn::Qty);
+    // The two quantities of 8 come first, in their numbered order.
+    EXPECT_EQ(shownIds().mid(0, 3), (QStringList{"PL-400-1", "PL-400-2", "PL-100-1"}));
+    EXPECT_EQ(grid()->currentRow(), 0);
+    clickHeader(PlanQtyColumn::DueDate);
+    EXPECT_EQ(shownIds().mid(0, 2), (QStringList{"PL-100-1", "PL-200-1"}));
+    clickHeader(PlanQtyColumn::Row);
+    EXPECT_EQ(shownIds(), numbered);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PlanByQtyWindow, DateButtonsOpenThePicker)
+{
+    start();
+    const int release = PlanQtyColumn::ReleaseDate;
+    ui.dateAnswers.push_back(toSerial(2027, 2, 3, 8));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellButtonRect(0, release).center());
+    ASSERT_EQ(ui.datePickerOpenings.size(), 1u);
+    EXPECT_EQ(ui.datePickerOpenings[0], toSerial(2027, 2, 8, 6)) << "opens on the cell's date";
+    EXPECT_EQ(state.PlanQtyTable.value(0, release).toDateTime(), fromSerial(toSerial(2027, 2, 3, 8)));
+
+    // A cell without a date opens on 01/01/2016; cancelling leaves it empty.
+    state.PlanQtyTable.setValue(1, release, QString());
+    grid()->refresh();
+    ui.dateAnswers.push_back(std::nullopt);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellButtonRect(1, release).center());
+    ASSERT_EQ(ui.datePickerOpenings.size(), 2u);
+    EXPECT_EQ(ui.datePickerOpenings[1], toSerial(2016, 1, 1));
+    EXPECT_EQ(state.PlanQtyTable.text(1, release), QString());
+
+    // A double-click asks for the routing editor on the row's template; it is not
+    // part of the program yet, so nothing opens.
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
+                       grid()->visualRect(grid()->gridModel().index(2, PlanQtyColumn::WorkOrderId)).center());
+    EXPECT_FALSE(registry.isLoaded(Window::frmRoutings));
+    EXPECT_EQ(registry.get<frmPlanByQty>().routingEditorStart(2).Rt1, 2); // PL-200-1: P-200
+    EXPECT_EQ(registry.get<frmPlanByQty>().routingEditorStart(2).leftMrgn, 2500.0f);
+    EXPECT_EQ(registry.get<frmPlanByQty>().routingEditorStart(99).Rt1, 0);
+}
+
+TEST_F(PlanByQtyWindow, GenerateAndSimulateSchedulesTheNewOrders)
+{
+    start();
+    plan<QLineEdit>("txtRunCount")->setText(QStringLiteral("2"));
+    plan<QPushButton>("cmdGenerateJobs")->click();
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(ui.busyDepth, 0);
+    auto& window = registry.get<frmPlanByQty>();
+    EXPECT_FALSE(window.isLoaded()) << "the plan window closes";
+    EXPECT_FALSE(window.blnFormOpen);
+    EXPECT_EQ(window.replicateCount, 2);
+
+    // Six selected rows, two replicates, scheduled at once.
+    ASSERT_EQ(state.JobTable.rowCount(), 12);
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+    EXPECT_EQ(state.JobCount, 12);
+    EXPECT_TRUE(registry.isLoaded(Window::frmSimOutput));
+    auto& input = registry.get<frmFileInput>();
+    EXPECT_EQ(input.jobGrid()->model()->rowCount(), 12);
+    EXPECT_EQ(input.operationGrid()->model()->rowCount(), state.OperationTable.rowCount());
+    QStringList ids;
+    for (int r = 0; r < state.JobTable.rowCount(); ++r)
+        ids << state.JobTable.text(r, JobColumn::Id);
+    EXPECT_TRUE(ids.contains(QStringLiteral("PL-100-1_1")));
+    EXPECT_TRUE(ids.contains(QStringLiteral("PL-600-1_2")));
+    EXPECT_FALSE(ids.contains(QStringLiteral("PL-100-2_1"))) << "not selected";
+
+    // Reopened, the window shows the replicate count; Add without simulating keeps the
+    // orders and closes the output of the run they replace.
+    openPlan();
+    EXPECT_EQ(plan<QLineEdit>("txtRunCount")->text(), QStringLiteral("2"));
+    plan<QLineEdit>("txtRunCount")->setText(QStringLiteral("1"));
+    plan<QRadioButton>("optAdd")->click();
+    plan<QCheckBox>("chkSimulate")->setChecked(false);
+    plan<QPushButton>("cmdGenerateJobs")->click();
+    EXPECT_EQ(state.JobTable.rowCount(), 18);
+    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_FALSE(registry.isLoaded(Window::frmSimOutput));
+    EXPECT_EQ(state.prevAvePieceCnt, state.AvePieceInv);
+    EXPECT_EQ(state.PrevPlanCompletionTable.rowCount(), 12);
+    EXPECT_TRUE(
+        state.PrevPlanCompletionTable.text(0, PrevPlanCompletionColumn::WorkOrderId).startsWith("PL-"));
+}
+
+TEST_F(PlanByQtyWindow, FitsTheMainWindowSmallAndLarge)
+{
+    for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        start(size);
+        QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
+        auto* frame = qobject_cast<QMdiSubWindow*>(registry.get<frmPlanByQty>().outerWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry()))
+            << frame->geometry().width() << "x" << frame->geometry().height();
+        for (const char* name : {"cmdRestore", "cmdClose", "cmdGenerateJobs", "optAdd"}) {
+            QWidget* w = plan<QWidget>(name);
+            EXPECT_TRUE(w->isVisibleTo(frame)) << name;
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
+        }
+        registry.get<mdifrmMain>().view()->grab().save(
+            QStringLiteral("/tmp/frmPlanByQty_main_%1.png").arg(size.width()));
+        registry.unload(Window::frmPlanByQty);
+    }
+}
+
+// The template column with a drop-down up to 100 templates, and the picker beyond.
+TEST(PlanByQtyTemplates, ADropDownUpToAHundredThenThePicker)
+{
+    ProgramState state;
+    WindowRegistry registry;
+    FakeUi ui;
+    ui.attachTo(state);
+    registerPlanningWindows(registry, state);
+    auto& window = registry.get<frmPlanByQty>();
+    state.PlanQtyTable = GridTable(1, PlanQtyColumn::Count);
+    for (int count : {100, 101}) {
+        SCOPED_TRACE(count);
+        state.TemplateNames = {QString()};
+        for (int t = 1; t <= count; ++t)
+            state.TemplateNames << QStringLiteral("T%1").arg(t, 3, 10, QLatin1Char('0'));
+        window.BuildComboBoxForTemplates(); // closed: nothing to fill
+        window.show();
+        auto* grid = window.view()->findChild<GridView*>(QStringLiteral("TDBGplan"));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->column(PlanQtyColumn::TemplateId)->valueList.size(), count == 100 ? 100 : 0);
+
+        ui.pickAnswers.push_back(QStringLiteral("T042"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->cellButtonRect(0, PlanQtyColumn::TemplateId).center());
+        EXPECT_EQ(state.PlanQtyTable.text(0, PlanQtyColumn::TemplateId), count == 100 ? QString() : "T042");
+        ui.pickAnswers.clear();
+        window.unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
