@@ -133,7 +133,9 @@ void readOptionRows(ProgramState& s, const RecordSet& rs)
         const QVariant& value = rs.value(row, 2);
         const QVariant& text = k == 10 ? rs.value(row, 3) : value;
         if ((k == 10 ? text : value).isNull()) {
-            if (k >= 12)
+            // The time unit and the horizon give every duration and date of the plan its
+            // scale: a preset in their place would plan the shop wrongly without a word.
+            if (k == 2 || k == 3 || k >= 12)
                 throw NamedReadError(QStringLiteral("%1: no value.").arg(optionPlace(rs, k)));
             continue; // keeps the preset or the value it had
         }

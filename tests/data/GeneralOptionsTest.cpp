@@ -93,6 +93,8 @@ TEST_F(GeneralOptionsTest, ValuesOutsideTheirOptionsAreRefusedByName)
         {5, 1e39,
          QStringLiteral("waiting time limit (days): \"1e+39\" is too large for a single-precision number.")},
         {12, QVariant(), QStringLiteral("work orders from CSV files: no value.")},
+        {2, QVariant(), QStringLiteral("seconds per time unit: no value.")},
+        {3, QVariant(), QStringLiteral("horizon weeks: no value.")},
         {14, QStringLiteral("x"),
          QStringLiteral("maximum interval (hours): \"x\" is not a whole number from -32768 to 32767.")},
     };
@@ -156,13 +158,13 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
 {
     QVariantList rows = nineRows();
     rows[0] = QVariant(); // USDateFormat stays month-first
-    rows[1] = QVariant(); // time unit stays 3600
+    rows[3] = QVariant(); // start before due date stays 360 days
     rows << QVariant() << 7 << 1 << 0.5 << 300;
     s.CampaignTaskName = QStringLiteral("Kept");
     writeOptions(rows);
     ASSERT_TRUE(read());
     EXPECT_FALSE(s.DayFirstDates);
-    EXPECT_EQ(s.TimeUnitSeconds, 3600);
+    EXPECT_FLOAT_EQ(s.StartBeforeDueDays, 360.0f);
     EXPECT_EQ(s.CampaignTaskName, QStringLiteral("Kept"));
     EXPECT_DOUBLE_EQ(s.CutoffDays, 7.0); // the eleventh row is still read
     EXPECT_EQ(s.JobInputFromCSV, 1);

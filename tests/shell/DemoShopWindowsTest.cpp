@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -186,3 +187,25 @@ TEST_F(DemoShopWindows, DialogsBelongToTheMainWindowWhenNoWindowIsActive)
 }
 
 } // namespace
+
+// A long reduction shows its progress in the status bar, whole on a small and a large
+// main window, and hides it when done.
+TEST_F(DemoShopWindows, ReductionProgressShowsWholeInTheStatusBar)
+{
+    for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
+        QWidget* main = start(size.width(), size.height());
+        mdifrmMain& shell = registry.get<mdifrmMain>();
+        shell.showProgress(QStringLiteral("Reduce WIP"), 40);
+        QApplication::processEvents();
+        auto* bar = main->findChild<QProgressBar*>(QStringLiteral("prgProgress"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->text(), QStringLiteral("Reduce WIP 40%"));
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->text()), bar->width());
+        EXPECT_TRUE(
+            QRect(QPoint(0, 0), main->size()).contains(QRect(bar->mapTo(main, QPoint(0, 0)), bar->size())));
+        main->grab().save(QStringLiteral("/tmp/i23_progress_%1.png").arg(size.width()));
+        shell.hideProgress();
+        EXPECT_FALSE(bar->isVisible());
+    }
+}
