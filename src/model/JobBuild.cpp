@@ -62,6 +62,9 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     job.JobID = cellText(idCell);
     const QString where = QStringLiteral("Work order %1 (row %2)").arg(job.JobID).arg(row + 1);
     // The Row Index is an Integer: a shop of more work orders cannot be built.
+    if (!isNullCell(rowIndexCell) && roundHalfEven(leadingNumber(rowIndexCell)) > 32767.0)
+        refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,
+                   QStringLiteral("is beyond 32767: a schedule holds at most 32767 work orders"));
     const std::int16_t rowIndex = integerCell(rowIndexCell, where, QStringLiteral("Row Index"));
     if (rowIndex < 1 || rowIndex >= int(s.JobOpRowEnds.size()))
         refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,

@@ -138,7 +138,8 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), JobColumn::RowIndex, 32768);
          },
          QStringLiteral(
-             "Work order W10 (row 1), Row Index: \"32768\" is not a whole number from -32768 to 32767.")},
+             "Work order W10 (row 1), Row Index: \"32768\" is beyond 32767: a schedule holds at most 32767 "
+             "work orders.")},
         {"cycle time beyond a Long of seconds",
          [](Shop& f) {
              Shop::Op op;
