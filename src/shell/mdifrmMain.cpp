@@ -15,6 +15,7 @@
 #include "shell/frmFileInput.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -147,9 +148,17 @@ void mdifrmMain::showProgress(const QString& text, int percent)
 {
     if (!ui_)
         return;
-    ui_->progress->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%"));
+    const QString format = text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%");
+    ui_->progress->setFormat(format);
+    // Wide enough for the text at 100 %, so that it never wraps inside the bar.
+    const QFontMetrics metrics = ui_->progress->fontMetrics();
+    QString widest = format;
+    widest.replace(QStringLiteral("%p"), QStringLiteral("100"));
+    ui_->progress->setMinimumWidth(metrics.horizontalAdvance(widest) + 2 * metrics.height());
     ui_->progress->setValue(std::clamp(percent, 0, 100));
     ui_->progress->setVisible(true);
+    // Long work runs inside one command without returning to the event loop: paint now.
+    ui_->progress->repaint();
 }
 
 void mdifrmMain::showChangeoverTimesMenu()

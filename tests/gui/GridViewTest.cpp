@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct Grid : ::testing::Test
@@ -132,4 +133,14 @@ TEST_F(Grid, DeletingNeedsTheGuardsConsent)
     EXPECT_TRUE(view.deleteSelectedRow());
     EXPECT_EQ(table.rowCount(), 2);
     EXPECT_EQ(view.model()->rowCount(), 2);
+}
+
+// Widths come from GridData and may be anything: they stay within what a window can
+// show instead of overflowing the integer they become.
+TEST(TwipsToPixels, SizesFromAFileStayWithinAWindowsReach)
+{
+    EXPECT_EQ(twipsToPixels(1500), 100);
+    EXPECT_EQ(twipsToPixels(1e30), 1 << 24);
+    EXPECT_EQ(twipsToPixels(-1e30), -(1 << 24));
+    EXPECT_EQ(twipsToPixels(std::numeric_limits<double>::quiet_NaN()), 0);
 }
