@@ -1,0 +1,9 @@
+#include "editors/resources/ResourceEditorWindows.h"
+
+#include "editors/resources/frmDesignResCalendar.h"
+#include "gui/WindowRegistry.h"
+
+void registerResourceEditorWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registry.add(std::make_unique<frmDesignResCalendar>(state, registry));
+}
