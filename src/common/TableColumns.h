@@ -243,3 +243,10 @@ namespace CalendarListColumn {
 inline constexpr int CalNum = 0, Description = 1, Interval = 2; // Interval: its breakpoint count
 inline constexpr int Count = 3;
 } // namespace CalendarListColumn
+
+// The period tables of the calendar-exception editor (a worker pattern's and the
+// shop's): one row per period; Status 1 On (working), 0 Off.
+namespace ExceptionPeriodColumn {
+inline constexpr int Start = 0, End = 1, Status = 2;
+inline constexpr int Count = 3;
+} // namespace ExceptionPeriodColumn

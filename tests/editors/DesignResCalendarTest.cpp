@@ -2,6 +2,7 @@
 // from the menu on calendar 1 and its drawing, rows edited through the day lists and
 // the time list, Validate, Save Cal into the weekly and the laid-out calendars, the
 // list click that restores a description, and the window without any calendar.
+#include "EditorFixture.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "data/InputConnection.h"
@@ -10,7 +11,6 @@
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "shell/RoutedFakeUi.h"
-#include "shell/ShellFixture.h"
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
 
@@ -30,40 +30,15 @@
 
 namespace {
 
-const QString DemoStart = QStringLiteral(" 01/04/27 06:00 AM ");
-
-class DesignResCalendar : public ::testing::Test
+class DesignResCalendar : public DemoShopProgram
 {
 protected:
-    DesignResCalendar()
-    {
-        db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerProgramWindows(registry, state);
-    }
-    ~DesignResCalendar() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // Starts the program on the demo shop and opens the designer from the menu.
+    // Starts the program and opens the designer from the menu.
     void start(QSize size = QSize(1280, 900))
     {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
+        startProgram(size);
         control<QAction>(Window::mdifrmMain, "mnuCalendars")->trigger();
         ASSERT_TRUE(registry.isLoaded(Window::frmDesignResCalendar));
-    }
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     template <typename T> T* designer(const char* name) const
     {
@@ -72,10 +47,6 @@ protected:
     frmDesignResCalendar& window() { return registry.get<frmDesignResCalendar>(); }
     GridView* shifts() const { return designer<GridView>("TDBGridCalendar"); }
     GridView* list() const { return designer<GridView>("TDBGList"); }
-    static QString shown(GridView* grid, int row, int column)
-    {
-        return grid->gridModel().data(grid->gridModel().index(row, column), Qt::DisplayRole).toString();
-    }
     // The shift rows as the grid shows them: "MON 07:00-MON 15:30, ...".
     QString shownRows() const
     {
@@ -89,7 +60,7 @@ protected:
     }
     bool edit(int row, int column, const QString& text)
     {
-        return shifts()->gridModel().setData(shifts()->gridModel().index(row, column), text, Qt::EditRole);
+        return DemoShopProgram::edit(shifts(), row, column, text);
     }
     void click(const char* name) { QTest::mouseClick(designer<QPushButton>(name), Qt::LeftButton); }
     // The green bars of the week drawing.
@@ -106,11 +77,6 @@ protected:
         const QRect cell = list()->visualRect(list()->model()->index(row, CalendarListColumn::Description));
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
     }
-
-    TempDatabase db;
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(DesignResCalendar, OpensFromTheMenuOnCalendarOneAndItsWeek)
