@@ -409,6 +409,25 @@ TEST_F(CalExceptions, WithoutWorkerPatternsNothingIsStoredUntilGenerateNew)
     EXPECT_EQ(state.ExceptionPatterns.size(), 2u);
 }
 
+TEST_F(CalExceptions, TheHiddenDeleteRemovesThePatternFromMemoryOnly)
+{
+    start();
+    window().cmdDeletePattern_Click();
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Are you sure to delete Pattern Training Keel ?"));
+    EXPECT_EQ(state.ExceptionPatterns.size(), 3u) << "No keeps it";
+    const int poolBefore = state.ExceptionPatterns[0].PatternResources[0];
+    ui.yesNoAnswers = {true};
+    window().cmdDeletePattern_Click();
+    ASSERT_EQ(state.ExceptionPatterns.size(), 2u);
+    EXPECT_EQ(state.ExceptionPatterns[1].PatternName, QStringLiteral("Vacation Osei"));
+    EXPECT_EQ(state.ExceptionPatterns[0].PatternResources[0], poolBefore + 1);
+    EXPECT_EQ(patterns()->count(), 1);
+    EXPECT_EQ(window().editState(), frmCalExceptionsWrkr::EditState::None);
+    EXPECT_TRUE(children().isEmpty());
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM CalExcepWorkers")).size(), 2)
+        << "the database is not touched";
+}
+
 TEST_F(CalExceptions, DateCellsOpenThePicker)
 {
     start();

@@ -3,6 +3,10 @@
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
+#include "common/Values.h"
+#include "data/CalendarListFile.h"
+#include "data/CalendarTableWriter.h"
+#include "data/InputDatabase.h"
 #include "editors/resources/DesignResCalendarView.h"
 #include "editors/resources/WeekDrawing.h"
 #include "gui/ChartCanvas.h"
@@ -10,8 +14,11 @@
 #include "model/CalendarExpansion.h"
 #include "model/ShiftRows.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -74,6 +81,11 @@ QWidget* frmDesignResCalendar::createView()
     connect(v->cmdSortData, &QPushButton::clicked, this, [this] { cmdSortData_Click(); });
     connect(v->cmdSaveCal, &QPushButton::clicked, this, [this] { cmdSaveCal_Click(); });
     connect(v->cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(v->cmdSaveToFile, &QPushButton::clicked, this, [this] { cmdSaveToFile_Click(); });
+    connect(v->cmdReloadFromFile, &QPushButton::clicked, this, [this] { cmdReloadFromFile_Click(); });
+    connect(v->cmdRestore, &QPushButton::clicked, this, [this] { cmdRestore_Click(); });
+    connect(v->cmdSaveCalAs, &QPushButton::clicked, this, [this] { cmdSaveCalAs_Click(); });
+    connect(v->cmdDeleteLastRow, &QPushButton::clicked, this, [this] { cmdDeleteLastRow_Click(); });
     connect(v->TDBGridCalendar, &GridView::cellButtonClicked, this,
             &frmDesignResCalendar::shiftCellButtonClicked);
     connect(v->optAM, &QRadioButton::toggled, this, [this](bool on) {
@@ -299,6 +311,230 @@ void frmDesignResCalendar::lstTime_DblClick()
     }
     grid.refresh();
     ui_->showTimeList(false);
+}
+
+namespace {
+// A file of the folder whose name is `name` in any letter case; empty when none.
+QString findInFolder(const QString& folder, const QString& name)
+{
+    for (const QString& f : QDir(folder).entryList(QDir::Files))
+        if (f.compare(name, Qt::CaseInsensitive) == 0)
+            return QDir(folder).filePath(f);
+    return QString();
+}
+} // namespace
+
+void frmDesignResCalendar::showReplacedCalendars()
+{
+    GetCalendarList();
+    if (CalendarListTable.rowCount() > 0)
+        ShowCalendar(int(CalendarListTable.number(0, CalendarListColumn::CalNum)));
+    ProgramState& s = state();
+    if (const auto start = parseDateTime(s.StartTimeText, s.DayFirstDates))
+        ExpandCalendarsOverHorizon(s, *start);
+    if (ui_ && CalendarListTable.rowCount() > 0)
+        ui_->TDBGList->setCurrentRow(0);
+}
+
+void frmDesignResCalendar::cmdSaveToFile_Click()
+{
+    ProgramState& s = state();
+    if (!s.dialogs().askYesNo(QStringLiteral("Are you sure to save all calendars to file?")))
+        return;
+    if (!WriteCalendarListFile(s, QDir(s.programFolder()).filePath(CalendarListFileName)))
+        s.dialogs().messageBox(QStringLiteral("Data not saved"));
+}
+
+void frmDesignResCalendar::cmdReloadFromFile_Click()
+{
+    ProgramState& s = state();
+    if (!s.dialogs().askYesNo(QStringLiteral("Are you sure to reload calendars from file?")))
+        return;
+    const QString path = findInFolder(s.programFolder(), CalendarListFileName);
+    if (path.isEmpty()) {
+        s.dialogs().messageBox(QStringLiteral("ERROR: Required file does not exist."));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    std::vector<WeeklyCalendarRecord> staged;
+    switch (ReadCalendarList(file.readAll(), s.WeeklyCalendarCount, staged)) {
+    case CalendarListRead::Ok:
+        break;
+    case CalendarListRead::CountDiffers:
+    case CalendarListRead::Invalid:
+        s.dialogs().messageBox(QStringLiteral("Error in file. Loading aborted"));
+        return;
+    case CalendarListRead::Unreadable:
+        return;
+    }
+    StagedCalendars = std::move(staged);
+    for (int k = 1; k <= s.WeeklyCalendarCount && k < int(StagedCalendars.size()); ++k)
+        s.WeeklyCalendars[std::size_t(k)] = StagedCalendars[std::size_t(k)];
+    showReplacedCalendars();
+}
+
+void frmDesignResCalendar::cmdRestore_Click()
+{
+    ProgramState& s = state();
+    // Without a copy of every calendar nothing at all happens (the grid keeps its edits).
+    if (int(s.SavedWeeklyCalendars.size()) - 1 < s.WeeklyCalendarCount || s.WeeklyCalendarCount < 1)
+        return;
+    for (int k = 1; k <= s.WeeklyCalendarCount; ++k)
+        s.WeeklyCalendars[std::size_t(k)] = s.SavedWeeklyCalendars[std::size_t(k)];
+    showReplacedCalendars();
+}
+
+bool frmDesignResCalendar::openCalendarsDatabase(const QString& path)
+{
+    auto db = std::make_shared<InputDatabase>();
+    if (!db->open(path))
+        return false;
+    CalendarConnection = std::move(db);
+    return true;
+}
+
+bool frmDesignResCalendar::OpenConnection()
+{
+    const std::optional<QString> path = FindCalendarsDatabase(state().programFolder());
+    if (!path) {
+        state().dialogs().messageBox(QStringLiteral("File Calendars.db not available for editing calendars"));
+        return false;
+    }
+    return openCalendarsDatabase(*path);
+}
+
+bool frmDesignResCalendar::OpenConnection_OLD()
+{
+    if (openCalendarsDatabase(QDir(state().programFolder()).filePath(CalendarsDatabaseName)))
+        return true;
+    state().dialogs().messageBox(QStringLiteral("File Calendars.db not available for editing calendars"));
+    return false;
+}
+
+void frmDesignResCalendar::GetCalNameMaxLength()
+{
+    if (!CalendarConnection)
+        return;
+    if (const std::optional<int> length = CalendarNameMaxLength(*CalendarConnection))
+        CalNameMaxLength = *length;
+}
+
+bool frmDesignResCalendar::SaveCal(int calNum, const QString& name)
+{
+    ProgramState& s = state();
+    if (!WriteInTransaction(CalendarConnection.get(), [&](InputDatabase& db) {
+            return WriteCalendarRows(db, calNum, name, ShiftTable);
+        })) {
+        s.dialogs().messageBox(QStringLiteral("Error: Calendar not saved to file"));
+        return false;
+    }
+    if (SaveMode == 2) {
+        const int row = CalendarListTable.rowCount();
+        CalendarListTable.appendRows();
+        CalendarListTable.setValue(row, CalendarListColumn::CalNum, row + 1);
+        CalendarListTable.setValue(row, CalendarListColumn::Description, name);
+    } else if (CalendarListTable.inBounds(calNum - 1, CalendarListColumn::Description))
+        CalendarListTable.setValue(calNum - 1, CalendarListColumn::Description, name);
+    if (ui_)
+        ui_->TDBGList->refresh();
+    return true;
+}
+
+bool frmDesignResCalendar::DeleteLastCalendar(int calNum)
+{
+    if (!WriteInTransaction(CalendarConnection.get(),
+                            [calNum](InputDatabase& db) { return DeleteCalendarRows(db, calNum); })) {
+        state().dialogs().messageBox(QStringLiteral("Error: Calendar not deleted from file"));
+        return false;
+    }
+    return true;
+}
+
+bool frmDesignResCalendar::DoesExistCalNumber(int calNum) const
+{
+    for (int r = 0; r < CalendarListTable.rowCount(); ++r)
+        if (CalendarListTable.number(r, CalendarListColumn::CalNum) == calNum)
+            return true;
+    return false;
+}
+
+void frmDesignResCalendar::cmdSaveCalAs_Click()
+{
+    if (!ui_ || !ui_->TDBGridCalendar->commitEdit() || !CleanUpCalendarGrid())
+        return;
+    Dialogs& dialogs = state().dialogs();
+    SaveMode = 1;
+    const int n = CalendarListTable.rowCount();
+    const int b = int(roundHalfEven(leadingNumber(ui_->txtCalNumber->text())));
+    if (b <= 0 || b > n) {
+        dialogs.messageBox(QStringLiteral("Enter any integer from 1 to ") + QString::number(n));
+        return;
+    }
+    const int current = ui_->TDBGList->currentRow();
+    if (CalendarListTable.inBounds(current, CalendarListColumn::CalNum) &&
+        CalendarListTable.number(current, CalendarListColumn::CalNum) == b)
+        SaveMode = 0;
+    const QString max = QString::number(CalNameMaxLength);
+    QString name = dialogs
+                       .inputBox(QStringLiteral("Enter calendar name \r\nDo not exceed ") + max +
+                                     QStringLiteral(" characters"),
+                                 QStringLiteral("Calendar Name"),
+                                 CalendarListTable.text(b - 1, CalendarListColumn::Description))
+                       .value_or(QString())
+                       .trimmed();
+    if (name.size() > CalNameMaxLength) {
+        dialogs.messageBox(QStringLiteral("Error:  Name exceeded size ") + max,
+                           QStringLiteral("Error in Calendar Name"));
+        return;
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("Calendar ") + QString::number(b);
+    if (SaveCal(b, name))
+        ui_->TDBGList->setCurrentRow(b - 1);
+}
+
+void frmDesignResCalendar::NameAndSaveCalendar()
+{
+    if (!ui_ || !ui_->TDBGridCalendar->commitEdit() || !CleanUpCalendarGrid())
+        return;
+    Dialogs& dialogs = state().dialogs();
+    SaveMode = 2;
+    const int n = CalendarListTable.rowCount() + 1;
+    const QString fallback = QStringLiteral("Calendar ") + QString::number(n);
+    QString name = dialogs
+                       .inputBox(QStringLiteral("Enter name for calendar: ") + QString::number(n),
+                                 QStringLiteral("Calendar Name"), fallback)
+                       .value_or(QString())
+                       .trimmed();
+    if (name.size() > CalNameMaxLength) {
+        dialogs.messageBox(QStringLiteral("Error:  Name exceeded the size ") +
+                           QString::number(CalNameMaxLength));
+        return;
+    }
+    if (name.isEmpty())
+        name = fallback;
+    if (SaveCal(n, name))
+        ui_->TDBGList->setCurrentRow(CalendarListTable.rowCount() - 1);
+}
+
+void frmDesignResCalendar::cmdDeleteLastRow_Click()
+{
+    Dialogs& dialogs = state().dialogs();
+    const int rows = CalendarListTable.rowCount();
+    if (rows <= 1) {
+        dialogs.messageBox(QStringLiteral("Keep at least one calendar in the list"));
+        return;
+    }
+    if (!dialogs.askYesNo(QStringLiteral("Are you sure to delete the last calendar?"),
+                          QStringLiteral("Delete Calendar #") + QString::number(rows)))
+        return;
+    if (!DeleteLastCalendar(int(CalendarListTable.number(rows - 1, CalendarListColumn::CalNum))))
+        return;
+    CalendarListTable.deleteRows(rows - 1);
+    if (ui_)
+        ui_->TDBGList->refresh();
 }
 
 bool frmDesignResCalendar::eventFilter(QObject* watched, QEvent* event)

@@ -5,12 +5,16 @@
 // calendar's breakpoints and lays all calendars out over the horizon again. A calendar
 // stored here stands until the calendars are next loaded from the input database.
 #include "common/GridTable.h"
+#include "common/records/CalendarRecords.h"
 #include "gui/WindowController.h"
 
 #include <QPointer>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class DesignResCalendarView;
+class InputDatabase;
 
 class frmDesignResCalendar : public WindowController
 {
@@ -29,6 +33,10 @@ public:
     // The list (CalendarListColumn) and the shifts of the shown calendar (ShiftColumn).
     GridTable CalendarListTable;
     GridTable ShiftTable;
+    // The calendars read from a calendar file before they replace WeeklyCalendars.
+    std::vector<WeeklyCalendarRecord> StagedCalendars;
+    // The calendars database of the database half (its own connection), once opened.
+    std::shared_ptr<InputDatabase> CalendarConnection;
 
     // Lists the weekly calendars.
     void GetCalendarList();
@@ -44,6 +52,24 @@ public:
     void DrawWeekCalendar();
     // Empties the shift rows to one blank row.
     void ClearCalendarGrid();
+
+    // All calendars to and from calendarlist.csv in the program's folder, and back from
+    // SavedWeeklyCalendars.
+    void cmdSaveToFile_Click();
+    void cmdReloadFromFile_Click();
+    void cmdRestore_Click();
+
+    // The database half: calendars written as rows of the Calendar table of the
+    // calendars database. No control of the window reaches it.
+    bool OpenConnection();
+    bool OpenConnection_OLD();
+    void GetCalNameMaxLength();
+    bool SaveCal(int calNum, const QString& name);
+    bool DeleteLastCalendar(int calNum);
+    bool DoesExistCalNumber(int calNum) const;
+    void NameAndSaveCalendar();
+    void cmdSaveCalAs_Click();
+    void cmdDeleteLastRow_Click();
 
     // The commands and events, as the controls run them.
     void cmdSortData_Click();
@@ -63,6 +89,9 @@ protected:
 
 private:
     void setGridColumns();
+    // Lists the calendars again, shows the first and lays them out over the horizon.
+    void showReplacedCalendars();
+    bool openCalendarsDatabase(const QString& path);
     void refreshShiftGrid();
     void clearDrawing();
 
