@@ -276,3 +276,31 @@ inline constexpr int count(int dayCount)
     return Total + 1 + dayCount;
 }
 } // namespace ProductionPlanDayColumn
+
+// ---------------------------------------------------------------------------------------
+// Tables of the calendar designer
+
+// ShiftTable: the shifts of one weekly calendar, one row per shift. Days are 1 = MON to
+// 7 = SUN, times of day are texts; the two day values (day + time as a fraction of a
+// day, 8 for the end of the week) are worked out by the checks.
+namespace ShiftColumn {
+inline constexpr int CalId = 0; // the calendar the rows were shown from
+inline constexpr int StartDay = 1, StartTime = 2;
+inline constexpr int Spare = 3; // carries nothing
+inline constexpr int EndDay = 4, EndTime = 5;
+inline constexpr int StartValue = 6, EndValue = 7;
+inline constexpr int Count = 8;
+} // namespace ShiftColumn
+
+// CalendarListTable: one row per weekly calendar, row k-1 for calendar k.
+namespace CalendarListColumn {
+inline constexpr int CalNum = 0, Description = 1, Interval = 2; // Interval: its breakpoint count
+inline constexpr int Count = 3;
+} // namespace CalendarListColumn
+
+// The period tables of the calendar-exception editor (a worker pattern's and the
+// shop's): one row per period; Status 1 On (working), 0 Off.
+namespace ExceptionPeriodColumn {
+inline constexpr int Start = 0, End = 1, Status = 2;
+inline constexpr int Count = 3;
+} // namespace ExceptionPeriodColumn

@@ -372,11 +372,33 @@ bool GridView::deleteSelectedRow()
     return true;
 }
 
+bool GridView::appendRow()
+{
+    GridTable* table = model_->table();
+    if (!allowAddNew_ || !table || !commitEdit())
+        return false;
+    table->appendRows();
+    refresh();
+    const int row = table->rowCount() - 1;
+    int column = 0;
+    while (column < table->columnCount() && isColumnHidden(column))
+        ++column;
+    setCurrentIndex(model_->index(row, column));
+    emit rowAdded(row);
+    return true;
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     clickEdit_.stop();
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && deleteGuard_) {
         deleteSelectedRow();
+        return;
+    }
+    if (allowAddNew_ && state() != QAbstractItemView::EditingState && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Insert || (event->key() == Qt::Key_Down && model_->table() &&
+                                            currentRow() == model_->table()->rowCount() - 1))) {
+        appendRow();
         return;
     }
     QTableView::keyPressEvent(event);

@@ -53,6 +53,10 @@ public:
     void setDeleteGuard(std::function<bool(int row)> guard) { deleteGuard_ = std::move(guard); }
     // Deletes the first selected row (or the current one) through the guard.
     bool deleteSelectedRow();
+    // Adding rows: when allowed, Insert, or Down on the last row, appends a blank row to
+    // the table and makes its first visible cell current.
+    void setAllowAddNew(bool allow) { allowAddNew_ = allow; }
+    bool appendRow();
 
 signals:
     void headerClicked(int column);
@@ -61,6 +65,7 @@ signals:
     void cellDoubleClicked(int row, int column);
     void rightMouseReleased();
     void rowDeleted(int row);
+    void rowAdded(int row);
     // An entry was refused (the message names the column and the row).
     void entryRefused(const QString& message);
 
@@ -84,6 +89,7 @@ private:
 
     GridModel* model_;
     std::function<bool(int)> deleteGuard_;
+    bool allowAddNew_ = false;
     int lastRow_ = -1;
     Dialogs* dialogs_ = nullptr;
     QString pendingRefusal_;
