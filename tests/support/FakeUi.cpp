@@ -62,8 +62,9 @@ std::optional<double> FakeUi::pickDate(double initial)
     return takeOr(dateAnswers, std::optional<double>());
 }
 
-std::optional<QString> FakeUi::pickItem(Window, const QStringList&)
+std::optional<QString> FakeUi::pickItem(Window, const QStringList& items)
 {
+    pickOfferings.push_back(items);
     return takeOr(pickAnswers, std::optional<QString>());
 }
 
@@ -111,5 +112,6 @@ void FakeUi::drawResourceChart()
 
 void FakeUi::call(Window window, const char* method, int argument)
 {
-    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) + u')';
+    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) +
+                       u')';
 }

@@ -36,6 +36,8 @@ public:
     std::deque<QString> fileDialogAnswers; // default cancelled ("")
     std::deque<std::optional<double>> dateAnswers;
     std::deque<std::optional<QString>> pickAnswers;
+    // The items each item picker offered.
+    std::vector<QStringList> pickOfferings;
     QStringList fileDialogRequests;
     // The date each date picker opened on.
     std::vector<double> datePickerOpenings;
