@@ -534,3 +534,54 @@ TEST_F(EditJobTest, LooksWholeBesideSmallAndLargeMainWindows)
     QCoreApplication::processEvents();
     view->grab().save(QStringLiteral("/tmp/frmEditJob_design.png"));
 }
+
+TEST_F(EditJobTest, TempSaveCommitsANewWorkOrderIntoTheInputTables)
+{
+    start();
+    frmEditJob& e = openEditor(2);
+    click("cmdCreateJob");
+    // Without an ID the commit is refused with both messages.
+    click("cmdSaveJob");
+    EXPECT_EQ(ui.messageTexts(),
+              (QStringList{"No Job ID:  Failed to Save", "Errors in basic or routing data"}));
+    EXPECT_EQ(state.JobTable.rowCount(), 5);
+
+    ui.messages.clear();
+    e.headerTable().setValue(Row::Id, 1, QStringLiteral(" WO-F "));
+    // Only the first three of the fifteen operations are kept.
+    for (int r = 3; r < 15; ++r)
+        e.routingTable().setValue(r, Op::TaskNum, QString());
+    e.routingTable().setValue(0, Op::ResRqmt, QStringLiteral("M1"));
+    click("cmdSaveJob");
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(e.currentJobNum(), 6);
+    EXPECT_EQ(e.currentJobId(), QStringLiteral("WO-F"));
+    EXPECT_EQ(state.JobTable.rowCount(), 6);
+    EXPECT_EQ(state.OperationTable.rowCount(), 13);
+    EXPECT_EQ(state.JobOpRowEnds.back(), 13);
+    EXPECT_EQ(shownColumn("TDBGRoutingInfo", Op::TaskNum), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(grid("TDBGRoutingInfo")->caption(), QStringLiteral("Operational Details of WO   WO-F"));
+    EXPECT_EQ(listId(grid("TDBGLocateJob")), QStringLiteral("WO-F"));
+    EXPECT_EQ(grid("TDBGLocateJob")->gridModel().rowCount(), 6);
+    // The Data Input window shows the new rows at once.
+    EXPECT_EQ(control<GridView>(Window::frmFileInput, "TDBGJobBasicInfo")->gridModel().rowCount(), 6);
+    EXPECT_EQ(control<GridView>(Window::frmFileInput, "TDBGJobTimes")->gridModel().rowCount(), 13);
+
+    // A committed work order changed and saved again is replaced in place.
+    e.routingTable().setValue(1, Op::CycleTime, 4);
+    e.routingTable().appendRows(1);
+    e.routingTable().setValue(3, Op::TaskNum, 40);
+    click("cmdSaveJob");
+    EXPECT_EQ(state.JobTable.rowCount(), 6);
+    EXPECT_EQ(state.OperationTable.rowCount(), 14);
+    EXPECT_EQ(state.OperationTable.number(11, Op::CycleTime), 4);
+    EXPECT_EQ(state.OperationTable.text(13, Op::JobId), QStringLiteral("WO-F"));
+
+    // Renamed and answered No: only the commit's own message.
+    e.headerTable().setValue(Row::Id, 1, QStringLiteral("WO-G"));
+    ui.yesNoAnswers.push_back(false);
+    click("cmdSaveJob");
+    EXPECT_EQ(ui.questions, QStringList{QStringLiteral("Save as new job?")});
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Errors in basic or routing data")});
+    EXPECT_EQ(state.JobTable.rowCount(), 6);
+}

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/WorkOrderCommit.h"
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
 #include "editors/jobs/WorkOrderTables.h"
@@ -116,6 +117,7 @@ void frmEditJob::connectControls()
     connect(v.TDBGRoutingInfo, &GridView::cellButtonClicked, this, &frmEditJob::routingCellButton);
     connect(v.cmbRoutings, &QComboBox::currentIndexChanged, this, &frmEditJob::templateChosen);
     connect(v.cmdCreateJob, &QPushButton::clicked, this, &frmEditJob::cmdCreateJob_Click);
+    connect(v.cmdSaveJob, &QPushButton::clicked, this, &frmEditJob::cmdSaveJob_Click);
     connect(v.cmdBatch, &QPushButton::clicked, this, &frmEditJob::cmdBatch_Click);
     connect(v.cmdSaveAllProjects, &QPushButton::clicked, this, &frmEditJob::cmdSaveAllProjects_Click);
     connect(v.cmdSchedule, &QPushButton::clicked, this, &frmEditJob::cmdSchedule_Click);
@@ -539,6 +541,60 @@ void frmEditJob::cmdCreateJob_Click()
     currentJobNum_ = 0;
 }
 
+bool frmEditJob::ValidateAndCommitJob()
+{
+    ProgramState& s = state();
+    if (s.InputCollected != TruthTrue || xArrSingleJob_.rowCount() < JobHeaderRow::Count)
+        return false;
+    WorkOrderEdit edit(xArrSingleJob_, xArrRouting_);
+    edit.currentJobNum = currentJobNum_;
+    edit.currentJobId = strCurrentJobID_;
+    edit.newJob = blnNewJob_;
+    const bool committed = ::ValidateAndCommitJob(s, edit);
+    blnNewJob_ = edit.newJob;
+    if (edit.locateText && ui_)
+        ui_->txtLocateJob->setText(*edit.locateText);
+    if (committed) {
+        currentJobNum_ = edit.currentJobNum;
+        strCurrentJobID_ = edit.currentJobId;
+        currentJobRow_ = jobRowOfNumber(s.JobTable, currentJobNum_);
+    }
+    if (!ui_)
+        return committed;
+    // The checks may have dropped rows and rewritten cells: the grids show the tables
+    // as they now are.
+    ui_->TDBGSingleJob->refresh();
+    ui_->TDBGRoutingInfo->bind(&xArrRouting_);
+    if (committed) {
+        setRoutingCaption();
+        GridView& list = *ui_->TDBGLocateJob;
+        list.bind(&s.JobLocateTable);
+        list.setCurrentRow(findLocateNumber(s.JobLocateTable, currentJobNum_));
+        refreshDataInputGrids();
+    }
+    return committed;
+}
+
+void frmEditJob::cmdSaveJob_Click()
+{
+    if (!ui_ || !commitEdits())
+        return;
+    if (!ValidateAndCommitJob())
+        state().dialogs().messageBox(QStringLiteral("Errors in basic or routing data"));
+    ui_->TDBGLocateJob->refresh();
+}
+
+void frmEditJob::refreshDataInputGrids()
+{
+    auto* input = registry().tryGet<frmFileInput>();
+    if (!input)
+        return;
+    if (GridView* jobs = input->jobGrid())
+        jobs->refresh();
+    if (GridView* operations = input->operationGrid())
+        operations->refresh();
+}
+
 void frmEditJob::cmdBatch_Click()
 {
     if (!ui_)
@@ -549,15 +605,8 @@ void frmEditJob::cmdBatch_Click()
     ui_->TDBGRoutingInfo->refresh();
     if (ui_->chkAllOrders->isChecked()) {
         applyTransferBatch(state().OperationTable, n);
-        refreshDataInputOperations();
+        refreshDataInputGrids();
     }
-}
-
-void frmEditJob::refreshDataInputOperations()
-{
-    if (auto* input = registry().tryGet<frmFileInput>())
-        if (GridView* grid = input->operationGrid())
-            grid->refresh();
 }
 
 void frmEditJob::cmdSaveAllProjects_Click()

@@ -56,8 +56,14 @@ public:
     const QString& currentJobId() const { return strCurrentJobID_; }
     bool newJob() const { return blnNewJob_; }
 
+    // Checks the shown work order and commits it into the input tables, in place of the
+    // shown one or as a new one; the list, the routing and the Data Input window's grids
+    // show the result. False after the refusing check's message.
+    bool ValidateAndCommitJob();
+
     // The commands.
     void cmdCreateJob_Click();
+    void cmdSaveJob_Click();
     void cmdBatch_Click();
     void cmdSaveAllProjects_Click();
     void cmdSchedule_Click();
@@ -97,7 +103,7 @@ private:
     void routingReleased(Qt::MouseButton button, int row);
     void routingCellButton(int row, int column);
     void templateChosen(int index);
-    void refreshDataInputOperations();
+    void refreshDataInputGrids();
 
     QPointer<EditJobView> ui_;
     GridTable xArrSingleJob_;
