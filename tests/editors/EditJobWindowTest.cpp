@@ -585,3 +585,36 @@ TEST_F(EditJobTest, TempSaveCommitsANewWorkOrderIntoTheInputTables)
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Errors in basic or routing data")});
     EXPECT_EQ(state.JobTable.rowCount(), 6);
 }
+
+TEST_F(EditJobTest, SaveToFileCommitsThenWritesThisWorkOrderOnly)
+{
+    start();
+    frmEditJob& e = openEditor();
+    click("cmdCreateJob");
+    click("cmdFileSave");
+    EXPECT_EQ(ui.messageTexts(), (QStringList{"No Job ID:  Failed to Save",
+                                              "Data not saved to file\r\nErrors in basic or routing data"}));
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), 5);
+
+    ui.messages.clear();
+    e.headerTable().setValue(Row::Id, 1, QStringLiteral("WO-F"));
+    for (int r = 2; r < 15; ++r)
+        e.routingTable().setValue(r, Op::TaskNum, QString());
+    click("cmdFileSave");
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+    EXPECT_EQ(state.JobTable.rowCount(), 6);
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), 6);
+    EXPECT_EQ(db.count(QStringLiteral("TASKS")), 12);
+    EXPECT_FALSE(editorControl<QLabel>("lblWaitforSave")->isVisible());
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    // Without a database path the work order is committed only.
+    ui.messages.clear();
+    state.AccessInputPath.clear();
+    e.routingTable().appendRows(1);
+    e.routingTable().setValue(2, Op::TaskNum, 30);
+    click("cmdFileSave");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(state.OperationTable.rowCount(), 13);
+    EXPECT_EQ(db.count(QStringLiteral("TASKS")), 12);
+}

@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/WorkOrderCommit.h"
+#include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
 #include "editors/jobs/WorkOrderTables.h"
@@ -118,6 +119,7 @@ void frmEditJob::connectControls()
     connect(v.cmbRoutings, &QComboBox::currentIndexChanged, this, &frmEditJob::templateChosen);
     connect(v.cmdCreateJob, &QPushButton::clicked, this, &frmEditJob::cmdCreateJob_Click);
     connect(v.cmdSaveJob, &QPushButton::clicked, this, &frmEditJob::cmdSaveJob_Click);
+    connect(v.cmdFileSave, &QPushButton::clicked, this, &frmEditJob::cmdFileSave_Click);
     connect(v.cmdBatch, &QPushButton::clicked, this, &frmEditJob::cmdBatch_Click);
     connect(v.cmdSaveAllProjects, &QPushButton::clicked, this, &frmEditJob::cmdSaveAllProjects_Click);
     connect(v.cmdSchedule, &QPushButton::clicked, this, &frmEditJob::cmdSchedule_Click);
@@ -609,28 +611,63 @@ void frmEditJob::cmdBatch_Click()
     }
 }
 
+namespace {
+
+// "Please Wait" for the life of a scope, hidden again on every exit.
+class WaitLabel
+{
+public:
+    explicit WaitLabel(EditJobView* ui) : ui_(ui)
+    {
+        if (ui_) {
+            ui_->lblWaitforSave->show();
+            ui_->lblWaitforSave->repaint();
+        }
+    }
+    ~WaitLabel()
+    {
+        if (ui_)
+            ui_->lblWaitforSave->hide();
+    }
+    WaitLabel(const WaitLabel&) = delete;
+    WaitLabel& operator=(const WaitLabel&) = delete;
+
+private:
+    QPointer<EditJobView> ui_;
+};
+
+} // namespace
+
 void frmEditJob::cmdSaveAllProjects_Click()
 {
     ProgramState& s = state();
     BusyScope busy(s.dialogs());
-    if (ui_) {
-        ui_->lblWaitforSave->show();
-        ui_->lblWaitforSave->repaint();
-    }
-    struct HideLabel
-    {
-        QPointer<EditJobView> ui;
-        ~HideLabel()
-        {
-            if (ui)
-                ui->lblWaitforSave->hide();
-        }
-    } hide{ui_};
+    WaitLabel wait(ui_);
     // Work not committed to the input tables is not written.
     if (s.AccessInputPath.isEmpty())
         return;
     if (SaveAllWorkOrders(s))
         s.dialogs().messageBox(QStringLiteral("All projects saved to Access file successfully"));
+}
+
+void frmEditJob::cmdFileSave_Click()
+{
+    if (!ui_ || !commitEdits())
+        return;
+    ProgramState& s = state();
+    {
+        WaitLabel wait(ui_);
+        if (!ValidateAndCommitJob()) {
+            s.dialogs().messageBox(
+                QStringLiteral("Data not saved to file\r\nErrors in basic or routing data"));
+        } else if (!s.AccessInputPath.isEmpty()) {
+            BusyScope busy(s.dialogs());
+            SaveToAccessFile(s, xArrSingleJob_, xArrRouting_);
+            ui_->TDBGSingleJob->refresh();
+            ui_->TDBGRoutingInfo->refresh();
+        }
+    }
+    ui_->TDBGLocateJob->refresh();
 }
 
 void frmEditJob::cmdSchedule_Click()

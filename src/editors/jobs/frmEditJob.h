@@ -64,6 +64,7 @@ public:
     // The commands.
     void cmdCreateJob_Click();
     void cmdSaveJob_Click();
+    void cmdFileSave_Click();
     void cmdBatch_Click();
     void cmdSaveAllProjects_Click();
     void cmdSchedule_Click();
