@@ -618,3 +618,54 @@ TEST_F(EditJobTest, SaveToFileCommitsThenWritesThisWorkOrderOnly)
     EXPECT_EQ(state.OperationTable.rowCount(), 13);
     EXPECT_EQ(db.count(QStringLiteral("TASKS")), 12);
 }
+
+TEST_F(EditJobTest, DeleteFromFileRemovesTheChosenWorkOrdersEverywhere)
+{
+    start();
+    state.ScheduleAvailable = TruthTrue;
+    frmEditJob& e = openEditor(3);
+    GridView* list = grid("TDBGLocateJob");
+    list->clearSelection();
+    // Nothing selected, answered No: nothing goes, the current row is now selected.
+    ui.yesNoAnswers.push_back(false);
+    click("cmdDeleteJob");
+    EXPECT_EQ(ui.questions, QStringList{QStringLiteral("Are you to delete the project permanently?")});
+    EXPECT_EQ(list->selectedRows(), std::vector<int>{2});
+    EXPECT_EQ(state.JobTable.rowCount(), 5);
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), 5);
+
+    // Selected and answered Yes: gone from the database and the tables.
+    list->selectionModel()->select(list->gridModel().index(0, JobLocateColumn::WorkOrderId),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ui.yesNoAnswers.push_back(true);
+    click("cmdDeleteJob");
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Are you to delete the selected projects permanently?"));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Project(s) deleted from Access file"));
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), 3);
+    EXPECT_EQ(db.count(QStringLiteral("TASKS")), 6);
+    EXPECT_EQ(shownColumn("TDBGLocateJob", JobLocateColumn::WorkOrderId),
+              (QStringList{"WO-B", "WO-D", "WO-E"}));
+    EXPECT_EQ(state.JobOpRowEnds, (std::vector<int>{0, 2, 4, 6}));
+    EXPECT_EQ(control<GridView>(Window::frmFileInput, "TDBGJobBasicInfo")->gridModel().rowCount(), 3);
+    EXPECT_EQ(control<GridView>(Window::frmFileInput, "TDBGJobTimes")->gridModel().rowCount(), 6);
+    // The editor shows the first remaining work order; the last schedule is gone.
+    EXPECT_EQ(shownJobId(), QStringLiteral("WO-B"));
+    EXPECT_EQ(e.currentJobNum(), 1);
+    EXPECT_EQ(editorControl<QLineEdit>("txtLocateJob")->text(), QStringLiteral("WO-B"));
+    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    // Without a database path: in memory only, without a message; all gone empties the
+    // editor.
+    ui.messages.clear();
+    state.AccessInputPath.clear();
+    list->selectAll();
+    ui.yesNoAnswers.push_back(true);
+    click("cmdDeleteJob");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), 3);
+    EXPECT_EQ(state.JobTable.rowCount(), 0);
+    EXPECT_EQ(editorControl<QLineEdit>("txtLocateJob")->text(), QString());
+    EXPECT_EQ(grid("TDBGSingleJob")->gridModel().rowCount(), 0);
+    EXPECT_EQ(grid("TDBGRoutingInfo")->gridModel().rowCount(), 0);
+}

@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/WorkOrderCommit.h"
+#include "data/WorkOrderDeletion.h"
 #include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
@@ -120,6 +121,7 @@ void frmEditJob::connectControls()
     connect(v.cmdCreateJob, &QPushButton::clicked, this, &frmEditJob::cmdCreateJob_Click);
     connect(v.cmdSaveJob, &QPushButton::clicked, this, &frmEditJob::cmdSaveJob_Click);
     connect(v.cmdFileSave, &QPushButton::clicked, this, &frmEditJob::cmdFileSave_Click);
+    connect(v.cmdDeleteJob, &QPushButton::clicked, this, &frmEditJob::cmdDeleteJob_Click);
     connect(v.cmdBatch, &QPushButton::clicked, this, &frmEditJob::cmdBatch_Click);
     connect(v.cmdSaveAllProjects, &QPushButton::clicked, this, &frmEditJob::cmdSaveAllProjects_Click);
     connect(v.cmdSchedule, &QPushButton::clicked, this, &frmEditJob::cmdSchedule_Click);
@@ -668,6 +670,70 @@ void frmEditJob::cmdFileSave_Click()
         }
     }
     ui_->TDBGLocateJob->refresh();
+}
+
+void frmEditJob::cmdDeleteJob_Click()
+{
+    if (!ui_)
+        return;
+    ProgramState& s = state();
+    BusyScope busy(s.dialogs());
+    GridView& list = *ui_->TDBGLocateJob;
+    std::vector<int> rows = list.selectedRows();
+    bool yes = false;
+    if (!rows.empty()) {
+        yes = s.dialogs().askYesNo(QStringLiteral("Are you to delete the selected projects permanently?"));
+    } else {
+        yes = s.dialogs().askYesNo(QStringLiteral("Are you to delete the project permanently?"));
+        // The current row becomes selected, whatever the answer.
+        const int current = list.currentRow();
+        if (current >= 0) {
+            list.selectRow(current);
+            rows = {current};
+        }
+    }
+    if (!yes)
+        return;
+    QStringList ids;
+    for (int r : rows)
+        if (s.JobLocateTable.inBounds(r, JobLocateColumn::WorkOrderId))
+            ids << s.JobLocateTable.text(r, JobLocateColumn::WorkOrderId);
+    if (ids.isEmpty())
+        return;
+    // The new tables first, then the database, then the swap: a failure in either step
+    // leaves both as they were.
+    InputTablesAfterDeletion tables =
+        tablesWithoutJobs(s, ids, deletionStartDate(s, toSerial(QDateTime::currentDateTime())));
+    if (!s.AccessInputPath.isEmpty() && !DeleteJobsFromAccess(s, ids))
+        return;
+    replaceInputTables(s, std::move(tables));
+    showFirstWorkOrder();
+    refreshDataInputGrids();
+}
+
+void frmEditJob::showFirstWorkOrder()
+{
+    ProgramState& s = state();
+    GridView& list = *ui_->TDBGLocateJob;
+    list.bind(&s.JobLocateTable);
+    if (s.JobTable.rowCount() == 0) {
+        ui_->txtLocateJob->clear();
+        xArrSingleJob_ = GridTable(0, JobHeaderColumn::Count);
+        xArrRouting_ = GridTable(0, OperationColumn::Count);
+        currentJobNum_ = 0;
+        currentJobRow_ = -1;
+        strCurrentJobID_.clear();
+        RebindJobGrids();
+        return;
+    }
+    currentJobNum_ = 1;
+    currentJobRow_ = 0;
+    strCurrentJobID_ = s.JobTable.text(0, JobColumn::Id);
+    ui_->txtLocateJob->setText(strCurrentJobID_);
+    if (ShowJob()) {
+        list.setCurrentRow(0);
+        RebindJobGrids();
+    }
 }
 
 void frmEditJob::cmdSchedule_Click()

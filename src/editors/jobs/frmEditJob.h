@@ -65,6 +65,7 @@ public:
     void cmdCreateJob_Click();
     void cmdSaveJob_Click();
     void cmdFileSave_Click();
+    void cmdDeleteJob_Click();
     void cmdBatch_Click();
     void cmdSaveAllProjects_Click();
     void cmdSchedule_Click();
@@ -105,6 +106,7 @@ private:
     void routingCellButton(int row, int column);
     void templateChosen(int index);
     void refreshDataInputGrids();
+    void showFirstWorkOrder();
 
     QPointer<EditJobView> ui_;
     GridTable xArrSingleJob_;
