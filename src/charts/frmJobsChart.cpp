@@ -1,18 +1,22 @@
 #include "charts/frmJobsChart.h"
 
-#include "charts/CalendarMarks.h"
+#include "charts/GanttChartView.h"
+#include "charts/SequencePriorities.h"
 #include "common/ProgramState.h"
-#include "gui/Twips.h"
+#include "gui/ChartCanvas.h"
+#include "gui/WindowRegistry.h"
+#include "measures/ScheduleMeasures.h"
+#include "shell/frmFileInput.h"
 
-namespace {
-const QString Caption = QStringLiteral("Gantt Chart");
-} // namespace
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
 
-// What one drawing paints on the three picture boxes.
-struct frmJobsChart::Pictures
-{
-    Drawing jobs{Qt::white}, oprs{Qt::white}, chart{Qt::white};
-};
+#include <algorithm>
+#include <cmath>
 
 frmJobsChart::frmJobsChart(ProgramState& state, WindowRegistry& registry)
     : WindowController(Id, state, registry)
@@ -31,68 +35,326 @@ void frmJobsChart::setJobIndexInSearch(int job)
 
 QWidget* frmJobsChart::createView()
 {
-    auto* view = new QWidget;
-    view->setWindowTitle(Caption);
-    view->resize(twipsToPixels(15900), twipsToPixels(7935));
-    picJobs_ = addChartCanvas(view, QStringLiteral("picJobs"), 55, 1440, 1455, 4770);
-    picOprs_ = addChartCanvas(view, QStringLiteral("picOprs"), 1560, 1440, 2055, 4770);
-    PicGanttChart_ = addChartCanvas(view, QStringLiteral("PicGanttChart"), 3675, 1440, 8325, 4770);
-    lnMark_ = PicGanttChart_->addMarkLine(QStringLiteral("lnMark"));
-    imgJobFlow_ = PicGanttChart_->addDragFrame(QStringLiteral("imgJobFlow"));
-    return view;
+    ui_ = new GanttChartView;
+    connectControls();
+    return ui_;
 }
 
+void frmJobsChart::connectControls()
+{
+    GanttChartView* v = ui_;
+    v->setResizeRule([this] { Form_Resize(); });
+    connect(v->chkFullView, &QCheckBox::toggled, this, &frmJobsChart::chkFullView_Click);
+    auto redrawOn = [this](QCheckBox* box, bool GanttDrawOptions::*option) {
+        connect(box, &QCheckBox::toggled, this, [this, option](bool on) {
+            if (option)
+                drawOptions.*option = on;
+            RedrawGanttChart();
+        });
+    };
+    redrawOn(v->chkDueDates, &GanttDrawOptions::dueDates);
+    redrawOn(v->chkJobFlowTimes, &GanttDrawOptions::leadTimes);
+    redrawOn(v->chkDottedLines, &GanttDrawOptions::dayLines);
+    redrawOn(v->chkShowOffTimes, nullptr); // off times are not drawn on this chart
+    connect(v->chkShowWCLabels, &QCheckBox::toggled, this, [this] { DrawGanttChart(); });
+    // Read at the next drawing.
+    connect(v->chkEarlyFinish, &QCheckBox::toggled, this, [this](bool on) { drawOptions.earlyFinish = on; });
+    connect(v->hScrInitTime, &QScrollBar::valueChanged, this, &frmJobsChart::hScrInitTime_Change);
+    connect(v->sldTimeScale, &QSlider::valueChanged, this, &frmJobsChart::sldTimeScale_Change);
+    connect(v->vScroll1, &QScrollBar::valueChanged, this, &frmJobsChart::vScroll1_Change);
+    connect(v->cmdLocateJob, &QPushButton::clicked, this, &frmJobsChart::cmdLocateJob_Click);
+    connect(v->cmdShowCompTimeChanges, &QPushButton::clicked, this,
+            &frmJobsChart::cmdShowCompTimeChanges_Click);
+    connect(v->cmdReprioritizeJobs, &QPushButton::clicked, this, &frmJobsChart::ReprioritizeJobsFromChart);
+    connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    connect(v->picJobs, &ChartCanvas::mousePressed, this,
+            [this](QPointF at, Qt::MouseButton button) { picJobs_MouseDown(at, button); });
+    connect(v->picJobs, &ChartCanvas::mouseMoved, this,
+            [this](QPointF at, Qt::MouseButtons buttons) { picJobs_MouseMove(at, buttons); });
+    connect(v->picJobs, &ChartCanvas::mouseReleased, this, [this] { picJobs_MouseUp(); });
+    connect(v->picOprs, &ChartCanvas::mousePressed, this,
+            [this](QPointF at, Qt::MouseButton button) { picOprs_MouseDown(at, button); });
+    connect(v->picOprs, &ChartCanvas::mouseMoved, this,
+            [this](QPointF at, Qt::MouseButtons buttons) { picOprs_MouseMove(at, buttons); });
+    connect(v->picOprs, &ChartCanvas::mouseReleased, this, [this] { picOprs_MouseUp(); });
+}
+
+namespace {
+SliderPosition sliderOf(const QSlider* slider)
+{
+    if (!slider)
+        return SliderPosition{};
+    return SliderPosition{double(slider->value()), double(slider->minimum()), double(slider->maximum())};
+}
+
+// AvePieceInv as "###0.00".
+QString averageInventoryText(float value)
+{
+    return QString::number(double(value), 'f', 2);
+}
+} // namespace
+
+// The load draws nothing: the first resize lays the window out and draws. The
+// controls start as designed; the members keep what they held.
 void frmJobsChart::onLoaded()
 {
-    jobPalette_ = BuildJobColourPalette();
-    frame.layOut(PicGanttChart_->widthTwips(), PicGanttChart_->heightTwips(), SliderPosition{},
-                 ganttChartFrame());
-    drawNow();
+    ProgramState& s = state();
+    placeWindow(ui_, 200, 20, 17000, 9000);
+    ::CopyJobSeq(rows_, s);
+    blnResize = false;
+    drawOptions = GanttDrawOptions{};
+    fullView = false;
+    {
+        const QSignalBlocker quiet(ui_->chkShowWCLabels);
+        ui_->chkShowWCLabels->setChecked(s.ShowBarLabels != 0);
+    }
+    colours = GanttColours{};
+    ComputeAverageWIP(s);
+    ui_->lblAvePieceInv->setText(averageInventoryText(s.AvePieceInv));
+    frame.layOut(ui_->PicGanttChart->widthTwips(), ui_->PicGanttChart->heightTwips(),
+                 sliderOf(ui_->sldTimeScale), ganttChartFrame());
+    if (!BuildJobRowList())
+        return;
+    setRowScrollMaximum();
+    blnResize = true;
+}
+
+bool frmJobsChart::BuildJobRowList()
+{
+    return ::BuildJobRowList(rows_, state());
+}
+
+void frmJobsChart::setRowScrollMaximum()
+{
+    if (!ui_)
+        return;
+    // The handler would redraw when the value has to follow; the callers draw.
+    const QSignalBlocker quiet(ui_->vScroll1);
+    ui_->vScroll1->setMaximum(std::max(rows_.RowCount, 1));
+}
+
+void frmJobsChart::Form_Resize()
+{
+    QWidget* outer = outerWidget();
+    if (!blnResize || !ui_ || (outer && outer->isMinimized()))
+        return;
+    try {
+        ArrangeChartLayout();
+    } catch (...) {
+        // A layout that fails leaves the window as it stands.
+    }
+}
+
+// The chart area takes the new size; "Labels" returns to ShowBarLabels, "Full View" to
+// the value last clicked, and one drawing shows the result.
+void frmJobsChart::ArrangeChartLayout()
+{
+    const QSizeF window = ui_->windowTwips();
+    ui_->applyLayout(arrangeGanttLayout(ui_->layoutTwips(), window.width(), window.height()));
+    {
+        const QSignalBlocker quiet(ui_->chkShowWCLabels);
+        ui_->chkShowWCLabels->setChecked(state().ShowBarLabels != 0);
+    }
+    frame.layOut(ui_->PicGanttChart->widthTwips(), ui_->PicGanttChart->heightTwips(),
+                 sliderOf(ui_->sldTimeScale), ganttChartFrame());
+    setFullViewQuietly(FullViewFlag, false);
+    RedrawGanttChart();
+}
+
+void frmJobsChart::setFullViewQuietly(bool on, bool restore)
+{
+    const bool was = fullView;
+    fullView = on;
+    FullViewFlag = on;
+    if (ui_) {
+        const QSignalBlocker quiet(ui_->chkFullView);
+        ui_->chkFullView->setChecked(on);
+    }
+    if (was && !on && restore)
+        Current_GanttChartSettings();
+}
+
+void frmJobsChart::chkFullView_Click(bool on)
+{
+    fullView = on;
+    FullViewFlag = on;
+    if (on) {
+        DrawGanttChartFullView();
+    } else {
+        Current_GanttChartSettings();
+        DrawGanttChart();
+    }
+}
+
+void frmJobsChart::hScrInitTime_Change(int value)
+{
+    if (fullView)
+        return;
+    frame.InitTime = std::int64_t(value) * 3600;
+    DrawGanttChart();
+}
+
+// Leaving the full view brings back the remembered normal view, its scale too, which
+// then replaces the one just taken from the slider.
+void frmJobsChart::sldTimeScale_Change(int)
+{
+    SetTimeScaleFromSlider(frame.TimeScale, sliderOf(ui_->sldTimeScale), frame.ChartWidth, ganttSliderMap());
+    setFullViewQuietly(false, true);
+    DrawGanttChart();
+}
+
+void frmJobsChart::vScroll1_Change(int value)
+{
+    setFullViewQuietly(false, true);
+    frame.FirstRow = value;
+    DrawGanttChart();
+}
+
+void frmJobsChart::cmdLocateJob_Click()
+{
+    ProgramState& s = state();
+    try {
+        s.LocateItemType = 2;
+        QStringList ids;
+        for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j)
+            ids << s.JobRecords[std::size_t(j)].JobID;
+        std::sort(ids.begin(), ids.end());
+        // Closed without a choice, the list hands back its first item.
+        int job = 1;
+        if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids))
+            for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j)
+                if (s.JobRecords[std::size_t(j)].JobID == *chosen) {
+                    job = j;
+                    break;
+                }
+        s.JobIndex_in_Search = job;
+        JobLoc_in_Search = shownPositionOf(rows_, job);
+        const auto before = JobLoc_in_Search > 0 ? rowsBeforePosition(rows_, s, JobLoc_in_Search) : 0;
+        if (!before || !ui_)
+            return;
+        // Moves the rows (and redraws) only when the first row changes.
+        ui_->vScroll1->setValue(*before + 1);
+    } catch (...) {
+        // Ends silently.
+    }
+}
+
+void frmJobsChart::cmdShowCompTimeChanges_Click()
+{
+    if (ui_->chkJobSeq->isChecked()) {
+        state().dialogs().messageBox(QStringLiteral("Uncheck the box 'By Priority' and try again."));
+        return;
+    }
+    registry().show(Window::frmCompareDeliveryTimes);
+}
+
+void frmJobsChart::CopyJobSeq()
+{
+    if (!isLoaded())
+        load();
+    ::CopyJobSeq(rows_, state());
+}
+
+bool frmJobsChart::UpdateJobOpnList(int)
+{
+    if (!isLoaded())
+        load();
+    const bool built = ::UpdateJobOpnList(rows_, state(), jobDragged, selJobExpanded, frame.FirstRow);
+    setRowScrollMaximum();
+    return built;
+}
+
+void frmJobsChart::ToggleJobOperationRows(double y)
+{
+    const auto r = rowAtY(y, frame.RowHeight, frame.FirstRow, rows_.RowCount);
+    if (!r || !toggleJobRows(rows_, state(), *r))
+        return;
+    setRowScrollMaximum();
+    DrawGanttChart();
+}
+
+void frmJobsChart::ReprioritizeJobsFromChart()
+{
+    ProgramState& s = state();
+    if (!writeSequencePriorities(s.JobTable, s))
+        return;
+    auto* input = registry().tryGet<frmFileInput>();
+    if (!input)
+        return;
+    input->SortJobsByPriority();
+    // Loading the Data Input window would read the input afresh over the new
+    // priorities: only an open one is brought forward.
+    if (input->isLoaded())
+        input->show();
+}
+
+GanttScene frmJobsChart::scene() const
+{
+    return GanttScene{state(),
+                      rows_,
+                      drawOptions,
+                      colours,
+                      ui_->picJobs->widthTwips(),
+                      ui_->picOprs->widthTwips(),
+                      ui_->PicGanttChart->widthTwips(),
+                      ui_->PicGanttChart->heightTwips(),
+                      state().JobIndex_in_Search};
 }
 
 void frmJobsChart::DrawGanttChart()
 {
     if (!isLoaded())
-        load(); // the load draws
+        load();
+    drawNormalNow();
+}
+
+void frmJobsChart::DrawGanttChartFullView()
+{
+    if (!isLoaded())
+        load();
+    GanttPictures pictures;
+    drawGanttFullView(pictures, frame, scene());
+    showPictures(pictures);
+}
+
+void frmJobsChart::RedrawGanttChart()
+{
+    if (fullView)
+        DrawGanttChartFullView();
     else
-        drawNow();
+        DrawGanttChart();
 }
 
-void frmJobsChart::drawNow()
+// The drawing ends by setting both scroll bars to the view drawn and unticking "Full
+// View", none of which draws again.
+void frmJobsChart::drawNormalNow()
 {
-    Pictures pictures;
-    const bool drawn = drawNormalView(pictures);
-    picJobs_->setDrawing(std::move(pictures.jobs));
-    picOprs_->setDrawing(std::move(pictures.oprs));
-    PicGanttChart_->setDrawing(std::move(pictures.chart));
-    if (!drawn)
+    GanttChartView* v = ui_;
+    v->lnMark->place(v->lnMark->xTwips(), v->PicGanttChart->heightTwips(), 0.0);
+    GanttPictures pictures;
+    const bool drawn = drawGanttNormalView(pictures, frame, scene());
+    showPictures(pictures);
+    if (!drawn) {
         state().dialogs().messageBox(QStringLiteral("Error in Gantt Chart"));
+        return;
+    }
+    {
+        const QSignalBlocker quietTime(v->hScrInitTime);
+        v->hScrInitTime->setMaximum(32000);
+        v->hScrInitTime->setValue(int(std::nearbyint(double(frame.InitTime) / 3600.0)));
+    }
+    {
+        const QSignalBlocker quietRows(v->vScroll1);
+        v->vScroll1->setValue(frame.FirstRow);
+    }
+    setFullViewQuietly(false, false);
 }
 
-// The frame's share of the normal view: the weekend bands beneath the rows, then the
-// axis band with its header texts, then the view is remembered. Stops at the first
-// failure, leaving what was drawn.
-bool frmJobsChart::drawNormalView(Pictures& pictures)
+void frmJobsChart::showPictures(GanttPictures& pictures)
 {
-    const ProgramState& s = state();
-    frame.ChartWidth = PicGanttChart_->widthTwips();
-    frame.ChartHeight = PicGanttChart_->heightTwips();
-    lnMark_->place(lnMark_->xTwips(), frame.ChartHeight, 0.0);
-    const ChartFrameStyle& style = ganttChartFrame();
-    if (!frame.beginNormalView(style))
-        return false;
-    const auto bands = weekendBands(s.FirstWeekendStart, frame.viewShown(false), frame.ChartWidth);
-    if (!bands)
-        return false;
-    addWeekendBands(pictures.chart, *bands, frame.RowsTop, frame.ChartHeight);
-
-    if (axisKindFor(style.axis, s.TimeUnitSeconds) == AxisKind::Hours) {
-        addAxisHeader(pictures.jobs, picJobs_->widthTwips(), QStringLiteral("Jobs"), {300, 200});
-        addAxisHeader(pictures.oprs, picOprs_->widthTwips(), QStringLiteral("Part # / Operations"),
-                      {300, 200});
-    }
-    if (!InitializeParams(pictures.chart, normalViewAxis(frame, s), style.axis))
-        return false;
-    frame.rememberView();
-    return true;
+    if (!pictures.caption.isEmpty())
+        ui_->setWindowTitle(pictures.caption);
+    ui_->picJobs->setDrawing(std::move(pictures.jobs));
+    ui_->picOprs->setDrawing(std::move(pictures.oprs));
+    ui_->PicGanttChart->setDrawing(std::move(pictures.chart));
 }

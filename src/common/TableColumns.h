@@ -225,6 +225,16 @@ inline constexpr int DueText = 10;
 inline constexpr int Count = 11;
 } // namespace ResourceScheduleColumn
 
+// The completion-time comparison: one row per work order, its previous and new
+// completion as texts and as date-time serials (hidden, for sorting and colouring).
+namespace CompareColumn {
+inline constexpr int WorkOrderId = 0, PreviousText = 1, NewText = 2, Improvement = 3;
+inline constexpr int Previous = 4, New = 5; // date-time serials
+inline constexpr int Earliness = 6;         // previous minus new completion, in days
+inline constexpr int Percent = 7, DueText = 8;
+inline constexpr int Count = 9;
+} // namespace CompareColumn
+
 // ProductionPlanTable: one row per job, operation, resource and day on which units
 // finished in a recorded run.
 namespace ProductionPlanColumn {

@@ -1,5 +1,7 @@
 #include "output/SaveOptionsView.h"
 
+#include "gui/Named.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,12 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QCheckBox* ticked(QWidget* parent, const char* name, const char* caption)
 {

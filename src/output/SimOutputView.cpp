@@ -2,6 +2,7 @@
 
 #include "gui/GridColumns.h"
 #include "gui/GridView.h"
+#include "gui/Named.h"
 #include "output/WindowBar.h"
 
 #include <QCheckBox>
@@ -19,12 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLineEdit* box(QWidget* parent, const char* name)
 {

@@ -2,6 +2,7 @@
 
 #include "common/DateTime.h"
 #include "gui/GridView.h"
+#include "gui/Named.h"
 #include "shell/MonthGrid.h"
 
 #include <QGridLayout>
@@ -17,12 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QLineEdit* box(QWidget* parent, const char* name, bool editable)
 {

@@ -11,6 +11,7 @@
 #include "shell/GridLayout.h"
 #include "shell/JobGridSort.h"
 #include "shell/OperationRows.h"
+#include "shell/frmOptions.h"
 #include "shell/frmPartImage.h"
 
 #include <QCheckBox>
@@ -523,7 +524,7 @@ void frmFileInput::openPartDocument(int row, int column)
         registry().show(Window::frmPartImage);
         return;
     }
-    if (!services_.openDocument || !services_.openDocument(path))
+    if (!registry().get<frmOptions>().OpenPDFfile(path))
         s.dialogs().messageBox(QStringLiteral("Error in loading PDF file: ") + QStringLiteral("\r\n") + path);
 }
 

@@ -10,6 +10,7 @@
 #include "common/Values.h"
 #include "gui/GridColumns.h"
 #include "gui/WindowRegistry.h"
+#include "output/frmCompareDeliveryTimes.h"
 #include "shell/StartupDefaults.h"
 #include "shell/frmFileInput.h"
 
@@ -370,7 +371,9 @@ void mdifrmMain::connectMenus()
     on("mnuCompare", [&s, &windows] {
         if (s.ScheduleAvailable != TruthTrue)
             return;
-        // The comparison window, when it exists, opens for its first purpose.
+        // Compared with the schedule of the previous Schedule command.
+        if (auto* compare = windows.tryGet<frmCompareDeliveryTimes>())
+            compare->SelectPurpose = 1;
         windows.show(Window::frmCompareDeliveryTimes);
     });
     on("mnuOptions", [&windows] { windows.show(Window::frmOptions); });

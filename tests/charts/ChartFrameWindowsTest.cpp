@@ -114,14 +114,17 @@ TEST_F(ChartFrameWindows, ResourceChartHoldsItsPictureBoxesAndDrawsTheFrame)
     EXPECT_EQ(resources.McIndex_in_Search, 0) << "the load clears the located resource";
     ChartCanvas* chart = canvas(resources, "PicResChart");
     ChartCanvas* labels = canvas(resources, "picResources");
-    EXPECT_EQ(labels->geometry(), designPlace(0, 720, 2100, 5010));
-    EXPECT_EQ(chart->geometry(), designPlace(2140, 720, 9630, 5010));
+    // The layout keeps the boxes at their design tops and lefts and sizes them with the
+    // window.
+    EXPECT_EQ(labels->geometry().topLeft(), designPlace(0, 720, 2100, 5010).topLeft());
+    EXPECT_EQ(chart->geometry().topLeft(), designPlace(2140, 720, 9630, 5010).topLeft());
+    EXPECT_EQ(labels->height(), chart->height());
     EXPECT_TRUE(chart->findChild<ChartMarkLine*>(QStringLiteral("lnMark")));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(chart->image().pixelColor(2, 2), QColor(210, 210, 210));
     EXPECT_EQ(labels->image().pixelColor(2, 2), QColor(210, 210, 210));
     EXPECT_EQ(labels->image().pixelColor(2, 100), QColor(230, 255, 255));
-    EXPECT_EQ(resources.frame.RowsVisible, 15);
+    EXPECT_EQ(resources.frame.RowsVisible, RowsVisible(chart->heightTwips(), 0));
 }
 
 // Not a check: writes both windows' pictures for a person to look at

@@ -1,10 +1,10 @@
 // The chart and analysis windows as other windows use them: members kept while closed,
 // the draw methods load them, and a run's unload closes them.
+#include "charts/ChartWindows.h"
+#include "analysis/AnalysisWindows.h"
 #include "analysis/frmResSchedule.h"
 #include "analysis/frmResUtilization.h"
-#include "charts/ChartWindows.h"
 #include "charts/frmJobsChart.h"
-#include "analysis/AnalysisWindows.h"
 #include "common/ProgramState.h"
 #include "gui/WindowRegistry.h"
 
@@ -38,11 +38,18 @@ TEST_F(ChartWindows, KeepTheirMembersWhileClosed)
         EXPECT_EQ(chart.sldTimeVal, 65.0);
     };
     keeps(registry.get<frmJobsChart>());
-    keeps(registry.get<frmResSchedule>());
-    // The daily schedule opens at the preset size (15 twips a pixel).
-    WindowController* daily = registry.find(Window::frmResSchedule);
-    daily->load();
-    EXPECT_EQ(daily->view()->size(), QSize(600, 400));
+    // The daily schedule opens at the preset size, at least 7000 twips a side (15 twips
+    // a pixel), keeps its slider, and takes its size from the window at every resize.
+    auto& daily = registry.get<frmResSchedule>();
+    daily.formWidth = 9000.0;
+    daily.formHeight = 6000.0;
+    daily.sldTimeVal = 65.0;
+    daily.load();
+    EXPECT_EQ(daily.view()->size(), QSize(600, 467));
+    daily.show();
+    ASSERT_TRUE(daily.unload());
+    EXPECT_EQ(daily.sldTimeVal, 65.0);
+    EXPECT_GE(daily.formHeight, 7000.0);
 
     // The Gantt chart's search position is the engine's.
     auto& gantt = registry.get<frmJobsChart>();

@@ -2,6 +2,8 @@
 // Picks the primitives of one kind (and colour) out of a drawing, in drawing order.
 #include "gui/Drawing.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -53,4 +55,13 @@ template <typename Box>
     return ::testing::AssertionFailure()
            << "box (" << box.a.x() << ", " << box.a.y() << ") - (" << box.b.x() << ", " << box.b.y()
            << "), expected (" << x1 << ", " << y1 << ") - (" << x2 << ", " << y2 << ")";
+}
+
+// The texts of a drawing, in drawing order.
+inline QStringList textsOf(const Drawing& drawing)
+{
+    QStringList texts;
+    for (const TextItem& t : itemsOf<TextItem>(drawing))
+        texts << t.text;
+    return texts;
 }

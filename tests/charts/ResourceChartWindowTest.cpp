@@ -115,7 +115,8 @@ TEST_F(ResourceChartWindow, TheFullViewShowsEveryResourceOverTheWholeSchedule)
     EXPECT_TRUE(chart.view()->isVisible());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(chart.frame.RowsTop, 100.0);
-    EXPECT_DOUBLE_EQ(chart.frame.TwipsPerSecond, 9530.0 / (12.0 * H));
+    // The makespan across the laid-out chart box less 100 twips.
+    EXPECT_DOUBLE_EQ(chart.frame.TwipsPerSecond, (chart.frame.ChartWidth - 100.0) / (12.0 * H));
     // Rows 1570 twips high, bars of 1177.5 twips: row 1's bars at y 492.5 to 1670.
     const auto px = [&](double seconds) { return int(seconds * chart.frame.TwipsPerSecond / 15.0); };
     EXPECT_EQ(pixel("PicResChart", px(1.5 * H), 80), palette[1]);

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 #include "gui/GridView.h"
 #include "shell/frmFileInput.h"
+#include "shell/frmOptions.h"
 #include "shell/frmPartImage.h"
 
 #include <QCheckBox>
@@ -191,11 +192,7 @@ TEST_F(FileInputTest, PartNumberOpensItsDocument)
     EXPECT_FALSE(picture.blnFileExists);
     EXPECT_TRUE(ui.messages.empty());
 
-    window<frmFileInput>().setServices([this] {
-        ShellServices s = services;
-        s.openDocument = [](const QString&) { return false; };
-        return s;
-    }());
+    window<frmOptions>().setDocumentOpener([](const QString&) { return false; });
     clickCellButton(0, JobColumn::PartNumber);
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in loading PDF file: \r\n") + pdf);
     EXPECT_FALSE(picture.isLoaded()); // another document closes the picture first

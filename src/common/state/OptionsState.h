@@ -35,6 +35,7 @@ struct OptionsState
     std::int16_t JobInputFromCSV = 0;
     float AccuracyLevel = 0.25f;
     std::int16_t MaxIntervalHrs = 500;
+    float MaxRunLengthHrs = 24.0f; // campaign run length in hours
     std::int32_t FixedLeadTime = 0; // seconds; 0 = none (frmOptions.FixedLeadTime)
     // frmOptions.bytRepriorityByDD: with dispatch by due date, the priorities follow the
     // due-date order too (0 or 1).

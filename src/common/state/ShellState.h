@@ -1,6 +1,7 @@
 #pragma once
 // Values of window controls that the core reads or writes; the windows show them.
 #include <QString>
+#include <cstdint>
 
 struct ShellState
 {
@@ -17,4 +18,7 @@ struct ShellState
     // mdifrmMain.blnMainFormClosed: the main window is closing, so child windows
     // close without asking.
     bool MainFormClosed = false;
+    // frmLocateJob.LocateItemType: what the Locate list shows (2 the scheduled work
+    // orders by ID, 5 one job's details, 7 the resources); its caller sets it.
+    std::uint8_t LocateItemType = 0;
 };
