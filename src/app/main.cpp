@@ -10,6 +10,7 @@
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmCalendar.h"
+#include "shell/frmLocateJob.h"
 #include "shell/mdifrmMain.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     registerPlanningWindows(registry, state);
     registerJobEditorWindows(registry, state);
     pickDatesWithCalendar(dialogs, registry);
+    pickItemsWithLocateList(dialogs, registry);
     pickResourcesFromList(dialogs);
 
     auto& main = registry.get<mdifrmMain>();

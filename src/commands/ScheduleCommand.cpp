@@ -128,6 +128,7 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     InitMachineArray(s);
     if (!BuildResourceAndGroupRecords(s, *start))
         return ScheduleCommandResult::InputError;
+    s.TaskTypes = QStringList{QString()};
     // The resources may have been re-sorted or edited since the patterns were read.
     ResolvePatternResources(s);
     GenerateNewCalendarForExceptions(s);

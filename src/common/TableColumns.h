@@ -145,6 +145,12 @@ namespace JobDetailColumn {
 inline constexpr int Caption = 0, Value = 1;
 inline constexpr int Count = 2;
 } // namespace JobDetailColumn
+// Its rows, in the order of their captions.
+namespace JobDetailRow {
+inline constexpr int WorkOrderId = 0, Start = 1, Completion = 2, Due = 3, Delay = 4, Priority = 5, Demand = 6,
+                     CustomerName = 7, PartNumber = 8, PartDescription = 9, SalesOrder = 10, Revenue = 11;
+inline constexpr int Count = 12;
+} // namespace JobDetailRow
 
 // ---------------------------------------------------------------------------------------
 // Result tables
@@ -225,6 +231,13 @@ inline constexpr int DueText = 10;
 inline constexpr int Count = 11;
 } // namespace ResourceScheduleColumn
 
+// The work-order schedule window's table: the job's detail rows (caption, value), a
+// header row, then one row per operation.
+namespace JobScheduleColumn {
+inline constexpr int Operation = 0, Resources = 1, StartText = 2, FinishText = 3, Delay = 4;
+inline constexpr int Count = 5;
+} // namespace JobScheduleColumn
+
 // The completion-time comparison: one row per work order, its previous and new
 // completion as texts and as date-time serials (hidden, for sorting and colouring).
 namespace CompareColumn {
@@ -246,3 +259,22 @@ inline constexpr int Day = 6, Units = 7;
 inline constexpr int FinishDate = 8; // the finish as a date in DateFormat
 inline constexpr int Count = 9;
 } // namespace ProductionPlanColumn
+
+// ProductionPlanDayTable: the production plan in one row per job, operation and
+// resource, with a column per day of the schedule.
+namespace ProductionPlanDayColumn {
+inline constexpr int Row = 0; // from 1
+inline constexpr int Job = 1, Op = 2, Resource = 3;
+inline constexpr int JobId = 4, PartNumber = 5, TaskNum = 6, OpLabel = 7, ResId = 8;
+inline constexpr int JobQty = 9; // the job's QtyUnits
+inline constexpr int Total = 10; // units of the operation from the resource
+// Day k (1 .. DayCount) is column Total + k, empty when nothing finished that day.
+inline constexpr int dayColumn(int day)
+{
+    return Total + day;
+}
+inline constexpr int count(int dayCount)
+{
+    return Total + 1 + dayCount;
+}
+} // namespace ProductionPlanDayColumn

@@ -1,6 +1,7 @@
 #include "shell/frmFileInput.h"
 
 #include "commands/ScheduleCommand.h"
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "editors/jobs/frmEditJob.h"
@@ -557,18 +558,8 @@ void frmFileInput::locateJob()
     ProgramState& s = state();
     // The Locate list shows the work orders by ID and hands back the chosen one's
     // Row Index, or 1 when nothing was chosen.
-    QStringList ids;
-    for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        ids << s.JobTable.text(r, JobColumn::Id);
-    std::sort(ids.begin(), ids.end());
-    int selected = 1;
-    if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids)) {
-        for (int r = 0; r < s.JobTable.rowCount(); ++r)
-            if (s.JobTable.text(r, JobColumn::Id) == *chosen) {
-                selected = rowIndexOf(r);
-                break;
-            }
-    }
+    s.LocateItemType = LocateKind::WorkOrders;
+    const int selected = LocatedItem(s.JobLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
     if (!ui_)
         return;
     for (int r = 0; r < s.JobTable.rowCount(); ++r)

@@ -25,6 +25,14 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
         if (!j.due.isEmpty())
             state.JobTable.setValue(r, JobColumn::DueDate, j.due);
     }
+    // The Locate list of work orders, by Work Order ID as the readers keep it.
+    state.JobLocateTable = GridTable(int(jobs.size()), JobLocateColumn::Count);
+    for (int r = 0; r < int(jobs.size()); ++r) {
+        state.JobLocateTable.setValue(r, JobLocateColumn::RowIndex, jobs[r].rowIndex);
+        state.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, jobs[r].id);
+        state.JobLocateTable.setValue(r, JobLocateColumn::Select, jobs[r].select);
+    }
+    state.JobLocateTable.sort({GridTable::SortKey{JobLocateColumn::WorkOrderId}});
     // Operations in Row Index order, as the readers lay them out.
     int total = 0;
     state.JobOpRowEnds = {0};

@@ -62,8 +62,9 @@ std::optional<double> FakeUi::pickDate(double initial)
     return takeOr(dateAnswers, std::optional<double>());
 }
 
-std::optional<QString> FakeUi::pickItem(Window, const QStringList& items)
+std::optional<QString> FakeUi::pickItem(Window picker, const QStringList& items)
 {
+    pickRequests << windowName(picker);
     pickOfferings.push_back(items);
     return takeOr(pickAnswers, std::optional<QString>());
 }
@@ -108,6 +109,12 @@ void FakeUi::drawGanttChart()
 void FakeUi::drawResourceChart()
 {
     call(Window::frmMachineChart, "DrawResourceChart");
+}
+
+void FakeUi::showJobSchedule(int job)
+{
+    shownWindows << windowName(Window::frmJobSchedule);
+    call(Window::frmJobSchedule, "Show", job);
 }
 
 void FakeUi::call(Window window, const char* method, int argument)

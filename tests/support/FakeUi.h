@@ -39,6 +39,8 @@ public:
     // The items each item picker offered.
     std::vector<QStringList> pickOfferings;
     QStringList fileDialogRequests;
+    // The item pickers asked for, by window name.
+    QStringList pickRequests;
     // The date each date picker opened on.
     std::vector<double> datePickerOpenings;
 
@@ -72,6 +74,7 @@ public:
     void updateJobOpnList(int operation) override;
     void drawGanttChart() override;
     void drawResourceChart() override;
+    void showJobSchedule(int job) override;
 
 private:
     void call(Window window, const char* method, int argument = 0);

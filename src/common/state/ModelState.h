@@ -23,6 +23,9 @@ struct ModelState
     // Work-centre machines read by the reports (same record as a resource).
     std::vector<ResourceRecord> MachineRecords{ResourceRecord{}};
     int MachineCount = 0;
+    // Names of the task types an operation's OpList entries point to; every Schedule
+    // command leaves only the empty entry 0.
+    QStringList TaskTypes{QString()};
 
     // Job orders, element 0 = JobCount, 1.. = job indices: the record order set before
     // each run, the order the engine takes the jobs in, the order the views list them,
