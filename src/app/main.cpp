@@ -1,6 +1,8 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/resources/ResourcePicker.h"
 #include "editors/resources/ResourceEditorWindows.h"
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
@@ -30,8 +32,10 @@ int main(int argc, char** argv)
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
     registerResourceEditorWindows(registry, state);
+    registerJobEditorWindows(registry, state);
     pickDatesWithCalendar(dialogs, registry);
     pickItemsWithLocateList(dialogs, registry);
+    pickResourcesFromList(dialogs);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

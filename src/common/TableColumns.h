@@ -99,6 +99,20 @@ inline constexpr int Job = 0, WorkOrderId = 1, Completion = 2, CompletionText = 
 inline constexpr int Count = 4;
 } // namespace PrevPlanCompletionColumn
 
+// The work-order editor's header table: one row per attribute of the shown work order,
+// its caption in column 0 and its value in column 1. Rows 8 to 13 are the optional
+// work-order columns.
+namespace JobHeaderRow {
+inline constexpr int Name = 0, Id = 1, Select = 2, Priority = 3, Penalty = 4, ReleaseDate = 5, DueDate = 6,
+                     Qty = 7, Demand = 8, Customer = 9, PartNumber = 10, PartDescription = 11,
+                     SalesOrder = 12, Revenue = 13;
+inline constexpr int Count = 14;
+} // namespace JobHeaderRow
+namespace JobHeaderColumn {
+inline constexpr int Caption = 0, Value = 1;
+inline constexpr int Count = 2;
+} // namespace JobHeaderColumn
+
 // ---------------------------------------------------------------------------------------
 // Locate lists and details
 

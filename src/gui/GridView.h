@@ -58,12 +58,28 @@ public:
     void setAllowAddNew(bool allow) { allowAddNew_ = allow; }
     bool appendRow();
 
+    // The grid's caption, shown in a bar above it by captionedGrid().
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The table row at a vertical position of the viewport: the first visible row plus
+    // the rows above the position; -1 below the last row.
+    int rowAtY(int y) const;
+    // The table row shown at the top, -1 when the table is empty.
+    int firstVisibleRow() const { return rowAtY(0); }
+    // A pending edit is written into the table when the focus leaves the grid (and its
+    // editor), and the grid shows the table afresh.
+    void setCommitOnFocusLoss(bool on);
+
 signals:
     void headerClicked(int column);
     void rowChanged(int previousRow, int row);
     void cellButtonClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
     void rightMouseReleased();
+    // Any mouse button released over the cells, with the row under the pointer (-1 below
+    // the last row).
+    void mouseReleased(Qt::MouseButton button, int row);
+    void captionChanged(const QString& caption);
     void rowDeleted(int row);
     void rowAdded(int row);
     // An entry was refused (the message names the column and the row).
@@ -97,4 +113,9 @@ private:
     QTimer clickEdit_;
     QPersistentModelIndex clickEditIndex_;
     bool pressOnCurrent_ = false;
+    QString caption_;
+    QMetaObject::Connection focusWatch_;
 };
+
+// A grid under a caption bar that follows the grid's caption.
+QWidget* captionedGrid(GridView* grid, QWidget* parent = nullptr);

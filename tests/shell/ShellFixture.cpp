@@ -3,6 +3,7 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "editors/jobs/JobEditorWindows.h"
 #include "editors/resources/ResourceEditorWindows.h"
 #include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
@@ -59,6 +60,7 @@ void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
     registerResourceEditorWindows(registry, state);
+    registerJobEditorWindows(registry, state);
 }
 
 ShellTest::ShellTest()

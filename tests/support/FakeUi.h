@@ -40,6 +40,8 @@ public:
     std::deque<QString> fileDialogAnswers; // default cancelled ("")
     std::deque<std::optional<double>> dateAnswers;
     std::deque<std::optional<QString>> pickAnswers;
+    // The items each item picker offered.
+    std::vector<QStringList> pickOfferings;
     QStringList fileDialogRequests;
     // The item pickers asked for, by window name.
     QStringList pickRequests;
