@@ -1,6 +1,7 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
+    registerResourceEditorWindows(registry, state);
     pickDatesWithCalendar(dialogs, registry);
 
     auto& main = registry.get<mdifrmMain>();

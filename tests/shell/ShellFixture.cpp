@@ -3,6 +3,7 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
 
@@ -49,6 +50,7 @@ void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
+    registerResourceEditorWindows(registry, state);
 }
 
 ShellTest::ShellTest()

@@ -1,0 +1,11 @@
+#include "editors/resources/ResourceEditorWindows.h"
+
+#include "editors/resources/frmJobResChanges.h"
+#include "editors/resources/frmResources.h"
+#include "gui/WindowRegistry.h"
+
+void registerResourceEditorWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registry.add(std::make_unique<frmResources>(state, registry));
+    registry.add(std::make_unique<frmJobResChanges>(state, registry));
+}
