@@ -6,6 +6,7 @@
 #include "gui/ChartCanvas.h"
 #include "gui/WindowRegistry.h"
 #include "measures/ScheduleMeasures.h"
+#include "output/frmCompareDeliveryTimes.h"
 #include "shell/frmFileInput.h"
 
 #include <QCheckBox>
@@ -253,6 +254,9 @@ void frmJobsChart::cmdShowCompTimeChanges_Click()
         state().dialogs().messageBox(QStringLiteral("Uncheck the box 'By Priority' and try again."));
         return;
     }
+    // Compared with the schedule before the last drag.
+    if (auto* compare = registry().tryGet<frmCompareDeliveryTimes>())
+        compare->SelectPurpose = 0;
     registry().show(Window::frmCompareDeliveryTimes);
 }
 

@@ -12,6 +12,8 @@
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
+#include "output/OutputWindows.h"
+#include "output/frmCompareDeliveryTimes.h"
 #include "shell/ShellWindows.h"
 #include "shell/mdifrmMain.h"
 #include "support/FakeUi.h"
@@ -45,6 +47,7 @@ protected:
         state.setProgramFolder(folder.path());
         registerShellWindows(registry, state, defaultShellServices());
         registerChartWindows(registry, state);
+        registerOutputWindows(registry, state);
     }
     ~GanttChartControls() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -298,8 +301,13 @@ TEST_F(GanttChartControls, ShowChangesAsksToUntickByPriority)
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Uncheck the box 'By Priority' and try again.")});
     EXPECT_FALSE(registry.isLoaded(Window::frmCompareDeliveryTimes));
     control<QCheckBox>("chkJobSeq")->setChecked(false);
+    registry.get<frmCompareDeliveryTimes>().SelectPurpose = 1;
     control<QPushButton>("cmdShowCompTimeChanges")->click();
     EXPECT_EQ(ui.messages.size(), 1u);
+    // Compared with the schedule before the last drag.
+    EXPECT_TRUE(registry.isLoaded(Window::frmCompareDeliveryTimes));
+    EXPECT_EQ(registry.get<frmCompareDeliveryTimes>().SelectPurpose, 0);
+    registry.unload(Window::frmCompareDeliveryTimes);
 }
 
 TEST_F(GanttChartControls, ExitKeepsTheFullViewForTheNextOpening)
