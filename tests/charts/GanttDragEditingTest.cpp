@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -298,8 +297,12 @@ TEST_F(GanttDragEditing, UndoDragReschedulesFromTheSavedInductions)
 
     ui.messages.clear();
     ui.windowCalls.clear();
+    ui.busyCalls = 0;
     view().lblAvePieceInv->setText(QStringLiteral("?"));
     view().cmdUndoDrag->click();
+    // Under the hourglass, which is gone again.
+    EXPECT_GT(ui.busyCalls, 0);
+    EXPECT_EQ(ui.busyDepth, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(state.DragUndoAvailable, TruthFalse);
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
@@ -315,7 +318,6 @@ TEST_F(GanttDragEditing, UndoDragReschedulesFromTheSavedInductions)
     EXPECT_EQ(resChart->image(), shown);
     machines.DrawResourceChart();
     EXPECT_NE(resChart->image(), shown);
-    EXPECT_FALSE(QGuiApplication::overrideCursor());
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
 
     // Nothing left to undo: only the average inventory is shown afresh.
