@@ -99,6 +99,20 @@ inline constexpr int Job = 0, WorkOrderId = 1, Completion = 2, CompletionText = 
 inline constexpr int Count = 4;
 } // namespace PrevPlanCompletionColumn
 
+// The work-order editor's header table: one row per attribute of the shown work order,
+// its caption in column 0 and its value in column 1. Rows 8 to 13 are the optional
+// work-order columns.
+namespace JobHeaderRow {
+inline constexpr int Name = 0, Id = 1, Select = 2, Priority = 3, Penalty = 4, ReleaseDate = 5, DueDate = 6,
+                     Qty = 7, Demand = 8, Customer = 9, PartNumber = 10, PartDescription = 11,
+                     SalesOrder = 12, Revenue = 13;
+inline constexpr int Count = 14;
+} // namespace JobHeaderRow
+namespace JobHeaderColumn {
+inline constexpr int Caption = 0, Value = 1;
+inline constexpr int Count = 2;
+} // namespace JobHeaderColumn
+
 // ---------------------------------------------------------------------------------------
 // Locate lists and details
 
@@ -148,6 +162,18 @@ inline constexpr int Row = 1, Select = 2, ResourceId = 3, Name = 4, UsedHours = 
                      UtilPct = 7;
 inline constexpr int Count = 8;
 } // namespace UtilizationColumn
+
+// ProductionByDayTable (the production-by-day window's): one row per processing task
+// of a resource and day.
+namespace ProductionByDayColumn {
+inline constexpr int Row = 0; // from 1
+inline constexpr int PartNumber = 1, JobId = 2, Operation = 3, ResourceId = 4;
+inline constexpr int Day = 5;     // "Day 12"
+inline constexpr int Minutes = 6; // "####0.00"
+inline constexpr int Quantity = 7;
+inline constexpr int DueDate = 8, Customer = 9; // left empty
+inline constexpr int Count = 10;
+} // namespace ProductionByDayColumn
 
 // MachineListTable: the same columns for the work-centre machines.
 namespace MachineListColumn = UtilizationColumn;
@@ -264,3 +290,31 @@ inline constexpr int count(int dayCount)
     return Total + 1 + dayCount;
 }
 } // namespace ProductionPlanDayColumn
+
+// ---------------------------------------------------------------------------------------
+// Tables of the calendar designer
+
+// ShiftTable: the shifts of one weekly calendar, one row per shift. Days are 1 = MON to
+// 7 = SUN, times of day are texts; the two day values (day + time as a fraction of a
+// day, 8 for the end of the week) are worked out by the checks.
+namespace ShiftColumn {
+inline constexpr int CalId = 0; // the calendar the rows were shown from
+inline constexpr int StartDay = 1, StartTime = 2;
+inline constexpr int Spare = 3; // carries nothing
+inline constexpr int EndDay = 4, EndTime = 5;
+inline constexpr int StartValue = 6, EndValue = 7;
+inline constexpr int Count = 8;
+} // namespace ShiftColumn
+
+// CalendarListTable: one row per weekly calendar, row k-1 for calendar k.
+namespace CalendarListColumn {
+inline constexpr int CalNum = 0, Description = 1, Interval = 2; // Interval: its breakpoint count
+inline constexpr int Count = 3;
+} // namespace CalendarListColumn
+
+// The period tables of the calendar-exception editor (a worker pattern's and the
+// shop's): one row per period; Status 1 On (working), 0 Off.
+namespace ExceptionPeriodColumn {
+inline constexpr int Start = 0, End = 1, Status = 2;
+inline constexpr int Count = 3;
+} // namespace ExceptionPeriodColumn

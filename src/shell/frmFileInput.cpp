@@ -4,6 +4,7 @@
 #include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "editors/jobs/frmEditJob.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
@@ -530,9 +531,11 @@ void frmFileInput::openPartDocument(int row, int column)
 
 void frmFileInput::editJob(int row)
 {
-    // The work-order editor opens on the row's work order (frmEditJob.selectJbn); this
-    // build does not have the editor yet.
-    (void)row;
+    // The work-order editor opens modally on the row's work order; an editor open
+    // without it closes first, so that it loads on this one.
+    const int jobNum = rowIndexOf(row);
+    if (auto* editor = registry().tryGet<frmEditJob>(); editor && jobNum > 0)
+        editor->showWorkOrder(jobNum);
 }
 
 void frmFileInput::openBlockChanges()

@@ -3,6 +3,8 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
 
@@ -57,6 +59,8 @@ void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
+    registerResourceEditorWindows(registry, state);
+    registerJobEditorWindows(registry, state);
 }
 
 ShellTest::ShellTest()

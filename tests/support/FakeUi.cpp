@@ -62,9 +62,10 @@ std::optional<double> FakeUi::pickDate(double initial)
     return takeOr(dateAnswers, std::optional<double>());
 }
 
-std::optional<QString> FakeUi::pickItem(Window picker, const QStringList&)
+std::optional<QString> FakeUi::pickItem(Window picker, const QStringList& items)
 {
     pickRequests << windowName(picker);
+    pickOfferings.push_back(items);
     return takeOr(pickAnswers, std::optional<QString>());
 }
 

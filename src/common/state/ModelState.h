@@ -60,6 +60,9 @@ struct ModelState
     // Weekly calendars 1 .. N (N = WeeklyCalendarCount), by ascending Cal_Num.
     std::vector<WeeklyCalendarRecord> WeeklyCalendars{WeeklyCalendarRecord{}};
     int WeeklyCalendarCount = 0;
+    // A copy of the weekly calendars that the calendar designer's Restore reads (element
+    // 0 unused); nothing fills it, so it holds no calendar.
+    std::vector<WeeklyCalendarRecord> SavedWeeklyCalendars{WeeklyCalendarRecord{}};
     // Source of the Calendar table's shift rows, installed by the input database.
     CalendarRowReader CalendarRows;
     // 0 always available, 1..N expanded weekly calendars, N+1 never available,
