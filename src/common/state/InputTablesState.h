@@ -4,8 +4,10 @@
 #include "common/GridTable.h"
 #include "common/TableColumns.h"
 #include "common/Truth.h"
+#include "common/records/StageRecord.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,9 @@ struct InputTablesState
     GridTable JobDetailTable{0, JobDetailColumn::Count};
     // 1 .. OptionalJobColumnCount: captions of the optional work-order columns.
     QStringList OptionalJobColumnNames{QString()};
+    // The production stages 1 .. StageCount (element 0 unused).
+    std::vector<StageRecord> Stages{StageRecord{}};
+    std::int16_t StageCount = 0;
 
     Truth HasRevenueColumn = TruthFalse;
     Truth HasSalesOrderColumn = TruthFalse;
