@@ -1,10 +1,10 @@
 #include "HeadlessRun.h"
 
+#include "commands/OpenInputCommand.h"
+#include "commands/ScheduleCommand.h"
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
-#include "commands/OpenInputCommand.h"
-#include "commands/ScheduleCommand.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QDir>
@@ -69,6 +69,8 @@ bool HeadlessRun::build()
     switch (PrepareScheduleRun(s_)) {
     case ScheduleCommandResult::Scheduled:
         return true;
+    case ScheduleCommandResult::NoJobs:
+        return fail(QStringLiteral("No jobs to be scheduled"));
     case ScheduleCommandResult::BadStartTime:
         return fail(QStringLiteral("Error in schedule start time"));
     case ScheduleCommandResult::OperationCount:

@@ -1,6 +1,9 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/resources/ResourcePicker.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
@@ -8,6 +11,7 @@
 #include "shell/GuiWindowRequests.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmCalendar.h"
+#include "shell/frmLocateJob.h"
 #include "shell/mdifrmMain.h"
 
 #include <QApplication>
@@ -27,7 +31,11 @@ int main(int argc, char** argv)
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
+    registerResourceEditorWindows(registry, state);
+    registerJobEditorWindows(registry, state);
     pickDatesWithCalendar(dialogs, registry);
+    pickItemsWithLocateList(dialogs, registry);
+    pickResourcesFromList(dialogs);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

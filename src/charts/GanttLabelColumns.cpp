@@ -5,6 +5,7 @@
 #include "charts/GanttChartView.h"
 #include "charts/frmJobsChart.h"
 #include "common/ProgramState.h"
+#include "editors/jobs/frmEditJob.h"
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
@@ -157,11 +158,9 @@ void frmJobsChart::openJobDetail(int job)
         ShowJobDelayDetails(state(), job);
 }
 
-// The editor opens afresh, modal, on the work order with Row Index `rowIndex`; until
-// the editor is part of the program nothing opens.
+// The editor opens afresh, modal, on the work order with Row Index `rowIndex`.
 void frmJobsChart::openWorkOrderEditor(int rowIndex)
 {
-    (void)rowIndex;
-    registry().unload(Window::frmEditJob);
-    registry().show(Window::frmEditJob);
+    if (auto* editor = registry().tryGet<frmEditJob>())
+        editor->showWorkOrder(rowIndex);
 }

@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "gui/WindowRegistry.h"
 #include "measures/ResourceSchedule.h"
+#include "output/frmMcSchedule.h"
 
 QString resourceScheduleCaption(const ProgramState& s, int resource)
 {
@@ -29,8 +30,15 @@ std::optional<ResourceScheduleListing> showResourceScheduleList(ProgramState& s,
         return std::nullopt;
     ResourceScheduleListing listing{resource, resourceScheduleCaption(s, resource), s.showDateTime(from),
                                     s.showDateTime(to)};
-    // The list window is reached by its name; it shows the tables just filled, and the
-    // caller keeps the listing's title, resource and time window for it.
+    // The list window opens afresh on the tables just filled, with the listing's
+    // resource, title and time window.
+    if (auto* list = registry.tryGet<frmMcSchedule>()) {
+        list->unload();
+        list->Resid = listing.Resid;
+        list->gridCaption = listing.caption;
+        list->txtSt = listing.txtSt;
+        list->txtFn = listing.txtFn;
+    }
     registry.show(Window::frmMcSchedule);
     return listing;
 }

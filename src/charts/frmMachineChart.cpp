@@ -3,6 +3,7 @@
 #include "charts/ResourceChartPointer.h"
 #include "charts/ResourceChartRecords.h"
 #include "charts/ResourceChartView.h"
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "gui/ChartCanvas.h"
@@ -281,6 +282,7 @@ void frmMachineChart::cmdLocateMc_Click()
         if (const ResourceRecord* res = chartResource(s, r))
             ids << res->ResID;
     int found = 1;
+    s.LocateItemType = LocateKind::Workers;
     if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids))
         for (int r = 1; r <= s.ResourceCount; ++r)
             if (const ResourceRecord* res = chartResource(s, r); res && res->ResID == *chosen) {

@@ -66,6 +66,33 @@ void rebuildResourceLists(ProgramState& s)
     }
 }
 
+// Past the horizon every calendar is open, as designed: work placed there runs at night
+// and at weekends. The planner is told how much, and when the horizon ends.
+void warnWorkBeyondHorizon(ProgramState& s)
+{
+    const std::int64_t end = HorizonEndTime(s, s.ScheduleStart);
+    int beyond = 0;
+    for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j) {
+        const JobRecord& job = s.JobRecords[j];
+        for (int k = 1; k <= std::min(job.OpCount, job.opUpper()); ++k) {
+            const OperationRecord& op = job.Ops[k];
+            const std::int64_t finish = op.CycleTime > 0 ? op.OpFinish : op.SetupEnd;
+            if (op.eligibleCount() > 0 && finish > end)
+                ++beyond;
+        }
+    }
+    if (beyond == 0)
+        return;
+    const QString horizonEnd =
+        formatDateTime(s.ScheduleStart + double(end) / double(SecondsPerDay), s.DayFirstDates).trimmed();
+    s.dialogs().messageBox(
+        QStringLiteral(
+            "Warning: %1 operations end after the planning horizon, which ends %2. After it every "
+            "calendar counts as working time; raise the horizon weeks to plan them within the shifts.")
+            .arg(beyond)
+            .arg(horizonEnd));
+}
+
 ScheduleCommandResult runCommand(ProgramState& s)
 {
     if (!isTrue(s.InputCollected)) {
@@ -128,12 +155,18 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     InitMachineArray(s);
     if (!BuildResourceAndGroupRecords(s, *start))
         return ScheduleCommandResult::InputError;
+    s.TaskTypes = QStringList{QString()};
     // The resources may have been re-sorted or edited since the patterns were read.
     ResolvePatternResources(s);
     GenerateNewCalendarForExceptions(s);
     SetJobSequence(s);
     if (!FillJobStructures(s))
         return ScheduleCommandResult::InputError;
+    // Nothing selected to make: a run would report an empty schedule as a success.
+    if (s.JobCount == 0) {
+        s.dialogs().messageBox(QStringLiteral("No jobs to be scheduled"));
+        return ScheduleCommandResult::NoJobs;
+    }
     BuildCollectionsAndSetupMatrices(s);
     OrderJobsByDueDate(s);
     if (!CountOperations(s)) {
@@ -190,6 +223,7 @@ bool RunSchedulingForJobs(ProgramState& s)
                                : RunScheduling(s);
     s.ScheduleAvailable = toTruth(scheduled);
     if (scheduled) {
+        warnWorkBeyondHorizon(s);
         ShowRunTiming(s, clock);
         s.windows().show(Window::frmSimOutput);
     }

@@ -8,7 +8,7 @@ struct ProgramState;
 enum class ScheduleCommandResult {
     Scheduled,      // the engine produced a schedule; the output window was requested
     NoInput,        // "No valid input for scheduling"
-    NoJobs,         // "No jobs to be scheduled"
+    NoJobs,         // "No jobs to be scheduled": no rows, or no selected row to make
     BadStartTime,   // the start-time text is no date; ScheduleStart is unchanged
     InputError,     // resources, groups or job records failed to build: "Error in Input"
     OperationCount, // "Error in operation resequencing"

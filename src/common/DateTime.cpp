@@ -26,29 +26,6 @@ std::optional<DateSerial> serialOf(int y, int m, int d, int hh, int mm, int ss)
     return toSerial(y, m, d, hh, mm, ss);
 }
 
-// Parses "hh:mm[:ss] [AM|PM]" into seconds of the day.
-std::optional<int> parseTimeOfDay(const QString& text)
-{
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?$"));
-    auto m = re.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
-    int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-    QString ampm = m.captured(4).toUpper();
-    if (!ampm.isEmpty()) {
-        if (h < 1 || h > 12)
-            return std::nullopt;
-        if (h == 12)
-            h = 0;
-        if (ampm == QLatin1String("PM"))
-            h += 12;
-    }
-    if (h > 23 || mi > 59 || s > 59)
-        return std::nullopt;
-    return h * 3600 + mi * 60 + s;
-}
 } // namespace
 
 DateSerial toSerial(int year, int month, int day, int hour, int minute, int second)
@@ -223,6 +200,29 @@ QString monthName(int month, bool abbreviated)
         return QString();
     QString n = QString::fromLatin1(names[month - 1]);
     return abbreviated ? n.left(3) : n;
+}
+
+std::optional<int> parseTimeOfDay(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?$"));
+    auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
+    int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    QString ampm = m.captured(4).toUpper();
+    if (!ampm.isEmpty()) {
+        if (h < 1 || h > 12)
+            return std::nullopt;
+        if (h == 12)
+            h = 0;
+        if (ampm == QLatin1String("PM"))
+            h += 12;
+    }
+    if (h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
+    return h * 3600 + mi * 60 + s;
 }
 
 std::optional<DateSerial> parseDateTime(const QString& text, bool dayFirst)

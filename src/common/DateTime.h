@@ -58,6 +58,9 @@ inline constexpr int TwoDigitYearLast = 2029;
 // asked; '/', '-' or '.' between the parts), ISO "yyyy-mm-dd[ hh:mm[:ss]]", or a time
 // of day alone. Two-digit years 00-29 are 20xx, 30-99 are 19xx. Impossible dates fail.
 std::optional<DateSerial> parseDateTime(const QString& text, bool dayFirst);
+// Reads a time of day alone, "hh:mm[:ss]" (24-hour) or "hh:mm[:ss] AM|PM" (12:00 AM is
+// midnight), into seconds of the day; nullopt for anything else, a date part too.
+std::optional<int> parseTimeOfDay(const QString& text);
 // A grid cell: date variants as they are, text through parseDateTime, numbers never.
 std::optional<DateSerial> cellDate(const QVariant& cell, bool dayFirst);
 bool readsAsDate(const QVariant& cell, bool dayFirst);

@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Yes, No, Cancel };
@@ -58,6 +60,18 @@ public:
     void hideProgress() override {}
 };
 
+// One message of a headline and the lines it lists, one per line; a long list is cut after
+// `shown` lines with a line saying how many more there are.
+inline QString listMessage(const QString& headline, const QStringList& lines, int shown = 20)
+{
+    QString text = headline;
+    for (qsizetype i = 0; i < lines.size() && i < shown; ++i)
+        text += QStringLiteral("\r\n") + lines[i];
+    if (lines.size() > shown)
+        text += QStringLiteral("\r\n... and %1 more").arg(lines.size() - shown);
+    return text;
+}
+
 // Shows the busy pointer for the life of a scope, on every exit.
 class BusyScope
 {
@@ -69,4 +83,33 @@ public:
 
 private:
     Dialogs& dialogs_;
+};
+
+// Progress of long work for the life of a scope: show() passes the share done on when
+// its percentage changes; the progress is hidden on every exit once shown.
+class ProgressScope
+{
+public:
+    ProgressScope(Dialogs& dialogs, QString text) : dialogs_(dialogs), text_(std::move(text)) {}
+    ~ProgressScope()
+    {
+        if (percent_ >= 0)
+            dialogs_.hideProgress();
+    }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+
+    void show(long long done, long long total)
+    {
+        const int percent = total > 0 ? static_cast<int>(std::clamp(done, 0LL, total) * 100 / total) : 100;
+        if (percent == percent_)
+            return;
+        percent_ = percent;
+        dialogs_.showProgress(text_, percent);
+    }
+
+private:
+    Dialogs& dialogs_;
+    QString text_;
+    int percent_ = -1;
 };

@@ -105,6 +105,20 @@ inline constexpr int Job = 0, WorkOrderId = 1, Completion = 2, CompletionText = 
 inline constexpr int Count = 4;
 } // namespace PrevPlanCompletionColumn
 
+// The work-order editor's header table: one row per attribute of the shown work order,
+// its caption in column 0 and its value in column 1. Rows 8 to 13 are the optional
+// work-order columns.
+namespace JobHeaderRow {
+inline constexpr int Name = 0, Id = 1, Select = 2, Priority = 3, Penalty = 4, ReleaseDate = 5, DueDate = 6,
+                     Qty = 7, Demand = 8, Customer = 9, PartNumber = 10, PartDescription = 11,
+                     SalesOrder = 12, Revenue = 13;
+inline constexpr int Count = 14;
+} // namespace JobHeaderRow
+namespace JobHeaderColumn {
+inline constexpr int Caption = 0, Value = 1;
+inline constexpr int Count = 2;
+} // namespace JobHeaderColumn
+
 // ---------------------------------------------------------------------------------------
 // Locate lists and details
 
@@ -137,6 +151,12 @@ namespace JobDetailColumn {
 inline constexpr int Caption = 0, Value = 1;
 inline constexpr int Count = 2;
 } // namespace JobDetailColumn
+// Its rows, in the order of their captions.
+namespace JobDetailRow {
+inline constexpr int WorkOrderId = 0, Start = 1, Completion = 2, Due = 3, Delay = 4, Priority = 5, Demand = 6,
+                     CustomerName = 7, PartNumber = 8, PartDescription = 9, SalesOrder = 10, Revenue = 11;
+inline constexpr int Count = 12;
+} // namespace JobDetailRow
 
 // ---------------------------------------------------------------------------------------
 // Result tables
@@ -148,6 +168,18 @@ inline constexpr int Row = 1, Select = 2, ResourceId = 3, Name = 4, UsedHours = 
                      UtilPct = 7;
 inline constexpr int Count = 8;
 } // namespace UtilizationColumn
+
+// ProductionByDayTable (the production-by-day window's): one row per processing task
+// of a resource and day.
+namespace ProductionByDayColumn {
+inline constexpr int Row = 0; // from 1
+inline constexpr int PartNumber = 1, JobId = 2, Operation = 3, ResourceId = 4;
+inline constexpr int Day = 5;     // "Day 12"
+inline constexpr int Minutes = 6; // "####0.00"
+inline constexpr int Quantity = 7;
+inline constexpr int DueDate = 8, Customer = 9; // left empty
+inline constexpr int Count = 10;
+} // namespace ProductionByDayColumn
 
 // MachineListTable: the same columns for the work-centre machines.
 namespace MachineListColumn = UtilizationColumn;
@@ -217,6 +249,13 @@ inline constexpr int DueText = 10;
 inline constexpr int Count = 11;
 } // namespace ResourceScheduleColumn
 
+// The work-order schedule window's table: the job's detail rows (caption, value), a
+// header row, then one row per operation.
+namespace JobScheduleColumn {
+inline constexpr int Operation = 0, Resources = 1, StartText = 2, FinishText = 3, Delay = 4;
+inline constexpr int Count = 5;
+} // namespace JobScheduleColumn
+
 // The completion-time comparison: one row per work order, its previous and new
 // completion as texts and as date-time serials (hidden, for sorting and colouring).
 namespace CompareColumn {
@@ -238,3 +277,50 @@ inline constexpr int Day = 6, Units = 7;
 inline constexpr int FinishDate = 8; // the finish as a date in DateFormat
 inline constexpr int Count = 9;
 } // namespace ProductionPlanColumn
+
+// ProductionPlanDayTable: the production plan in one row per job, operation and
+// resource, with a column per day of the schedule.
+namespace ProductionPlanDayColumn {
+inline constexpr int Row = 0; // from 1
+inline constexpr int Job = 1, Op = 2, Resource = 3;
+inline constexpr int JobId = 4, PartNumber = 5, TaskNum = 6, OpLabel = 7, ResId = 8;
+inline constexpr int JobQty = 9; // the job's QtyUnits
+inline constexpr int Total = 10; // units of the operation from the resource
+// Day k (1 .. DayCount) is column Total + k, empty when nothing finished that day.
+inline constexpr int dayColumn(int day)
+{
+    return Total + day;
+}
+inline constexpr int count(int dayCount)
+{
+    return Total + 1 + dayCount;
+}
+} // namespace ProductionPlanDayColumn
+
+// ---------------------------------------------------------------------------------------
+// Tables of the calendar designer
+
+// ShiftTable: the shifts of one weekly calendar, one row per shift. Days are 1 = MON to
+// 7 = SUN, times of day are texts; the two day values (day + time as a fraction of a
+// day, 8 for the end of the week) are worked out by the checks.
+namespace ShiftColumn {
+inline constexpr int CalId = 0; // the calendar the rows were shown from
+inline constexpr int StartDay = 1, StartTime = 2;
+inline constexpr int Spare = 3; // carries nothing
+inline constexpr int EndDay = 4, EndTime = 5;
+inline constexpr int StartValue = 6, EndValue = 7;
+inline constexpr int Count = 8;
+} // namespace ShiftColumn
+
+// CalendarListTable: one row per weekly calendar, row k-1 for calendar k.
+namespace CalendarListColumn {
+inline constexpr int CalNum = 0, Description = 1, Interval = 2; // Interval: its breakpoint count
+inline constexpr int Count = 3;
+} // namespace CalendarListColumn
+
+// The period tables of the calendar-exception editor (a worker pattern's and the
+// shop's): one row per period; Status 1 On (working), 0 Off.
+namespace ExceptionPeriodColumn {
+inline constexpr int Start = 0, End = 1, Status = 2;
+inline constexpr int Count = 3;
+} // namespace ExceptionPeriodColumn

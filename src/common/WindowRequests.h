@@ -86,6 +86,9 @@ public:
 
     // frmMachineChart: draw again from the records.
     virtual void drawResourceChart() = 0;
+
+    // frmJobSchedule: shows one job's schedule (its JobIndex) modally.
+    virtual void showJobSchedule(int job) = 0;
 };
 
 // No windows at all: the command-line tools.
@@ -102,4 +105,5 @@ public:
     void updateJobOpnList(int) override {}
     void drawGanttChart() override {}
     void drawResourceChart() override {}
+    void showJobSchedule(int) override {}
 };

@@ -15,7 +15,15 @@ struct PeriodMessages
 {
     QString improperDate; // followed by "Improper date in ..."
     QString exceeds;      // followed by "<start> exceeds <end>"
+    QString rows;         // the rows read, as the line naming the bad one calls them
+    QString dropped;      // what the failure costs
 };
+
+// The line that names the period row a check refused and what the refusal drops.
+QString refusedRow(const PeriodMessages& msg, int k)
+{
+    return Crlf + QStringLiteral("Row %1 of %2 (in start order); %3").arg(k).arg(msg.rows, msg.dropped);
+}
 
 // A period check failed; its message has been shown.
 struct PeriodCheckFailed
@@ -43,12 +51,14 @@ void readPeriods(ProgramState& s, const RecordSet& rows, ExceptionPatternRecord&
         const auto end = cellDate(endCell, false);
         if (!start || !end) {
             s.dialogs().messageBox(msg.improperDate + Crlf + QStringLiteral("Improper date in ") +
-                                   cellText(startCell) + QStringLiteral(" or ") + cellText(endCell));
+                                   cellText(startCell) + QStringLiteral(" or ") + cellText(endCell) +
+                                   refusedRow(msg, k));
             throw PeriodCheckFailed{};
         }
         if (*start > *end) {
             s.dialogs().messageBox(msg.exceeds + Crlf + s.showDateTime(*start).trimmed() +
-                                   QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed());
+                                   QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed() +
+                                   refusedRow(msg, k));
             throw PeriodCheckFailed{};
         }
         p.PeriodStart[k] = *start;
@@ -71,11 +81,16 @@ bool validateShopExceptions(ProgramState& s, const RecordSet& shop)
     if (shop.isEmpty())
         return false;
     const QString title = QStringLiteral("Error in shop level exception periods:");
+    const QString dropped = QStringLiteral("no shop exception period is applied.");
     try {
-        readPeriods(s, shop, p, {title, title});
+        readPeriods(s, shop, p, {title, title, QStringLiteral("CalExcep_periodsShop"), dropped});
     } catch (const PeriodCheckFailed&) {
         return false;
     } catch (const DataReadError&) {
+        s.dialogs().messageBox(title + Crlf +
+                               QStringLiteral("CalExcep_periodsShop needs a start, an end and an on "
+                                              "or off value in every row; ") +
+                               dropped);
         return false;
     }
     return true;
@@ -137,7 +152,9 @@ bool validateWorkerPattern(ProgramState& s, int index, const QString& name, cons
     try {
         readPeriods(s, periods, p,
                     {QStringLiteral("Error in exception periods for ") + name + QLatin1Char(':'),
-                     QStringLiteral("Error in calendar exception ") + name + QLatin1Char(':')});
+                     QStringLiteral("Error in calendar exception ") + name + QLatin1Char(':'),
+                     QStringLiteral("the periods of ") + name,
+                     QStringLiteral("no worker exception pattern is applied.")});
     } catch (const PeriodCheckFailed&) {
         return false;
     }

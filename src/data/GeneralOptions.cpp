@@ -5,6 +5,7 @@
 #include "data/FieldValues.h"
 #include "data/InputConnection.h"
 #include "data/InputDatabase.h"
+#include "data/ReadFailure.h"
 
 namespace {
 
@@ -29,51 +30,90 @@ void presetOptions(ProgramState& s)
     s.FixedLeadTime = 0;
 }
 
+// What the planner calls each option, for the messages that name one.
+const char* const OptionNames[] = {"",
+                                   "US date format",
+                                   "seconds per time unit",
+                                   "horizon weeks",
+                                   "start before due date (days)",
+                                   "waiting time limit (days)",
+                                   "priority by due date",
+                                   "delay due to material",
+                                   "WIP reduction method",
+                                   "add fixed quantity to demand",
+                                   "campaign task name",
+                                   "cutoff days",
+                                   "work orders from CSV files",
+                                   "accuracy level",
+                                   "maximum interval (hours)"};
+
+// The row of option k (1-based) as the messages name it.
+QString optionPlace(const RecordSet& rs, int k)
+{
+    const QVariant number = rs.value(k - 1, QStringLiteral("Option_Num"));
+    return QStringLiteral("General_options row %1 (Option_Num %2), %3")
+        .arg(k)
+        .arg(number.isNull() ? QStringLiteral("empty") : cellText(number), QLatin1String(OptionNames[k]));
+}
+
+// Input durations are given in seconds, minutes or hours.
+std::int32_t timeUnit(const QVariant& value, const QString& where)
+{
+    const std::int64_t seconds = wholeWithin(value, LongMin, LongMax, where);
+    if (seconds != 1 && seconds != 60 && seconds != 3600)
+        throw NamedReadError(
+            QStringLiteral("%1: %2 is not 1, 60 or 3600 seconds.").arg(where, shownValue(value)));
+    return static_cast<std::int32_t>(seconds);
+}
+
 // Stores option k (1-based) from its row; `value` is the third field, `text` the fourth.
-void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& text)
+// A value outside its option's range is refused, naming the row.
+void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& text, const QString& where)
 {
     switch (k) {
     case 1:
-        s.USDateFormat = static_cast<std::uint8_t>(wholeLeadingNumber(value, 0, ByteMax));
+        s.USDateFormat = static_cast<std::uint8_t>(wholeLeadingWithin(value, 0, ByteMax, where));
         break;
     case 2:
-        s.TimeUnitOption = static_cast<std::int32_t>(wholeValue(value, LongMin, LongMax));
+        s.TimeUnitOption = timeUnit(value, where);
         break;
     case 3:
-        s.HorizonWeeks = static_cast<std::int32_t>(wholeValue(value, IntegerMin, IntegerMax));
+        // The calendars are laid out for at least one whole week.
+        s.HorizonWeeks = static_cast<std::int32_t>(wholeWithin(value, 1, IntegerMax, where));
         break;
     case 4:
-        s.StartBeforeDueDays = static_cast<float>(numberValue(value));
+        s.StartBeforeDueDays = singleValue(value, where);
         break;
     case 5:
-        s.WaitingTimeLimitDays = static_cast<float>(numberValue(value));
+        s.WaitingTimeLimitDays = singleValue(value, where);
         break;
     case 6:
-        s.PriorityByDueDate = static_cast<std::int16_t>(wholeValue(value, 0, ByteMax));
+        s.PriorityByDueDate = static_cast<std::int16_t>(wholeWithin(value, 0, ByteMax, where));
         break;
     case 7:
         s.DelayDueToMaterial = leadingNumber(value) != 0.0 ? TruthTrue : TruthFalse;
         break;
     case 8:
-        s.WIPReductionMethod = static_cast<std::int16_t>(wholeLeadingNumber(value, IntegerMin, IntegerMax));
+        s.WIPReductionMethod =
+            static_cast<std::int16_t>(wholeLeadingWithin(value, IntegerMin, IntegerMax, where));
         break;
     case 9:
-        s.AddFixedQtyToDemand = static_cast<std::int16_t>(wholeLeadingNumber(value, 0, ByteMax));
+        s.AddFixedQtyToDemand = static_cast<std::int16_t>(wholeLeadingWithin(value, 0, ByteMax, where));
         break;
     case 10:
         s.CampaignTaskName = cellText(text);
         break;
     case 11:
-        s.CutoffDays = static_cast<float>(leadingNumber(value));
+        s.CutoffDays = singleLeadingNumber(value, where);
         break;
     case 12:
-        s.JobInputFromCSV = static_cast<std::int16_t>(wholeLeadingNumber(value, 0, ByteMax));
+        s.JobInputFromCSV = static_cast<std::int16_t>(wholeLeadingWithin(value, 0, ByteMax, where));
         break;
     case 13:
-        s.AccuracyLevel = static_cast<float>(numberValue(value));
+        s.AccuracyLevel = singleValue(value, where);
         break;
     case 14:
-        s.MaxIntervalHrs = static_cast<std::int16_t>(wholeValue(value, IntegerMin, IntegerMax));
+        s.MaxIntervalHrs = static_cast<std::int16_t>(wholeWithin(value, IntegerMin, IntegerMax, where));
         break;
     default:
         break;
@@ -86,17 +126,20 @@ void readOptionRows(ProgramState& s, const RecordSet& rs)
         const int row = k - 1;
         if (row >= rs.rowCount()) {
             if (k <= 9)
-                throw DataReadError("fewer than nine option rows");
+                throw NamedReadError(QStringLiteral("General_options has %1 rows; rows 1 to 9 are needed.")
+                                         .arg(rs.rowCount()));
             break;
         }
         const QVariant& value = rs.value(row, 2);
         const QVariant& text = k == 10 ? rs.value(row, 3) : value;
         if ((k == 10 ? text : value).isNull()) {
-            if (k >= 12)
-                throw DataReadError("option value missing");
+            // The time unit and the horizon give every duration and date of the plan its
+            // scale: a preset in their place would plan the shop wrongly without a word.
+            if (k == 2 || k == 3 || k >= 12)
+                throw NamedReadError(QStringLiteral("%1: no value.").arg(optionPlace(rs, k)));
             continue; // keeps the preset or the value it had
         }
-        storeOption(s, k, value, text);
+        storeOption(s, k, value, text, optionPlace(rs, k));
         if (k == 8 && (s.WIPReductionMethod < 1 || s.WIPReductionMethod > 2))
             s.WIPReductionMethod = 2;
     }
@@ -133,8 +176,13 @@ bool ReadGeneralOptions(ProgramState& s)
             QStringLiteral("SELECT * FROM General_options ORDER BY Option_Num"));
         readOptionRows(s, rs);
         applyPostRules(s);
+    } catch (const NamedReadError& e) {
+        s.dialogs().messageBox(QStringLiteral("Error in reading general options") + QStringLiteral("\r\n") +
+                               e.text());
+        return false;
     } catch (const DataReadError&) {
-        s.dialogs().messageBox(QStringLiteral("Error in reading general options"));
+        s.dialogs().messageBox(QStringLiteral("Error in reading general options") + QStringLiteral("\r\n") +
+                               QStringLiteral("The table General_options cannot be read."));
         return false;
     }
     ReadGridDesigns(s);
@@ -153,17 +201,25 @@ bool ReadGridDesigns(ProgramState& s)
             GridDesignRecord g;
             g.ColumnCount = rs.rowCount();
             for (int r = 0; r < rs.rowCount(); ++r) {
-                g.ColumnNum.push_back(static_cast<std::uint8_t>(
-                    wholeValue(rs.value(r, QStringLiteral("ColumnNum")), 0, ByteMax)));
+                const QString where = QStringLiteral("GridData, grid %1, entry %2").arg(k).arg(r + 1);
+                g.ColumnNum.push_back(
+                    static_cast<std::uint8_t>(wholeWithin(rs.value(r, QStringLiteral("ColumnNum")), 0,
+                                                          ByteMax, where + QStringLiteral(", ColumnNum"))));
                 const QVariant& name = rs.value(r, QStringLiteral("ColumnName"));
                 const QVariant& width = rs.value(r, QStringLiteral("ColumnWidth"));
                 const QVariant& visible = rs.value(r, QStringLiteral("Visibility"));
                 g.ColumnName << (name.isNull() ? QString() : cellText(name));
-                g.ColumnWidth.push_back(width.isNull() ? 0.0f : static_cast<float>(numberValue(width)));
+                g.ColumnWidth.push_back(
+                    width.isNull() ? 0.0f : singleValue(width, where + QStringLiteral(", ColumnWidth")));
                 g.Visibility.push_back(!visible.isNull() && cellIsTrue(visible));
             }
             s.GridDesigns[static_cast<std::size_t>(k)] = std::move(g);
         }
+    } catch (const NamedReadError& e) {
+        emptyGridDesigns(s);
+        s.dialogs().messageBox(QStringLiteral("Error in reading grid designs") + QStringLiteral("\r\n") +
+                               e.text());
+        return false;
     } catch (const DataReadError&) {
         emptyGridDesigns(s);
         s.dialogs().messageBox(QStringLiteral("Error in reading grid designs"));

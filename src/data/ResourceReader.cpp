@@ -5,6 +5,7 @@
 #include "data/CalendarExceptionLoader.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
+#include "data/ReadFailure.h"
 #include "model/ResourceBuild.h"
 
 namespace {
@@ -65,6 +66,40 @@ void fillResourceRow(ProgramState& s, const RecordSet& rs, int r)
     s.WorkerLocateTable.setValue(r, WorkerLocateColumn::Name, name);
 }
 
+// The tables and columns the read needs: without one of them every operation on a
+// group would silently run without resources.
+void requireResourceTables(InputDatabase& db)
+{
+    RequireColumns(db, QStringLiteral("Resources"),
+                   {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID"),
+                    QStringLiteral("Avail_Date"), QStringLiteral("Calendar"), QStringLiteral("Capacity"),
+                    QStringLiteral("Seq_Num")});
+    RequireColumns(db, QStringLiteral("Groups"),
+                   {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")});
+    RequireColumns(db, QStringLiteral("Resource_Group"),
+                   {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")});
+}
+
+// A requirement naming an ID that is both a resource's and a group's takes the resource
+// alone, as designed; the planner is told which IDs do so.
+void warnResourcesNamedLikeGroups(ProgramState& s)
+{
+    QStringList lines;
+    for (int r = 1; r <= s.ResourceCount && r < static_cast<int>(s.ResourceRecords.size()); ++r)
+        for (int g = 1; g <= s.GroupCount && g < static_cast<int>(s.GroupRecords.size()); ++g)
+            if (s.ResourceRecords[r].ResID == s.GroupRecords[g].GroupID) {
+                lines << QStringLiteral("Resource %1 (row %2) and group %1")
+                             .arg(s.ResourceRecords[r].ResID)
+                             .arg(r);
+                break;
+            }
+    if (!lines.isEmpty())
+        s.dialogs().messageBox(
+            listMessage(QStringLiteral("Warning: these resources have the ID of a group; an "
+                                       "operation that names the ID takes the resource alone:"),
+                        lines));
+}
+
 } // namespace
 
 bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
@@ -74,6 +109,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
     s.WorkerLocateTable.redim(0, WorkerLocateColumn::Count, false);
     try {
+        requireResourceTables(database(s));
         RecordSet rs = database(s).selectOrThrow(
             QStringLiteral("SELECT * FROM Resources ORDER BY Seq_Num, Resource_ID"));
         if (rs.isEmpty()) {
@@ -90,7 +126,11 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
         s.ResourceTable.sort(
             {{ResourceColumn::SeqNum, GridTable::Order::Ascending, GridTable::Compare::Number},
              {ResourceColumn::Id, GridTable::Order::Descending, GridTable::Compare::Text}});
+    } catch (const NamedReadError& e) {
+        s.dialogs().messageBox(QStringLiteral("Failed to take input") + QStringLiteral("\r\n") + e.text());
+        return false;
     } catch (const DataReadError&) {
+        s.dialogs().messageBox(QStringLiteral("Failed to take input"));
         return false;
     }
     ReadResourceGroupMapping(s);
@@ -98,6 +138,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     if (!BuildResourceAndGroupRecords(s, start))
         return false;
     s.ResourceCount = s.ResourceRowCount;
+    warnResourcesNamedLikeGroups(s);
     LoadCalendarExceptions(s);
     return true;
 }

@@ -8,9 +8,11 @@
 
 struct ProgramState;
 
-// False with "Error: Resource information not available" when Resources has no rows,
-// false without a message when a table or field cannot be read or the resource
-// records cannot be built (the build shows its own message). The calendars are laid out
+// False with "Error: Resource information not available" when Resources has no rows;
+// false with "Failed to take input" and a line naming the table and column when one of
+// Resources, Groups and Resource_Group or a column the read needs is missing or cannot
+// be read; false when the resource records cannot be built (the build shows its own
+// message). The calendars are laid out
 // from `start`; without one the records cannot be built.
 bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start);
 // False with "Warning: Resource mapping not available" when the mapping is empty,

@@ -81,15 +81,26 @@ bool checkIncreasing(const GridTable& routing, Dialogs& ui)
 
 } // namespace
 
-bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
+namespace {
+
+// The messages of one check.
+struct RoutingTexts
+{
+    QString unexpected; // any failure other than a refused row
+    QString empty;      // no row with an operation number left
+};
+
+// Drops the rows without an operation number, then normalises every row in order; the
+// first refused row has shown its message.
+bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingTexts& texts)
 {
     if (routing.columnCount() < OperationColumn::Count) {
-        ui.messageBox(QStringLiteral("Error in validating routing info"));
+        ui.messageBox(texts.unexpected);
         return false;
     }
     removeBlankRows(routing);
     if (routing.isEmpty()) {
-        ui.messageBox(QStringLiteral("Error: Routing is empty."));
+        ui.messageBox(texts.empty);
         return false;
     }
     for (int r = 0; r <= routing.upperRow(); ++r) {
@@ -99,9 +110,25 @@ bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
         case RowCheck::Failed:
             return false;
         case RowCheck::Unexpected:
-            ui.messageBox(QStringLiteral("Error in validating routing info"));
+            ui.messageBox(texts.unexpected);
             return false;
         }
     }
-    return checkIncreasing(routing, ui);
+    return true;
+}
+
+} // namespace
+
+bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
+{
+    const RoutingTexts texts{QStringLiteral("Error in validating routing info"),
+                             QStringLiteral("Error: Routing is empty.")};
+    return cleanRouting(routing, ui, dayFirst, texts) && checkIncreasing(routing, ui);
+}
+
+bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst)
+{
+    const RoutingTexts texts{QStringLiteral("Error in routing"),
+                             QStringLiteral("Error: No routing given -  failure to Save")};
+    return cleanRouting(routing, ui, dayFirst, texts);
 }

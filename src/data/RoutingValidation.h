@@ -1,6 +1,7 @@
 #pragma once
-// Cleans and checks a routing grid of the routing-template editor in place. The grid
-// has the operation columns of OperationTable (OperationColumn), column 0 the project ID.
+// Cleans and checks routings in place: the routing-template editor's grid and the
+// work-order editor's routing. Both have the operation columns of OperationTable
+// (OperationColumn), column 0 the project (work order) ID.
 #include "common/GridTable.h"
 #include "common/TableColumns.h"
 
@@ -12,3 +13,8 @@ class Dialogs;
 // filled ES Time is a date, and finally that the Task #s increase. Shows the first
 // error found and returns false; rows before a failing row stay normalised.
 bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst);
+
+// The work-order editor's check before a commit: the same cleaning row by row, without
+// the check of the order of the Opr #s. No row with an Opr # left: "Error: No routing
+// given -  failure to Save" and false, the routing left empty.
+bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst);

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/CsvWriter.h"
+#include "data/RecordLookup.h"
 #include "measures/GroupSchedule.h"
 #include "measures/JobSummary.h"
 #include "measures/ResourceSchedule.h"
@@ -45,22 +46,6 @@ private:
     Dialogs& dialogs_;
     int shown_ = -1;
 };
-
-const OperationRecord* operationAt(const ProgramState& s, int job, int op)
-{
-    if (job < 1 || job > s.JobCount || job >= int(s.JobRecords.size()))
-        return nullptr;
-    const JobRecord& j = s.JobRecords[size_t(job)];
-    return op >= 1 && op <= j.opUpper() ? &j.Ops[size_t(op)] : nullptr;
-}
-
-// A job or operation index read from a table cell; 0 when the cell holds no whole
-// number (which no record has).
-int indexCell(const GridTable& t, int row, int column)
-{
-    const double v = t.number(row, column);
-    return v >= 1.0 && v <= 1e9 && v == intFloor(v) ? int(v) : 0;
-}
 
 QString hoursText(double seconds)
 {

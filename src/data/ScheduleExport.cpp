@@ -70,7 +70,7 @@ private:
     void writeMisc()
     {
         const QVariant values[2] = {QVariant(s_.showDateTime(s_.ScheduleStart)),
-                                    QVariant(double(s_.TotalFlowTime))};
+                                    QVariant(singleField(s_.TotalFlowTime))};
         const RecordSet rows = selectRows(QStringLiteral("SELECT rowid FROM Misc ORDER BY RowNum"));
         for (int k = 0; k < 2; ++k) {
             if (k < rows.rowCount())
@@ -102,11 +102,11 @@ private:
         const QString sql = insertStatement(QStringLiteral("Scheduled_Orders"), fields);
         for (int p = 1; p <= s_.JobCount; ++p) {
             const JobRecord& j = jobAt(p);
-            require(db_.exec(sql,
-                             {s_.JobDisplayOrder[size_t(p)], QStringLiteral(""), j.JobID, j.Priority, p,
-                              storedTime(double(j.ReleaseTime)), storedTime(j.StartTime),
-                              storedTime(j.CompletionTime), storedTime(j.DueTime), j.CustomerName,
-                              j.PartNumber, j.PartDescription, j.SalesOrder, double(j.Revenue), j.QtyUnits}));
+            require(db_.exec(sql, {s_.JobDisplayOrder[size_t(p)], QStringLiteral(""), j.JobID, j.Priority, p,
+                                   storedTime(double(j.ReleaseTime)), storedTime(j.StartTime),
+                                   storedTime(j.CompletionTime), storedTime(j.DueTime), j.CustomerName,
+                                   j.PartNumber, j.PartDescription, j.SalesOrder, singleField(j.Revenue),
+                                   j.QtyUnits}));
         }
     }
 

@@ -19,7 +19,18 @@ QVariant textOrEmpty(const QVariant& v)
     return storedOr(v, QString());
 }
 
-void fillJobRow(ProgramState& s, const RecordSet& jobs, int r)
+// A date field that holds something that is no date (2027-02-30) leaves its cell empty,
+// as designed; the work order and the field are noted for the planner.
+void noteNoDate(QStringList& notes, const RecordSet& jobs, int r, const char* name)
+{
+    const QVariant& v = jobs.value(r, QString::fromLatin1(name));
+    if (!v.isNull() && !cellText(v).trimmed().isEmpty() && storedDate(v).isNull())
+        notes << QStringLiteral("Work order %1, %2: \"%3\"")
+                     .arg(cellText(jobs.value(r, QStringLiteral("Job_ID"))), QLatin1String(name),
+                          cellText(v));
+}
+
+void fillJobRow(ProgramState& s, const RecordSet& jobs, int r, QStringList& notes)
 {
     GridTable& t = s.JobTable;
     auto field = [&](const char* name) -> const QVariant& {
@@ -38,6 +49,8 @@ void fillJobRow(ProgramState& s, const RecordSet& jobs, int r)
     t.setValue(r, Penalty, numberOr(field("Penalty"), 0));
     t.setValue(r, ReleaseDate, storedDate(field("Release_Date")));
     t.setValue(r, DueDate, storedDate(field("Due_Date")));
+    noteNoDate(notes, jobs, r, "Release_Date");
+    noteNoDate(notes, jobs, r, "Due_Date");
     t.setValue(r, Qty, numberOr(field("Qty"), 1));
     t.setValue(r, DemandRate, storedOr(field("Demand"), 0));
     t.setValue(r, Seq, r + 1);
@@ -124,6 +137,7 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
 
 bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks)
 {
+    QStringList notes;
     try {
         const int n = jobs.rowCount();
         s.JobTable.redim(n, JobColumn::Count, false);
@@ -136,7 +150,7 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
             s.HasRevenueColumn = toTruth(jobs.hasFieldExact(QStringLiteral("Revenue")));
             checkUniqueIds(s, jobs);
             for (int r = 0; r < n; ++r)
-                fillJobRow(s, jobs, r);
+                fillJobRow(s, jobs, r, notes);
             s.JobLocateTable.sort(
                 {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 
@@ -148,6 +162,10 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
     } catch (const DataReadError&) {
         return false;
     }
+    if (!notes.isEmpty())
+        s.dialogs().messageBox(listMessage(
+            QStringLiteral("Warning: these dates are no dates; the work orders are read without them:"),
+            notes));
     s.JobLinkTable.redim(0, JobLinkColumn::Count, false);
     s.InputCollected = TruthTrue;
     return true;

@@ -88,3 +88,8 @@ QString updateByRowidStatement(const QString& table, const QStringList& fields)
         sets << quoted(f) + QStringLiteral(" = ?");
     return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", ")));
 }
+
+double singleField(float v)
+{
+    return QString::number(double(v), 'g', 7).toDouble();
+}

@@ -18,6 +18,10 @@ QVariant trimmedOrNull(const QVariant& cell);
 // A yes/no field: -1 for a true cell (a non-zero number, a true value, "True"), else 0.
 QVariant truthField(const QVariant& cell);
 
+// A Single written into a number field as the decimal it stands for, to seven
+// significant digits (7163.76, not 7163.759765625).
+double singleField(float v);
+
 // A date cell for a date field: a blank cell gives Null, a date or a text that is a
 // valid date its ISO text; anything else nullopt.
 std::optional<QVariant> dateField(const QVariant& cell, bool dayFirst);

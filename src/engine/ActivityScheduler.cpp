@@ -64,24 +64,24 @@ bool RunActivityScheduling(ProgramState& state)
     // The records are rewritten from here on: until the run succeeds there is no valid
     // schedule.
     state.ScheduleAvailable = TruthFalse;
-    if (!PrepareActivityRun(state))
+    if (!PrepareActivityRun(state) || !DispatchJobs(state))
         return false;
-    const bool scheduled =
-        state.DelayDueToMaterial == TruthTrue ? ScheduleJobsInSequence(state) : ScheduleJobsByDispatch(state);
-    if (!scheduled)
-        return false;
-    state.ScheduleAvailable = TruthTrue;
+    MarkScheduleAvailable(state);
     ComputeScheduleMeasures(state);
-    // The group schedule is rebuilt from the new run when next needed.
-    state.GroupScheduleTable.redim(0, state.GroupScheduleTable.columnCount(), false);
     return true;
 }
 
 bool PrepareActivityRun(ProgramState& state)
 {
-    RunScratch& scratch = Scratch(state);
     if (!ResetResourcesForRun(state))
         return false;
+    PrepareJobsForRun(state);
+    return true;
+}
+
+void PrepareJobsForRun(ProgramState& state)
+{
+    RunScratch& scratch = Scratch(state);
     state.TotalFlowTime = 0.0f;
     scratch.FailedJob = 0;
     scratch.FailedOperation = 0;
@@ -95,20 +95,40 @@ bool PrepareActivityRun(ProgramState& state)
         scratch.ActivityGrid.reserve(ActivityGridRows);
     scratch.ActivityRowCount = -1;
     state.DayCount = 0;
-    return true;
 }
 
-bool ScheduleJobsInSequence(ProgramState& state)
+void MarkScheduleAvailable(ProgramState& state)
 {
-    for (int i = 1; i <= state.JobCount; ++i) {
+    state.ScheduleAvailable = TruthTrue;
+    // The group schedule is rebuilt from the new run when next needed.
+    state.GroupScheduleTable.redim(0, state.GroupScheduleTable.columnCount(), false);
+}
+
+const DispatchPass& PlainDispatchPass()
+{
+    static const DispatchPass plain{runJob, 1, {}};
+    return plain;
+}
+
+bool DispatchJobs(ProgramState& state, const DispatchPass& pass)
+{
+    return state.DelayDueToMaterial == TruthTrue ? ScheduleJobsInSequence(state, pass)
+                                                 : ScheduleJobsByDispatch(state, pass);
+}
+
+bool ScheduleJobsInSequence(ProgramState& state, const DispatchPass& pass)
+{
+    for (int i = std::max(pass.firstStep, 1); i <= state.JobCount; ++i) {
         const int job = i < static_cast<int>(state.JobSequence.size()) ? state.JobSequence[i] : 0;
-        if (!runJob(state, job))
+        if (!pass.place(state, job))
             return false;
+        if (pass.stop && pass.stop(i, job))
+            break;
     }
     return true;
 }
 
-bool ScheduleJobsByDispatch(ProgramState& state)
+bool ScheduleJobsByDispatch(ProgramState& state, const DispatchPass& pass)
 {
     RunScratch& scratch = Scratch(state);
     const int count = state.JobCount;
@@ -116,10 +136,15 @@ bool ScheduleJobsByDispatch(ProgramState& state)
     std::vector<int> order(static_cast<std::size_t>(count) + 1, 0);
     if (static_cast<int>(state.JobSequence.size()) < count + 1)
         return false;
+    const int firstStep = std::clamp(pass.firstStep, 1, count + 1);
+    for (int i = 1; i < firstStep; ++i) {
+        taken[i] = 1;
+        order[i] = state.JobSequence[i];
+    }
     // Positions before `first` are all taken: the search for the next job starts after
     // them, so picking every job does not scan the whole sequence each time.
     int first = 1;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = firstStep; i <= count; ++i) {
         while (first <= count && taken[first])
             ++first;
         const int job =
@@ -127,8 +152,13 @@ bool ScheduleJobsByDispatch(ProgramState& state)
         if (job == 0)
             return false;
         order[i] = job;
-        if (!runJob(state, job))
+        if (!pass.place(state, job))
             return false;
+        if (pass.stop && pass.stop(i, job)) {
+            std::copy(state.JobSequence.begin() + i + 1, state.JobSequence.begin() + count + 1,
+                      order.begin() + i + 1);
+            break;
+        }
     }
     order[0] = 0;
     state.JobSequence = order;

@@ -107,13 +107,9 @@ const BreakpointList* ResourceCalendar(const ProgramState& state, const Resource
     return nullptr;
 }
 
-int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t kind, std::int64_t start,
-               std::int64_t finish)
+void ReserveTasks(ResourceRecord& r, int last)
 {
-    if (r.TaskJob.empty())
-        r.TaskJob.push_back(0);
-    const int t = r.TaskJob[0] + 1;
-    const auto need = static_cast<std::size_t>(t) + 1;
+    const auto need = static_cast<std::size_t>(std::max(last, 0)) + 1;
     if (r.TaskJob.size() < need || r.TaskOp.size() < need || r.TaskDuration.size() < need ||
         r.TaskKind.size() < need || r.TaskFlag.size() < need || r.TaskStart.size() < need ||
         r.TaskFinish.size() < need) {
@@ -126,6 +122,15 @@ int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t
         r.TaskStart.resize(grown);
         r.TaskFinish.resize(grown);
     }
+}
+
+int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t kind, std::int64_t start,
+               std::int64_t finish)
+{
+    if (r.TaskJob.empty())
+        r.TaskJob.push_back(0);
+    const int t = r.TaskJob[0] + 1;
+    ReserveTasks(r, t);
     r.TaskJob[0] = t;
     r.TaskJob[t] = job;
     r.TaskOp[t] = op;

@@ -25,6 +25,8 @@ bool ResetResourcesForRun(ProgramState& state);
 // The breakpoint list a resource walks; nullptr when its calendar index names none.
 const BreakpointList* ResourceCalendar(const ProgramState& state, const ResourceRecord& r);
 
+// Makes every task list of the resource hold index `last` (growing them by doubling).
+void ReserveTasks(ResourceRecord& r, int last);
 // Appends one task to a resource's task lists (growing them if the run's sizing fell
 // short) and returns its index.
 int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t kind, std::int64_t start,

@@ -25,13 +25,29 @@ bool RunScheduling(ProgramState& state)
     CheckLateReleases(state);
 
     if (!RunActivityScheduling(state)) {
-        state.dialogs().messageBox(QStringLiteral("Error probably in the main function of scheduling"));
+        state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
     if (isTrue(scratch.RecordMode))
         SetGroupTotals(state);
     scratch.FinalRunInProgress = TruthFalse;
     return true;
+}
+
+QString RunFailureText(const ProgramState& state)
+{
+    QString text = QStringLiteral("Error probably in the main function of scheduling");
+    const int job = Scratch(state).FailedJob;
+    if (job < 1 || job >= static_cast<int>(state.JobRecords.size()))
+        return text;
+    const JobRecord& jr = state.JobRecords[job];
+    const int op = Scratch(state).FailedOperation;
+    QString label = QString::number(op);
+    if (op >= 1 && op <= jr.opUpper())
+        label = jr.Ops[op].OpLabel.isEmpty() ? QString::number(jr.Ops[op].TaskNum) : jr.Ops[op].OpLabel;
+    return text + QStringLiteral("\r\nWork order %1, operation %2: no resource it may use has working time "
+                                 "left for it within the times the schedule can hold.")
+                      .arg(jr.JobID, label);
 }
 
 bool InitJobInfo(ProgramState& state)

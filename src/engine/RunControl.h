@@ -2,10 +2,16 @@
 // The engine's entry for the Schedule command: prepares the jobs, decides whether they
 // are dispatched by their releases, runs the engine and completes the daily production
 // table. The command around it reports the time and opens the output.
+#include <QString>
+
 struct ProgramState;
 
-// True when the run was made. On failure "Error probably in the main function of
-// scheduling" is shown. RecordMode and FinalRunInProgress are 0 again on every exit.
+// "Error probably in the main function of scheduling", and when a job could not be
+// placed, a line naming its work order and operation.
+QString RunFailureText(const ProgramState& state);
+
+// True when the run was made. On failure RunFailureText is shown. RecordMode and FinalRunInProgress are 0
+// again on every exit.
 bool RunScheduling(ProgramState& state);
 
 // Unloads the windows drawn from the last run, sizes the snapshots, applies the fixed

@@ -4,9 +4,11 @@
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunControl.h"
 #include "engine/RunFlagsReset.h"
 #include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
+#include "engine/WipTrialRuns.h"
 #include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 
@@ -17,8 +19,6 @@ namespace {
 
 // A bisection stops once its interval is this many seconds or less.
 constexpr std::int64_t Precision = 9;
-
-const QString RunFailedText = QStringLiteral("Error probably in the main function of scheduling");
 
 std::int64_t wholeSeconds(double t)
 {
@@ -45,7 +45,7 @@ bool finalRun(ProgramState& state)
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
 // job at k at mid, the jobs after it at their starting ones; true when no job then
 // completes later than in the schedule the reduction started from.
-bool probeKeepsCompletions(ProgramState& state, int k, std::int64_t mid,
+bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std::int64_t mid,
                            const std::vector<std::int64_t>& accepted,
                            const std::vector<std::int64_t>& starting,
                            const std::vector<std::int64_t>& baseline, bool& runOk)
@@ -58,7 +58,7 @@ bool probeKeepsCompletions(ProgramState& state, int k, std::int64_t mid,
         const std::int64_t t = p < k ? accepted[job] : (p == k ? mid : starting[job]);
         state.JobRecords[job].InductionTime = static_cast<double>(t);
     }
-    runOk = RunActivityScheduling(state);
+    runOk = trials.run();
     if (!runOk)
         return false;
     for (int j = 1; j <= state.JobCount; ++j)
@@ -95,7 +95,7 @@ bool method2(ProgramState& state, bool fromToolbar)
             jr.InductionTime = static_cast<double>(jr.Ops[1].OpStart);
     }
     if (!finalRun(state)) {
-        state.dialogs().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
     if (fromToolbar)
@@ -148,7 +148,10 @@ bool ReduceWIPMethod1(ProgramState& state)
     // A job the dispatch rule keeps from being probed stays at its starting induction.
     std::vector<std::int64_t> accepted = starting;
     const int n = state.sequenceLength();
+    WipTrialRuns trials(state);
+    ProgressScope progress(state.dialogs(), QStringLiteral("Reduce WIP"));
     for (int k = 2; k <= n; ++k) {
+        progress.show(k, n);
         const int job = state.JobSequence[k];
         if (!state.validJob(job))
             continue;
@@ -157,9 +160,10 @@ bool ReduceWIPMethod1(ProgramState& state)
         while (hi - lo > Precision) {
             const std::int64_t mid = midpoint(lo, hi);
             bool runOk = true;
-            const bool keeps = probeKeepsCompletions(state, k, mid, accepted, starting, baseline, runOk);
+            const bool keeps =
+                probeKeepsCompletions(state, trials, k, mid, accepted, starting, baseline, runOk);
             if (!runOk) {
-                state.dialogs().messageBox(RunFailedText);
+                state.dialogs().messageBox(RunFailureText(state));
                 return false;
             }
             (keeps ? lo : hi) = mid;
@@ -170,7 +174,7 @@ bool ReduceWIPMethod1(ProgramState& state)
     for (int j = 1; state.validJob(j); ++j)
         state.JobRecords[j].InductionTime = static_cast<double>(accepted[j]);
     if (!finalRun(state)) {
-        state.dialogs().messageBox(RunFailedText);
+        state.dialogs().messageBox(RunFailureText(state));
         return false;
     }
     for (int j = 1; state.validJob(j); ++j) {
@@ -209,7 +213,7 @@ bool RescheduleWorkerOperations(ProgramState& state, int job, ResourceCheckpoint
         jr.InductionTime = static_cast<double>(mid);
         checkpoint.restore(state);
         if (!ScheduleJob(state, job)) {
-            state.dialogs().messageBox(RunFailedText);
+            state.dialogs().messageBox(RunFailureText(state));
             // Keep the pass whole: the job goes back to the last induction that worked.
             jr.InductionTime = static_cast<double>(lo);
             checkpoint.restore(state);

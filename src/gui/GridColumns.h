@@ -25,6 +25,10 @@ struct GridColumn
     bool locked = false;   // read-only
     bool button = false;   // shows a button in its cells
     QStringList valueList; // choices offered while editing; empty for free text
+    // When set, the stored value of each valueList entry (same order): a cell holding
+    // storedValues[i] shows as valueList[i], and choosing or typing valueList[i]
+    // stores storedValues[i] ("1" shows as "MON").
+    QStringList storedValues;
 
     ColumnKind kind = ColumnKind::Text;
     // Bounds (included) of Integer, Number and Single entries; none when not set.

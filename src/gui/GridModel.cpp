@@ -63,6 +63,11 @@ QString GridModel::cellDisplayText(int row, int column) const
             return formatDateTime(*d, dayFirst_).trimmed();
     }
     const GridColumn* col = this->column(column);
+    if (col && !col->storedValues.isEmpty()) {
+        const qsizetype i = col->storedValues.indexOf(cellText(v));
+        if (i >= 0 && i < col->valueList.size())
+            return col->valueList[i];
+    }
     if (col && col->kind == ColumnKind::Single && readsAsNumber(v))
         return singleText(leadingNumber(v));
     return cellText(v);
@@ -150,7 +155,16 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     if (role != Qt::EditRole)
         return false;
-    const QString text = value.toString();
+    QString text = value.toString();
+    if (col && !col->storedValues.isEmpty()) {
+        // A shown text of the value list stores its value.
+        const qsizetype i = col->valueList.indexOf(text);
+        if (i >= 0 && i < col->storedValues.size()) {
+            if (text == cellDisplayText(index.row(), index.column()))
+                return true;
+            text = col->storedValues[i];
+        }
+    }
     if (!isTruthColumn(col) && text == cellDisplayText(index.row(), index.column()))
         return true;
     const CellEntry entry =

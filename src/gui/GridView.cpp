@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int ButtonWidth = 16;
@@ -372,11 +374,33 @@ bool GridView::deleteSelectedRow()
     return true;
 }
 
+bool GridView::appendRow()
+{
+    GridTable* table = model_->table();
+    if (!allowAddNew_ || !table || !commitEdit())
+        return false;
+    table->appendRows();
+    refresh();
+    const int row = table->rowCount() - 1;
+    int column = 0;
+    while (column < table->columnCount() && isColumnHidden(column))
+        ++column;
+    setCurrentIndex(model_->index(row, column));
+    emit rowAdded(row);
+    return true;
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     clickEdit_.stop();
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && deleteGuard_) {
         deleteSelectedRow();
+        return;
+    }
+    if (allowAddNew_ && state() != QAbstractItemView::EditingState && event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Insert || (event->key() == Qt::Key_Down && model_->table() &&
+                                            currentRow() == model_->table()->rowCount() - 1))) {
+        appendRow();
         return;
     }
     QTableView::keyPressEvent(event);
@@ -412,6 +436,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
     pressOnCurrent_ = false;
     if (event->button() == Qt::RightButton)
         emit rightMouseReleased();
+    emit mouseReleased(event->button(), rowAtY(pos.y()));
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -422,4 +447,52 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event)
     const QModelIndex i = indexAt(event->position().toPoint());
     if (i.isValid() && i.row() < model_->rowCount())
         emit cellDoubleClicked(i.row(), i.column());
+}
+
+void GridView::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    emit captionChanged(caption_);
+}
+
+int GridView::rowAtY(int y) const
+{
+    const int row = rowAt(y);
+    return row >= 0 && row < model_->rowCount() ? row : -1;
+}
+
+void GridView::setCommitOnFocusLoss(bool on)
+{
+    disconnect(focusWatch_);
+    if (!on)
+        return;
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool wasInside = old && (old == this || isAncestorOf(old));
+        const bool isInside = now && (now == this || isAncestorOf(now));
+        if (!wasInside || isInside)
+            return;
+        commitEdit();
+        viewport()->update();
+    });
+}
+
+QWidget* captionedGrid(GridView* grid, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* bar = new QLabel(grid->caption(), box);
+    bar->setObjectName(grid->objectName() + QStringLiteral("_caption"));
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setFrameShape(QFrame::Panel);
+    bar->setFrameShadow(QFrame::Raised);
+    bar->setMargin(2);
+    QObject::connect(grid, &GridView::captionChanged, bar, &QLabel::setText);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    grid->setParent(box);
+    layout->addWidget(grid, 1);
+    return box;
 }

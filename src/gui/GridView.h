@@ -53,6 +53,22 @@ public:
     void setDeleteGuard(std::function<bool(int row)> guard) { deleteGuard_ = std::move(guard); }
     // Deletes the first selected row (or the current one) through the guard.
     bool deleteSelectedRow();
+    // Adding rows: when allowed, Insert, or Down on the last row, appends a blank row to
+    // the table and makes its first visible cell current.
+    void setAllowAddNew(bool allow) { allowAddNew_ = allow; }
+    bool appendRow();
+
+    // The grid's caption, shown in a bar above it by captionedGrid().
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The table row at a vertical position of the viewport: the first visible row plus
+    // the rows above the position; -1 below the last row.
+    int rowAtY(int y) const;
+    // The table row shown at the top, -1 when the table is empty.
+    int firstVisibleRow() const { return rowAtY(0); }
+    // A pending edit is written into the table when the focus leaves the grid (and its
+    // editor), and the grid shows the table afresh.
+    void setCommitOnFocusLoss(bool on);
 
 signals:
     void headerClicked(int column);
@@ -60,7 +76,12 @@ signals:
     void cellButtonClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
     void rightMouseReleased();
+    // Any mouse button released over the cells, with the row under the pointer (-1 below
+    // the last row).
+    void mouseReleased(Qt::MouseButton button, int row);
+    void captionChanged(const QString& caption);
     void rowDeleted(int row);
+    void rowAdded(int row);
     // An entry was refused (the message names the column and the row).
     void entryRefused(const QString& message);
 
@@ -84,6 +105,7 @@ private:
 
     GridModel* model_;
     std::function<bool(int)> deleteGuard_;
+    bool allowAddNew_ = false;
     int lastRow_ = -1;
     Dialogs* dialogs_ = nullptr;
     QString pendingRefusal_;
@@ -91,4 +113,9 @@ private:
     QTimer clickEdit_;
     QPersistentModelIndex clickEditIndex_;
     bool pressOnCurrent_ = false;
+    QString caption_;
+    QMetaObject::Connection focusWatch_;
 };
+
+// A grid under a caption bar that follows the grid's caption.
+QWidget* captionedGrid(GridView* grid, QWidget* parent = nullptr);

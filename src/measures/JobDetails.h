@@ -1,14 +1,23 @@
 #pragma once
-// One scheduled job's key facts for the planner: its ID, start, completion and due
-// date with their weekday, how early or late it is, its priority and its descriptive
-// fields, written into column 1 of JobDetailTable, and the window that shows them.
+// One scheduled job's key facts in JobDetailTable (caption and value per row) and the
+// window that shows them; ShowGanttChart brings the Gantt chart up to date.
+#include <QString>
+#include <cstdint>
+
 struct ProgramState;
 
-// Fills JobDetailTable for `job` (an index into JobRecords) and row 4's caption ("Early
-// by" or "Delay"). False, with nothing written, for an index outside 1 .. JobCount or
-// a table without its twelve rows.
+// "2 days 5.50 hours" for 2 days and 5.5 hours, "0 days .25 hours" for 15 minutes:
+// the whole days at or below the seconds, then the rest in hours.
+QString DelayDaysText(std::int64_t seconds);
+
+// Writes job's facts into column 1 of JobDetailTable and "Early by" or "Delay" into
+// the caption of row 4; the "Demand" row keeps its value. False, with nothing
+// written, for a job index outside 1 .. JobCount or a table without its twelve rows.
 bool fillJobDetails(ProgramState& s, int job);
 
-// Fills the details, then shows them: in the work order schedule window, or in the
-// Locate list when JobDetailInScheduleWindow is 0. A bad index shows nothing.
+// Fills the details and opens them: in the work-order schedule window, or with
+// JobDetailInScheduleWindow 0 in the Locate list (kind 5). A bad job index does nothing.
 void ShowJobDelayDetails(ProgramState& s, int job);
+
+// Shows the Gantt chart, has it draw the current schedule and brings it to the front.
+void ShowGanttChart(ProgramState& s);

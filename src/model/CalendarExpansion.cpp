@@ -77,6 +77,12 @@ std::optional<BreakpointList> ExpandWeeklyCalendar(const WeeklyCalendarRecord& w
     return list;
 }
 
+std::int64_t HorizonEndTime(const ProgramState& s, DateSerial start)
+{
+    const std::int64_t weeks = std::clamp(s.HorizonWeeks, 0, MaxHorizonWeeks);
+    return (weeks + 1) * SecondsPerWeek - WeekOffset(start);
+}
+
 bool ExpandCalendarsOverHorizon(ProgramState& s, DateSerial start)
 {
     const int n = s.WeeklyCalendarCount;

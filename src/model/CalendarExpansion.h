@@ -17,6 +17,9 @@ inline constexpr std::int64_t OpenAfterHorizon = 999999999;
 
 // Seconds from the Monday 00:00 that begins the week of `start` to `start`.
 std::int64_t WeekOffset(DateSerial start);
+// Seconds after `start` at which the laid-out weeks end: the rest of the start's week
+// and HorizonWeeks whole weeks. Every expanded calendar is open after it.
+std::int64_t HorizonEndTime(const ProgramState& s, DateSerial start);
 
 // One weekly calendar laid out from `weekOffset` (seconds into its week) over
 // `horizonWeeks` whole weeks, then open for good; nullopt when no breakpoint ends

@@ -48,48 +48,41 @@ QString tooFar(const JobRecord& job)
         .arg(job.JobID);
 }
 
-// A selected work order that cannot become a job is named before the run stops.
-bool refuse(ProgramState& s, const QString& what, const QString& workOrder, const QString& problem)
-{
-    s.dialogs().messageBox(QStringLiteral("The %1 of %2 %3").arg(what, workOrder, problem));
-    return false;
-}
-
-const QString NotANumber = QStringLiteral("is not a number");
-const QString Empty = QStringLiteral("is empty");
-const QString NotAnInteger = QStringLiteral("is not a whole number from -32768 to 32767");
-
-// Job `k` from JobTable row `row`; false when a cell does not convert or the row is
-// refused.
-bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
+// Job `k` from JobTable row `row`; a cell that does not convert, or a row that is
+// refused, throws CellRefusal naming the work order, the row and the field.
+void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
 {
     const GridTable& t = s.JobTable;
     JobRecord& job = s.JobRecords[k];
 
-    const QString rowName = QStringLiteral("work order in row %1").arg(row + 1);
     const QVariant& rowIndexCell = t.value(row, JobColumn::RowIndex);
     const QVariant& idCell = t.value(row, JobColumn::Id);
     if (isNullCell(idCell))
-        return refuse(s, QStringLiteral("Work Order ID"), rowName, Empty);
-    const QString workOrder = QStringLiteral("work order ") + cellText(idCell);
-    const std::optional<std::int16_t> rowIndex =
-        isNullCell(rowIndexCell) ? std::nullopt : toInteger(leadingNumber(rowIndexCell));
-    if (!rowIndex || *rowIndex < 1 || *rowIndex >= int(s.JobOpRowEnds.size()))
-        return refuse(s, QStringLiteral("Row Index"), workOrder, QStringLiteral("names no operations"));
-    job.RowIndex = *rowIndex;
+        refuseCell(QStringLiteral("Work order row %1").arg(row + 1), QStringLiteral("Work Order ID"), idCell);
     job.JobID = cellText(idCell);
+    const QString where = QStringLiteral("Work order %1 (row %2)").arg(job.JobID).arg(row + 1);
+    // The Row Index is an Integer: a shop of more work orders cannot be built.
+    if (!isNullCell(rowIndexCell) && roundHalfEven(leadingNumber(rowIndexCell)) > 32767.0)
+        refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,
+                   QStringLiteral("is beyond 32767: a schedule holds at most 32767 work orders"));
+    const std::int16_t rowIndex = integerCell(rowIndexCell, where, QStringLiteral("Row Index"));
+    if (rowIndex < 1 || rowIndex >= int(s.JobOpRowEnds.size()))
+        refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,
+                   QStringLiteral("names no work order of the operation table (1 to %1)")
+                       .arg(int(s.JobOpRowEnds.size()) - 1));
+    job.RowIndex = rowIndex;
 
     const QVariant& qtyCell = t.value(row, JobColumn::Qty);
     const QVariant& rateCell = t.value(row, JobColumn::DemandRate);
     if (!isNullCell(qtyCell)) {
         if (!hasLeadingNumber(qtyCell))
-            return refuse(s, QStringLiteral("Qty"), workOrder, NotANumber);
+            refuseCell(where, QStringLiteral("Qty"), qtyCell, QStringLiteral("is not a number"));
         job.Qty = float(leadingNumber(qtyCell));
     } else if (!isTrue(s.ProductionLevelingOn)) {
-        return refuse(s, QStringLiteral("Qty"), workOrder, Empty);
+        refuseCell(where, QStringLiteral("Qty"), qtyCell);
     }
     if (isNullCell(rateCell) && isTrue(s.ProductionLevelingOn))
-        return refuse(s, QStringLiteral("Demand Rate /Hr"), workOrder, Empty);
+        refuseCell(where, QStringLiteral("Demand Rate /Hr"), rateCell);
     job.DemandRate =
         !isNullCell(rateCell) && leadingNumber(rateCell) > 0 ? float(leadingNumber(rateCell)) : 0.0f;
 
@@ -107,10 +100,7 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
         job.UnitSize = float(double(job.QtyOrdered) / MaxJobUnits);
         job.Qty = float(MaxJobUnits);
     }
-    const std::optional<std::int32_t> units = toLong(job.Qty);
-    if (!units)
-        return refuse(s, QStringLiteral("Qty"), workOrder, QStringLiteral("is too large"));
-    job.QtyUnits = *units;
+    job.QtyUnits = longCell(job.Qty, qtyCell, where, QStringLiteral("Qty"));
 
     job.CustomerName = textUnlessNull(t.value(row, JobColumn::Customer));
     job.PartNumber = textUnlessNull(t.value(row, JobColumn::PartNumber));
@@ -120,47 +110,80 @@ bool fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     job.Revenue =
         !isNullCell(revenueCell) && leadingNumber(revenueCell) > 0 ? float(leadingNumber(revenueCell)) : 0.0f;
 
-    const QVariant& priorityCell = t.value(row, JobColumn::Priority);
-    const QVariant& penaltyCell = t.value(row, JobColumn::Penalty);
-    if (isNullCell(priorityCell))
-        return refuse(s, QStringLiteral("Priority"), workOrder, Empty);
-    if (isNullCell(penaltyCell))
-        return refuse(s, QStringLiteral("Penalty"), workOrder, Empty);
-    const std::optional<std::int16_t> priority = toInteger(leadingNumber(priorityCell));
-    const std::optional<std::int16_t> penalty = toInteger(leadingNumber(penaltyCell));
-    if (!priority)
-        return refuse(s, QStringLiteral("Priority"), workOrder, NotAnInteger);
-    if (!penalty)
-        return refuse(s, QStringLiteral("Penalty"), workOrder, NotAnInteger);
-    job.Priority = *priority;
-    job.Penalty = *penalty;
+    job.Priority = integerCell(t.value(row, JobColumn::Priority), where, QStringLiteral("Priority"));
+    job.Penalty = integerCell(t.value(row, JobColumn::Penalty), where, QStringLiteral("Penalty"));
 
     const std::optional<DateSerial> release = s.readDate(t.value(row, JobColumn::ReleaseDate));
     const std::optional<DateSerial> due = s.readDate(t.value(row, JobColumn::DueDate));
     const double releaseSeconds = release ? (*release - s.ScheduleStart) * double(SecondsPerDay) : 0.0;
     job.DueTime = due ? (*due - s.ScheduleStart) * double(SecondsPerDay) : 0.0;
-    if (std::abs(releaseSeconds) > MaxJobSeconds || std::abs(job.DueTime) > MaxJobSeconds) {
-        s.dialogs().messageBox(tooFar(job));
-        return false;
-    }
+    if (std::abs(releaseSeconds) > MaxJobSeconds || std::abs(job.DueTime) > MaxJobSeconds)
+        throw CellRefusal{tooFar(job)};
     job.ReleaseInput = release ? secondsAfter(s.ScheduleStart, *release) : 0;
     job.ReleaseTime = job.ReleaseInput > 0 ? job.ReleaseInput : 1;
     if (due) {
         const double earliest =
             roundHalfEven(job.DueTime - double(s.StartBeforeDueDays) * double(SecondsPerDay));
-        if (earliest > MaxJobSeconds) {
-            s.dialogs().messageBox(tooFar(job));
-            return false;
-        }
+        if (earliest > MaxJobSeconds)
+            throw CellRefusal{tooFar(job)};
         job.ReleaseTime = std::max(job.ReleaseTime, std::int64_t(std::max(earliest, -MaxJobSeconds)));
     }
 
     const int taskCount = s.JobOpRowEnds[job.RowIndex] - s.JobOpRowEnds[job.RowIndex - 1];
     if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup))
-        return false;
+        throw CellRefusal{}; // the resolution has shown its own message
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
-    return true;
+}
+
+// Selected rows with nothing to make are not scheduled, as designed; the planner is told
+// which, since a typing slip there drops an order without a trace.
+void warnUnscheduledSelections(ProgramState& s)
+{
+    const GridTable& t = s.JobTable;
+    const bool leveling = isTrue(s.ProductionLevelingOn);
+    const int column = leveling ? JobColumn::DemandRate : JobColumn::Qty;
+    QStringList lines;
+    for (int row = 0; row < t.rowCount(); ++row) {
+        const QVariant& select = t.value(row, JobColumn::Select);
+        if (isNullCell(select) || leadingNumber(select) != -1 || selected(s, row))
+            continue;
+        lines << QStringLiteral("Work order %1 (row %2), %3: %4 is not above 0")
+                     .arg(cellText(t.value(row, JobColumn::Id)))
+                     .arg(row + 1)
+                     .arg(leveling ? QStringLiteral("Demand Rate /Hr") : QStringLiteral("Qty"),
+                          shownCell(t.value(row, column)));
+    }
+    if (!lines.isEmpty())
+        s.dialogs().messageBox(
+            listMessage(QStringLiteral("Warning: these selected work orders have nothing to make and are not "
+                                       "scheduled:"),
+                        lines));
+}
+
+// A requirement that names no resource and no group (or a group without members) leaves
+// its operation a time step without a resource, as designed; the planner is told which.
+void warnUnresolvedRequirements(ProgramState& s, const RequirementLookup& lookup)
+{
+    QStringList lines;
+    for (int j = 1; j <= s.JobCount; ++j) {
+        const JobRecord& job = s.JobRecords[j];
+        for (int k = 1; k <= std::min(job.OpCount, job.opUpper()); ++k) {
+            const OperationRecord& op = job.Ops[k];
+            const QString id = op.ResRqmtsText.trimmed();
+            if (id.isEmpty() || op.eligibleCount() > 0)
+                continue;
+            const QString why = lookup.groups.contains(id)
+                                    ? QStringLiteral("group \"%1\" has no members")
+                                    : QStringLiteral("\"%1\" names no resource and no group");
+            lines
+                << QStringLiteral("Work order %1, operation %2: %3").arg(job.JobID, op.OpLabel, why.arg(id));
+        }
+    }
+    if (!lines.isEmpty())
+        s.dialogs().messageBox(listMessage(
+            QStringLiteral("Warning: these operations name no resource and are scheduled as time steps:"),
+            lines));
 }
 
 void buildJobIdLocateTable(ProgramState& s)
@@ -194,6 +217,7 @@ bool FillJobStructures(ProgramState& s)
     for (int row = 0; row < s.JobTable.rowCount(); ++row)
         if (selected(s, row))
             rows.push_back(row);
+    warnUnscheduledSelections(s);
     s.BaseJobCount = int(rows.size());
     s.PrevAvePieceInv = s.AvePieceInv;
     keepPreviousCompletions(s);
@@ -202,12 +226,15 @@ bool FillJobStructures(ProgramState& s)
     s.JobRecords.assign(std::size_t(s.JobCount) + 1, JobRecord{});
     s.BaseJobOrder.assign(std::size_t(s.JobCount) + 1, 0);
     const RequirementLookup lookup = BuildRequirementLookup(s);
-    for (int k = 1; k <= s.JobCount; ++k) {
-        if (!fillJob(s, k, rows[std::size_t(k) - 1], lookup)) {
-            s.dialogs().messageBox(QStringLiteral("Error in filling job structures"));
-            return false;
-        }
+    try {
+        for (int k = 1; k <= s.JobCount; ++k)
+            fillJob(s, k, rows[std::size_t(k) - 1], lookup);
+    } catch (const CellRefusal& refusal) {
+        const QString text = QStringLiteral("Error in filling job structures");
+        s.dialogs().messageBox(refusal.text.isEmpty() ? text : text + QStringLiteral("\r\n") + refusal.text);
+        return false;
     }
+    warnUnresolvedRequirements(s, lookup);
     s.windows().refreshJobGrid();
     buildJobIdLocateTable(s);
     BuildJobLinks(s);

@@ -24,6 +24,12 @@ void BuildJobLinks(ProgramState& s)
         return;
     using Key = GridTable::SortKey;
     using namespace JobLinkColumn;
+    // The IDs are trimmed before sorting, so that " A" and "A" end up next to each
+    // other and form one group.
+    for (int row = 0; row < t.rowCount(); ++row)
+        for (int c : {WaitingId, PredecessorId})
+            if (t.value(row, c).typeId() == QMetaType::QString)
+                t.setValue(row, c, t.text(row, c).trimmed());
     t.sort({Key{WaitingId}, Key{PredecessorId}});
     for (int row = 1; row < t.rowCount();) {
         if (t.text(row, WaitingId) == t.text(row - 1, WaitingId) &&

@@ -19,3 +19,35 @@ std::optional<std::int16_t> truthCell(const QVariant& cell)
         return std::int16_t(0);
     return std::nullopt;
 }
+
+QString shownCell(const QVariant& cell)
+{
+    if (isNullCell(cell))
+        return QStringLiteral("no value");
+    return QLatin1Char('"') + cellText(cell) + QLatin1Char('"');
+}
+
+void refuseCell(const QString& where, const QString& field, const QVariant& cell, const QString& must)
+{
+    const QString what = must.isEmpty() ? shownCell(cell) : shownCell(cell) + QLatin1Char(' ') + must;
+    throw CellRefusal{where + QStringLiteral(", ") + field + QStringLiteral(": ") + what + QLatin1Char('.')};
+}
+
+std::int16_t integerCell(const QVariant& cell, const QString& where, const QString& field)
+{
+    if (isNullCell(cell))
+        refuseCell(where, field, cell);
+    const std::optional<std::int16_t> n = toInteger(leadingNumber(cell));
+    if (!n)
+        refuseCell(where, field, cell, QStringLiteral("is not a whole number from -32768 to 32767"));
+    return *n;
+}
+
+std::int32_t longCell(double value, const QVariant& cell, const QString& where, const QString& field)
+{
+    const std::optional<std::int32_t> n = toLong(value);
+    if (!n)
+        refuseCell(where, field, cell,
+                   QStringLiteral("gives a whole number beyond -2147483648 to 2147483647"));
+    return *n;
+}

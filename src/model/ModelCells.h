@@ -2,6 +2,7 @@
 // Reading input-table cells while the model is built: Null cells are told apart where
 // the build skips them, and whole-number conversions round halves to even and fail
 // outside the range of their field.
+#include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <optional>
@@ -14,3 +15,23 @@ inline bool isNullCell(const QVariant& cell)
 // A yes/no cell: true, or a non-zero number, is -1; false, 0 or nothing is 0; other
 // text does not convert.
 std::optional<std::int16_t> truthCell(const QVariant& cell);
+
+// A cell the model build cannot take. The text names the work order or resource, the
+// row, the field and what the value must be, so that the planner can mend it.
+struct CellRefusal
+{
+    QString text;
+};
+
+// The cell as a message shows it: its text in quotes, or "no value".
+QString shownCell(const QVariant& cell);
+
+// Throws "<where>, <field>: <the cell> <must>." ("<where>, <field>: no value." for an
+// empty cell when `must` is empty).
+[[noreturn]] void refuseCell(const QString& where, const QString& field, const QVariant& cell,
+                             const QString& must = QString());
+
+// The cell rounded to a whole number within the 16-bit Integer or the 32-bit Long range;
+// an empty cell or one out of range is refused with refuseCell.
+std::int16_t integerCell(const QVariant& cell, const QString& where, const QString& field);
+std::int32_t longCell(double value, const QVariant& cell, const QString& where, const QString& field);

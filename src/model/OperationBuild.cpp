@@ -7,30 +7,16 @@
 
 namespace {
 
-// Whole seconds or units: rounded half to even, within the range of a Long.
-std::optional<std::int64_t> whole(double v)
+// Whole seconds or units of a time or quantity: rounded half to even, within the range of
+// a Long, else refused naming the cell.
+std::int64_t whole(double v, const QVariant& cell, const QString& where, const QString& field)
 {
-    const std::optional<std::int32_t> n = toLong(v);
-    if (!n)
-        return std::nullopt;
-    return *n;
+    return longCell(v, cell, where, field);
 }
 
-// Names the operation row that cannot be taken; false, so that the build stops.
-bool refuse(ProgramState& s, int job, int row, const QString& what, const QString& problem)
-{
-    s.dialogs().messageBox(QStringLiteral("%1 of operation row %2 of work order %3 %4")
-                               .arg(what)
-                               .arg(row + 1)
-                               .arg(s.JobRecords[job].JobID, problem));
-    return false;
-}
-
-const QString TooLarge = QStringLiteral("is too large");
-
-// One operation from table row `row`; false on a cell that does not convert or an
-// input that is refused.
-bool fillOperation(ProgramState& s, int job, int k, int row)
+// One operation from table row `row`; a cell that does not convert, or an input that is
+// refused, throws CellRefusal naming the work order, the operation row and the field.
+void fillOperation(ProgramState& s, int job, int k, int row)
 {
     const GridTable& t = s.OperationTable;
     JobRecord& jr = s.JobRecords[job];
@@ -38,15 +24,12 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     const double unitSize = jr.UnitSize;
     const double unitSeconds = s.TimeUnitSeconds;
     jr.OpList[k] = 1;
+    const QString where = QStringLiteral("Work order %1, operation row %2").arg(jr.JobID).arg(row + 1);
 
     const QVariant& taskNumCell = t.value(row, OperationColumn::TaskNum);
-    const QString taskNumName = QStringLiteral("The Task Num");
     if (isNullCell(taskNumCell))
-        return refuse(s, job, row, taskNumName, QStringLiteral("is empty"));
-    const std::optional<std::int32_t> taskNum = toLong(leadingNumber(taskNumCell));
-    if (!taskNum)
-        return refuse(s, job, row, taskNumName, TooLarge);
-    op.TaskNum = *taskNum;
+        refuseCell(where, QStringLiteral("Task Num"), taskNumCell);
+    op.TaskNum = longCell(leadingNumber(taskNumCell), taskNumCell, where, QStringLiteral("Task Num"));
     op.OpLabel = QString::number(op.TaskNum) + QStringLiteral(" - ");
     const QVariant& descCell = t.value(row, OperationColumn::TaskDesc);
     if (!isNullCell(descCell)) {
@@ -60,34 +43,33 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     const double batchSize = t.number(row, OperationColumn::BatchSize);
     const double batchType = roundHalfEven(t.number(row, OperationColumn::BatchType));
     // Negative cycle times and setup quantities have no meaning to the engine.
-    const QString cycleName = QStringLiteral("The Cycle Time");
-    const QString setupQtyName = QStringLiteral("The Qty for Setup");
-    if (cycle < 0 || setupQty < 0)
-        return refuse(s, job, row, cycle < 0 ? cycleName : setupQtyName, QStringLiteral("is negative"));
+    if (cycle < 0)
+        refuseCell(where, QStringLiteral("Cycle Time"), t.value(row, OperationColumn::CycleTime),
+                   QStringLiteral("is negative"));
+    if (setupQty < 0)
+        refuseCell(where, QStringLiteral("Qty for Setup"), t.value(row, OperationColumn::QtyForSetup),
+                   QStringLiteral("is negative"));
 
-    auto setupTime = whole(setup * unitSeconds);
-    auto cycleTime = whole(cycle * unitSeconds);
-    auto setupUnits = whole(setupQty);
-    if (!setupTime)
-        return refuse(s, job, row, QStringLiteral("The Setup Time"), TooLarge);
-    if (!cycleTime)
-        return refuse(s, job, row, cycleName, TooLarge);
-    if (!setupUnits)
-        return refuse(s, job, row, setupQtyName, TooLarge);
+    const QVariant& setupCell = t.value(row, OperationColumn::SetupTime);
+    const QVariant& cycleCell = t.value(row, OperationColumn::CycleTime);
+    const QVariant& setupQtyCell = t.value(row, OperationColumn::QtyForSetup);
+    const QString setupField = QStringLiteral("Setup Time");
+    const QString cycleField = QStringLiteral("Cycle Time");
+    const QString setupQtyField = QStringLiteral("Qty for Setup");
+    const std::int64_t setupTime = whole(setup * unitSeconds, setupCell, where, setupField);
+    std::int64_t cycleTime = whole(cycle * unitSeconds, cycleCell, where, cycleField);
+    std::int64_t setupUnits = whole(setupQty, setupQtyCell, where, setupQtyField);
     if (unitSize > 1) {
-        setupUnits = whole(double(*setupUnits) / unitSize);
+        setupUnits = whole(double(setupUnits) / unitSize, setupQtyCell, where, setupQtyField);
         if (batchType != 2)
-            cycleTime = whole(unitSize * cycle * unitSeconds);
-        if (!setupUnits || !cycleTime)
-            return refuse(s, job, row, cycleName, TooLarge);
+            cycleTime = whole(unitSize * cycle * unitSeconds, cycleCell, where, cycleField);
     }
-    const auto runTime = whole(cycle * unitSeconds * double(jr.QtyUnits));
-    if (!runTime)
-        return refuse(s, job, row, cycleName, QStringLiteral("is too large for the work order's Qty"));
-    op.SetupTime = std::max<std::int64_t>(0, *setupTime);
-    op.CycleTime = *cycleTime;
-    op.RunTime = std::max<std::int64_t>(0, *runTime);
-    op.SetupQtyUnits = std::int32_t(*setupUnits);
+    const std::int64_t runTime = whole(cycle * unitSeconds * double(jr.QtyUnits), cycleCell, where,
+                                       QStringLiteral("Cycle Time times the quantity"));
+    op.SetupTime = std::max<std::int64_t>(0, setupTime);
+    op.CycleTime = cycleTime;
+    op.RunTime = std::max<std::int64_t>(0, runTime);
+    op.SetupQtyUnits = std::int32_t(setupUnits);
     op.QtyForSetup = float(setupQty);
 
     op.ESTime = 1;
@@ -97,18 +79,18 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
             op.ESTime = std::max<std::int64_t>(1, secondsAfter(s.ScheduleStart, *es));
     op.WorkingESTime = op.ESTime;
 
-    const std::optional<std::int16_t> same = truthCell(t.value(row, OperationColumn::SameResource));
+    const QVariant& sameCell = t.value(row, OperationColumn::SameResource);
+    const std::optional<std::int16_t> same = truthCell(sameCell);
     if (!same)
-        return refuse(s, job, row, QStringLiteral("The Same Resource"), QStringLiteral("is not -1 or 0"));
+        refuseCell(where, QStringLiteral("Same Resource"), sameCell, QStringLiteral("is neither yes nor no"));
     op.SameResource = *same;
     op.OpQty = jr.QtyUnits;
 
-    auto b = whole(batchSize);
-    if (b && unitSize > 1 && *b > 1)
-        b = whole(batchSize / unitSize);
-    if (!b)
-        return refuse(s, job, row, QStringLiteral("The Batch Size"), TooLarge);
-    op.BatchSize = *b > 0 ? std::int32_t(*b) : 1;
+    const QVariant& batchCell = t.value(row, OperationColumn::BatchSize);
+    std::int64_t b = whole(batchSize, batchCell, where, QStringLiteral("Batch Size"));
+    if (unitSize > 1 && b > 1)
+        b = whole(batchSize / unitSize, batchCell, where, QStringLiteral("Batch Size"));
+    op.BatchSize = b > 0 ? std::int32_t(b) : 1;
     op.BatchType = batchType < 0 || batchType > 2 ? 0 : std::uint8_t(batchType);
     if (op.BatchSize == 1)
         op.BatchType = 0;
@@ -116,7 +98,6 @@ bool fillOperation(ProgramState& s, int job, int k, int row)
     op.ResRqmtsText = t.text(row, OperationColumn::ResRqmt);
     op.RequiredRes.assign(1, 0);
     op.RequiredQty.assign(1, 0.0f);
-    return true;
 }
 
 } // namespace
@@ -135,13 +116,10 @@ bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount
     const int firstRow = s.JobOpRowEnds[rowIndex - 1];
     for (int k = 1; k <= taskCount; ++k) {
         const int row = firstRow + k - 1;
-        if (row < 0 || row >= s.OperationTable.rowCount()) {
-            s.dialogs().messageBox(
-                QStringLiteral("The operation rows of work order %1 are missing").arg(jr.JobID));
-            return false;
-        }
-        if (!fillOperation(s, job, k, row))
-            return false;
+        if (row < 0 || row >= s.OperationTable.rowCount())
+            throw CellRefusal{
+                QStringLiteral("The operation rows of work order %1 are missing").arg(jr.JobID)};
+        fillOperation(s, job, k, row);
         if (!ResolveResourceRequirement(s, job, k, lookup))
             return false;
     }

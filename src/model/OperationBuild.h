@@ -7,9 +7,10 @@
 struct ProgramState;
 struct RequirementLookup;
 
-// Fills operations 1..taskCount of job `job` from the work order's rows. False when a
-// cell does not convert, an input is refused (a message names the row), or the
-// resolution of a requirement failed (it shows its own message).
+// Fills operations 1..taskCount of job `job` from the work order's rows. A cell that
+// does not convert or an input that is refused throws CellRefusal (ModelCells.h), naming
+// the row and field; false when the resolution of a requirement failed (it shows its own
+// message).
 // The lookup, when given, serves every requirement of the job.
 bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
                            const RequirementLookup* lookup = nullptr);

@@ -6,7 +6,10 @@
 #include "model/WeeklyCalendars.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -42,13 +45,41 @@ bool knownCalendar(const ProgramState& s, int cal)
     return cal >= 0 && cal <= s.NeverAvailableCalendar;
 }
 
-QString calendarRefusal(const QString& caption, int cal, int row, const QString& resId)
+// Calendars are numbered by their place among the Cal_Num values, not by the values
+// themselves: a table numbered 10, 20, 30 gives calendars 1, 2, 3.
+QString calendarRefusal(const ProgramState& s, const QString& caption, double cal, int row,
+                        const QString& resId)
 {
-    return QStringLiteral("%1 %2 of resource %3 (row %4) names no calendar")
-        .arg(caption)
-        .arg(cal)
+    const int n = s.NeverAvailableCalendar - 1;
+    return QStringLiteral("%1 %2 of resource %3 (row %4) names no calendar: calendars are numbered by their "
+                          "place among the Cal_Num values of the Calendar table, 1 to %5 here (0 is always "
+                          "available, %6 never available).")
+        .arg(caption, QString::number(roundHalfEven(cal), 'f', 0), resId)
+        .arg(row + 1)
+        .arg(n)
+        .arg(n + 1);
+}
+
+QString numberRefusal(const QString& field, const QVariant& cell, int row, const QString& resId,
+                      const QString& must)
+{
+    return QStringLiteral("Resource %1 (row %2), %3: \"%4\" %5.")
         .arg(resId)
-        .arg(row + 1);
+        .arg(row + 1)
+        .arg(field, cellText(cell), must);
+}
+
+// A calendar number of a resource row, checked before it becomes an Integer.
+std::optional<int> calendarOf(ProgramState& s, const QVariant& cell, const QString& caption, int row,
+                              const QString& resId)
+{
+    const double number = leadingNumber(cell);
+    const std::optional<std::int16_t> cal = toInteger(number);
+    if (!cal || !knownCalendar(s, *cal)) {
+        s.dialogs().messageBox(calendarRefusal(s, caption, number, row, resId));
+        return std::nullopt;
+    }
+    return *cal;
 }
 
 // One resource record from row `row`, or nullopt after a message naming the row.
@@ -66,18 +97,25 @@ std::optional<ResourceRecord> resourceFromRow(ProgramState& s, int row, DateSeri
     r.CalIndex = 0;
     const QVariant& calCell = t.value(row, ResourceColumn::CalNum);
     if (readsAsNumber(calCell) && leadingNumber(calCell) > 0) {
-        const std::optional<std::int16_t> cal = toInteger(leadingNumber(calCell));
-        if (!cal || !knownCalendar(s, *cal)) {
-            s.dialogs().messageBox(calendarRefusal(QStringLiteral("Cal #"),
-                                                   int(roundHalfEven(leadingNumber(calCell))), row, r.ResID));
+        const std::optional<int> cal = calendarOf(s, calCell, QStringLiteral("Cal #"), row, r.ResID);
+        if (!cal)
             return std::nullopt;
-        }
         r.CalIndex = *cal;
     }
 
+    // Capacities are Singles: a number beyond one is refused before it is converted.
     double c = 1.0;
     r.Capacity = 1.0f;
     const QVariant& capCell = t.value(row, ResourceColumn::Capacity);
+    const QVariant& trialCapCell = t.value(row, ResourceColumn::TrialCap);
+    for (const auto& [cell, field] : {std::pair{&capCell, QStringLiteral("Capacity")},
+                                      std::pair{&trialCapCell, QStringLiteral("Trial Cap.")}}) {
+        if (!(std::fabs(leadingNumber(*cell)) <= double(std::numeric_limits<float>::max()))) {
+            s.dialogs().messageBox(
+                numberRefusal(field, *cell, row, r.ResID, QStringLiteral("is too large for a capacity")));
+            return std::nullopt;
+        }
+    }
     if (!cellText(capCell).isEmpty()) {
         c = leadingNumber(capCell);
         if (c > 0)
@@ -90,24 +128,25 @@ std::optional<ResourceRecord> resourceFromRow(ProgramState& s, int row, DateSeri
     const double seq = t.number(row, ResourceColumn::SeqNum);
     if (seq > 0) {
         const std::optional<std::int16_t> n = toInteger(seq);
-        if (!n)
+        if (!n) {
+            s.dialogs().messageBox(numberRefusal(QStringLiteral("Seq #"),
+                                                 t.value(row, ResourceColumn::SeqNum), row, r.ResID,
+                                                 QStringLiteral("is not a whole number from 1 to 32767")));
             return std::nullopt;
+        }
         r.SeqNum = *n;
     }
 
-    const double trialCap = t.number(row, ResourceColumn::TrialCap);
+    const double trialCap = leadingNumber(trialCapCell);
     if (trialCap > c)
         r.Capacity = float(trialCap);
 
     r.NormalCalIndex = r.CalIndex;
     const QVariant& trialCell = t.value(row, ResourceColumn::TrialCal);
     if (!cellText(trialCell).trimmed().isEmpty() && leadingNumber(trialCell) >= 0) {
-        const std::optional<std::int16_t> cal = toInteger(leadingNumber(trialCell));
-        if (!cal || !knownCalendar(s, *cal)) {
-            s.dialogs().messageBox(calendarRefusal(
-                QStringLiteral("Trial Cal."), int(roundHalfEven(leadingNumber(trialCell))), row, r.ResID));
+        const std::optional<int> cal = calendarOf(s, trialCell, QStringLiteral("Trial Cal."), row, r.ResID);
+        if (!cal)
             return std::nullopt;
-        }
         r.CalIndex = *cal;
     }
     return r;

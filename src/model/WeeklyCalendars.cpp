@@ -87,7 +87,25 @@ std::optional<WeeklyCalendarRecord> BuildWeeklyBreakpoints(const std::vector<Cal
     return cal;
 }
 
-std::optional<std::vector<WeeklyCalendarRecord>> WeeklyCalendarsFromRows(std::vector<CalendarShiftRow> rows)
+std::optional<QString> WeeklyCalendarFault(const std::vector<CalendarShiftRow>& rows)
+{
+    for (const CalendarShiftRow& r : rows) {
+        if (!validDay(r.StartDay) || !validDay(r.EndDay))
+            return QStringLiteral("a shift has a day outside 1 (Monday) to 7 (Sunday)");
+        const bool endsWeek = r.EndDay == 1.0 && r.EndTime == 0.0;
+        if (!endsWeek && weekDays(r.EndDay, r.EndTime) < weekDays(r.StartDay, r.StartTime))
+            return QStringLiteral("a shift ends before it starts");
+    }
+    std::int64_t working = 0;
+    for (const WeeklyShiftInterval& iv : CleanUpCalendarShifts(rows))
+        working += weekSeconds(iv.End) - weekSeconds(iv.Start);
+    if (working <= 0)
+        return QStringLiteral("it has no working time in its week");
+    return std::nullopt;
+}
+
+std::optional<std::vector<WeeklyCalendarRecord>> WeeklyCalendarsFromRows(std::vector<CalendarShiftRow> rows,
+                                                                         QString* fault)
 {
     if (rows.empty())
         return std::nullopt;
@@ -100,10 +118,21 @@ std::optional<std::vector<WeeklyCalendarRecord>> WeeklyCalendarsFromRows(std::ve
         std::size_t last = first;
         while (last < rows.size() && rows[last].CalNum == rows[first].CalNum)
             ++last;
-        std::optional<WeeklyCalendarRecord> cal =
-            BuildWeeklyBreakpoints(std::vector<CalendarShiftRow>(rows.begin() + first, rows.begin() + last));
-        if (!cal)
+        const std::vector<CalendarShiftRow> shifts(rows.begin() + first, rows.begin() + last);
+        std::optional<QString> why = WeeklyCalendarFault(shifts);
+        std::optional<WeeklyCalendarRecord> cal;
+        if (!why) {
+            cal = BuildWeeklyBreakpoints(shifts);
+            if (!cal)
+                why = QStringLiteral("its shifts do not describe a week");
+        }
+        if (why) {
+            if (fault)
+                *fault = QStringLiteral("Calendar %1 (Cal_Num %2): %3.")
+                             .arg(calendars.size())
+                             .arg(QString::number(rows[first].CalNum), *why);
             return std::nullopt;
+        }
         calendars.push_back(std::move(*cal));
         first = last;
     }
@@ -112,14 +141,22 @@ std::optional<std::vector<WeeklyCalendarRecord>> WeeklyCalendarsFromRows(std::ve
 
 bool LoadResourceCalendars(ProgramState& s, double start)
 {
+    const QString failed = QStringLiteral("\nError in resource calendars");
+    const QString stop = QStringLiteral("\r\nDo not proceed");
     std::vector<CalendarShiftRow> rows;
     if (!s.CalendarRows || !s.CalendarRows(rows)) {
-        s.dialogs().messageBox(QStringLiteral("\nError in resource calendarsDo not proceed"));
+        s.dialogs().messageBox(failed + stop);
         return false;
     }
-    std::optional<std::vector<WeeklyCalendarRecord>> calendars = WeeklyCalendarsFromRows(std::move(rows));
-    if (!calendars)
+    QString fault;
+    std::optional<std::vector<WeeklyCalendarRecord>> calendars =
+        WeeklyCalendarsFromRows(std::move(rows), &fault);
+    if (!calendars) {
+        // An empty table fails quietly here; the resource build reports it.
+        if (!fault.isEmpty())
+            s.dialogs().messageBox(failed + QStringLiteral("\r\n") + fault + stop);
         return false;
+    }
     // Expand first, so that a failure leaves the previous calendars in place.
     const std::vector<WeeklyCalendarRecord> previous =
         std::exchange(s.WeeklyCalendars, std::move(*calendars));

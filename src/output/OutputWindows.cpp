@@ -2,6 +2,8 @@
 
 #include "gui/WindowRegistry.h"
 #include "output/frmCompareDeliveryTimes.h"
+#include "output/frmJobSchedule.h"
+#include "output/frmMcSchedule.h"
 #include "output/frmSaveOptions.h"
 #include "output/frmSimOutput.h"
 
@@ -9,5 +11,7 @@ void registerOutputWindows(WindowRegistry& registry, ProgramState& state)
 {
     registry.add(std::make_unique<frmSimOutput>(state, registry));
     registry.add(std::make_unique<frmSaveOptions>(state, registry));
+    registry.add(std::make_unique<frmJobSchedule>(state, registry));
+    registry.add(std::make_unique<frmMcSchedule>(state, registry));
     registry.add(std::make_unique<frmCompareDeliveryTimes>(state, registry));
 }

@@ -56,13 +56,12 @@ void setTypical(GridView& grid, std::initializer_list<int> columns, const QStrin
             col->typicalText = text;
 }
 
-// A schedule time as the tables write it: the date-time and its weekday.
+} // namespace
+
 QString typicalScheduleTime(const ProgramState& s)
 {
     return formatDateTime(toSerial(2028, 12, 28, 10, 58), s.DayFirstDates) + QStringLiteral("Wed");
 }
-
-} // namespace
 
 void SetupDetailGrid(GridView& grid, ProgramState& s)
 {
@@ -118,7 +117,7 @@ void SetupResourceList(GridView& grid, ProgramState& s)
     grid.refresh();
 }
 
-void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
+void SetupWorkerScheduleGrid(GridView& grid, GridTable& table, const ProgramState& s)
 {
     grid.bind(&table);
     setCaptions(grid, {"WO #", "Work Order ID", "Customer", "Part #", "Operation", "Setup Start",
@@ -128,6 +127,7 @@ void SetupWorkerScheduleGrid(GridView& grid, GridTable& table)
     setColumns(grid, {Job, Setup, Op, Blank}, hide);
     setColumns(grid, {Job}, lock);
     setWidth(grid, {DueText}, 200);
+    setTypical(grid, {StartText, FinishText}, typicalScheduleTime(s));
     grid.gridModel().setEvenRowColor(EvenRowWhite);
     grid.applyColumns();
     grid.refresh();

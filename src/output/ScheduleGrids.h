@@ -13,6 +13,10 @@ inline const QColor LateRed{255, 0, 0};
 // ID and name of a resource without work.
 inline const QColor IdleResourceGrey{150, 150, 150};
 
+// A schedule time as the tables write it (the date-time and its weekday): what the
+// time columns are made wide enough for.
+QString typicalScheduleTime(const ProgramState& s);
+
 // TDBGridDetailSchedule over DetailScheduleTable.
 void SetupDetailGrid(GridView& grid, ProgramState& s);
 // TDBGridSummary over JobSummaryTable; the lateness cells of late work orders red and bold.
@@ -20,7 +24,7 @@ void SetupSummaryGrid(GridView& grid, ProgramState& s);
 // TDBGResourceList over UtilizationTable; resources without work grey.
 void SetupResourceList(GridView& grid, ProgramState& s);
 // TDBGridResSchedule over one resource's summarised schedule (eleven columns).
-void SetupWorkerScheduleGrid(GridView& grid, GridTable& table);
+void SetupWorkerScheduleGrid(GridView& grid, GridTable& table, const ProgramState& s);
 
 // The styles, by table cell; cells outside the tables or rows naming no record get the
 // plain style.

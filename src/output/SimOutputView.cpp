@@ -1,5 +1,6 @@
 #include "output/SimOutputView.h"
 
+#include "gui/ChartCanvas.h"
 #include "gui/GridColumns.h"
 #include "gui/GridView.h"
 #include "gui/Named.h"
@@ -233,9 +234,11 @@ QWidget* SimOutputView::resourcesTab()
     auto* tab = new QWidget;
     TDBGResourceList = named(new GridView(tab), "TDBGResourceList");
     TDBGridResSchedule = named(new GridView(tab), "TDBGridResSchedule");
-    picUtil = named(new QLabel(tab), "picUtil");
-    setBackground(picUtil, Qt::white);
+    picUtil = named(new ChartCanvas(tab), "picUtil");
     picUtil->setMinimumWidth(twipsToPixels(1500));
+    workerCaption = named(new QLabel(tab), "TDBGridResScheduleCaption");
+    workerCaption->setAlignment(Qt::AlignCenter);
+    workerCaption->setFrameShape(QFrame::StyledPanel);
     txtSt = timeBox(tab, "txtSt");
     txtFn = timeBox(tab, "txtFn");
     txtResourceID = box(tab, "txtResourceID");
@@ -275,7 +278,11 @@ QWidget* SimOutputView::resourcesTab()
     auto* lists = new QHBoxLayout;
     lists->addWidget(TDBGResourceList, 3);
     lists->addWidget(picUtil, 1);
-    lists->addWidget(TDBGridResSchedule, 4);
+    auto* worker = new QVBoxLayout;
+    worker->setSpacing(0);
+    worker->addWidget(workerCaption);
+    worker->addWidget(TDBGridResSchedule, 1);
+    lists->addLayout(worker, 4);
 
     auto* commands = new QHBoxLayout;
     for (QWidget* w :

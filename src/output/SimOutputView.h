@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+class ChartCanvas;
 class GridView;
 class QCheckBox;
 class QLabel;
@@ -42,7 +43,8 @@ public:
 
     // "Resource Summary"
     GridView *TDBGResourceList, *TDBGridResSchedule;
-    QLabel* picUtil;
+    ChartCanvas* picUtil;
+    QLabel* workerCaption; // "Schedule of Worker: " and the worker's name
     QLineEdit *txtSt, *txtFn, *txtResourceID;
     QPushButton *cmdShowUtilGraph, *cmdComputeMcHours, *cmdSelectAllMachines, *cmdUndoSelectAllMachines,
         *cmdSelectResource, *cmdSaveResourceSummary, *cmdPrintTable, *cmdPrintTodaySchedulesForAllRes,

@@ -1,6 +1,7 @@
 #include "output/frmSaveOptions.h"
 
 #include "common/ProgramState.h"
+#include "data/ProductionPlanCsv.h"
 #include "data/ScheduleCsvExport.h"
 #include "data/ScheduleCsvWriters.h"
 #include "output/SaveOptionsView.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 constexpr double WidthTwips = 10500;
@@ -28,6 +30,7 @@ QWidget* frmSaveOptions::createView()
     ui_ = v;
     connect(v->cmdSelectFile, &QPushButton::clicked, this, [this] { cmdSelectFile_Click(); });
     connect(v->cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(v->cmdSaveProdPlan, &QPushButton::clicked, this, [this] { cmdSaveProdPlan_Click(); });
     connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
     return v;
 }
@@ -55,6 +58,11 @@ void frmSaveOptions::cmdSave_Click()
     ui_->chkProjectSummary->setChecked(true);
     if (SaveOutputInMultipleCSVfiles())
         state().dialogs().messageBox(QStringLiteral("Saving successful"));
+}
+
+void frmSaveOptions::cmdSaveProdPlan_Click()
+{
+    SaveProductionPlan(state(), ui_->optPivot->isChecked());
 }
 
 bool frmSaveOptions::SaveOutputInMultipleCSVfiles()

@@ -36,6 +36,7 @@ protected:
 private:
     void cmdSelectFile_Click();
     void cmdSave_Click();
+    void cmdSaveProdPlan_Click();
 
     QPointer<SaveOptionsView> ui_;
 };

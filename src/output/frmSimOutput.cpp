@@ -1,5 +1,6 @@
 #include "output/frmSimOutput.h"
 
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "gui/DoubleClick.h"
@@ -8,6 +9,7 @@
 #include "gui/WindowRegistry.h"
 #include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
+#include "measures/JobDetails.h"
 #include "measures/JobSummary.h"
 #include "measures/ResourceUtilization.h"
 #include "measures/ScheduleListing.h"
@@ -17,17 +19,32 @@
 #include "shell/GridLayout.h"
 #include "shell/mdifrmMain.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <cmath>
 
 namespace {
 constexpr int SummaryTab = 1;
+
+// The job index a result table holds in column 0 of row, when it is a whole number.
+std::optional<int> jobInCell(const GridTable& table, int row)
+{
+    if (!table.inBounds(row, 0) || !hasLeadingNumber(table.value(row, 0)))
+        return std::nullopt;
+    const double cell = table.number(row, 0);
+    if (cell != std::floor(cell) || std::fabs(cell) > 1e9)
+        return std::nullopt;
+    return int(cell);
+}
 } // namespace
 
 frmSimOutput::frmSimOutput(ProgramState& state, WindowRegistry& registry)
@@ -48,6 +65,32 @@ QWidget* frmSimOutput::createView()
             if (on)
                 HighlightWindowOption();
         });
+    connect(v->TDBGridDetailSchedule, &GridView::cellDoubleClicked, this,
+            [this](int row, int) { openJobOfRow(state().DetailScheduleTable, row); });
+    connect(v->TDBGridSummary, &GridView::cellDoubleClicked, this,
+            [this](int row, int) { openJobOfRow(state().JobSummaryTable, row); });
+    connect(v->cmdLocateJob, &QPushButton::clicked, this, &frmSimOutput::cmdLocateJob_Click);
+    connect(v->cmdComputeMcHours, &QPushButton::clicked, this, &frmSimOutput::cmdComputeMcHours_Click);
+    connect(v->cmdShowUtilGraph, &QPushButton::clicked, this, &frmSimOutput::showUtilizationBars);
+    connect(v->TDBGResourceList, &GridView::headerClicked, this, &frmSimOutput::resourceListHeaderClicked);
+    connect(v->TDBGResourceList, &GridView::rowChanged, this,
+            [this](int, int row) { resourceRowChanged(row); });
+    // The bars follow the rows the list shows.
+    connect(v->TDBGResourceList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (barsShown_)
+            showUtilizationBars();
+    });
+    connect(v->TDBGridResSchedule, &GridView::cellDoubleClicked, this, [this](int row, int) {
+        if (const GridTable* shown = ui_->TDBGridResSchedule->gridModel().table())
+            openJobOfRow(*shown, row);
+    });
+    connect(v->cmdSelectAllMachines, &QPushButton::clicked, this, &frmSimOutput::cmdSelectAllMachines_Click);
+    connect(v->cmdUndoSelectAllMachines, &QPushButton::clicked, this,
+            &frmSimOutput::cmdUndoSelectAllMachines_Click);
+    connect(v->chkSortResourcesBySelection, &QCheckBox::toggled, this,
+            &frmSimOutput::chkSortResourcesBySelection_Click);
+    connect(v->cmdSelectResource, &QPushButton::clicked, this, &frmSimOutput::cmdSelectResource_Click);
+    connect(v->chkWorkerSchedule, &QCheckBox::toggled, this, [this] { ShowResourceList(); });
     onDoubleClick(v->txtT1, [this] { pickPairDate(*ui_->txtT1, *ui_->txtT2, PairEnd::Start, true); });
     onDoubleClick(v->txtT2, [this] { pickPairDate(*ui_->txtT2, *ui_->txtT1, PairEnd::Finish, true); });
     onDoubleClick(v->txtSt, [this] { pickPairDate(*ui_->txtSt, *ui_->txtFn, PairEnd::Start, false); });
@@ -59,6 +102,12 @@ void frmSimOutput::onLoaded()
 {
     ProgramState& s = state();
     SimOutputView& v = *ui_;
+    // The list's rows move while the window fills it: no worker schedule until the
+    // planner moves.
+    const QScopedValueRollback<bool> loading(loading_, true);
+    barsShown_ = false;
+    headerSortOrder_ = 0;
+    allResourcesSelected_ = 0;
     placeWindow();
 
     v.txtLateJobCount->clear();
@@ -78,7 +127,7 @@ void frmSimOutput::onLoaded()
         index->widthTwips = 300;
         v.TDBGResourceList->applyColumns();
     }
-    SetupWorkerScheduleGrid(*v.TDBGridResSchedule, workerSchedule_);
+    SetupWorkerScheduleGrid(*v.TDBGridResSchedule, workerSchedule_, s);
 
     const DateSerial start = s.ScheduleStart;
     const DateSerial end = s.atSeconds(s.Makespan);
@@ -97,6 +146,33 @@ void frmSimOutput::onLoaded()
     jobSelection_.assign(size_t(std::max(s.JobCount, 0)) + 1, 0);
     v.txtProdInterval->clear();
     v.SSTabSimOutput->setCurrentIndex(SummaryTab);
+}
+
+void frmSimOutput::openJobOfRow(const GridTable& table, int row)
+{
+    // Column 0 holds the job index; ShowJobDelayDetails refuses one outside the jobs.
+    if (const auto job = jobInCell(table, row))
+        ShowJobDelayDetails(state(), *job);
+}
+
+void frmSimOutput::cmdLocateJob_Click()
+{
+    load();
+    ProgramState& s = state();
+    s.LocateItemType = LocateKind::Jobs;
+    const int job = LocatedItem(s.JobIdLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
+    if (job < 1 || job > s.JobCount || !ui_)
+        return;
+    const auto moveTo = [job](GridView& grid, const GridTable& table) {
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (jobInCell(table, r) == job) {
+                grid.setCurrentRow(r);
+                return true;
+            }
+        return false;
+    };
+    moveTo(*ui_->TDBGridDetailSchedule, s.DetailScheduleTable);
+    moveTo(*ui_->TDBGridSummary, s.JobSummaryTable);
 }
 
 void frmSimOutput::clearMessageText()
@@ -174,8 +250,10 @@ void frmSimOutput::ShowResourceList()
 {
     load();
     ProgramState& s = state();
-    s.UtilizationTable.sort({GridTable::SortKey{UtilizationColumn::Resource, GridTable::Order::Ascending,
-                                                GridTable::Compare::Number}});
+    const GridTable::SortKey resourceOrder{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                           GridTable::Compare::Number};
+    s.UtilizationTable.sort({resourceOrder});
+    s.MachineListTable.sort({resourceOrder});
     GridView& list = *ui_->TDBGResourceList;
     list.bind(&s.UtilizationTable);
     list.refresh();

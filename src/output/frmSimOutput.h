@@ -34,8 +34,21 @@ public:
 
     // The resource hours for the window in txtSt and txtFn into UtilizationTable.
     bool ComputeResourceHours();
-    // Puts the resource list in resource order and shows it.
+    // Puts the resource list (and MachineListTable) in resource order and shows it.
     void ShowResourceList();
+    // "Compute Hours": the hours for txtSt and txtFn, the list and its bars; the charts
+    // drawn from the old hours close.
+    void cmdComputeMcHours_Click();
+    // Draws the utilisation bars beside the rows the list shows ("Show Util. Graph").
+    void showUtilizationBars();
+    // A click on a header of the resource list: flips the order shared with the summary
+    // grid and sorts by that column (column 0 sorts nothing); "Sorting failed".
+    void resourceListHeaderClicked(int column);
+    // The hidden selection commands of the resource list.
+    void cmdSelectAllMachines_Click();
+    void cmdUndoSelectAllMachines_Click();
+    void chkSortResourcesBySelection_Click(bool ticked);
+    void cmdSelectResource_Click();
     // "&Show Schedule": refills both tables for the selected time-window option once
     // txtT1 and txtT2 read as dates ("Starting date ... is invalid." otherwise).
     void cmdShowSchedule_Click();
@@ -57,6 +70,10 @@ public:
     const std::vector<std::uint8_t>& jobSelection() const { return jobSelection_; }
     const std::vector<std::uint8_t>& resourceSelection() const { return resourceSelection_; }
 
+    // "&Locate Job": the Locate list of jobs; the chosen job (job 1 when none was
+    // chosen) becomes the current row of both grids where they list it.
+    void cmdLocateJob_Click();
+
     // Empties the message box of the summary tab (the toolbar's Output does).
     void clearMessageText();
 
@@ -74,13 +91,26 @@ private:
     QString boxDateTime(DateSerial t) const;
     bool readBoxDate(const QString& text, DateSerial& out) const;
     void showScheduleFor(DateSerial t1, DateSerial t2);
+    // A double click on a row of a result grid: that row's work order in detail.
+    void openJobOfRow(const GridTable& table, int row);
     // A double click on one box of a start/finish pair (txtT1/txtT2, txtSt/txtFn):
     // picks its date and takes it when the pair stays in order; the time-window
     // boxes also keep inside the schedule and rescale the bar.
     enum class PairEnd { Start, Finish };
     void pickPairDate(QLineEdit& box, QLineEdit& partner, PairEnd end, bool timeWindow);
 
+    // The resource list's row change: the resource's ID, and its tasks over the whole
+    // schedule in the worker grid.
+    void resourceRowChanged(int row);
+    // The resource a row of UtilizationTable names (1 .. ResourceCount), 0 for none.
+    int resourceOfListRow(int row) const;
+
     QPointer<SimOutputView> ui_;
+    bool loading_ = false;
+    bool barsShown_ = false;
+    // 0 ascending, 1 descending; the summary grid's header sort shares it.
+    std::uint8_t headerSortOrder_ = 0;
+    int allResourcesSelected_ = 0; // -1 once every resource was selected
     std::vector<std::uint8_t> jobSelection_{0};
     std::vector<std::uint8_t> resourceSelection_{0};
     // One resource's summarised schedule shows here until a resource is chosen.

@@ -4,6 +4,7 @@
 #include "charts/frmMachineChart.h"
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
+#include "output/frmJobSchedule.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 
@@ -63,6 +64,14 @@ void GuiWindowRequests::drawResourceChart()
 {
     if (auto* chart = registry_.tryGet<frmMachineChart>())
         chart->DrawResourceChart();
+}
+
+void GuiWindowRequests::showJobSchedule(int job)
+{
+    if (auto* schedule = registry_.tryGet<frmJobSchedule>()) {
+        schedule->JobIndex = job;
+        registry_.show(Window::frmJobSchedule);
+    }
 }
 
 void showProgressInMainWindow(GuiDialogs& dialogs, WindowRegistry& registry)

@@ -21,6 +21,7 @@ public:
     void updateJobOpnList(int operation) override;
     void drawGanttChart() override;
     void drawResourceChart() override;
+    void showJobSchedule(int job) override;
 
 private:
     WindowRegistry& registry_;

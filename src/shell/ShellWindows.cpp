@@ -5,6 +5,7 @@
 #include "shell/frmCalendar.h"
 #include "shell/frmErrorReport.h"
 #include "shell/frmFileInput.h"
+#include "shell/frmLocateJob.h"
 #include "shell/frmOptions.h"
 #include "shell/frmPartImage.h"
 #include "shell/frmReadme.h"
@@ -21,5 +22,6 @@ void registerShellWindows(WindowRegistry& registry, ProgramState& state, const S
     registry.add(std::make_unique<frmPartImage>(state, registry));
     registry.add(std::make_unique<frmTreeView>(state, registry));
     registry.add(std::make_unique<frmCalendar>(state, registry));
+    registry.add(std::make_unique<frmLocateJob>(state, registry));
     registry.add(std::make_unique<frmOptions>(state, registry, services.openDocument));
 }

@@ -1,8 +1,10 @@
 #include "shell/frmFileInput.h"
 
 #include "commands/ScheduleCommand.h"
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "editors/jobs/frmEditJob.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
@@ -529,9 +531,11 @@ void frmFileInput::openPartDocument(int row, int column)
 
 void frmFileInput::editJob(int row)
 {
-    // The work-order editor opens on the row's work order (frmEditJob.selectJbn); this
-    // build does not have the editor yet.
-    (void)row;
+    // The work-order editor opens modally on the row's work order; an editor open
+    // without it closes first, so that it loads on this one.
+    const int jobNum = rowIndexOf(row);
+    if (auto* editor = registry().tryGet<frmEditJob>(); editor && jobNum > 0)
+        editor->showWorkOrder(jobNum);
 }
 
 void frmFileInput::openBlockChanges()
@@ -554,18 +558,8 @@ void frmFileInput::locateJob()
     ProgramState& s = state();
     // The Locate list shows the work orders by ID and hands back the chosen one's
     // Row Index, or 1 when nothing was chosen.
-    QStringList ids;
-    for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        ids << s.JobTable.text(r, JobColumn::Id);
-    std::sort(ids.begin(), ids.end());
-    int selected = 1;
-    if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids)) {
-        for (int r = 0; r < s.JobTable.rowCount(); ++r)
-            if (s.JobTable.text(r, JobColumn::Id) == *chosen) {
-                selected = rowIndexOf(r);
-                break;
-            }
-    }
+    s.LocateItemType = LocateKind::WorkOrders;
+    const int selected = LocatedItem(s.JobLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
     if (!ui_)
         return;
     for (int r = 0; r < s.JobTable.rowCount(); ++r)

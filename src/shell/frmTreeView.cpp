@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "editors/jobs/frmEditJob.h"
 #include "gui/GridColumns.h"
 #include "gui/WindowRegistry.h"
 
@@ -68,7 +69,6 @@ void frmTreeView::nodeClicked(QTreeWidgetItem* node)
 
 void frmTreeView::openWorkOrderEditor(int rowIndex)
 {
-    // The work-order editor is not part of the program yet. When it is: close it if
-    // open, set its selectJbn to rowIndex and show it modally.
-    (void)rowIndex;
+    if (auto* editor = registry().tryGet<frmEditJob>())
+        editor->showWorkOrder(rowIndex);
 }

@@ -15,6 +15,7 @@
 #include "shell/frmFileInput.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -83,7 +84,7 @@ public:
         addItem(view, "mnuGroupSchedules", QStringLiteral("&Group Schedules"));
         addItem(view, "mnuWaitTimes", QStringLiteral("Wait &Times"));
         addItem(view, "mnuChangeoverTimes", QStringLiteral("Changeo&ver Times"));
-        addItem(view, "mnuRevenueProjection", QStringLiteral("Revenue Projection"));
+        addItem(view, "mnuRevenue", QStringLiteral("Revenue Projection"));
         addItem(nullptr, "mnuRtTemplates", QStringLiteral("Rt. &Templates"));
         addItem(nullptr, "mnuResources", QStringLiteral("&Resources"));
         addItem(nullptr, "mnuCalendars", QStringLiteral("&Calendars"));
@@ -147,9 +148,17 @@ void mdifrmMain::showProgress(const QString& text, int percent)
 {
     if (!ui_)
         return;
-    ui_->progress->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%"));
+    const QString format = text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%");
+    ui_->progress->setFormat(format);
+    // Wide enough for the text at 100 %, so that it never wraps inside the bar.
+    const QFontMetrics metrics = ui_->progress->fontMetrics();
+    QString widest = format;
+    widest.replace(QStringLiteral("%p"), QStringLiteral("100"));
+    ui_->progress->setMinimumWidth(metrics.horizontalAdvance(widest) + 2 * metrics.height());
     ui_->progress->setValue(std::clamp(percent, 0, 100));
     ui_->progress->setVisible(true);
+    // Long work runs inside one command without returning to the event loop: paint now.
+    ui_->progress->repaint();
 }
 
 void mdifrmMain::showChangeoverTimesMenu()
@@ -199,7 +208,7 @@ void mdifrmMain::onLoaded()
         setStartupDefaults(s);
         // Commands that stay off for the whole run.
         for (const char* name : {"Toolbar1_10", "mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules",
-                                 "mnuRevenueProjection"})
+                                 "mnuRevenue"})
             ui_->action(QLatin1String(name))->setEnabled(false);
         // Hidden; the input reader shows the changeover times when there are any.
         for (const char* name :
@@ -359,7 +368,7 @@ void mdifrmMain::connectMenus()
             windows.show(Window::frmWaitingTimes);
     });
     on("mnuChangeoverTimes", whenInput(Window::frmSetupTimes));
-    on("mnuRevenueProjection", [this, &windows] {
+    on("mnuRevenue", [this, &windows] {
         if (scheduleAvailable())
             windows.show(Window::frmRevenue);
     });

@@ -2,21 +2,9 @@
 // toolbar opens it on the first resource, a list click, the slider and the scroll bar
 // redraw, "Order by Util. %" moves only the list, Table View lists the resource, the
 // mark line; grabbed at a small and a large main window.
-#include "analysis/AnalysisWindows.h"
+#include "SmallShopProgram.h"
 #include "analysis/frmResSchedule.h"
-#include "charts/ChartWindows.h"
-#include "common/ProgramState.h"
-#include "data/InputConnection.h"
 #include "gui/ChartCanvas.h"
-#include "gui/WindowRegistry.h"
-#include "output/OutputWindows.h"
-#include "planning/PlanningWindows.h"
-#include "shell/RoutedFakeUi.h"
-#include "shell/ShellServices.h"
-#include "shell/ShellWindows.h"
-#include "shell/mdifrmMain.h"
-#include "support/SmallShop.h"
-#include "support/TempDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,58 +21,25 @@
 
 namespace {
 
-class ResScheduleWindow : public ::testing::Test
+class ResScheduleWindow : public SmallShopProgram
 {
 protected:
-    ResScheduleWindow()
-    {
-        ui.attachTo(state);
-        registry.setModalRunner(showWithoutWaiting);
-        fillSmallShop(db);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
-        registerPlanningWindows(registry, state);
-    }
-    ~ResScheduleWindow() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // Starts the program at `size`, schedules the small shop through the Data Input
     // window and opens the window from the toolbar.
     void start(QSize size)
     {
-        auto& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
-        control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
-        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        startAndSchedule(size);
         ui.messages.clear();
         openFromToolbar();
     }
     void openFromToolbar()
     {
-        for (QAction* a : registry.find(Window::mdifrmMain)->view()->findChildren<QAction*>())
-            if (a->text() == QLatin1String("Daily Schedule") &&
-                a->objectName().startsWith(QLatin1String("Toolbar1_")))
-                a->trigger();
+        clickToolbar(QStringLiteral("Daily Schedule"));
         ASSERT_TRUE(window().isLoaded());
         QCoreApplication::processEvents();
     }
 
     frmResSchedule& window() { return registry.get<frmResSchedule>(); }
-    template <typename T> T* control(Window w, const char* name) const
-    {
-        WindowController* c = registry.find(w);
-        T* found = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     template <typename T> T* named(const char* name) const
     {
         return control<T>(Window::frmResSchedule, name);
@@ -99,11 +54,6 @@ protected:
         QMouseEvent event(type, at, c->mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(c, &event);
     }
-
-    TempDatabase db;
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(ResScheduleWindow, TheToolbarShowsTheFirstResourcesDays)

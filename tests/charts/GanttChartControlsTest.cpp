@@ -9,6 +9,8 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "data/InputLoad.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/jobs/frmEditJob.h"
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
@@ -48,6 +50,7 @@ protected:
         registerShellWindows(registry, state, defaultShellServices());
         registerChartWindows(registry, state);
         registerOutputWindows(registry, state);
+        registerJobEditorWindows(registry, state);
     }
     ~GanttChartControls() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -419,7 +422,11 @@ TEST_F(GanttChartControls, APressInThePartColumnOpensTheJobsDetail)
     // With "Job Info" the work-order editor opens instead; below the rows nothing does.
     control<QCheckBox>("chkJobInfo")->setChecked(true);
     press(oprs, {100, 650});
+    EXPECT_TRUE(registry.isLoaded(Window::frmEditJob));
+    EXPECT_EQ(registry.get<frmEditJob>().view()->windowModality(), Qt::ApplicationModal);
+    registry.unload(Window::frmEditJob);
     press(oprs, {100, 2000});
+    EXPECT_FALSE(registry.isLoaded(Window::frmEditJob));
     EXPECT_EQ(ui.shownWindows.size(), 2u);
     EXPECT_EQ(state.JobDetailTable.text(0, JobDetailColumn::Value), QStringLiteral("C"));
 }

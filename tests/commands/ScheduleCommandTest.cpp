@@ -170,12 +170,62 @@ TEST_F(ScheduleCommandTest, AnEngineFailureLeavesNoScheduleAvailable)
     s.ResourceTable.setValue(m2, ResourceColumn::CalNum, s.WeeklyCalendarCount + 1);
 
     EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::EngineFailed);
-    EXPECT_EQ(ui.messageTexts(),
-              QStringList{QStringLiteral("Error probably in the main function of scheduling")});
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().startsWith(
+        QStringLiteral("Error probably in the main function of scheduling\r\nWork order ")));
     EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
     EXPECT_EQ(s.CommitInProgress, TruthFalse);
     EXPECT_FALSE(ui.shownWindows.contains(QStringLiteral("frmSimOutput")));
     EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// A run left with no work order to make says so and reports no schedule, so that
+// nothing empty is shown or exported as if it were one.
+TEST_F(ScheduleCommandTest, NoWorkOrderToMakeStopsTheRunWithoutASchedule)
+{
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ui = FakeUi{};
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        s.JobTable.setValue(r, JobColumn::Select, 0);
+    EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::NoJobs);
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("No jobs to be scheduled")});
+    EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
+    EXPECT_FALSE(ui.shownWindows.contains(QStringLiteral("frmSimOutput")));
+
+    ui = FakeUi{};
+    for (int r = 0; r < s.JobTable.rowCount(); ++r) {
+        s.JobTable.setValue(r, JobColumn::Select, -1);
+        s.JobTable.setValue(r, JobColumn::Qty, 0);
+    }
+    EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::NoJobs);
+    ASSERT_EQ(ui.messageTexts().size(), 2);
+    EXPECT_TRUE(ui.messageTexts()[0].startsWith(QStringLiteral(
+        "Warning: these selected work orders have nothing to make and are not scheduled:\r\n")));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("No jobs to be scheduled"));
+    EXPECT_EQ(s.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// Past the horizon every calendar is open; a run that places work there says how much
+// and when the horizon ends, and still succeeds.
+TEST_F(ScheduleCommandTest, WorkPlacedBeyondTheHorizonIsReported)
+{
+    s.HorizonWeeks = 1;
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        s.JobTable.setValue(r, JobColumn::Qty, 2000);
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    static const QRegularExpression warning(QStringLiteral(
+        "^Warning: (\\d+) operations end after the planning horizon, which ends 01/18/27 12:00 AM\\. "));
+    const QRegularExpressionMatch m = warning.match(ui.lastMessage());
+    ASSERT_TRUE(m.hasMatch()) << ui.lastMessage().toStdString();
+    EXPECT_GE(m.captured(1).toInt(), 1);
+    EXPECT_LE(m.captured(1).toInt(), 8);
+
+    ui = FakeUi{};
+    s.HorizonWeeks = 26;
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)

@@ -63,7 +63,62 @@ TEST_F(GeneralOptionsTest, EightRowsFailTheRead)
     rows.removeLast();
     writeOptions(rows);
     EXPECT_FALSE(read());
-    EXPECT_EQ(ui.messageTexts(), QStringList{OptionsFailed});
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{OptionsFailed +
+                          QStringLiteral("\r\nGeneral_options has 8 rows; rows 1 to 9 are needed.")});
+}
+
+// A value outside its option's designed values is refused when read, naming the row,
+// the option and what it must be; the option keeps its preset.
+TEST_F(GeneralOptionsTest, ValuesOutsideTheirOptionsAreRefusedByName)
+{
+    struct Case
+    {
+        int row;
+        QVariant stored;
+        QString why;
+    } cases[] = {
+        {2, 0, QStringLiteral("seconds per time unit: \"0\" is not 1, 60 or 3600 seconds.")},
+        {2, -60, QStringLiteral("seconds per time unit: \"-60\" is not 1, 60 or 3600 seconds.")},
+        {2, 30, QStringLiteral("seconds per time unit: \"30\" is not 1, 60 or 3600 seconds.")},
+        {2, QStringLiteral("abc"),
+         QStringLiteral(
+             "seconds per time unit: \"abc\" is not a whole number from -2147483648 to 2147483647.")},
+        {3, 0, QStringLiteral("horizon weeks: \"0\" is not a whole number from 1 to 32767.")},
+        {3, 0.4, QStringLiteral("horizon weeks: \"0.4\" is not a whole number from 1 to 32767.")},
+        {3, 40000, QStringLiteral("horizon weeks: \"40000\" is not a whole number from 1 to 32767.")},
+        {1, 300, QStringLiteral("US date format: \"300\" is not a whole number from 0 to 255.")},
+        {4, QStringLiteral("soon"),
+         QStringLiteral("start before due date (days): \"soon\" is not a number.")},
+        {5, 1e39,
+         QStringLiteral("waiting time limit (days): \"1e+39\" is too large for a single-precision number.")},
+        {12, QVariant(), QStringLiteral("work orders from CSV files: no value.")},
+        {2, QVariant(), QStringLiteral("seconds per time unit: no value.")},
+        {3, QVariant(), QStringLiteral("horizon weeks: no value.")},
+        {14, QStringLiteral("x"),
+         QStringLiteral("maximum interval (hours): \"x\" is not a whole number from -32768 to 32767.")},
+    };
+    for (const Case& c : cases) {
+        QVariantList rows = nineRows();
+        rows << QStringLiteral("Paint") << 2 << 0 << 0.5 << 400;
+        rows[c.row - 1] = c.stored;
+        writeOptions(rows);
+        ui.messages.clear();
+        EXPECT_FALSE(read()) << "row " << c.row;
+        EXPECT_EQ(
+            ui.lastMessage(),
+            OptionsFailed +
+                QStringLiteral("\r\nGeneral_options row %1 (Option_Num %2), ").arg(c.row).arg(c.row * 10) +
+                c.why);
+        EXPECT_EQ(s.TimeUnitOption, c.row <= 2 ? 3600 : 60) << "row " << c.row;
+    }
+    for (const int seconds : {1, 60, 3600}) {
+        QVariantList rows = nineRows();
+        rows[1] = seconds;
+        writeOptions(rows);
+        EXPECT_TRUE(read());
+        EXPECT_EQ(s.TimeUnitSeconds, seconds);
+    }
 }
 
 TEST_F(GeneralOptionsTest, OutOfRangeValuesFallBackToTheirDefaults)
@@ -103,13 +158,13 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
 {
     QVariantList rows = nineRows();
     rows[0] = QVariant(); // USDateFormat stays month-first
-    rows[1] = QVariant(); // time unit stays 3600
+    rows[3] = QVariant(); // start before due date stays 360 days
     rows << QVariant() << 7 << 1 << 0.5 << 300;
     s.CampaignTaskName = QStringLiteral("Kept");
     writeOptions(rows);
     ASSERT_TRUE(read());
     EXPECT_FALSE(s.DayFirstDates);
-    EXPECT_EQ(s.TimeUnitSeconds, 3600);
+    EXPECT_FLOAT_EQ(s.StartBeforeDueDays, 360.0f);
     EXPECT_EQ(s.CampaignTaskName, QStringLiteral("Kept"));
     EXPECT_DOUBLE_EQ(s.CutoffDays, 7.0); // the eleventh row is still read
     EXPECT_EQ(s.JobInputFromCSV, 1);
@@ -117,7 +172,10 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
     rows[11] = QVariant(); // JobInputFromCSV may not be Null
     writeOptions(rows);
     EXPECT_FALSE(read());
-    EXPECT_EQ(ui.lastMessage(), OptionsFailed);
+    EXPECT_EQ(ui.lastMessage(),
+              OptionsFailed +
+                  QStringLiteral("\r\nGeneral_options row 12 (Option_Num 120), work orders from CSV "
+                                 "files: no value."));
 }
 
 TEST_F(GeneralOptionsTest, GridLayoutsAreReadPerGridInColumnOrder)
@@ -146,8 +204,16 @@ TEST_F(GeneralOptionsTest, GridLayoutsAreReadPerGridInColumnOrder)
 
     temp.insert(QStringLiteral("GridData"), fields, {3, 300, QStringLiteral("Bad"), 10, -1});
     EXPECT_FALSE(ReadGridDesigns(s));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in reading grid designs"));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error in reading grid designs\r\nGridData, grid 3, entry 1, "
+                                               "ColumnNum: \"300\" is not a whole number from 0 to 255."));
     EXPECT_EQ(s.GridDesigns[1].ColumnCount, 0);
+
+    temp.exec(QStringLiteral("DELETE FROM GridData WHERE GridNum = 3"));
+    temp.insert(QStringLiteral("GridData"), fields, {4, 1, QStringLiteral("Wide"), 1e39, -1});
+    EXPECT_FALSE(ReadGridDesigns(s));
+    EXPECT_EQ(ui.lastMessage(),
+              QStringLiteral("Error in reading grid designs\r\nGridData, grid 4, entry 1, "
+                             "ColumnWidth: \"1e+39\" is too large for a single-precision number."));
 
     temp.exec(QStringLiteral("DROP TABLE GridData"));
     ui.messages.clear();

@@ -56,6 +56,10 @@ TEST_F(WorkOrders, NullFieldsTakeTheirDefaults)
     EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Penalty), 0);
     EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Qty), 1);
     EXPECT_TRUE(s.JobTable.value(0, JobColumn::ReleaseDate).isNull());
+    // A date that is no date is read as none, and named.
+    EXPECT_EQ(ui.messageTexts().value(0),
+              QStringLiteral("Warning: these dates are no dates; the work orders are read without "
+                             "them:\r\nWork order W1, Release_Date: \"next week\""));
     EXPECT_EQ(s.JobTable.value(0, JobColumn::Customer), QVariant(QString()));
     EXPECT_EQ(s.OperationTable.value(0, OperationColumn::TaskDesc), QVariant(QString()));
     EXPECT_TRUE(s.OperationTable.value(0, OperationColumn::CycleTime).isNull());

@@ -75,6 +75,66 @@ TEST_F(Resources, GroupsAndMappingSkipIncompleteRowsAndTheLoadGoesOnWithoutMappi
     EXPECT_DOUBLE_EQ(s.ResourceGroupTable.number(m1, ResourceGroupColumn::Pref), 0); // -2 becomes 0
 }
 
+// A resource whose ID is also a group's takes that group's operations (resource before
+// group, as designed); the load lists it among its warnings.
+TEST_F(Resources, AResourceWithAGroupsIdIsListedAmongTheWarnings)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("MILL"));
+    addResource(QStringLiteral("MILL"));
+    addResource(QStringLiteral("M2"));
+    db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+              {QStringLiteral("Mills"), QStringLiteral("MILL")});
+    addMapping(QStringLiteral("M2"), QStringLiteral("MILL"), 1);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral(
+                  "Warning: these resources have the ID of a group; an operation that names "
+                  "the ID takes the resource alone:\r\nResource MILL (row 1) and group MILL")});
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
+struct TableDamage
+{
+    const char* damage;
+    const char* named;
+};
+
+class ResourceTables : public InputShopTest, public ::testing::WithParamInterface<TableDamage>
+{
+};
+
+// A table or column the resource read needs fails the load, named in one message.
+TEST_P(ResourceTables, AMissingTableOrColumnFailsTheLoadNamingIt)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("G1"));
+    addResource(QStringLiteral("M1"));
+    addMapping(QStringLiteral("M1"), QStringLiteral("G1"), 1);
+    db.exec(QString::fromLatin1(GetParam().damage));
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Failed to take input\r\n") +
+                                             QString::fromLatin1(GetParam().named)});
+    EXPECT_EQ(s.InputCollected, TruthFalse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, ResourceTables,
+    ::testing::Values(
+        TableDamage{"DROP TABLE Resource_Group",
+                    "The table Resource_Group is missing from the input database."},
+        TableDamage{"DROP TABLE Groups", "The table Groups is missing from the input database."},
+        TableDamage{"DROP TABLE Resources", "The table Resources is missing from the input database."},
+        TableDamage{"ALTER TABLE Resource_Group DROP COLUMN Preference",
+                    "The table Resource_Group has no column Preference."},
+        TableDamage{"ALTER TABLE Resource_Group DROP COLUMN Group_ID",
+                    "The table Resource_Group has no column Group_ID."},
+        TableDamage{"ALTER TABLE Groups DROP COLUMN Group_ID", "The table Groups has no column Group_ID."},
+        TableDamage{"ALTER TABLE Resources DROP COLUMN Seq_Num",
+                    "The table Resources has no column Seq_Num."},
+        TableDamage{"ALTER TABLE Resources DROP COLUMN Calendar",
+                    "The table Resources has no column Calendar."}));
+
 void addWorkerPattern(TempDatabase& db, const QString& name, const QStringList& resources,
                       const QList<QPair<QString, QString>>& periods, int activated = -1)
 {
@@ -153,13 +213,31 @@ TEST_F(Exceptions, ABadWorkerPeriodDropsEveryWorkerPatternButKeepsTheShop)
     addWorkerPattern(db, QStringLiteral("C"), {"R3"}, {{"someday", ""}});
     ASSERT_TRUE(load());
     EXPECT_EQ(ui.messageTexts().size(), 2);
+    // Each message names the refused row and what its refusal drops.
     EXPECT_TRUE(
         ui.messageTexts()[0].startsWith(QStringLiteral("Error in shop level exception periods:\r\n")));
+    EXPECT_TRUE(ui.messageTexts()[0].endsWith(QStringLiteral(
+        "\r\nRow 1 of CalExcep_periodsShop (in start order); no shop exception period is applied.")));
     EXPECT_EQ(ui.messageTexts()[1],
-              QStringLiteral("Error in exception periods for C:\r\nImproper date in someday or "));
+              QStringLiteral(
+                  "Error in exception periods for C:\r\nImproper date in someday or \r\nRow 1 of the periods "
+                  "of C (in start order); no worker exception pattern is applied."));
     EXPECT_EQ(s.ExceptionPatterns.size(), 1u);
     EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 0);
     EXPECT_EQ(pool().front(), 5);
+}
+
+TEST_F(Exceptions, ABadShopRowIsNamedWithWhatItDrops)
+{
+    addShopPeriod(QStringLiteral("2027-02-01 08:00:00"), QStringLiteral("2027-02-01 16:00:00"), 0);
+    addShopPeriod(QStringLiteral("2027-02-08 08:00:00"), QStringLiteral("2027-02-08 07:00:00"), 0);
+    addShopPeriod(QStringLiteral("2027-02-15 08:00:00"), QStringLiteral("2027-02-15 16:00:00"), 0);
+    ASSERT_TRUE(load());
+    ASSERT_EQ(ui.messageTexts().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().startsWith(QStringLiteral("Error in shop level exception periods:\r\n")));
+    EXPECT_TRUE(ui.lastMessage().endsWith(QStringLiteral(
+        "\r\nRow 2 of CalExcep_periodsShop (in start order); no shop exception period is applied.")));
+    EXPECT_EQ(s.ExceptionPatterns[0].periodCount(), 0);
 }
 
 TEST_F(Exceptions, PatternsFollowTheirResourcesWhenTheTableIsResorted)

@@ -59,13 +59,7 @@ protected:
     void operation(int job, int task, const char* text, std::int64_t setupStart, std::int64_t start,
                    std::int64_t finish, int resource, std::int64_t runTime, float qtyForSetup)
     {
-        OperationSpec spec;
-        spec.TaskNum = task;
-        spec.Description = QString::fromUtf8(text);
-        spec.SetupStart = setupStart;
-        spec.OpStart = start;
-        spec.OpFinish = finish;
-        spec.Eligible = {resource};
+        OperationSpec spec = timedOperation(task, text, setupStart, start, finish, {resource});
         spec.ResourcesUsed = f.resource(resource).ResID;
         const int op = f.addOperation(job, spec);
         f.op(job, op).RunTime = runTime;

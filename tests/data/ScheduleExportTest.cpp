@@ -1,4 +1,5 @@
 #include "data/ScheduleExport.h"
+#include "data/WriteValues.h"
 
 #include "WriterFixture.h"
 #include "support/ScheduleFixture.h"
@@ -104,6 +105,23 @@ TEST_F(ScheduleExportTest, WritesOrdersAndRoutingsInDisplayOrder)
     ASSERT_EQ(misc.rowCount(), 2);
     EXPECT_EQ(misc.value(0, 1).toString(), s.showDateTime(s.ScheduleStart));
     EXPECT_DOUBLE_EQ(misc.value(1, 1).toDouble(), 10740.0);
+}
+
+// Singles are written as the seven-digit decimals they stand for, not as the binary
+// value widened to a double.
+TEST_F(ScheduleExportTest, SinglesAreWrittenAsTheirSevenDigitDecimal)
+{
+    f.job(w1).Revenue = 7163.76f;
+    s.TotalFlowTime = 0.1f;
+    ASSERT_NE(double(7163.76f), 7163.76); // 7163.759765625
+    ASSERT_TRUE(ExportScheduleToAccess(s));
+    RecordSet orders = rows(QStringLiteral("SELECT Revenue FROM Scheduled_Orders WHERE Job_ID = 'W1'"));
+    ASSERT_EQ(orders.rowCount(), 1);
+    EXPECT_EQ(orders.value(0, 0).toDouble(), 7163.76);
+    RecordSet misc = rows(QStringLiteral("SELECT Value FROM Misc WHERE RowNum = 2"));
+    EXPECT_EQ(misc.value(0, 0).toDouble(), 0.1);
+    EXPECT_EQ(singleField(1e-8f), 1e-8);
+    EXPECT_EQ(singleField(16777216.0f), 16777220.0); // seven digits, as a Single shows
 }
 
 TEST_F(ScheduleExportTest, MiscRowsOneAndTwoAreUpdatedInPlaceOrAdded)

@@ -110,7 +110,8 @@ TEST_F(StoresTest, SetupTimesAreOptionalAndNeverReadFromTheCsvRoad)
         QStringLiteral("CREATE TABLE SeqDepTimes (Task_Description TEXT, Prj_Type TEXT, Predecessor TEXT, "
                        "Duration REAL)"));
     addSetup("Turn", "P-1", "P-2", 3);
-    db.exec(QStringLiteral("UPDATE General_options SET Option_Value = 0 WHERE Option_Num <= 9"));
+    db.exec(QStringLiteral(
+        "UPDATE General_options SET Option_Value = 0 WHERE Option_Num <= 9 AND Option_Num NOT IN (2, 3)"));
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {10, QVariant()});
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {11, 1});
     db.insert(QStringLiteral("General_options"), {"Option_Num", "Option_Value"}, {12, 1});

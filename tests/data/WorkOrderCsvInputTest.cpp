@@ -192,6 +192,20 @@ TEST_F(CsvInputTest, DatesFollowTheDayFirstOption)
     EXPECT_EQ(s.readDate(s.OperationTable.value(0, OperationColumn::ESTime)), toSerial(2025, 1, 2));
 }
 
+TEST_F(CsvInputTest, DatesThatAreNoDatesAreNamed)
+{
+    writeJobs("A,W1,1,1,0,2027-02-30,2027-03-01,1,,,,,\r\nB,W2,1,1,0,,someday,1,,,,,\r\n");
+    writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,0\r\nW2,10,Cut,1,1,0,,,M1,1,0,,0\r\n");
+    ASSERT_TRUE(ReadCsvInputFiles(s));
+    EXPECT_TRUE(s.JobTable.value(0, 7).isNull());
+    EXPECT_FALSE(s.JobTable.value(0, 8).isNull());
+    EXPECT_TRUE(s.JobTable.value(1, 8).isNull());
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral(
+                                     "Warning: these dates are no dates; the work orders are read without "
+                                     "them:\r\nWork order W1, Release_Date: \"2027-02-30\"\r\n"
+                                     "Work order W2, Due_Date: \"someday\"")});
+}
+
 // The whole input load with the CSV option: work orders from the files, no setup times.
 class CsvInputLoadTest : public InputShopTest
 {

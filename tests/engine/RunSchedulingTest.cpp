@@ -163,8 +163,11 @@ TEST(RunScheduling, NoResourceWithWorkingTimeFailsTheRun)
     f.state.CommitInProgress = TruthTrue;
     f.state.ScheduleAvailable = TruthTrue; // from an earlier run
     EXPECT_FALSE(RunScheduling(f.state));
-    EXPECT_EQ(f.ui.messageTexts(),
-              QStringList{QStringLiteral("Error probably in the main function of scheduling")});
+    // The message names the work order and operation that could not be placed.
+    EXPECT_EQ(f.ui.messageTexts(), QStringList{QStringLiteral(
+                                       "Error probably in the main function of scheduling\r\nWork order J1, "
+                                       "operation 10: no resource it may use has working time left for it "
+                                       "within the times the schedule can hold.")});
     EXPECT_EQ(Scratch(f.state).FailedJob, j);
     EXPECT_FALSE(isTrue(f.state.ScheduleAvailable));
     EXPECT_TRUE(f.ui.shownWindows.isEmpty());

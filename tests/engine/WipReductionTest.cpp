@@ -65,6 +65,9 @@ TEST(WipReductionMethod1, MovesAWaitingJobsInductionToWithinNineSecondsOfTheLate
     EXPECT_EQ(shop.ui.windowCalls, QStringList{QStringLiteral("frmMachineChart.DrawResourceChart(0)")});
     EXPECT_GT(shop.state.AvePieceInv, 0.0f);
     EXPECT_EQ(shop.ui.busyDepth, 0);
+    // The reduction showed its progress and put it away.
+    EXPECT_EQ(shop.ui.progress, QStringList{QStringLiteral("Reduce WIP 100")});
+    EXPECT_FALSE(shop.ui.progressShown);
 }
 
 TEST(WipReductionMethod1, ASingleJobKeepsItsScheduleAndInduction)
@@ -151,15 +154,18 @@ TEST(WipReduction, AFailedRunReportsAndClearsTheRunFlags)
     {
         UnplaceableShop shop;
         EXPECT_FALSE(ReduceWIPMethod1(shop.state));
-        EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
+        EXPECT_TRUE(shop.ui.lastMessage().startsWith(QStringLiteral(
+            "Error probably in the main function of scheduling\r\nWork order J2, operation 10:")));
         EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
         EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);
+        EXPECT_FALSE(shop.ui.progressShown);
     }
     {
         UnplaceableShop shop;
         EXPECT_FALSE(ReduceWIPMethod2(shop.state));
-        EXPECT_EQ(shop.ui.lastMessage(), QStringLiteral("Error probably in the main function of scheduling"));
+        EXPECT_TRUE(shop.ui.lastMessage().startsWith(QStringLiteral(
+            "Error probably in the main function of scheduling\r\nWork order J2, operation 10:")));
         EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
         EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
         EXPECT_EQ(shop.ui.busyDepth, 0);

@@ -1,10 +1,14 @@
 #include "gui/GridView.h"
 #include "common/DateTime.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct Grid : ::testing::Test
@@ -132,4 +136,78 @@ TEST_F(Grid, DeletingNeedsTheGuardsConsent)
     EXPECT_TRUE(view.deleteSelectedRow());
     EXPECT_EQ(table.rowCount(), 2);
     EXPECT_EQ(view.model()->rowCount(), 2);
+}
+
+// Widths come from GridData and may be anything: they stay within what a window can
+// show instead of overflowing the integer they become.
+TEST(TwipsToPixels, SizesFromAFileStayWithinAWindowsReach)
+{
+    EXPECT_EQ(twipsToPixels(1500), 100);
+    EXPECT_EQ(twipsToPixels(1e30), 1 << 24);
+    EXPECT_EQ(twipsToPixels(-1e30), -(1 << 24));
+    EXPECT_EQ(twipsToPixels(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST_F(Grid, MouseReleaseNamesTheRowUnderThePointer)
+{
+    QSignalSpy released(&view, &GridView::mouseReleased);
+    const QRect second = view.visualRect(at(1, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, second.center());
+    // Below the last row there is no row.
+    const QRect last = view.visualRect(at(2, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+    ASSERT_EQ(released.size(), 3);
+    EXPECT_EQ(released[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(released[0][1].toInt(), 1);
+    EXPECT_EQ(released[1][0].value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(released[1][1].toInt(), 1);
+    EXPECT_EQ(released[2][1].toInt(), -1);
+}
+
+TEST_F(Grid, FirstVisibleRowFollowsTheScrolling)
+{
+    table.redim(200, 4);
+    view.refresh();
+    QApplication::processEvents(); // the view lays out the new rows
+    EXPECT_EQ(view.firstVisibleRow(), 0);
+    view.scrollTo(at(150, 0), QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(view.firstVisibleRow(), 150);
+    // The row at a position counts from the first visible one.
+    EXPECT_EQ(view.rowAtY(view.visualRect(at(152, 0)).center().y()), 152);
+    table.redim(0, 4);
+    view.refresh();
+    EXPECT_EQ(view.firstVisibleRow(), -1);
+}
+
+TEST_F(Grid, CaptionBarFollowsTheCaption)
+{
+    view.setObjectName(QStringLiteral("TDBGrid"));
+    QWidget* box = captionedGrid(&view);
+    auto* bar = box->findChild<QLabel*>(QStringLiteral("TDBGrid_caption"));
+    ASSERT_NE(bar, nullptr);
+    view.setCaption(QStringLiteral("Operational Details of WO   A1"));
+    EXPECT_EQ(view.caption(), QStringLiteral("Operational Details of WO   A1"));
+    EXPECT_EQ(bar->text(), view.caption());
+    view.setParent(nullptr); // the fixture owns the grid
+    delete box;
+}
+
+TEST_F(Grid, PendingEditIsCommittedWhenTheFocusLeaves)
+{
+    QLineEdit elsewhere;
+    elsewhere.show();
+    view.setCommitOnFocusLoss(true);
+    view.activateWindow();
+    view.setCurrentIndex(at(0, 2));
+    view.edit(at(0, 2));
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(at(0, 2)));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("typed"));
+    // The focus moves to another window's control.
+    QApplication::setActiveWindow(&elsewhere);
+    elsewhere.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(table.value(0, 2).toString(), QStringLiteral("typed"));
+    EXPECT_EQ(view.indexWidget(at(0, 2)), nullptr);
 }

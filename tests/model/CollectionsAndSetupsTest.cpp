@@ -179,11 +179,32 @@ TEST_F(CollectionsTest, JobLinksGivePredecessorsAndSuccessors)
         s.JobLinkTable.setValue(row, JobLinkColumn::PredecessorId, QString::fromLatin1(on));
     }
     BuildJobLinks(s);
-    EXPECT_EQ(s.JobRecords[3].PredecessorJobs, (std::vector<int>{2, 2, 1}));
+    EXPECT_EQ(s.JobRecords[3].PredecessorJobs, (std::vector<int>{2, 1, 2}));
     EXPECT_EQ(s.JobRecords[4].PredecessorJobs, (std::vector<int>{1, 3}));
     EXPECT_EQ(s.JobRecords[1].PredecessorJobs, std::vector<int>{0});
     EXPECT_EQ(s.JobRecords[1].SuccessorJobs, (std::vector<int>{1, 3}));
     EXPECT_EQ(s.JobRecords[2].SuccessorJobs, (std::vector<int>{1, 3}));
     EXPECT_EQ(s.JobRecords[3].SuccessorJobs, (std::vector<int>{1, 4}));
     EXPECT_EQ(s.JobRecords[4].SuccessorJobs, std::vector<int>{0});
+}
+
+TEST_F(CollectionsTest, JobLinksGroupAnIdWrittenWithAndWithoutBlanks)
+{
+    // Sorted as written, " W3" and "W3" would stand apart (around "W1"), form two groups,
+    // and the second would replace the first's predecessors.
+    jobs({{A, 1, {}}, {A, 2, {}}, {A, 3, {}}});
+    for (int j = 1; j <= 3; ++j)
+        s.JobRecords[j].JobID = QStringLiteral("W%1").arg(j);
+    const std::vector<std::pair<const char*, const char*>> links = {
+        {" W3", "W1"}, {"W1", "W2"}, {"W3", "W2 "}};
+    s.JobLinkTable = GridTable(int(links.size()), JobLinkColumn::Count);
+    for (int row = 0; row < int(links.size()); ++row) {
+        s.JobLinkTable.setValue(row, JobLinkColumn::WaitingId, QString::fromLatin1(links[row].first));
+        s.JobLinkTable.setValue(row, JobLinkColumn::PredecessorId, QString::fromLatin1(links[row].second));
+    }
+    BuildJobLinks(s);
+    EXPECT_EQ(s.JobRecords[3].PredecessorJobs, (std::vector<int>{2, 1, 2}));
+    EXPECT_EQ(s.JobRecords[1].PredecessorJobs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.JobRecords[2].SuccessorJobs, (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(s.JobRecords[1].SuccessorJobs, (std::vector<int>{1, 3}));
 }

@@ -75,87 +75,102 @@ TEST_F(JobBuild, ReleaseAndDueTimes)
     EXPECT_DOUBLE_EQ(s.JobRecords[3].DueTime, 10.25 * 86400);
 }
 
+// A row the build cannot take stops it with one message naming the work order, the
+// row, the field and what the value must be.
 TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
 {
     struct Case
     {
         const char* name;
         std::function<void(Shop&)> add;
-        QStringList messages;
+        QString why;
     };
-    const QString failed = QStringLiteral("Error in filling job structures");
     const std::vector<Case> cases = {
         {"due date a century away",
          [](Shop& f) { f.addJob(QStringLiteral("W1"), 1, {Shop::Op{}}, f.dateAfter(36500)); },
-         {QStringLiteral("The release or due date of work order W1 lies too far from the schedule start"),
-          failed}},
+         QStringLiteral("The release or due date of work order W1 lies too far from the schedule start")},
         {"release a century away",
          [](Shop& f) { f.addJob(QStringLiteral("W2"), 1, {Shop::Op{}}, QVariant(), f.dateAfter(36500)); },
-         {QStringLiteral("The release or due date of work order W2 lies too far from the schedule start"),
-          failed}},
+         QStringLiteral("The release or due date of work order W2 lies too far from the schedule start")},
         {"negative cycle time",
          [](Shop& f) {
              Shop::Op op;
              op.cycle = -2;
              f.addJob(QStringLiteral("W3"), 1, {op});
          },
-         {QStringLiteral("The Cycle Time of operation row 1 of work order W3 is negative"), failed}},
+         QStringLiteral("Work order W3, operation row 1, Cycle Time: \"-2\" is negative.")},
         {"negative setup quantity",
          [](Shop& f) {
              Shop::Op op;
              op.qtyForSetup = -1;
              f.addJob(QStringLiteral("W4"), 1, {op});
          },
-         {QStringLiteral("The Qty for Setup of operation row 1 of work order W4 is negative"), failed}},
+         QStringLiteral("Work order W4, operation row 1, Qty for Setup: \"-1\" is negative.")},
         {"Null task number",
          [](Shop& f) {
              Shop::Op op;
              op.taskNum = QVariant();
              f.addJob(QStringLiteral("W5"), 1, {op});
          },
-         {QStringLiteral("The Task Num of operation row 1 of work order W5 is empty"), failed}},
+         QStringLiteral("Work order W5, operation row 1, Task Num: no value.")},
         {"same-resource text",
          [](Shop& f) {
              Shop::Op op;
              op.sameResource = QStringLiteral("maybe");
              f.addJob(QStringLiteral("W6"), 1, {op});
          },
-         {QStringLiteral("The Same Resource of operation row 1 of work order W6 is not -1 or 0"), failed}},
+         QStringLiteral("Work order W6, operation row 1, Same Resource: \"maybe\" is neither yes nor no.")},
         {"Null priority",
          [](Shop& f) {
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), JobColumn::Priority, QVariant());
          },
-         {QStringLiteral("The Priority of work order W7 is empty"), failed}},
-        {"Null quantity",
-         [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); },
-         {QStringLiteral("The Qty of work order W8 is empty"), failed}},
+         QStringLiteral("Work order W7 (row 1), Priority: no value.")},
+        {"Null quantity", [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); },
+         QStringLiteral("Work order W8 (row 1), Qty: no value.")},
+        {"priority beyond an Integer",
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W9"), 1), JobColumn::Priority, 40000);
+         },
+         QStringLiteral(
+             "Work order W9 (row 1), Priority: \"40000\" is not a whole number from -32768 to 32767.")},
+        {"row index beyond an Integer (32,768 work orders)",
+         [](Shop& f) {
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), JobColumn::RowIndex, 32768);
+         },
+         QStringLiteral(
+             "Work order W10 (row 1), Row Index: \"32768\" is beyond 32767: a schedule holds at most 32767 "
+             "work orders.")},
+        {"cycle time beyond a Long of seconds",
+         [](Shop& f) {
+             Shop::Op op;
+             op.cycle = 1e12;
+             f.addJob(QStringLiteral("W11"), 1, {op});
+         },
+         QStringLiteral(
+             "Work order W11, operation row 1, Cycle Time: \"1000000000000\" gives a whole number beyond "
+             "-2147483648 to 2147483647.")},
         // A quantity that is no number is named, not left out of the run without a word.
         {"quantity text",
          [](Shop& f) {
              f.addJob(QStringLiteral("ok"), 2);
-             f.addJob(QStringLiteral("W9"), QStringLiteral("abc"));
+             f.addJob(QStringLiteral("W12"), QStringLiteral("abc"));
          },
-         {QStringLiteral("The Qty of work order W9 is not a number"), failed}},
-        {"empty quantity text",
-         [](Shop& f) { f.addJob(QStringLiteral("W10"), QStringLiteral("")); },
-         {QStringLiteral("The Qty of work order W10 is not a number"), failed}},
-        {"priority beyond an Integer",
-         [](Shop& f) {
-             f.s.JobTable.setValue(f.addJob(QStringLiteral("W11"), 1), JobColumn::Priority, 40000);
-         },
-         {QStringLiteral("The Priority of work order W11 is not a whole number from -32768 to 32767"),
-          failed}},
+         QStringLiteral("Work order W12 (row 2), Qty: \"abc\" is not a number.")},
+        {"empty quantity text", [](Shop& f) { f.addJob(QStringLiteral("W13"), QStringLiteral("")); },
+         QStringLiteral("Work order W13 (row 1), Qty: \"\" is not a number.")},
         {"no Work Order ID",
          [](Shop& f) {
-             f.s.JobTable.setValue(f.addJob(QStringLiteral("W12"), 1), JobColumn::Id, QVariant());
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W14"), 1), JobColumn::Id, QVariant());
          },
-         {QStringLiteral("The Work Order ID of work order in row 1 is empty"), failed}},
+         QStringLiteral("Work order row 1, Work Order ID: no value.")},
     };
     for (const Case& c : cases) {
         Shop f;
         c.add(f);
         EXPECT_FALSE(FillJobStructures(f.s)) << c.name;
-        EXPECT_EQ(f.ui.messageTexts(), c.messages) << c.name;
+        EXPECT_EQ(f.ui.messageTexts(),
+                  QStringList{QStringLiteral("Error in filling job structures\r\n") + c.why})
+            << c.name;
     }
 }
 
@@ -361,4 +376,50 @@ TEST_F(JobBuild, JobsByDueDateAndTheMachine)
     EXPECT_EQ(s.MachineRecords[1].Capacity, 500000.0f);
     EXPECT_EQ(s.MachineRecords[1].CalIndex, 0);
     EXPECT_EQ(s.MachineRecords[1].taskCount(), 0);
+}
+
+// A requirement naming nothing keeps its designed resolution (a time step without a
+// resource), and the build says so once, listing work order, operation and text.
+TEST_F(JobBuild, RequirementsNamingNoResourceAreListedOnce)
+{
+    addResource(QStringLiteral("LATHE"));
+    addGroup(QStringLiteral("EMPTY"));
+    addGroup(QStringLiteral("MILLS"));
+    map(QStringLiteral("LATHE"), QStringLiteral("MILLS"));
+    ASSERT_TRUE(BuildResourceAndGroupRecords(s, start));
+    auto op = [](const char* requirement, int num) {
+        Op o;
+        o.taskNum = num;
+        o.resRqmt = QString::fromLatin1(requirement);
+        return o;
+    };
+    addJob(QStringLiteral("W1"), 1, {op("LATHEZ", 10), op("LATHE", 20), op(" ", 30)});
+    addJob(QStringLiteral("W2"), 1, {op("MILLS", 10), op("EMPTY", 20), op("LATHE, MILLS", 30)});
+    ui.messages.clear();
+    ASSERT_TRUE(FillJobStructures(s));
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral(
+                  "Warning: these operations name no resource and are scheduled as time steps:\r\n"
+                  "Work order W1, operation 10 - Cut: \"LATHEZ\" names no resource and no group\r\n"
+                  "Work order W2, operation 20 - Cut: group \"EMPTY\" has no members\r\n"
+                  "Work order W2, operation 30 - Cut: \"LATHE, MILLS\" names no resource and no group")});
+    EXPECT_EQ(s.JobRecords[1].Ops[1].eligibleCount(), 0); // still a time step
+    EXPECT_EQ(s.JobRecords[1].Ops[2].eligibleCount(), 1);
+    EXPECT_EQ(s.JobRecords[2].Ops[1].eligibleCount(), 1);
+}
+
+// Selected rows with nothing to make are not scheduled, as designed, and are named.
+TEST_F(JobBuild, SelectedRowsWithNothingToMakeAreNamed)
+{
+    addJob(QStringLiteral("W1"), 4);
+    addJob(QStringLiteral("W2"), 0);
+    addJob(QStringLiteral("W3"), -3);
+    s.JobTable.setValue(addJob(QStringLiteral("W4"), 0), JobColumn::Select, 0); // not selected: not named
+    ASSERT_TRUE(FillJobStructures(s));
+    EXPECT_EQ(s.JobCount, 1);
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral(
+                                     "Warning: these selected work orders have nothing to make and are not "
+                                     "scheduled:\r\n"
+                                     "Work order W2 (row 2), Qty: \"0\" is not above 0\r\n"
+                                     "Work order W3 (row 3), Qty: \"-3\" is not above 0")});
 }

@@ -99,6 +99,15 @@ TEST_F(ResourceBuild, GroupsListMembersByPreferenceOnceEach)
     }
 }
 
+// The refusal of a calendar number: calendars go by their place, 1 to 2 in this shop.
+QString calendarRefusal(const QString& cal)
+{
+    return cal + QStringLiteral(
+                     " of resource M9 (row 2) names no calendar: calendars are numbered by their place "
+                     "among the Cal_Num values of the Calendar table, 1 to 2 here (0 is always available, 3 "
+                     "never available).");
+}
+
 TEST_F(ResourceBuild, FailuresLeaveNoRecords)
 {
     struct Case
@@ -113,11 +122,28 @@ TEST_F(ResourceBuild, FailuresLeaveNoRecords)
          {QStringLiteral("Error in resource info")}},
         {"Cal # beyond the calendars",
          [](Shop& f) { f.addResource(QStringLiteral("M9"), 7); },
-         {QStringLiteral("Cal # 7 of resource M9 (row 2) names no calendar"),
-          QStringLiteral("Error in resource info")}},
+         {calendarRefusal(QStringLiteral("Cal # 7")), QStringLiteral("Error in resource info")}},
         {"Trial Cal. beyond the calendars",
          [](Shop& f) { f.addResource(QStringLiteral("M9"), 1, 1, 4); },
-         {QStringLiteral("Trial Cal. 4 of resource M9 (row 2) names no calendar"),
+         {calendarRefusal(QStringLiteral("Trial Cal. 4")), QStringLiteral("Error in resource info")}},
+        {"Cal # beyond an Integer",
+         [](Shop& f) { f.addResource(QStringLiteral("M9"), 1e18); },
+         {calendarRefusal(QStringLiteral("Cal # 1000000000000000000")),
+          QStringLiteral("Error in resource info")}},
+        {"Cal # of the table's own numbering (calendars 10 and 20 are 1 and 2)",
+         [](Shop& f) {
+             for (CalendarShiftRow& row : f.calendarTable)
+                 row.CalNum *= 10;
+             f.addResource(QStringLiteral("M9"), 20);
+         },
+         {calendarRefusal(QStringLiteral("Cal # 20")), QStringLiteral("Error in resource info")}},
+        {"Seq # beyond an Integer",
+         [](Shop& f) { f.s.ResourceTable.setValue(f.addResource(QStringLiteral("M9")) - 1, 9, 1e18); },
+         {QStringLiteral("Resource M9 (row 2), Seq #: \"1e+18\" is not a whole number from 1 to 32767."),
+          QStringLiteral("Error in resource info")}},
+        {"Capacity beyond a Single",
+         [](Shop& f) { f.addResource(QStringLiteral("M9"), 1, 1e39); },
+         {QStringLiteral("Resource M9 (row 2), Capacity: \"1e+39\" is too large for a capacity."),
           QStringLiteral("Error in resource info")}},
     };
     for (const Case& c : cases) {

@@ -74,6 +74,39 @@ TEST(WeeklyCalendars, RowsThatDescribeNoWeekAreRefused)
     EXPECT_FALSE(BuildWeeklyBreakpoints({shift(1, 3, 16, 2, 20)})); // ends the day before
 }
 
+// An unusable calendar is named by its number and Cal_Num and what is wrong with it; a
+// calendar without working time would put all its work after the horizon.
+TEST(WeeklyCalendars, UnusableCalendarsAreNamedWhenLoaded)
+{
+    const struct
+    {
+        const char* name;
+        CalendarShiftRow bad;
+        QString why;
+    } cases[] = {
+        {"no working time", shift(20, 3, 8, 3, 8), QStringLiteral("it has no working time in its week")},
+        {"day after Sunday", shift(20, 3, 8, 8, 16),
+         QStringLiteral("a shift has a day outside 1 (Monday) to 7 (Sunday)")},
+        {"ends before it starts", shift(20, 3, 16, 3, 8), QStringLiteral("a shift ends before it starts")},
+    };
+    for (const auto& c : cases) {
+        FakeUi ui;
+        ProgramState s;
+        ui.attachTo(s);
+        std::vector<CalendarShiftRow> table = weekdayDayShift(10);
+        table.push_back(c.bad);
+        s.CalendarRows = [&](std::vector<CalendarShiftRow>& rows) {
+            rows = table;
+            return true;
+        };
+        EXPECT_FALSE(LoadResourceCalendars(s, toSerial(2024, 3, 4))) << c.name;
+        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("\nError in resource calendars\r\nCalendar 2 "
+                                                                "(Cal_Num 20): ") +
+                                                 c.why + QStringLiteral(".\r\nDo not proceed")})
+            << c.name;
+    }
+}
+
 TEST(WeeklyCalendars, CalendarsAreNumberedByAscendingCalNum)
 {
     std::vector<CalendarShiftRow> rows = {shift(9, 1, 0, 1, 0), shift(3, 1, 8, 1, 16), shift(7, 2, 8, 2, 16),
@@ -109,5 +142,5 @@ TEST(WeeklyCalendars, LoadReplacesAndExpandsOrLeavesEverythingAsItWas)
 
     s.CalendarRows = [](std::vector<CalendarShiftRow>&) { return false; };
     EXPECT_FALSE(LoadResourceCalendars(s, start));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("\nError in resource calendarsDo not proceed"));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("\nError in resource calendars\r\nDo not proceed"));
 }

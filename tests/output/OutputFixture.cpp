@@ -2,21 +2,6 @@
 
 #include "measures/ScheduleMeasures.h"
 
-namespace {
-OperationSpec operation(std::int32_t task, const char* description, std::int64_t setupStart,
-                        std::int64_t start, std::int64_t finish, std::vector<int> eligible)
-{
-    OperationSpec op;
-    op.TaskNum = task;
-    op.Description = QString::fromUtf8(description);
-    op.SetupStart = setupStart;
-    op.OpStart = start;
-    op.OpFinish = finish;
-    op.Eligible = std::move(eligible);
-    return op;
-}
-} // namespace
-
 OutputSchedule::OutputSchedule()
 {
     ui.attachTo(s);
@@ -26,23 +11,23 @@ OutputSchedule::OutputSchedule()
     r3 = f.addResource(QStringLiteral("R3")); // no work
 
     const int wo1 = f.addJob(QStringLiteral("WO-1"), 1, 7200, 7200);
-    f.addOperation(wo1, operation(10, "Drill", 1, 601, 3600, {r1}));
-    f.addOperation(wo1, operation(20, "Mill", 0, 3601, 7200, {r1, r2}));
+    f.addOperation(wo1, timedOperation(10, "Drill", 1, 601, 3600, {r1}));
+    f.addOperation(wo1, timedOperation(20, "Mill", 0, 3601, 7200, {r1, r2}));
     f.addTask(r1, wo1, 1, 1, 600, TaskKindSetup);
     f.addTask(r1, wo1, 1, 601, 3600);
     f.addTask(r1, wo1, 2, 3601, 7200);
     f.addTask(r2, wo1, 2, 3601, 7200);
 
     const int wo2 = f.addJob(QStringLiteral("WO-2"), 3601, 10800, 0);
-    f.addOperation(wo2, operation(10, "Cut", 0, 3601, 10800, {r2}));
+    f.addOperation(wo2, timedOperation(10, "Cut", 0, 3601, 10800, {r2}));
     f.addTask(r2, wo2, 1, 7201, 10800);
 
     const int wo3 = f.addJob(QStringLiteral("WO-3"), 1201, 9000, 10800);
-    f.addOperation(wo3, operation(10, "Saw", 1201, 1801, 9000, {r1}));
+    f.addOperation(wo3, timedOperation(10, "Saw", 1201, 1801, 9000, {r1}));
     f.addTask(r1, wo3, 1, 7201, 9000);
 
     const int wo4 = f.addJob(QStringLiteral("WO-4"), 50000, 100000, 4600);
-    f.addOperation(wo4, operation(30, "Paint", 50000, 50001, 100000, {r2}));
+    f.addOperation(wo4, timedOperation(30, "Paint", 50000, 50001, 100000, {r2}));
     f.addTask(r2, wo4, 1, 50000, 100000);
 
     const float revenue[] = {0, 100.5f, 200.0f, 0.0f, 50.0f};

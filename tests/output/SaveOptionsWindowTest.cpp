@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +196,47 @@ TEST_F(SaveOptionsWindow, FitsASmallDocumentAreaAndScrolls)
     auto* view = static_cast<SaveOptionsView*>(window->view());
     EXPECT_TRUE(view->verticalScrollBar()->isVisible() || view->horizontalScrollBar()->isVisible());
     grab("i25_save_options_small");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveOptionsWindow, SaveProductionPlanWritesTheChosenLayout)
+{
+    openFromToolbar();
+    control<QPushButton>("cmdSaveProdPlan")->click();
+    EXPECT_EQ(o.ui.lastMessage(), QStringLiteral("Production plan NOT available"));
+
+    DailyPlanRow row;
+    row.Job = 1;
+    row.Op = 1;
+    row.Resource = o.r1;
+    row.Units = 3;
+    row.Day = 2;
+    row.FinishDate = std::floor(s.ScheduleStart) + 1;
+    s.ProductionPlanTable.append(row);
+    s.DayCount = 2;
+    struct Case
+    {
+        const char* option;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"optPivot", "ProdPlanPivot.csv", "Open the file 'ProdPlanPivot.csv' for production plan."},
+        {"optNormalized", "ProdPlanNormal.csv", "Open the file 'ProdPlanNormal.csv' for production plan."}};
+    for (const Case& c : cases) {
+        control<QRadioButton>(c.option)->setChecked(true);
+        control<QPushButton>("cmdSaveProdPlan")->click();
+        EXPECT_EQ(o.ui.lastMessage(), QLatin1String(c.message));
+        const auto table = readCsvFile(file(c.file));
+        ASSERT_TRUE(table) << c.file;
+        ASSERT_EQ(table->rows.size(), 1u) << c.file;
+        EXPECT_EQ(table->rows[0].value(0), s.JobRecords[1].JobID) << c.file;
+    }
+    EXPECT_EQ(readCsvFile(file("ProdPlanPivot.csv"))->rows[0].value(8), QStringLiteral("3"));
+    EXPECT_EQ(readCsvFile(file("ProdPlanNormal.csv"))->rows[0].value(7).left(3), QStringLiteral("3; "));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 // built is named.
 #include "RoutedFakeUi.h"
 #include "ShellFixture.h"
-#include "common/TableColumns.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "data/InputConnection.h"
 #include "data/InputDatabase.h"
 #include "gui/GridView.h"
@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -167,8 +169,11 @@ TEST_F(DemoShopWindows, AWorkOrderThatCannotBeBuiltIsNamedAndStopsTheRun)
     state.JobTable.setValue(row, JobColumn::Qty, QStringLiteral("abc"));
     EXPECT_FALSE(input().CommitAndSchedule());
     const QStringList messages = ui.messageTexts();
-    EXPECT_TRUE(messages.contains(QStringLiteral("The Qty of work order %1 is not a number").arg(id)))
-        << messages.join(u'|').toStdString();
+    // The run sorts the grid before it builds the jobs: the row named is the sorted one.
+    const QRegularExpression named(QStringLiteral("^Error in filling job structures\r\nWork order %1 "
+                                                  "\\(row \\d+\\), Qty: \"abc\" is not a number\\.$")
+                                       .arg(QRegularExpression::escape(id)));
+    EXPECT_EQ(messages.indexOf(named), 0) << messages.join(u'|').toStdString();
     EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
 }
 
@@ -182,3 +187,25 @@ TEST_F(DemoShopWindows, DialogsBelongToTheMainWindowWhenNoWindowIsActive)
 }
 
 } // namespace
+
+// A long reduction shows its progress in the status bar, whole on a small and a large
+// main window, and hides it when done.
+TEST_F(DemoShopWindows, ReductionProgressShowsWholeInTheStatusBar)
+{
+    for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
+        QWidget* main = start(size.width(), size.height());
+        mdifrmMain& shell = registry.get<mdifrmMain>();
+        shell.showProgress(QStringLiteral("Reduce WIP"), 40);
+        QApplication::processEvents();
+        auto* bar = main->findChild<QProgressBar*>(QStringLiteral("prgProgress"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->text(), QStringLiteral("Reduce WIP 40%"));
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->text()), bar->width());
+        EXPECT_TRUE(
+            QRect(QPoint(0, 0), main->size()).contains(QRect(bar->mapTo(main, QPoint(0, 0)), bar->size())));
+        main->grab().save(QStringLiteral("/tmp/i23_progress_%1.png").arg(size.width()));
+        shell.hideProgress();
+        EXPECT_FALSE(bar->isVisible());
+    }
+}

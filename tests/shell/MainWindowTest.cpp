@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, StartUpShowsTheFrameAndOpensTheDataInputWindow)
             << i;
 
     for (const char* name :
-         {"mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules", "mnuRevenueProjection"})
+         {"mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules", "mnuRevenue"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     for (const char* name : {"mnuChangeoverTimes", "mnuPlanByPeriods", "mnuGroupSchedules", "mnuWaitTimes"})
         EXPECT_FALSE(action(name)->isVisible()) << name;

@@ -59,6 +59,11 @@ public:
         FakeUi::drawResourceChart();
         windows_.drawResourceChart();
     }
+    void showJobSchedule(int job) override
+    {
+        FakeUi::showJobSchedule(job);
+        windows_.showJobSchedule(job);
+    }
 
 private:
     GuiWindowRequests windows_;

@@ -3,6 +3,8 @@
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/DateTime.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
 
@@ -24,6 +26,14 @@ void fillJobs(ProgramState& state, const std::vector<JobRow>& jobs, const std::v
         if (!j.due.isEmpty())
             state.JobTable.setValue(r, JobColumn::DueDate, j.due);
     }
+    // The Locate list of work orders, by Work Order ID as the readers keep it.
+    state.JobLocateTable = GridTable(int(jobs.size()), JobLocateColumn::Count);
+    for (int r = 0; r < int(jobs.size()); ++r) {
+        state.JobLocateTable.setValue(r, JobLocateColumn::RowIndex, jobs[r].rowIndex);
+        state.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, jobs[r].id);
+        state.JobLocateTable.setValue(r, JobLocateColumn::Select, jobs[r].select);
+    }
+    state.JobLocateTable.sort({GridTable::SortKey{JobLocateColumn::WorkOrderId}});
     // Operations in Row Index order, as the readers lay them out.
     int total = 0;
     state.JobOpRowEnds = {0};
@@ -49,6 +59,8 @@ void registerProgramWindows(WindowRegistry& registry, ProgramState& state)
     registerChartWindows(registry, state);
     registerAnalysisWindows(registry, state);
     registerPlanningWindows(registry, state);
+    registerResourceEditorWindows(registry, state);
+    registerJobEditorWindows(registry, state);
 }
 
 ShellTest::ShellTest()

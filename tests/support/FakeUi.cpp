@@ -62,8 +62,10 @@ std::optional<double> FakeUi::pickDate(double initial)
     return takeOr(dateAnswers, std::optional<double>());
 }
 
-std::optional<QString> FakeUi::pickItem(Window, const QStringList&)
+std::optional<QString> FakeUi::pickItem(Window picker, const QStringList& items)
 {
+    pickRequests << windowName(picker);
+    pickOfferings.push_back(items);
     return takeOr(pickAnswers, std::optional<QString>());
 }
 
@@ -109,7 +111,14 @@ void FakeUi::drawResourceChart()
     call(Window::frmMachineChart, "DrawResourceChart");
 }
 
+void FakeUi::showJobSchedule(int job)
+{
+    shownWindows << windowName(Window::frmJobSchedule);
+    call(Window::frmJobSchedule, "Show", job);
+}
+
 void FakeUi::call(Window window, const char* method, int argument)
 {
-    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) + u')';
+    windowCalls << windowName(window) + u'.' + QLatin1String(method) + u'(' + QString::number(argument) +
+                       u')';
 }

@@ -4,6 +4,7 @@
 // never blocks.
 #include "common/Dialogs.h"
 #include "common/WindowRequests.h"
+#include "support/QtPrinters.h"
 
 #include <QMap>
 #include <QStringList>
@@ -29,6 +30,9 @@ public:
     QMap<QString, bool> controlVisible;
     int busyDepth = 0;
     int busyCalls = 0;
+    // Progress shown, as "text percent"; the progress is on view while progressShown.
+    QStringList progress;
+    bool progressShown = false;
 
     std::deque<bool> yesNoAnswers;         // default No
     std::deque<Answer> yesNoCancelAnswers; // default Cancel
@@ -36,7 +40,11 @@ public:
     std::deque<QString> fileDialogAnswers; // default cancelled ("")
     std::deque<std::optional<double>> dateAnswers;
     std::deque<std::optional<QString>> pickAnswers;
+    // The items each item picker offered.
+    std::vector<QStringList> pickOfferings;
     QStringList fileDialogRequests;
+    // The item pickers asked for, by window name.
+    QStringList pickRequests;
     // The date each date picker opened on.
     std::vector<double> datePickerOpenings;
 
@@ -56,8 +64,12 @@ public:
     std::optional<double> pickDate(double initial) override;
     std::optional<QString> pickItem(Window picker, const QStringList& items) override;
     void setBusy(bool busy) override;
-    void showProgress(const QString&, int) override {}
-    void hideProgress() override {}
+    void showProgress(const QString& text, int percent) override
+    {
+        progress << text + QLatin1Char(' ') + QString::number(percent);
+        progressShown = true;
+    }
+    void hideProgress() override { progressShown = false; }
 
     // WindowRequests
     void show(Window window) override { shownWindows << windowName(window); }
@@ -70,6 +82,7 @@ public:
     void updateJobOpnList(int operation) override;
     void drawGanttChart() override;
     void drawResourceChart() override;
+    void showJobSchedule(int job) override;
 
 private:
     void call(Window window, const char* method, int argument = 0);

@@ -4,6 +4,19 @@
 
 #include <memory>
 
+OperationSpec timedOperation(std::int32_t task, const char* description, std::int64_t setupStart,
+                             std::int64_t start, std::int64_t finish, std::vector<int> eligible)
+{
+    OperationSpec op;
+    op.TaskNum = task;
+    op.Description = QString::fromUtf8(description);
+    op.SetupStart = setupStart;
+    op.OpStart = start;
+    op.OpFinish = finish;
+    op.Eligible = std::move(eligible);
+    return op;
+}
+
 ScheduleFixture& ScheduleFixture::startAt(DateSerial start)
 {
     s_.ScheduleStart = start;

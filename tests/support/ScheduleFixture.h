@@ -22,6 +22,10 @@ struct OperationSpec
     QString ResourcesUsed;
 };
 
+// An operation with its times and the resources it may run on.
+OperationSpec timedOperation(std::int32_t task, const char* description, std::int64_t setupStart,
+                             std::int64_t start, std::int64_t finish, std::vector<int> eligible);
+
 class ScheduleFixture
 {
 public:

@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-// One resource's production entries of one day; the lists are parallel, counted from 1.
+// One resource's production entries of one day; the lists are parallel, entry e at
+// element e (1 .. EntryCount), element 0 unused. Lists stay empty until the day's
+// first entry. Values are 32-bit: a large piece, job or task position is kept as it is.
 struct DailyOutputRecord
 {
     std::int32_t EntryCount = 0;
-    std::vector<std::int16_t> EntryTask;
-    std::vector<std::int16_t> EntryJob;
-    std::vector<std::int16_t> EntryOp;
+    std::vector<std::int32_t> EntryTask;
+    std::vector<std::int32_t> EntryJob;
+    std::vector<std::int32_t> EntryOp;
     std::vector<std::int32_t> EntrySeconds;
-    std::vector<std::int16_t> EntryQty;
+    std::vector<std::int32_t> EntryQty;
 };
 
 // Task kinds of the task lists.

@@ -27,6 +27,9 @@ struct MeasuresState
     // Day buckets the schedule covers (day k ends at DayEnds(k)); 0 until computed and
     // at the start of every run.
     int DayCount = 0;
+    // The production plan with a column per day (ProductionPlanDayColumn), built from the
+    // operations' plan shares; kept apart from the run's per-day ProductionPlanTable.
+    GridTable ProductionPlanDayTable{0, ProductionPlanDayColumn::count(0)};
 
     // One row per resource, created by the Schedule command.
     GridTable UtilizationTable{0, UtilizationColumn::Count};

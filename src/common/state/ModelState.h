@@ -23,6 +23,9 @@ struct ModelState
     // Work-centre machines read by the reports (same record as a resource).
     std::vector<ResourceRecord> MachineRecords{ResourceRecord{}};
     int MachineCount = 0;
+    // Names of the task types an operation's OpList entries point to; every Schedule
+    // command leaves only the empty entry 0.
+    QStringList TaskTypes{QString()};
 
     // Job orders, element 0 = JobCount, 1.. = job indices: the record order set before
     // each run, the order the engine takes the jobs in, the order the views list them,
@@ -57,6 +60,9 @@ struct ModelState
     // Weekly calendars 1 .. N (N = WeeklyCalendarCount), by ascending Cal_Num.
     std::vector<WeeklyCalendarRecord> WeeklyCalendars{WeeklyCalendarRecord{}};
     int WeeklyCalendarCount = 0;
+    // A copy of the weekly calendars that the calendar designer's Restore reads (element
+    // 0 unused); nothing fills it, so it holds no calendar.
+    std::vector<WeeklyCalendarRecord> SavedWeeklyCalendars{WeeklyCalendarRecord{}};
     // Source of the Calendar table's shift rows, installed by the input database.
     CalendarRowReader CalendarRows;
     // 0 always available, 1..N expanded weekly calendars, N+1 never available,

@@ -18,7 +18,8 @@ struct ShellState
     // mdifrmMain.blnMainFormClosed: the main window is closing, so child windows
     // close without asking.
     bool MainFormClosed = false;
-    // frmLocateJob.LocateItemType: what the Locate list shows (2 the scheduled work
-    // orders by ID, 5 one job's details, 7 the resources); its caller sets it.
+    // frmLocateJob.LocateItemType: the kind of list the Locate list shows next (1 work
+    // orders, 2 jobs, 3 and 4 machines, 5 one job's details, 7 resources); its caller
+    // sets it.
     std::uint8_t LocateItemType = 0;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// Writes the calendar-exception patterns held in memory back to CalExcep_periodsShop,
+// CalExcepWorkers, CalExcep_McListWorkers and CalExcep_periodsWorkers, in the layout
+// the exception loader reads. Each command runs in one transaction: a failure leaves
+// every table as it was and says "Error in saving calendar exceptions to file".
+// Pattern names travel as bound parameters.
+struct ProgramState;
+class InputDatabase;
+
+// Replaces the rows of CalExcep_periodsShop by the periods of the shop pattern
+// (element 0). On a failure also says "Data not saved"; true unless no database is
+// open (the store before it has already happened).
+bool SaveShopExceptions(ProgramState& s);
+
+// Replaces the rows of worker pattern `pattern` (by its name) in the three worker
+// tables; the rows of other patterns stay.
+bool SavePatternToDB(ProgramState& s, int pattern);
+
+// Replaces all rows of the three worker tables by the worker patterns in memory.
+bool SaveAllPatternsToDB(ProgramState& s);
+
+// The writes themselves, inside a transaction the caller holds; false on the first
+// statement that fails.
+bool WriteShopPeriodsToDB(const ProgramState& s, InputDatabase& db);
+bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern);
+bool WriteAllPatternRows(const ProgramState& s, InputDatabase& db);

@@ -1,0 +1,9 @@
+#include "editors/jobs/JobEditorWindows.h"
+
+#include "editors/jobs/frmEditJob.h"
+#include "gui/WindowRegistry.h"
+
+void registerJobEditorWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registry.add(std::make_unique<frmEditJob>(state, registry));
+}

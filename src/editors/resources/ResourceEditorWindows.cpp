@@ -1,0 +1,11 @@
+#include "editors/resources/ResourceEditorWindows.h"
+
+#include "editors/resources/frmCalExceptionsWrkr.h"
+#include "editors/resources/frmDesignResCalendar.h"
+#include "gui/WindowRegistry.h"
+
+void registerResourceEditorWindows(WindowRegistry& registry, ProgramState& state)
+{
+    registry.add(std::make_unique<frmDesignResCalendar>(state, registry));
+    registry.add(std::make_unique<frmCalExceptionsWrkr>(state, registry));
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the resource and calendar editors.
+class WindowRegistry;
+struct ProgramState;
+
+void registerResourceEditorWindows(WindowRegistry& registry, ProgramState& state);

@@ -1,0 +1,75 @@
+#pragma once
+// The whole program on the offscreen platform over the small shop: every window
+// registered, modal windows shown without waiting, and the shop scheduled through the
+// Data Input window at a given main window size.
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
+#include "common/ProgramState.h"
+#include "data/InputConnection.h"
+#include "gui/WindowRegistry.h"
+#include "output/OutputWindows.h"
+#include "planning/PlanningWindows.h"
+#include "shell/RoutedFakeUi.h"
+#include "shell/ShellServices.h"
+#include "shell/ShellWindows.h"
+#include "shell/mdifrmMain.h"
+#include "support/SmallShop.h"
+#include "support/TempDatabase.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+class SmallShopProgram : public ::testing::Test
+{
+protected:
+    SmallShopProgram()
+    {
+        ui.attachTo(state);
+        registry.setModalRunner(showWithoutWaiting);
+        fillSmallShop(db);
+        state.setProgramFolder(db.folder());
+        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
+        registerShellWindows(registry, state, defaultShellServices());
+        registerOutputWindows(registry, state);
+        registerChartWindows(registry, state);
+        registerAnalysisWindows(registry, state);
+        registerPlanningWindows(registry, state);
+    }
+    ~SmallShopProgram() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The program at `size`, the small shop scheduled.
+    void startAndSchedule(QSize size)
+    {
+        auto& main = registry.get<mdifrmMain>();
+        main.load();
+        main.view()->resize(size);
+        main.view()->show();
+        QCoreApplication::processEvents(); // the document area takes its new size
+        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
+        control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
+        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+    }
+    // Triggers the main window's toolbar button with that caption.
+    void clickToolbar(const QString& caption) const
+    {
+        for (QAction* a : registry.find(Window::mdifrmMain)->view()->findChildren<QAction*>())
+            if (a->text() == caption && a->objectName().startsWith(QLatin1String("Toolbar1_")))
+                a->trigger();
+    }
+    template <typename T> T* control(Window w, const char* name) const
+    {
+        WindowController* c = registry.find(w);
+        T* found = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    TempDatabase db;
+    ProgramState state;
+    RoutedFakeUi ui{registry};
+    WindowRegistry registry;
+};
