@@ -78,6 +78,13 @@ void frmJobsChart::connectControls()
     connect(v->picOprs, &ChartCanvas::mouseMoved, this,
             [this](QPointF at, Qt::MouseButtons buttons) { picOprs_MouseMove(at, buttons); });
     connect(v->picOprs, &ChartCanvas::mouseReleased, this, [this] { picOprs_MouseUp(); });
+    connect(v->PicGanttChart, &ChartCanvas::mousePressed, this,
+            [this](QPointF at, Qt::MouseButton button) { PicGanttChart_MouseDown(at, button); });
+    connect(v->PicGanttChart, &ChartCanvas::mouseMoved, this,
+            [this](QPointF at, Qt::MouseButtons buttons) { PicGanttChart_MouseMove(at, buttons); });
+    connect(v->PicGanttChart, &ChartCanvas::mouseReleased, this,
+            [this](QPointF at, Qt::MouseButton button) { PicGanttChart_MouseUp(at, button); });
+    connect(v->cmdUndoDrag, &QPushButton::clicked, this, &frmJobsChart::cmdUndoDrag_Click);
 }
 
 namespace {
@@ -87,13 +94,15 @@ SliderPosition sliderOf(const QSlider* slider)
         return SliderPosition{};
     return SliderPosition{double(slider->value()), double(slider->minimum()), double(slider->maximum())};
 }
-
-// AvePieceInv as "###0.00".
-QString averageInventoryText(float value)
-{
-    return QString::number(double(value), 'f', 2);
-}
 } // namespace
+
+// AvePieceInv computed afresh and shown as "###0.00".
+void frmJobsChart::showAverageInventory()
+{
+    ComputeAverageWIP(state());
+    if (ui_)
+        ui_->lblAvePieceInv->setText(QString::number(double(state().AvePieceInv), 'f', 2));
+}
 
 // The load draws nothing: the first resize lays the window out and draws. The
 // controls start as designed; the members keep what they held.
@@ -110,8 +119,7 @@ void frmJobsChart::onLoaded()
         ui_->chkShowWCLabels->setChecked(s.ShowBarLabels != 0);
     }
     colours = GanttColours{};
-    ComputeAverageWIP(s);
-    ui_->lblAvePieceInv->setText(averageInventoryText(s.AvePieceInv));
+    showAverageInventory();
     frame.layOut(ui_->PicGanttChart->widthTwips(), ui_->PicGanttChart->heightTwips(),
                  sliderOf(ui_->sldTimeScale), ganttChartFrame());
     if (!BuildJobRowList())

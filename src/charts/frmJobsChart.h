@@ -51,6 +51,17 @@ public:
     // was expanded when grabbed.
     int jobDragged = 0;
     std::uint8_t selJobExpanded = 0;
+    // The grabbed bar handed to the engine: its job's position in ShownJobs (which is
+    // its position in JobSequence), the grabbed operation, and the shift of the drop
+    // in whole seconds (negative to the left).
+    int SelectedJobPos = 0;
+    std::int64_t SelectedJobInductionTimeIncr = 0;
+    int SelectedOperation = 0;
+    std::int64_t SelectedOperESTimeIncr = 0;
+    // The job number the undo passes on; every drop and undo leaves it 0. PrevEStime
+    // serves an undo of one job's induction, which the chart never asks for.
+    int selJobNum = 0;
+    std::int64_t PrevEStime = 0;
 
     // The jobs shown and the rows in display order.
     const GanttRowList& rowList() const { return rows_; }
@@ -120,10 +131,30 @@ private:
     void openJobDetail(int job);
     void openWorkOrderEditor(int rowIndex);
 
+    // Drag editing and the time mark on the chart area (GanttDragEditing.cpp).
+    bool dragRefused() const;
+    void PicGanttChart_MouseDown(QPointF at, Qt::MouseButton button);
+    void PicGanttChart_MouseMove(QPointF at, Qt::MouseButtons buttons);
+    void PicGanttChart_MouseUp(QPointF at, Qt::MouseButton button);
+    void showTimeAt(double x);
+    void grabBar(double x, double y);
+    void dropJob(double x);
+    void dropOperation(double x);
+    void writeReleaseDate(int job);
+    void reopenResourceChart(bool fullView);
+    void showAverageInventory();
+    void cmdUndoDrag_Click();
+
     GanttRowList rows_;
     // The "Full View" a click left; a window closed in the full view opens in it again.
     bool FullViewFlag = false;
     // The left edge of the splitter bar being dragged (twips).
     double splitterLeft_ = 0.0;
+    // From a left press on a bar until its release; the right button's time mark.
+    bool JobDragActive = false;
+    bool OperationDragActive = false;
+    bool TimeMarkActive = false;
+    // x of the press minus the grabbed bar's left edge (twips).
+    double GrabOffset = 0.0;
     QPointer<GanttChartView> ui_;
 };

@@ -52,19 +52,19 @@ void sizeSnapshots(ProgramState& state)
 
 } // namespace
 
-bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t inductionTimeIncr)
+SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t inductionTimeIncr)
 {
     const int n = state.sequenceLength();
     const int pos = selectedJobPos;
     if (pos < 1 || pos > n || !state.validJob(state.JobSequence[pos]))
-        return false;
+        return SequenceMove::Unchanged;
     std::vector<int>& seq = state.JobSequence;
     const int job = seq[pos];
     const double newStart =
         roundHalfEven(state.JobRecords[job].StartTime + static_cast<double>(inductionTimeIncr));
     const int i = placeForStart(state, newStart);
     if (i == pos)
-        return false;
+        return SequenceMove::Unchanged;
     if (i < pos)
         std::rotate(seq.begin() + i, seq.begin() + pos, seq.begin() + pos + 1);
     else
@@ -87,14 +87,14 @@ bool MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t ind
     {
         UnrecordedRun unrecorded(state);
         if (!RunActivityScheduling(state))
-            return false;
+            return SequenceMove::RunFailed;
     }
     for (const int h : held)
         state.JobRecords[h].InductionTime = static_cast<double>(state.JobRecords[h].ReleaseTime);
     state.ScheduleAvailable = TruthTrue;
     state.DragUndoAvailable = TruthTrue;
     redrawChart(state, 0);
-    return true;
+    return SequenceMove::Rescheduled;
 }
 
 bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperation, std::int64_t esTimeIncr)
@@ -142,6 +142,7 @@ bool UndoJobMove(ProgramState& state, int /*jobNum*/)
         if (!RunActivityScheduling(state))
             return false;
     }
+    state.ScheduleAvailable = TruthTrue;
     redrawChart(state, 0);
     state.DragUndoAvailable = TruthFalse;
     return true;

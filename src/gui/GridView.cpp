@@ -278,6 +278,17 @@ std::vector<int> GridView::selectedRows() const
     return rows;
 }
 
+std::vector<int> GridView::selectedWholeRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        if (i.row() >= 0 && i.row() < model_->rowCount())
+            rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 void GridView::setCurrentRow(int row)
 {
     if (row < 0 || row >= model_->rowCount())

@@ -35,8 +35,11 @@ public:
     // The current row of the table, -1 when none.
     int currentRow() const;
     void setCurrentRow(int row);
-    // The rows with a selected cell, ascending.
+    // The rows with a selected cell, ascending (a row counts when one of its cells is
+    // selected).
     std::vector<int> selectedRows() const;
+    // The rows selected as whole rows (by their row header), ascending.
+    std::vector<int> selectedWholeRows() const;
     // Writes a pending edit into the table. False when the edit (or one just made) was
     // refused; its message has been shown, and the command that asked should stop.
     bool commitEdit();

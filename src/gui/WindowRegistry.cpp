@@ -1,5 +1,7 @@
 #include "gui/WindowRegistry.h"
 
+#include "gui/SystemPrinter.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <algorithm>
@@ -27,6 +29,8 @@ private:
     const WindowRegistry& registry_;
 };
 } // namespace
+
+WindowRegistry::WindowRegistry() = default;
 
 WindowRegistry::~WindowRegistry()
 {
@@ -106,4 +110,13 @@ std::vector<WindowController*> WindowRegistry::loadedChildWindows() const
         if (c->isChildWindow() && c->isLoaded())
             out.push_back(c.get());
     return out;
+}
+
+LinePrinter& WindowRegistry::printer()
+{
+    if (lentPrinter_)
+        return *lentPrinter_;
+    if (!systemPrinter_)
+        systemPrinter_ = std::make_unique<SystemPrinter>();
+    return *systemPrinter_;
 }

@@ -12,10 +12,12 @@
 
 #include <QMdiArea>
 
+class LinePrinter;
+
 class WindowRegistry
 {
 public:
-    WindowRegistry() = default;
+    WindowRegistry();
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
@@ -66,6 +68,13 @@ public:
     // The loaded child windows, in registration order.
     std::vector<WindowController*> loadedChildWindows() const;
 
+    // The printer the windows' reports go to: the system's default printer, made at the
+    // first print and kept, so that its orientation carries from one report to the
+    // next as the reports expect. Tests lend a recording printer (nullptr: the system's
+    // again); the registry does not own a lent printer.
+    LinePrinter& printer();
+    void lendPrinter(LinePrinter* printer) { lentPrinter_ = printer; }
+
 private:
     void place(std::unique_ptr<WindowController> controller);
 
@@ -73,6 +82,8 @@ private:
     std::array<WindowController*, WindowCount> byWindow_{};
     QPointer<QMdiArea> area_;
     ModalRunner modalRunner_;
+    std::unique_ptr<LinePrinter> systemPrinter_;
+    LinePrinter* lentPrinter_ = nullptr;
 };
 
 // The program's modal runner: shows the window and runs a local event loop until it

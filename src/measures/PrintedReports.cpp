@@ -1,6 +1,6 @@
 #include "measures/PrintedReports.h"
 
-#include "common/LinePrinter.h"
+#include "common/PrintDocument.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "measures/ResourceSchedule.h"
@@ -10,62 +10,12 @@
 
 namespace {
 
-// A line of texts, each at its column (1 starts the line without a stop).
-PrintLine columns(std::initializer_list<std::pair<int, QString>> texts)
-{
-    PrintLine line;
-    for (const auto& [column, text] : texts) {
-        if (column > 1)
-            line.tab(column);
-        line.text(text);
-    }
-    return line;
-}
-
-PrintLine rule(int dashes)
-{
-    return PrintLine().text(QString(dashes, u'-'));
-}
-
 // Seconds from ScheduleStart to the date, to the nearest second and at least 0.
 std::int64_t secondsFrom(const ProgramState& s, DateSerial date)
 {
     return std::max<std::int64_t>(
         0, std::int64_t(roundHalfEven((date - s.ScheduleStart) * double(SecondsPerDay))));
 }
-
-// Prints the lines in order; after a failure the document is discarded and the
-// printer set back to portrait.
-class Document
-{
-public:
-    explicit Document(LinePrinter& printer) : printer_(printer) {}
-
-    Document& line(const PrintLine& l = PrintLine())
-    {
-        ok_ = ok_ && printer_.print(l);
-        return *this;
-    }
-    // Row n, followed by a rule after every fifth.
-    Document& row(int n, const PrintLine& l, int dashes)
-    {
-        line(l);
-        return n % 5 == 0 ? line(rule(dashes)) : *this;
-    }
-    bool end(bool toPortrait)
-    {
-        ok_ = ok_ && printer_.endDoc();
-        if (!ok_)
-            printer_.abortDoc();
-        if (toPortrait || !ok_)
-            printer_.setOrientation(Portrait);
-        return ok_;
-    }
-
-private:
-    LinePrinter& printer_;
-    bool ok_ = true;
-};
 
 } // namespace
 
@@ -79,35 +29,35 @@ bool PrintResourceSchedule(ProgramState& s, LinePrinter& printer, int resource, 
         return false;
     printer.setOrientation(Landscape);
     printer.setFont(QStringLiteral("Arial"), 8);
-    Document doc(printer);
+    PrintDocument doc(printer);
     doc.line().line().line(PrintLine().text(QStringLiteral("   Schedule for worker ") +
                                             s.ResourceRecords[size_t(resource)].ResID +
                                             QStringLiteral(" during ") + s.showDateTime(fromDate) +
                                             QStringLiteral(" - ") + s.showDateTime(toDate)));
     doc.line();
-    doc.line(columns({{1, QStringLiteral("       #")},
-                      {11, QStringLiteral("Job ID")},
-                      {24, QStringLiteral("Customer Name")},
-                      {51, QStringLiteral("Part #")},
-                      {73, QStringLiteral("  ") + QStringLiteral("Operation Desc.")},
-                      {95, QStringLiteral("     Setup Start")},
-                      {117, QStringLiteral(" Oper. Start")},
-                      {139, QStringLiteral(" Oper. Finish")},
-                      {161, QStringLiteral("   Due date")}}));
-    doc.line(rule(282));
+    doc.line(columnsLine({{1, QStringLiteral("       #")},
+                          {11, QStringLiteral("Job ID")},
+                          {24, QStringLiteral("Customer Name")},
+                          {51, QStringLiteral("Part #")},
+                          {73, QStringLiteral("  ") + QStringLiteral("Operation Desc.")},
+                          {95, QStringLiteral("     Setup Start")},
+                          {117, QStringLiteral(" Oper. Start")},
+                          {139, QStringLiteral(" Oper. Finish")},
+                          {161, QStringLiteral("   Due date")}}));
+    doc.line(ruleLine(282));
     const GridTable& t = s.ResourceScheduleTable;
     for (int r = 0; r < t.rowCount(); ++r) {
         const int n = r + 1;
         doc.row(n,
-                columns({{1, QStringLiteral("    ") + QString::number(n)},
-                         {11, t.text(r, WorkOrderId)},
-                         {24, fitField(t.text(r, Customer), 25)},
-                         {51, fitField(t.text(r, PartNumber), 18)},
-                         {73, QStringLiteral("  ") + fitField(t.text(r, Operation), 20)},
-                         {95, t.text(r, Setup)},
-                         {117, t.text(r, StartText)},
-                         {139, t.text(r, FinishText)},
-                         {161, t.text(r, DueText)}}),
+                columnsLine({{1, QStringLiteral("    ") + QString::number(n)},
+                             {11, t.text(r, WorkOrderId)},
+                             {24, fitField(t.text(r, Customer), 25)},
+                             {51, fitField(t.text(r, PartNumber), 18)},
+                             {73, QStringLiteral("  ") + fitField(t.text(r, Operation), 20)},
+                             {95, t.text(r, Setup)},
+                             {117, t.text(r, StartText)},
+                             {139, t.text(r, FinishText)},
+                             {161, t.text(r, DueText)}}),
                 282);
     }
     return doc.end(true);
@@ -117,26 +67,26 @@ QString PrintResourceUtilization(LinePrinter& printer, const GridTable& table, c
                                  const QString& endText)
 {
     using namespace UtilizationColumn;
-    Document doc(printer);
+    PrintDocument doc(printer);
     doc.line(PrintLine().text(QStringLiteral("           Resource utilization levels during ") + startText +
                               QStringLiteral(" - ") + endText));
     doc.line();
-    doc.line(columns({{1, QStringLiteral(" #")},
-                      {6, QStringLiteral("Res. ID")},
-                      {21, QStringLiteral("Res.Description; ")},
-                      {65, QStringLiteral("Used Hrs")},
-                      {77, QStringLiteral("Avail. Hrs")},
-                      {90, QStringLiteral("Util. %")}}));
+    doc.line(columnsLine({{1, QStringLiteral(" #")},
+                          {6, QStringLiteral("Res. ID")},
+                          {21, QStringLiteral("Res.Description; ")},
+                          {65, QStringLiteral("Used Hrs")},
+                          {77, QStringLiteral("Avail. Hrs")},
+                          {90, QStringLiteral("Util. %")}}));
     doc.line();
     for (int r = 0; r < table.rowCount(); ++r) {
         const int n = r + 1;
         doc.row(n,
-                columns({{1, QString::number(n)},
-                         {6, table.text(r, ResourceId)},
-                         {21, QStringLiteral("  ") + fitField(table.text(r, Name), 40)},
-                         {65, table.text(r, UsedHours)},
-                         {77, table.text(r, AvailHours)},
-                         {90, table.text(r, UtilPct)}}),
+                columnsLine({{1, QString::number(n)},
+                             {6, table.text(r, ResourceId)},
+                             {21, QStringLiteral("  ") + fitField(table.text(r, Name), 40)},
+                             {65, table.text(r, UsedHours)},
+                             {77, table.text(r, AvailHours)},
+                             {90, table.text(r, UtilPct)}}),
                 135);
     }
     doc.end(false);
@@ -147,31 +97,31 @@ bool PrintJobSummary(ProgramState& s, LinePrinter& printer)
 {
     using namespace JobSummaryColumn;
     printer.setOrientation(Landscape);
-    Document doc(printer);
+    PrintDocument doc(printer);
     doc.line(
         PrintLine().tab(81).text(QStringLiteral("Job Schedule Summary  -  ") + ScheduleTimeText(s, 0.0)));
     doc.line();
-    doc.line(columns({{1, QStringLiteral(" #")},
-                      {6, QStringLiteral("Job ID")},
-                      {31, QStringLiteral("Part Number; ")},
-                      {51, QStringLiteral("Customer")},
-                      {81, QStringLiteral("Start Time")},
-                      {111, QStringLiteral("Finish Time")},
-                      {141, QStringLiteral("Due date")},
-                      {171, QStringLiteral("Early / Late")}}));
+    doc.line(columnsLine({{1, QStringLiteral(" #")},
+                          {6, QStringLiteral("Job ID")},
+                          {31, QStringLiteral("Part Number; ")},
+                          {51, QStringLiteral("Customer")},
+                          {81, QStringLiteral("Start Time")},
+                          {111, QStringLiteral("Finish Time")},
+                          {141, QStringLiteral("Due date")},
+                          {171, QStringLiteral("Early / Late")}}));
     doc.line();
     const GridTable& t = s.JobSummaryTable;
     for (int r = 0; r < t.rowCount(); ++r) {
         const int n = r + 1;
         doc.row(n,
-                columns({{1, QString::number(n)},
-                         {6, t.text(r, WorkOrderId)},
-                         {31, t.text(r, PartNumber)},
-                         {51, t.text(r, CustomerName)},
-                         {81, t.text(r, StartText)},
-                         {111, t.text(r, FinishText)},
-                         {141, t.text(r, DueText)},
-                         {171, t.text(r, Lateness)}}),
+                columnsLine({{1, QString::number(n)},
+                             {6, t.text(r, WorkOrderId)},
+                             {31, t.text(r, PartNumber)},
+                             {51, t.text(r, CustomerName)},
+                             {81, t.text(r, StartText)},
+                             {111, t.text(r, FinishText)},
+                             {141, t.text(r, DueText)},
+                             {171, t.text(r, Lateness)}}),
                 254);
     }
     return doc.end(true);

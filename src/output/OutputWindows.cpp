@@ -2,8 +2,11 @@
 
 #include "gui/WindowRegistry.h"
 #include "output/frmCompareDeliveryTimes.h"
+#include "output/frmCurrentOps.h"
+#include "output/frmGroupSchedule.h"
 #include "output/frmJobSchedule.h"
 #include "output/frmMcSchedule.h"
+#include "output/frmOperationDelays.h"
 #include "output/frmSaveOptions.h"
 #include "output/frmSimOutput.h"
 
@@ -14,4 +17,7 @@ void registerOutputWindows(WindowRegistry& registry, ProgramState& state)
     registry.add(std::make_unique<frmJobSchedule>(state, registry));
     registry.add(std::make_unique<frmMcSchedule>(state, registry));
     registry.add(std::make_unique<frmCompareDeliveryTimes>(state, registry));
+    registry.add(std::make_unique<frmGroupSchedule>(state, registry));
+    registry.add(std::make_unique<frmCurrentOps>(state, registry));
+    registry.add(std::make_unique<frmOperationDelays>(state, registry));
 }

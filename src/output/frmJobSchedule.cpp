@@ -4,6 +4,7 @@
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "measures/JobDetails.h"
+#include "output/JobSchedulePrint.h"
 #include "output/JobScheduleTable.h"
 #include "output/ScheduleGrids.h"
 
@@ -31,7 +32,7 @@ QWidget* frmJobSchedule::createView()
     connect(v->cmdNextJob, &QPushButton::clicked, this, &frmJobSchedule::cmdNextJob_Click);
     connect(v->cmdJobInfo, &QPushButton::clicked, this, &frmJobSchedule::cmdJobInfo_Click);
     connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
-    // cmdPrint prints the "Schedule Details for WO" report once printing exists.
+    connect(v->cmdPrint, &QPushButton::clicked, this, &frmJobSchedule::cmdPrint_Click);
     return v;
 }
 
@@ -122,6 +123,12 @@ void frmJobSchedule::cmdJobInfo_Click()
     // The editor opens afresh on this work order (its selectJbn := the job's RowIndex).
     registry().unload(Window::frmEditJob);
     // This build does not have the work-order editor yet.
+}
+
+bool frmJobSchedule::cmdPrint_Click()
+{
+    // A failure ends silently, the printer back in portrait.
+    return PrintJobSchedule(state(), registry().printer(), JobIndex, table_);
 }
 
 CellStyle frmJobSchedule::cellStyle(int row, int column) const

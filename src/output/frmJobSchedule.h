@@ -31,6 +31,9 @@ public:
     void cmdNextJob_Click();
     // "&Job Info": the work-order editor, opened afresh on this work order.
     void cmdJobInfo_Click();
+    // "&Print": the "Schedule Details for WO" report of the work order shown, on the
+    // registry's printer; false when nothing was printed.
+    bool cmdPrint_Click();
 
     // The display position (1 .. upper bound of JobDisplayOrder; 0 when not found).
     int displayPosition() const { return position_; }

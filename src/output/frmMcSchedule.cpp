@@ -7,6 +7,7 @@
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
 #include "measures/JobDetails.h"
+#include "measures/PrintedReports.h"
 #include "measures/ResourceSchedule.h"
 #include "output/ScheduleGrids.h"
 #include "output/frmJobSchedule.h"
@@ -40,7 +41,7 @@ QWidget* frmMcSchedule::createView()
     connect(v->chkSummary, &QCheckBox::toggled, this, [this] { showList(); });
     connect(v->chkFirstDay, &QCheckBox::toggled, this, &frmMcSchedule::chkFirstDay_Click);
     connect(v->cmdClose, &QPushButton::clicked, this, [this] { unload(); });
-    // cmdPrint prints the resource's schedule once printing exists.
+    connect(v->cmdPrint, &QPushButton::clicked, this, &frmMcSchedule::cmdPrint_Click);
     connect(v->txtSt, &QLineEdit::textChanged, this, [this](const QString& t) { txtSt = t; });
     connect(v->txtFn, &QLineEdit::textChanged, this, [this](const QString& t) { txtFn = t; });
     onDoubleClick(v->txtSt, [this] { pickEnd(PairEnd::Start); });
@@ -124,6 +125,19 @@ void frmMcSchedule::chkFirstDay_Click()
 {
     if (const auto window = timeWindow())
         listWindow(window->first, window->second);
+}
+
+void frmMcSchedule::cmdPrint_Click()
+{
+    ProgramState& s = state();
+    // A box without a date ends the command before anything is printed or listed.
+    const auto window = timeWindow();
+    if (!window)
+        return;
+    if (!PrintResourceSchedule(s, registry().printer(), Resid, window->first, window->second))
+        s.dialogs().messageBox(DisplayError);
+    // The print rebuilt the resource's tables for its window; the list shows them so.
+    showList();
 }
 
 void frmMcSchedule::cmdPreviousResource_Click()

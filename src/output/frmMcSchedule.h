@@ -35,6 +35,9 @@ public:
     void cmdNextResource_Click();
     // "For First Day" and "Summarized" clicked.
     void chkFirstDay_Click();
+    // "&Print": the resource's schedule for the window in force, on the registry's
+    // printer ("Error in schedule display" when nothing was printed), then the list.
+    void cmdPrint_Click();
     void showList();
 
     McScheduleView* ui() const { return ui_.data(); }

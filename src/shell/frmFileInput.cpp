@@ -5,6 +5,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "editors/jobs/frmEditJob.h"
+#include "editors/resources/frmJobResChanges.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
@@ -540,8 +541,13 @@ void frmFileInput::editJob(int row)
 
 void frmFileInput::openBlockChanges()
 {
-    // The block changes open for the work orders (frmJobResChanges.strContext
-    // "JOBINFO"); this build does not have that dialog yet.
+    if (isLoaded())
+        jobGrid()->commitEdit();
+    frmJobResChanges* changes = registry().tryGet<frmJobResChanges>();
+    if (!changes)
+        return;
+    changes->strContext = frmJobResChanges::JobContext;
+    changes->show();
 }
 
 bool frmFileInput::operationRowDeleting(int row)

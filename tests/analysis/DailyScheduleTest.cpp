@@ -72,12 +72,12 @@ struct DailyScheduleTest : ::testing::Test
     // (seconds after the schedule start).
     void book(std::int64_t setupStart, std::int64_t finish, std::int32_t taskNum = 20)
     {
-        OperationSpec spec;
-        spec.TaskNum = taskNum;
-        spec.SetupStart = setupStart;
-        spec.OpStart = setupStart;
-        spec.OpFinish = finish;
-        const int op = f.addOperation(job, spec);
+        OperationSpec wanted;
+        wanted.TaskNum = taskNum;
+        wanted.SetupStart = setupStart;
+        wanted.OpStart = setupStart;
+        wanted.OpFinish = finish;
+        const int op = f.addOperation(job, wanted);
         f.addTask(res, job, op, setupStart, finish);
     }
     Drawing draw(const DailyView& v)

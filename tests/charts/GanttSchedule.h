@@ -62,13 +62,13 @@ struct GanttSchedule
     static int operation(ScheduleFixture& fx, int j, int task, const char* name, double setupStart,
                          double setupEnd, double start, double finish)
     {
-        OperationSpec spec;
-        spec.TaskNum = task;
-        spec.Description = QString::fromLatin1(name);
-        spec.SetupStart = std::int64_t(setupStart * Hour);
-        spec.OpStart = std::int64_t(start * Hour);
-        spec.OpFinish = std::int64_t(finish * Hour);
-        const int k = fx.addOperation(j, spec);
+        OperationSpec wanted;
+        wanted.TaskNum = task;
+        wanted.Description = QString::fromLatin1(name);
+        wanted.SetupStart = std::int64_t(setupStart * Hour);
+        wanted.OpStart = std::int64_t(start * Hour);
+        wanted.OpFinish = std::int64_t(finish * Hour);
+        const int k = fx.addOperation(j, wanted);
         fx.op(j, k).SetupEnd = std::int64_t(setupEnd * Hour);
         return k;
     }

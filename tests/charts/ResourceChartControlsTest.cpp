@@ -65,9 +65,9 @@ protected:
         const int a = f.addJob(QStringLiteral("WO-A")), b = f.addJob(QStringLiteral("WO-B"));
         for (int job : {a, b})
             for (std::int32_t task : {10, 20}) {
-                OperationSpec spec;
-                spec.TaskNum = task;
-                f.addOperation(job, spec);
+                OperationSpec wanted;
+                wanted.TaskNum = task;
+                f.addOperation(job, wanted);
             }
         const int m1 = f.addResource(QStringLiteral("Mill"), 2.0f);
         f.addTask(m1, a, 1, 1 * H, 4 * H - 1);

@@ -59,9 +59,9 @@ protected:
     void operation(int job, int task, const char* text, std::int64_t setupStart, std::int64_t start,
                    std::int64_t finish, int resource, std::int64_t runTime, float qtyForSetup)
     {
-        OperationSpec spec = timedOperation(task, text, setupStart, start, finish, {resource});
-        spec.ResourcesUsed = f.resource(resource).ResID;
-        const int op = f.addOperation(job, spec);
+        OperationSpec wanted = timedOperation(task, text, setupStart, start, finish, {resource});
+        wanted.ResourcesUsed = f.resource(resource).ResID;
+        const int op = f.addOperation(job, wanted);
         f.op(job, op).RunTime = runTime;
         f.op(job, op).QtyForSetup = qtyForSetup;
     }

@@ -58,7 +58,7 @@ TEST(MoveJobInSequence, ADraggedJobTakesThePlaceItsNewStartImplies)
         SCOPED_TRACE(c.name);
         ThreeJobs shop;
         ASSERT_EQ(shop.starts(), (std::vector<double>{0, 1000, 2000}));
-        ASSERT_TRUE(MoveJobInSequence(shop.state, c.pos, c.shift));
+        ASSERT_EQ(MoveJobInSequence(shop.state, c.pos, c.shift), SequenceMove::Rescheduled);
         EXPECT_EQ(shop.sequence(), c.order);
         // The re-run scheduled the jobs in the new order, one after another.
         for (int p = 1; p <= 3; ++p)
@@ -80,13 +80,13 @@ TEST(MoveJobInSequence, ADropInTheJobsOwnPlaceChangesNothing)
 {
     ThreeJobs shop;
     // B to 900: still after A, so its place is its own.
-    EXPECT_FALSE(MoveJobInSequence(shop.state, 2, -100));
+    EXPECT_EQ(MoveJobInSequence(shop.state, 2, -100), SequenceMove::Unchanged);
     EXPECT_EQ(shop.sequence(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(shop.state.ScheduleAvailable, TruthFalse);
     EXPECT_EQ(shop.state.DragUndoAvailable, TruthFalse);
     EXPECT_TRUE(shop.ui.windowCalls.isEmpty());
-    EXPECT_FALSE(MoveJobInSequence(shop.state, 4, 100));
-    EXPECT_FALSE(MoveJobInSequence(shop.state, 0, 100));
+    EXPECT_EQ(MoveJobInSequence(shop.state, 4, 100), SequenceMove::Unchanged);
+    EXPECT_EQ(MoveJobInSequence(shop.state, 0, 100), SequenceMove::Unchanged);
 }
 
 TEST(MoveJobInSequence, KeepsASnapshotThatUndoRestoresWithoutTheOldSequence)
@@ -97,7 +97,7 @@ TEST(MoveJobInSequence, KeepsASnapshotThatUndoRestoresWithoutTheOldSequence)
     const double completionC = shop.J(shop.c).CompletionTime;
 
     // C to 1000, before B: A is held at its start for the re-run.
-    ASSERT_TRUE(MoveJobInSequence(shop.state, 3, -1499));
+    ASSERT_EQ(MoveJobInSequence(shop.state, 3, -1499), SequenceMove::Rescheduled);
     EXPECT_EQ(shop.sequence(), (std::vector<int>{1, 3, 2}));
     // A was held at its start (499), one second before its induction.
     EXPECT_EQ(shop.J(shop.c).StartTime, 1498.0);
@@ -108,7 +108,10 @@ TEST(MoveJobInSequence, KeepsASnapshotThatUndoRestoresWithoutTheOldSequence)
                      shop.state.ScheduleStart + completionC / 86400.0);
 
     shop.ui.windowCalls.clear();
+    shop.state.ScheduleAvailable = TruthFalse;
     ASSERT_TRUE(UndoJobMove(shop.state, 0));
+    // The undone schedule is complete again.
+    EXPECT_EQ(shop.state.ScheduleAvailable, TruthTrue);
     EXPECT_EQ(shop.J(shop.a).InductionTime, 500.0);
     EXPECT_EQ(shop.state.SavedInductionTimes, (std::vector<std::int64_t>{0, 500, 1, 1}));
     EXPECT_EQ(shop.sequence(), (std::vector<int>{1, 3, 2}));
@@ -145,7 +148,7 @@ TEST(MoveJobInSequence, ReleasesExactlyTheHeldJobsWhenTheDispatchRuleReorders)
     // J3 dragged to 3550, before J2: J1 is held, and the dispatch rule, now on, takes
     // J3 and J2 ahead of the late J1.
     Scratch(f.state).UseDispatchRule = TruthTrue;
-    ASSERT_TRUE(MoveJobInSequence(f.state, 3, -149));
+    ASSERT_EQ(MoveJobInSequence(f.state, 3, -149), SequenceMove::Rescheduled);
     EXPECT_EQ(f.state.JobSequence, (std::vector<int>{0, j3, j2, j1}));
     EXPECT_EQ(f.J(j1).InductionTime, 3000.0);
     EXPECT_EQ(f.J(j3).InductionTime, 200.0);

@@ -117,6 +117,17 @@ TEST_F(Grid, ValueListsEditThroughAList)
     EXPECT_EQ(table.value(1, 2).toString(), QStringLiteral("Q"));
 }
 
+TEST_F(Grid, WholeRowsAreThoseSelectedAsRows)
+{
+    view.selectionModel()->select(at(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.selectionModel()->select(at(0, 1), QItemSelectionModel::Select);
+    // A row with one selected cell counts among the selected rows, not among the whole rows.
+    EXPECT_EQ(view.selectedRows(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(view.selectedWholeRows(), (std::vector<int>{2}));
+    view.clearSelection();
+    EXPECT_TRUE(view.selectedWholeRows().empty());
+}
+
 TEST_F(Grid, DeletingNeedsTheGuardsConsent)
 {
     EXPECT_FALSE(view.deleteSelectedRow()); // no guard: rows are not deleted

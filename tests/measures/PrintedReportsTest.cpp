@@ -3,19 +3,13 @@
 #include "common/LinePrinter.h"
 #include "measures/JobSummary.h"
 #include "measures/ScheduleListing.h"
+#include "support/PlacedLine.h"
 #include "support/ReportSchedule.h"
 
 namespace {
 
-// A line with each text starting at its column (from 1).
-QString at(std::initializer_list<std::pair<int, QString>> pieces)
-{
-    QString line;
-    for (const auto& [column, text] : pieces)
-        if (!text.isEmpty())
-            line = line.leftJustified(column - 1, u' ') + text;
-    return line;
-}
+// The line with each text at its column.
+constexpr auto at = placedLine;
 
 class PrintedReports : public ReportSchedule
 {

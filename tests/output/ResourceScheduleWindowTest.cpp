@@ -4,6 +4,7 @@
 #include "OutputFixture.h"
 
 #include "charts/ResourceScheduleList.h"
+#include "common/LinePrinter.h"
 #include "data/InputLoad.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,6 +243,85 @@ TEST_F(ResourceScheduleWindow, GridFollowsTheWindowAndLooksWhole)
         v->resize(900, 500); // 7500 twips high: below 8000 the grid keeps its height
         QCoreApplication::processEvents();
         EXPECT_EQ(grid().height(), height);
+        window->unload();
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct ResourceSchedulePrint : ResourceScheduleWindow
+{
+    RecordingPrinter printer;
+
+    void SetUp() override
+    {
+        ResourceScheduleWindow::SetUp();
+        registry.lendPrinter(&printer);
+    }
+    QString title(int resource, DateSerial from, DateSerial to) const
+    {
+        return QStringLiteral("   Schedule for worker ") + s.ResourceRecords[std::size_t(resource)].ResID +
+               QStringLiteral(" during ") + s.showDateTime(from) + QStringLiteral(" - ") + s.showDateTime(to);
+    }
+    DateSerial date(const QString& text) const { return *s.readDate(QVariant(text)); }
+};
+
+TEST_F(ResourceSchedulePrint, PrintsTheBoxesWindowThenShowsTheTablesAsThePrintLeftThem)
+{
+    open(o.r1, morning, nine);
+    check("chkSummary")->setChecked(false);
+    ASSERT_EQ(rows(), 2);
+    box("txtFn")->setText(evening); // typing lists nothing
+    EXPECT_EQ(rows(), 2);
+    click("cmdPrint");
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const QStringList& lines = printer.documents.back();
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[2], title(o.r1, date(morning), date(evening)));
+    EXPECT_EQ(s.ResourceScheduleTable.rowCount(), 4);
+    EXPECT_EQ(rows(), 4); // the grid shows the table the print rebuilt
+    EXPECT_EQ(printer.orientation(), int(Portrait));
+    EXPECT_TRUE(o.ui.messages.empty());
+}
+
+TEST_F(ResourceSchedulePrint, FirstDayPrintsTheFirstDayWhateverTheBoxesHold)
+{
+    open(o.r2, morning, nine);
+    check("chkFirstDay")->setChecked(true);
+    box("txtSt")->setText(QStringLiteral("no date"));
+    click("cmdPrint");
+    ASSERT_EQ(printer.documents.size(), 1u);
+    ASSERT_GT(printer.documents.back().size(), 2);
+    EXPECT_EQ(printer.documents.back()[2], title(o.r2, s.ScheduleStart, std::floor(s.ScheduleStart) + 1.0));
+}
+
+TEST_F(ResourceSchedulePrint, NothingToPrintShowsTheErrorAndStillTheList)
+{
+    struct Case
+    {
+        const char* name;
+        int resource;
+        const char* finish;
+        bool message;
+    };
+    const Case cases[] = {
+        {"a resource without tasks", o.r3, " 03/05/24 11:46 AM ", true},
+        {"an end box without a date", o.r1, "later", false}, // ends silently, prints nothing
+    };
+    for (const Case& c : cases) {
+        open(o.r1, morning, evening);
+        window->Resid = c.resource;
+        box("txtFn")->setText(QLatin1String(c.finish));
+        o.ui.messages.clear();
+        click("cmdPrint");
+        EXPECT_TRUE(printer.documents.empty()) << c.name;
+        EXPECT_EQ(printer.orientation(), int(Portrait)) << c.name;
+        EXPECT_EQ(o.ui.messages.size(), c.message ? 1u : 0u) << c.name;
+        if (c.message) {
+            EXPECT_EQ(o.ui.lastMessage(), QStringLiteral("Error in schedule display")) << c.name;
+        }
         window->unload();
     }
 }

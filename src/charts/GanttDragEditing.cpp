@@ -1,0 +1,229 @@
+// Editing the schedule on the Gantt chart with the mouse: a job bar dropped elsewhere
+// gives the job a new place in the sequence and the engine schedules again; an
+// operation bar dropped elsewhere records a new earliest start; the right button holds
+// a time mark; "Undo Drag" takes the last edit back.
+#include "charts/GanttBarGrab.h"
+#include "charts/GanttChartView.h"
+#include "charts/frmJobsChart.h"
+#include "charts/frmMachineChart.h"
+#include "common/ProgramState.h"
+#include "common/TableColumns.h"
+#include "common/Values.h"
+#include "engine/GanttEdit.h"
+#include "gui/ChartCanvas.h"
+#include "gui/Twips.h"
+#include "gui/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRect>
+
+// Drags act on the normal view only, and not while the chart stands by priority.
+bool frmJobsChart::dragRefused() const
+{
+    return fullView || (ui_ && ui_->chkJobSeq->isChecked());
+}
+
+void frmJobsChart::showTimeAt(double x)
+{
+    const auto text = TimeTextAtX(x, frame.viewShown(fullView), state());
+    ui_->txtSelectTime->setText(text.value_or(QString()));
+}
+
+void frmJobsChart::PicGanttChart_MouseDown(QPointF at, Qt::MouseButton button)
+{
+    if (!ui_)
+        return;
+    try {
+        if (button == Qt::RightButton) {
+            ui_->lnMark->place(at.x(), 0.0, frame.ChartHeight);
+            ui_->lnMark->show();
+            TimeMarkActive = true;
+            showTimeAt(at.x());
+        } else if (button == Qt::LeftButton && !dragRefused()) {
+            grabBar(at.x(), at.y());
+        }
+    } catch (...) {
+        // A failing press ends silently.
+    }
+}
+
+void frmJobsChart::grabBar(double x, double y)
+{
+    selJobExpanded = 0;
+    const auto grab = grabBarAt(x, y, frame, rows_, state());
+    if (!grab)
+        return;
+    GrabOffset = x - grab->left;
+    ui_->imgJobFlow->place(grab->left, grab->top, grab->right - grab->left, grab->bottom - grab->top);
+    ui_->imgJobFlow->show();
+    ui_->lnMark->place(grab->left, 0.0, frame.ChartHeight);
+    ui_->lnMark->show();
+    SelectedJobPos = grab->jobPos;
+    const auto p = std::size_t(grab->jobPos);
+    selJobExpanded = p < rows_.JobExpanded.size() && rows_.JobExpanded[p] == 1 ? 1 : 0;
+    if (grab->opIndex == 0) {
+        JobDragActive = true;
+    } else {
+        OperationDragActive = true;
+        SelectedOperation = grab->opIndex;
+    }
+}
+
+void frmJobsChart::PicGanttChart_MouseMove(QPointF at, Qt::MouseButtons buttons)
+{
+    if (!ui_)
+        return;
+    if (buttons == Qt::NoButton) {
+        ui_->PicGanttChart->unsetCursor();
+        return;
+    }
+    if (TimeMarkActive) {
+        ui_->lnMark->moveToX(at.x());
+        showTimeAt(at.x());
+        return;
+    }
+    if (dragRefused() || !(JobDragActive || OperationDragActive))
+        return;
+    // The frame slides with the pointer; the line marks the bar's new start.
+    const double left = at.x() - GrabOffset;
+    ui_->lnMark->moveToX(left);
+    const QRect r = ui_->imgJobFlow->geometry();
+    ui_->imgJobFlow->move(twipsToPixels(left), r.top());
+}
+
+void frmJobsChart::PicGanttChart_MouseUp(QPointF at, Qt::MouseButton button)
+{
+    if (!ui_)
+        return;
+    if (button == Qt::RightButton) {
+        ui_->lnMark->hide();
+        TimeMarkActive = false;
+        ui_->txtSelectTime->clear();
+        return;
+    }
+    if (button != Qt::LeftButton || dragRefused())
+        return;
+    try {
+        // A position the shown list no longer backs grabs nothing.
+        if (SelectedJobPos < 1 || SelectedJobPos > rows_.ChartJobCount ||
+            SelectedJobPos >= int(rows_.ShownJobs.size())) {
+            JobDragActive = OperationDragActive = false;
+            ui_->imgJobFlow->hide();
+            return;
+        }
+        jobDragged = rows_.ShownJobs[std::size_t(SelectedJobPos)];
+        if (JobDragActive)
+            dropJob(at.x());
+        else if (OperationDragActive)
+            dropOperation(at.x());
+    } catch (...) {
+        // A failing release ends silently with what it changed so far.
+    }
+}
+
+void frmJobsChart::dropJob(double x)
+{
+    JobDragActive = false;
+    ui_->imgJobFlow->hide();
+    ui_->lnMark->hide();
+    ProgramState& s = state();
+    if (!isScheduledJob(s, jobDragged))
+        return;
+    const TimeView view = frame.viewShown(false);
+    SelectedJobInductionTimeIncr = dragShiftSeconds(
+        x - GrabOffset, view.xAt(s.JobRecords[std::size_t(jobDragged)].StartTime), frame.TwipsPerSecond);
+    selJobNum = 0;
+    s.ScheduleAvailable = TruthFalse;
+    // The engine redraws the chart from the new schedule when it re-plans. A failed
+    // re-run leaves half-written records that no view may show.
+    if (MoveJobInSequence(s, SelectedJobPos, SelectedJobInductionTimeIncr) == SequenceMove::RunFailed)
+        return;
+    showAverageInventory();
+    writeReleaseDate(jobDragged);
+    reopenResourceChart(false);
+}
+
+void frmJobsChart::dropOperation(double x)
+{
+    OperationDragActive = false;
+    ui_->imgJobFlow->hide();
+    ui_->lnMark->hide();
+    ProgramState& s = state();
+    if (!isScheduledJob(s, jobDragged))
+        return;
+    const JobRecord& job = s.JobRecords[std::size_t(jobDragged)];
+    const auto listed = listedOperations(job);
+    if (!listed || SelectedOperation < 1 || SelectedOperation > *listed)
+        return;
+    const TimeView view = frame.viewShown(false);
+    SelectedOperESTimeIncr =
+        dragShiftSeconds(x - GrabOffset, view.xAt(double(job.Ops[std::size_t(SelectedOperation)].SetupStart)),
+                         frame.TwipsPerSecond);
+    selJobNum = 0;
+    s.ScheduleAvailable = TruthFalse;
+    MoveOperation(s, SelectedJobPos, SelectedOperation, SelectedOperESTimeIncr);
+}
+
+// The job's Release Date in its own row of JobTable, found by its Row Index.
+void frmJobsChart::writeReleaseDate(int job)
+{
+    ProgramState& s = state();
+    const JobRecord& jr = s.JobRecords[std::size_t(job)];
+    GridTable& table = s.JobTable;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!table.inBounds(row, JobColumn::ReleaseDate) ||
+            table.number(row, JobColumn::RowIndex) != jr.RowIndex)
+            continue;
+        table.setValue(row, JobColumn::ReleaseDate,
+                       s.showDateTime(s.ScheduleStart + double(jr.ReleaseTime) / 86400.0));
+        s.windows().refreshJobGrid();
+        return;
+    }
+}
+
+// The resource chart drawn afresh from the new schedule: after a drop it opens in its
+// full view on its own, after an undo it is told to.
+void frmJobsChart::reopenResourceChart(bool fullView)
+{
+    auto* machines = registry().tryGet<frmMachineChart>();
+    if (!machines)
+        return;
+    registry().unload(Window::frmMachineChart);
+    machines->McIndex_in_Search = 0;
+    if (fullView) {
+        registry().show(Window::frmMachineChart);
+        machines->DrawResourceChartFullView();
+        return;
+    }
+    machines->blnFromJobChart = true;
+    registry().show(Window::frmMachineChart);
+    machines->blnFromJobChart = false;
+}
+
+void frmJobsChart::cmdUndoDrag_Click()
+{
+    ProgramState& s = state();
+    if (ui_ && ui_->chkJobSeq->isChecked()) {
+        s.dialogs().messageBox(QStringLiteral("Uncheck the box 'By Priority' and try again."));
+        return;
+    }
+    try {
+        {
+            // The hourglass goes on every way out.
+            BusyScope busy(s.dialogs());
+            if (isTrue(s.DragUndoAvailable)) {
+                // Until the re-run succeeds the records are not a whole schedule.
+                s.ScheduleAvailable = TruthFalse;
+                const bool undone = UndoJobMove(s, selJobNum);
+                selJobNum = 0;
+                if (!undone)
+                    return;
+                reopenResourceChart(true);
+            }
+        }
+        showAverageInventory();
+    } catch (...) {
+        // Ends without a message; the pointer is already back.
+    }
+}

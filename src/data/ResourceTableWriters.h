@@ -1,0 +1,22 @@
+#pragma once
+// The writers of the resource tables of the input database: Groups, Resources and
+// Resource_Group are emptied and refilled with the rows of GroupTable, ResourceTable
+// and ResourceGroupTable, one record per row in the table's current order.
+// Each runs in a transaction of its own (a savepoint inside the caller's), so a failure
+// leaves its table as it was. They show no message: the caller reports.
+struct ProgramState;
+
+// Rewrites Resource_Group from the mapping: IDs as they stand, Preference as the
+// leading number of "Pref." (0 for a text without one). False without an open database
+// or when any statement fails.
+bool SaveMappingToDB(ProgramState& s);
+
+// Rewrites Groups. Unset "Bottleneck" cells become False in GroupTable; the field is
+// written only when GroupsHaveBottleneck is set.
+bool SaveGroupsToDB(ProgramState& s);
+
+// Rewrites Resources, every resource as selected. "Avail_Date" is stored when the cell
+// holds a date, else left empty; a number field given a text that is no number fails
+// the write. Unset "Bottleneck" cells become False in ResourceTable; the field is
+// written only when ResourcesHaveBottleneck is set.
+bool SaveResourcesToDB(ProgramState& s);

@@ -1,0 +1,402 @@
+// Drag editing on the Gantt chart over the small shop scheduled through the Data Input
+// window: a job bar dragged to the front re-plans (new sequence, rebuilt rows, the
+// Release Date cell, the resource chart reopened in its full view), an operation bar
+// dragged records an earliest start without a run, "Undo Drag", the refusals and the
+// time mark; the window grabbed during and after a drag at a small and a large size.
+#include "charts/ChartWindows.h"
+#include "charts/GanttChartView.h"
+#include "charts/frmJobsChart.h"
+#include "charts/frmMachineChart.h"
+#include "common/ProgramState.h"
+#include "common/TableColumns.h"
+#include "data/InputConnection.h"
+#include "gui/ChartCanvas.h"
+#include "gui/Twips.h"
+#include "gui/WindowRegistry.h"
+#include "output/OutputWindows.h"
+#include "shell/RoutedFakeUi.h"
+#include "shell/ShellServices.h"
+#include "shell/ShellWindows.h"
+#include "shell/mdifrmMain.h"
+#include "support/SmallShop.h"
+#include "support/TempDatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class GanttDragEditing : public ::testing::Test
+{
+protected:
+    GanttDragEditing()
+    {
+        ui.attachTo(state);
+        registry.setModalRunner(showWithoutWaiting);
+        fillSmallShop(db);
+        state.setProgramFolder(db.folder());
+        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
+        registerShellWindows(registry, state, defaultShellServices());
+        registerOutputWindows(registry, state);
+        registerChartWindows(registry, state);
+    }
+    ~GanttDragEditing() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The program at `size`, the small shop scheduled through the Data Input window,
+    // then "Gantt Chart" from the toolbar.
+    void start(QSize size = QSize(1600, 1000))
+    {
+        auto& main = registry.get<mdifrmMain>();
+        main.load();
+        main.view()->resize(size);
+        main.view()->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
+        control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
+        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        ui.messages.clear();
+        ASSERT_TRUE(toolbar("Gantt Chart"));
+        ASSERT_TRUE(chart().isLoaded());
+        // One twip a second: the small shop's bars are some 80 pixels long.
+        chart().frame.TimeScale = 3600.0f;
+        chart().DrawGanttChart();
+        ui.windowCalls.clear();
+        ui.shownWindows.clear();
+    }
+    bool toolbar(const char* text)
+    {
+        for (QAction* a : registry.find(Window::mdifrmMain)->view()->findChildren<QAction*>())
+            if (a->text() == QLatin1String(text) && a->objectName().startsWith(QLatin1String("Toolbar1_"))) {
+                a->trigger();
+                QCoreApplication::processEvents();
+                return true;
+            }
+        return false;
+    }
+
+    frmJobsChart& chart() const { return registry.get<frmJobsChart>(); }
+    GanttChartView& view() const { return *static_cast<GanttChartView*>(chart().view()); }
+    template <typename T> T* control(Window w, const char* name) const
+    {
+        WindowController* c = registry.find(w);
+        T* found = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    std::vector<int> sequence() const { return {state.JobSequence.begin() + 1, state.JobSequence.end()}; }
+    int jobNamed(const char* id) const
+    {
+        for (int j = 1; state.validJob(j); ++j)
+            if (state.JobRecords[std::size_t(j)].JobID == QLatin1String(id))
+                return j;
+        return 0;
+    }
+    int positionOf(int job) const { return shownPositionOf(chart().rowList(), job); }
+    // The slot of a shown row (1 = first row on screen): the pixel row in its middle.
+    int slotY(int slot) const { return twipsToPixels(500 + 300 * slot - 100); }
+    int xOf(double t) const { return twipsToPixels(chart().frame.viewShown(false).xAt(t)); }
+    // The twips a pixel position stands for, as the canvas reports it.
+    static double twipsAt(int pixels) { return ChartCanvas::toTwips(QPointF(pixels, 0)).x(); }
+
+    // Mouse events on the chart area at pixel positions.
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        ChartCanvas* c = view().PicGanttChart;
+        QMouseEvent event(type, QPointF(at), c->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &event);
+    }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonPress, at, button, button);
+    }
+    void moveHeld(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseMove, at, Qt::NoButton, button);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        press(from);
+        moveHeld(to);
+        release(to);
+    }
+    bool dragging() const { return view().imgJobFlow->isVisible(); }
+
+    TempDatabase db;
+    ProgramState state;
+    RoutedFakeUi ui{registry};
+    WindowRegistry registry;
+};
+
+TEST_F(GanttDragEditing, AJobDraggedToTheFrontIsScheduledFirstAndItsReleaseDateWritten)
+{
+    start();
+    // WO-A stands in the work-order table after the unselected WO-C, so its row index
+    // and its job index differ.
+    const int dragged = jobNamed("WO-A");
+    ASSERT_GT(dragged, 0);
+    const int rowIndex = state.JobRecords[std::size_t(dragged)].RowIndex;
+    ASSERT_NE(rowIndex, dragged);
+    const int pos = positionOf(dragged);
+    ASSERT_GT(pos, 1) << "the small shop schedules WO-A after another job";
+    std::vector<int> expected = sequence();
+    expected.erase(expected.begin() + (pos - 1));
+    expected.insert(expected.begin(), dragged);
+    for (int r = 0; r < state.JobTable.rowCount(); ++r)
+        state.JobTable.setValue(r, JobColumn::ReleaseDate, QStringLiteral("untouched"));
+    view().lblAvePieceInv->setText(QStringLiteral("?"));
+
+    const JobRecord& job = state.JobRecords[std::size_t(dragged)];
+    const int left = xOf(job.StartTime);
+    const QPoint grab(left + 3, slotY(pos));
+    press(grab);
+    ASSERT_TRUE(dragging());
+    EXPECT_EQ(chart().SelectedJobPos, pos);
+    // Far to the left: the new start lies before every job's start.
+    moveHeld(QPoint(grab.x() - left - 5, grab.y()));
+    EXPECT_NEAR(view().imgJobFlow->x(), -5, 1);
+    EXPECT_NEAR(view().lnMark->x(), -5, 1);
+    release(QPoint(grab.x() - left - 5, grab.y()));
+
+    EXPECT_FALSE(dragging());
+    EXPECT_FALSE(view().lnMark->isVisible());
+    EXPECT_EQ(chart().jobDragged, dragged);
+    EXPECT_EQ(chart().selJobExpanded, 0);
+    EXPECT_EQ(chart().SelectedJobInductionTimeIncr,
+              std::int64_t(std::nearbyint((twipsAt(-5) - twipsAt(left)) / chart().frame.TwipsPerSecond)));
+    EXPECT_EQ(sequence(), expected);
+    // The chart copied the new sequence and rebuilt its rows.
+    EXPECT_EQ(chart().rowList().ShownJobs[1], dragged);
+    EXPECT_EQ(positionOf(dragged), 1);
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+    EXPECT_EQ(state.DragUndoAvailable, TruthTrue);
+    EXPECT_EQ(view().lblAvePieceInv->text(), QString::number(double(state.AvePieceInv), 'f', 2));
+    for (int r = 0; r < state.JobTable.rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        if (int(state.JobTable.number(r, JobColumn::RowIndex)) == rowIndex)
+            EXPECT_EQ(state.JobTable.text(r, JobColumn::ReleaseDate),
+                      state.showDateTime(state.ScheduleStart + double(job.ReleaseTime) / 86400.0));
+        else
+            EXPECT_EQ(state.JobTable.text(r, JobColumn::ReleaseDate), QStringLiteral("untouched"));
+    }
+    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmFileInput.RefreshJobGrid(0)")));
+    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
+    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.UpdateJobOpnList(0)")));
+    // The resource chart reopened in its full view.
+    auto& machines = registry.get<frmMachineChart>();
+    ASSERT_TRUE(machines.isLoaded());
+    EXPECT_EQ(machines.McIndex_in_Search, 0);
+    EXPECT_FALSE(machines.blnFromJobChart);
+    EXPECT_TRUE(control<QCheckBox>(Window::frmMachineChart, "chkFullView")->isChecked());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+}
+
+TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesButLeavesTheScheduleUnavailable)
+{
+    start();
+    const int first = state.JobSequence[1];
+    const QPoint grab(xOf(state.JobRecords[std::size_t(first)].StartTime) + 4, slotY(1));
+    const std::vector<int> before = sequence();
+    // A little to the left: still the first job.
+    drag(grab, grab - QPoint(2, 0));
+    EXPECT_LT(chart().SelectedJobInductionTimeIncr, 0);
+    EXPECT_EQ(sequence(), before);
+    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(state.DragUndoAvailable, TruthFalse);
+    // Nothing was re-run, yet the resource chart shows the schedule afresh.
+    EXPECT_FALSE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
+    EXPECT_TRUE(registry.isLoaded(Window::frmMachineChart));
+    // The chart commands refuse until the next run; the chart stays usable.
+    ui.messages.clear();
+    ASSERT_TRUE(toolbar("Gantt Chart"));
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Schedule not available")});
+    press(grab);
+    EXPECT_TRUE(dragging());
+    release(grab);
+}
+
+TEST_F(GanttDragEditing, ADropWithoutMovementStillCallsTheEngine)
+{
+    start();
+    const int first = state.JobSequence[1];
+    const QPoint grab(xOf(state.JobRecords[std::size_t(first)].StartTime) + 2, slotY(1));
+    const std::vector<int> before = sequence();
+    drag(grab, grab);
+    EXPECT_EQ(chart().SelectedJobInductionTimeIncr, 0);
+    EXPECT_EQ(sequence(), before);
+    // Before its successor: the engine re-runs in the same order.
+    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+}
+
+TEST_F(GanttDragEditing, AnOperationDropRecordsItsEarliestStartWithoutARun)
+{
+    start();
+    const int job = state.JobSequence[2];
+    // Expand the second job from its name column.
+    QTest::mouseClick(view().picJobs, Qt::LeftButton, Qt::NoModifier, QPoint(5, slotY(2)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(chart().rowList().RowCount, 4 + 2);
+    const OperationRecord& first = state.JobRecords[std::size_t(job)].Ops[1];
+    const std::int64_t setupStart = first.SetupStart;
+    std::vector<double> starts;
+    for (int j = 1; state.validJob(j); ++j)
+        starts.push_back(state.JobRecords[std::size_t(j)].StartTime);
+
+    // Slot 3 is the second job's first operation.
+    const QPoint grab(xOf(double(setupStart)) + 1, slotY(3));
+    press(grab);
+    ASSERT_TRUE(dragging());
+    EXPECT_EQ(chart().SelectedOperation, 1);
+    release(grab + QPoint(20, 0));
+
+    const std::int64_t shift = chart().SelectedOperESTimeIncr;
+    EXPECT_EQ(shift, std::int64_t(std::nearbyint(twipsAt(20) / chart().frame.TwipsPerSecond)));
+    EXPECT_EQ(first.ESTime, setupStart + shift);
+    EXPECT_EQ(chart().selJobExpanded, 1);
+    // No run: every job keeps its start, and the schedule waits for the next run.
+    for (int j = 1; state.validJob(j); ++j)
+        EXPECT_EQ(state.JobRecords[std::size_t(j)].StartTime, starts[std::size_t(j - 1)]);
+    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(state.DragUndoAvailable, TruthTrue);
+    EXPECT_FALSE(registry.isLoaded(Window::frmMachineChart));
+    // The job stands first on the screen, expanded.
+    EXPECT_EQ(chart().rowList().jobOfRow(chart().frame.FirstRow), job);
+    EXPECT_EQ(chart().rowList().row(chart().frame.FirstRow + 1).value_or(GanttRow{}).OpIndex, 1);
+}
+
+TEST_F(GanttDragEditing, UndoDragReschedulesFromTheSavedInductions)
+{
+    start();
+    const int dragged = state.JobSequence[3];
+    const QPoint grab(xOf(state.JobRecords[std::size_t(dragged)].StartTime) + 2, slotY(3));
+    drag(grab, QPoint(1, grab.y()));
+    ASSERT_EQ(state.DragUndoAvailable, TruthTrue);
+    registry.unload(Window::frmMachineChart);
+
+    // "By Priority" ticked: the message only.
+    control<QCheckBox>(Window::frmJobsChart, "chkJobSeq")->setChecked(true);
+    view().cmdUndoDrag->click();
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Uncheck the box 'By Priority' and try again.")});
+    EXPECT_EQ(state.DragUndoAvailable, TruthTrue);
+    control<QCheckBox>(Window::frmJobsChart, "chkJobSeq")->setChecked(false);
+
+    ui.messages.clear();
+    ui.windowCalls.clear();
+    ui.busyCalls = 0;
+    view().lblAvePieceInv->setText(QStringLiteral("?"));
+    view().cmdUndoDrag->click();
+    // Under the hourglass, which is gone again.
+    EXPECT_GT(ui.busyCalls, 0);
+    EXPECT_EQ(ui.busyDepth, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.DragUndoAvailable, TruthFalse);
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+    EXPECT_EQ(chart().selJobNum, 0);
+    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
+    EXPECT_EQ(view().lblAvePieceInv->text(), QString::number(double(state.AvePieceInv), 'f', 2));
+    // The resource chart reopened on its full view.
+    auto& machines = registry.get<frmMachineChart>();
+    ASSERT_TRUE(machines.isLoaded());
+    ChartCanvas* resChart = control<ChartCanvas>(Window::frmMachineChart, "PicResChart");
+    const QImage shown = resChart->image();
+    machines.DrawResourceChartFullView();
+    EXPECT_EQ(resChart->image(), shown);
+    machines.DrawResourceChart();
+    EXPECT_NE(resChart->image(), shown);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+
+    // Nothing left to undo: only the average inventory is shown afresh.
+    registry.unload(Window::frmMachineChart);
+    ui.windowCalls.clear();
+    view().lblAvePieceInv->setText(QStringLiteral("?"));
+    view().cmdUndoDrag->click();
+    EXPECT_EQ(view().lblAvePieceInv->text(), QString::number(double(state.AvePieceInv), 'f', 2));
+    EXPECT_TRUE(ui.windowCalls.isEmpty());
+    EXPECT_FALSE(registry.isLoaded(Window::frmMachineChart));
+}
+
+TEST_F(GanttDragEditing, FullViewAndByPriorityRefuseDragsButNotTheTimeMark)
+{
+    start();
+    const int first = state.JobSequence[1];
+    const QPoint grab(xOf(state.JobRecords[std::size_t(first)].StartTime) + 2, slotY(1));
+    for (const char* box : {"chkJobSeq", "chkFullView"}) {
+        SCOPED_TRACE(box);
+        QCheckBox* tick = control<QCheckBox>(Window::frmJobsChart, box);
+        tick->setChecked(true);
+        const std::vector<int> before = sequence();
+        if (QLatin1String(box) == QLatin1String("chkJobSeq"))
+            drag(grab, QPoint(1, grab.y()));
+        else
+            drag(QPoint(2, slotY(1)), QPoint(1, slotY(1)));
+        EXPECT_FALSE(dragging());
+        EXPECT_EQ(sequence(), before);
+        EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+        EXPECT_EQ(chart().SelectedJobPos, 0);
+
+        // The right button holds the time mark in every view.
+        press(QPoint(40, 20), Qt::RightButton);
+        EXPECT_TRUE(view().lnMark->isVisible());
+        EXPECT_EQ(view().lnMark->x(), 40);
+        const QString text = view().txtSelectTime->text();
+        EXPECT_FALSE(text.isEmpty());
+        mouse(QEvent::MouseMove, QPoint(80, 20), Qt::NoButton, Qt::RightButton);
+        EXPECT_EQ(view().lnMark->x(), 80);
+        EXPECT_NE(view().txtSelectTime->text(), text);
+        release(QPoint(80, 20), Qt::RightButton);
+        EXPECT_FALSE(view().lnMark->isVisible());
+        EXPECT_TRUE(view().txtSelectTime->text().isEmpty());
+        tick->setChecked(false);
+    }
+}
+
+// The main window and the chart alone, during a drag and after the drop.
+class GanttDragEditingGrabs : public GanttDragEditing
+{
+protected:
+    void grabDuringAndAfter(QSize size)
+    {
+        start(size);
+        const int dragged = state.JobSequence[3];
+        const int left = xOf(state.JobRecords[std::size_t(dragged)].StartTime);
+        const QPoint grab(left + 3, slotY(3));
+        const QPoint drop(grab.x() - left / 2, grab.y());
+        press(grab);
+        moveHeld(drop);
+        QWidget* main = registry.find(Window::mdifrmMain)->view();
+        const QString tag = QString::number(size.width());
+        EXPECT_TRUE(main->grab().save(QStringLiteral("/tmp/gantt-drag-during-%1.png").arg(tag)));
+        release(drop);
+        EXPECT_TRUE(main->grab().save(QStringLiteral("/tmp/gantt-drag-after-%1.png").arg(tag)));
+        EXPECT_TRUE(
+            chart().outerWidget()->grab().save(QStringLiteral("/tmp/gantt-drag-chart-%1.png").arg(tag)));
+        EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    }
+};
+
+TEST_F(GanttDragEditingGrabs, SmallMainWindow)
+{
+    grabDuringAndAfter(QSize(820, 600));
+}
+
+TEST_F(GanttDragEditingGrabs, LargeMainWindow)
+{
+    grabDuringAndAfter(QSize(1600, 1000));
+}
+
+} // namespace
