@@ -136,7 +136,8 @@ TEST_F(PlanningTables, SetupTimesArePickedSortedAndSaved)
     QStringList byPart = column(Col::Task);
     EXPECT_TRUE(std::is_sorted(byPart.begin(), byPart.end()));
     emit g.headerClicked(Col::PrecedingPart);
-    EXPECT_TRUE(std::is_sorted(column(Col::Task).begin(), column(Col::Task).end()));
+    const QStringList byPreceding = column(Col::Task);
+    EXPECT_TRUE(std::is_sorted(byPreceding.begin(), byPreceding.end()));
 
     setup<QPushButton>("cmdSave")->click();
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Sequence-dependent times saved to Access file successfully"));
@@ -188,11 +189,13 @@ TEST_F(PlanningTables, StagesAreCheckedSavedAndKept)
               QStringLiteral("Error in row 1: Stage number missing\nError in row 1: Stage ID missing"));
     EXPECT_EQ(state.StageCount, 0);
 
-    // Without the empty row: saved in the order of the text sort, 10 before 2.
+    // The refused save left the rows in the text order of their numbers: the empty row,
+    // 10, then 2. Without the empty row and with 10 renumbered 1, the stages are saved.
+    EXPECT_EQ(stages.stageTable().text(1, StageColumn::Number), QStringLiteral("10"));
     g.setCurrentRow(0);
     g.selectRow(0);
     ASSERT_TRUE(g.deleteSelectedRow());
-    m.setData(m.index(1, StageColumn::Number), QStringLiteral("1"), Qt::EditRole);
+    m.setData(m.index(0, StageColumn::Number), QStringLiteral("1"), Qt::EditRole);
     control<QPushButton>(Window::frmStages, "cmdSort")->click();
     EXPECT_EQ(stages.stageTable().text(0, StageColumn::Number), QStringLiteral("1"));
     control<QPushButton>(Window::frmStages, "cmdSave")->click();
