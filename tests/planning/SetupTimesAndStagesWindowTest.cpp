@@ -202,6 +202,7 @@ TEST_F(PlanningTables, StagesAreCheckedSavedAndKept)
     ASSERT_EQ(state.StageCount, 2);
     EXPECT_EQ(state.Stages[1].StageNum, 1);
     EXPECT_EQ(state.Stages[2].StageNum, 2);
+    registry.unload(Window::frmErrorReport);
     grab("frmStages_main_1600");
 
     // Repeated neighbours are named; stages keep their last saved values.
