@@ -18,8 +18,8 @@ public:
 
     // The one-element list {T{}}: element 0 holds a count of none.
     SharedList() : list_(none()) {}
-    SharedList(std::initializer_list<T> values) : list_(std::make_shared<const std::vector<T>>(values)) {}
-    SharedList(std::vector<T> values) : list_(std::make_shared<const std::vector<T>>(std::move(values))) {}
+    SharedList(std::initializer_list<T> values) : list_(std::make_shared<std::vector<T>>(values)) {}
+    SharedList(std::vector<T> values) : list_(std::make_shared<std::vector<T>>(std::move(values))) {}
 
     const std::vector<T>& values() const { return *list_; }
     operator const std::vector<T>&() const { return *list_; }
@@ -34,8 +34,8 @@ public:
     std::vector<T>& edit()
     {
         if (list_.use_count() > 1 || list_ == none())
-            list_ = std::make_shared<const std::vector<T>>(*list_);
-        return const_cast<std::vector<T>&>(*list_);
+            list_ = std::make_shared<std::vector<T>>(*list_);
+        return *list_;
     }
     void assign(size_type count, const T& value) { *this = SharedList(std::vector<T>(count, value)); }
     void assign(std::initializer_list<T> values) { *this = SharedList(values); }
@@ -53,12 +53,13 @@ public:
     friend bool operator==(const SharedList& a, const std::vector<T>& b) { return *a.list_ == b; }
 
 private:
-    static const std::shared_ptr<const std::vector<T>>& none()
+    // Never changed: edit() copies it first.
+    static const std::shared_ptr<std::vector<T>>& none()
     {
-        static const std::shared_ptr<const std::vector<T>> list =
-            std::make_shared<const std::vector<T>>(std::vector<T>{T{}});
+        static const std::shared_ptr<std::vector<T>> list =
+            std::make_shared<std::vector<T>>(std::vector<T>{T{}});
         return list;
     }
 
-    std::shared_ptr<const std::vector<T>> list_;
+    std::shared_ptr<std::vector<T>> list_;
 };
