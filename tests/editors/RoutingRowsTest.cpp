@@ -44,19 +44,6 @@ TEST(RoutingRows, CountBoxesReadAWholeCountOrNothing)
         EXPECT_EQ(rowCountFromText(QString::fromLatin1(c.text)), c.count) << c.text;
 }
 
-TEST(RoutingRows, SortAscendingOrderSortsInPlace)
-{
-    struct Case
-    {
-        std::vector<int> in, out;
-    } const cases[] = {{{7, 2, 5, 2}, {2, 2, 5, 7}}, {{4}, {4}}, {{}, {}}, {{3, 2, 1}, {1, 2, 3}}};
-    for (const Case& c : cases) {
-        std::vector<int> rows = c.in;
-        SortAscendingOrder(rows);
-        EXPECT_EQ(rows, c.out);
-    }
-}
-
 TEST(RoutingRows, AppendAddsEmptyRowsAtTheEnd)
 {
     GridTable t = routingOf(15);
@@ -203,14 +190,14 @@ TEST_F(Requirements, TextsMarkTheirIds)
         {"", {}},
     };
     for (const Case& c : cases) {
-        readRequirements(table, QString::fromLatin1(c.text));
+        readRequirementGrid(table, QString::fromLatin1(c.text));
         EXPECT_EQ(marked(), c.marked) << c.text;
     }
 }
 
 TEST_F(Requirements, HeaderSortsAndTheNextReadingRestoresTheBuildOrder)
 {
-    readRequirements(table, QStringLiteral("M1;2, G1;7, M3"));
+    readRequirementGrid(table, QStringLiteral("M1;2, G1;7, M3"));
     struct Case
     {
         int column;
@@ -225,6 +212,6 @@ TEST_F(Requirements, HeaderSortsAndTheNextReadingRestoresTheBuildOrder)
     }
     EXPECT_FALSE(sortRequirements(table, Req::Order));
     sortRequirements(table, Req::Qty);
-    readRequirements(table, QString());
+    readRequirementGrid(table, QString());
     EXPECT_EQ(ids(), (QStringList{"G1", "G2", "M1", "G2", " M3"}));
 }

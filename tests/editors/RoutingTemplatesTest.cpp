@@ -6,6 +6,8 @@
 #include "common/TableColumns.h"
 #include "data/InputDatabase.h"
 #include "editors/jobs/frmEditJob.h"
+#include "editors/resources/WcMcSelectionView.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "editors/routings/frmRoutings.h"
 #include "editors/routings/frmSplash.h"
 
@@ -366,11 +368,19 @@ TEST_F(RoutingTemplatesTest, PopupAndRequirementsActOnThisEditor)
     EXPECT_EQ(groups->caption(), QStringLiteral("Req. for Task:   "));
     EXPECT_FALSE(column(groups, Req::Qty).contains(QStringLiteral("1")));
 
-    // The resource button takes the picked ID into the cell.
-    ui.pickAnswers = {QStringLiteral("MILLS")};
+    // The resource button takes the ID the planner double-clicks in the picker.
+    registry.setModalRunner([](WindowController& w) {
+        showWithoutWaiting(w);
+        if (auto* picker = dynamic_cast<frmWcMcSelection*>(&w)) {
+            QListWidget* entries = picker->ui()->lstResources;
+            const auto mills = entries->findItems(QStringLiteral("MILLS"), Qt::MatchExactly);
+            if (!mills.isEmpty())
+                emit entries->itemDoubleClicked(mills.first());
+        }
+    });
     emit routing()->cellButtonClicked(2, Op::ResRqmt);
-    EXPECT_EQ(ui.pickRequests, QStringList{"frmWcMcSelection"});
     EXPECT_EQ(editor().templateRouting().text(2, Op::ResRqmt), QStringLiteral("MILLS"));
+    EXPECT_FALSE(registry.isLoaded(Window::frmWcMcSelection));
 }
 
 TEST_F(RoutingTemplatesTest, FitsTheDocumentAreaAtSmallAndLargeSizes)

@@ -495,7 +495,7 @@ void frmEditJob::routingReleased(Qt::MouseButton button, int row)
 
 void frmEditJob::routingCellButton(int row, int column)
 {
-    routingRows_.pickRequirement(row, column);
+    routingRows_.pickRequirement(registry(), row, column);
 }
 
 void frmEditJob::templateChosen(int index)

@@ -60,16 +60,7 @@ GridTable requirementTable(const GridTable& groups, const GridTable& resources)
     return table;
 }
 
-QStringList requirementIds(const GridTable& groups, const GridTable& resources)
-{
-    const GridTable table = requirementTable(groups, resources);
-    QStringList ids;
-    for (int r = 0; r < table.rowCount(); ++r)
-        ids << table.text(r, Req::Id);
-    return ids;
-}
-
-void readRequirements(GridTable& table, const QString& requirementText)
+void readRequirementGrid(GridTable& table, const QString& requirementText)
 {
     table.sort({BuildOrder});
     for (int r = 0; r < table.rowCount(); ++r)
@@ -133,7 +124,7 @@ bool RequirementGrid::ShowOperationRequirements(ProgramState& s, const QString& 
                                                 const QString& requirementText)
 {
     try {
-        readRequirements(table_, requirementText);
+        readRequirementGrid(table_, requirementText);
         if (grid_) {
             grid_->bind(&table_);
             grid_->setCaption(captionPrefix_ + description);

@@ -14,13 +14,11 @@ struct ProgramState;
 // The groups (GroupTable order), then the resources (ResourceTable order), in the columns
 // of RequirementColumn; Qty empty.
 GridTable requirementTable(const GridTable& groups, const GridTable& resources);
-// The IDs a requirement may name, in the same order: what the resource picker offers.
-QStringList requirementIds(const GridTable& groups, const GridTable& resources);
 // Restores the build order, empties Qty and marks every ID the requirement text names:
 // 1 for a bare ID, else the number after its ";" (1 when that is not above 0). Blanks
 // around an ID are ignored; unknown IDs are skipped; an ID that is both a group and a
 // resource marks the group; a repeated ID shows its later quantity.
-void readRequirements(GridTable& table, const QString& requirementText);
+void readRequirementGrid(GridTable& table, const QString& requirementText);
 // The order a click on the header of `column` sorts the table in; false for a column
 // without one.
 bool sortRequirements(GridTable& table, int column);

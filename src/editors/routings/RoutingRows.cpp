@@ -4,8 +4,10 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
-#include "editors/routings/RequirementGrid.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "gui/GridView.h"
+#include "gui/WindowRegistry.h"
+#include "planning/PlanBlockChanges.h"
 
 #include <algorithm>
 
@@ -22,19 +24,6 @@ int rowCountFromText(const QString& text)
 {
     const double n = roundHalfEven(leadingNumber(text));
     return n >= 1 && n <= MaxRowCount ? int(n) : 0;
-}
-
-void SortAscendingOrder(std::vector<int>& rows)
-{
-    const std::size_t n = rows.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        std::size_t smallest = i;
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (rows[j] < rows[smallest])
-                smallest = j;
-        if (smallest != i)
-            std::swap(rows[i], rows[smallest]);
-    }
 }
 
 int appendEmptyRows(GridTable& routing, int count)
@@ -56,9 +45,11 @@ bool insertEmptyRows(GridTable& routing, int row, int count)
 
 void deleteRowsOf(GridTable& routing, std::vector<int> rows)
 {
+    // Counted from 1, as the sort expects (element 0 is not used).
+    rows.insert(rows.begin(), 0);
     SortAscendingOrder(rows);
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+    const auto last = std::unique(rows.begin() + 1, rows.end());
+    for (auto r = std::make_reverse_iterator(last); r != rows.rend() - 1; ++r)
         if (*r >= 0 && *r < routing.rowCount())
             routing.deleteRows(*r);
 }
@@ -117,16 +108,19 @@ void RoutingRowOperations::RefreshRoutingTable()
         grid_->refresh();
 }
 
-void RoutingRowOperations::pickRequirement(int row, int column)
+void RoutingRowOperations::pickRequirement(WindowRegistry& registry, int row, int column)
 {
     if (column != OperationColumn::ResRqmt || !routing_.inBounds(row, column))
         return;
-    ProgramState& s = state_;
-    const std::optional<QString> chosen =
-        s.dialogs().pickItem(Window::frmWcMcSelection, requirementIds(s.GroupTable, s.ResourceTable));
-    // The table may have been replaced while the picker was open.
-    if (!chosen || !routing_.inBounds(row, column))
+    auto* picker = registry.tryGet<frmWcMcSelection>();
+    if (!picker)
         return;
-    routing_.setValue(row, column, *chosen);
+    // A cancelled pick hands back the cell's own text.
+    const QString text = routing_.text(row, column);
+    const QString picked = picker->pickResource(text);
+    // The table may have been replaced while the picker was open.
+    if (picked == text || !routing_.inBounds(row, column))
+        return;
+    routing_.setValue(row, column, picked);
     RefreshRoutingTable();
 }

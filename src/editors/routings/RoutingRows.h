@@ -8,6 +8,7 @@
 
 class GridTable;
 class GridView;
+class WindowRegistry;
 struct ProgramState;
 
 // The largest row count a popup's count box may ask for (the old Integer range); a
@@ -17,10 +18,6 @@ inline constexpr int MaxRowCount = 32767;
 // A count box's text as a row count: its leading number rounded half to even; 0 when
 // that is not a count from 1 to MaxRowCount.
 int rowCountFromText(const QString& text);
-
-// Sorts in place: for each position the smallest later value strictly below it (the first
-// of equal ones) trades places with it.
-void SortAscendingOrder(std::vector<int>& rows);
 
 // Adds `count` empty rows after the last; the index of the first new row, -1 when the
 // count is not from 1 to MaxRowCount.
@@ -48,9 +45,9 @@ public:
     void DeleteRows();
     // Shows the routing table afresh.
     void RefreshRoutingTable();
-    // The button of a Resource Requirements cell: the resource picker offers the groups,
-    // then the resources, and the ID picked becomes the cell's text.
-    void pickRequirement(int row, int column);
+    // The button of a Resource Requirements cell: the resource picker opens on the cell's
+    // text, and what it hands back becomes the cell's text.
+    void pickRequirement(WindowRegistry& registry, int row, int column);
 
 private:
     GridTable& routing_;

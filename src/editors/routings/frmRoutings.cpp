@@ -422,5 +422,5 @@ void frmRoutings::routingReleased(Qt::MouseButton button, int row)
 
 void frmRoutings::routingCellButton(int row, int column)
 {
-    routingRows_.pickRequirement(row, column);
+    routingRows_.pickRequirement(registry(), row, column);
 }
