@@ -1,22 +1,16 @@
 // The plan-by-quantity window over the demo shop, driven by its control names: the
 // plan shown in display order, edits saved to ProductionPlanQty and restored, header
 // sorts, the date picker, and work orders generated and scheduled with And Simulate.
-#include "analysis/AnalysisWindows.h"
-#include "charts/ChartWindows.h"
+#include "PlanningProgram.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
-#include "data/InputConnection.h"
 #include "data/InputDatabase.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
-#include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
 #include "planning/frmPlanByQty.h"
-#include "shell/RoutedFakeUi.h"
-#include "shell/ShellWindows.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
-#include "support/TempDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,49 +27,19 @@
 
 namespace {
 
-const QString DemoStart = QStringLiteral(" 01/04/27 06:00 AM ");
-
-class PlanByQtyWindow : public ::testing::Test
+class PlanByQtyWindow : public PlanningProgram
 {
 protected:
-    PlanByQtyWindow()
-    {
-        db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
-        registerPlanningWindows(registry, state);
-    }
-    ~PlanByQtyWindow() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // Starts the program on the demo shop with the main window at `size`, sets the
-    // schedule start and opens the plan from the menu.
+    // Starts the program on the demo shop and opens the plan from the menu.
     void start(QSize size = QSize(1280, 900))
     {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents(); // the document area takes its new size
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
+        startProgram(size);
         openPlan();
     }
     void openPlan()
     {
         control<QAction>(Window::mdifrmMain, "mnuPlanByQty")->trigger();
         ASSERT_TRUE(registry.isLoaded(Window::frmPlanByQty));
-    }
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     template <typename T> T* plan(const char* name) const { return control<T>(Window::frmPlanByQty, name); }
     GridView* grid() const { return plan<GridView>("TDBGplan"); }
@@ -92,20 +56,9 @@ protected:
     }
     void typeInto(int row, int column, const QString& text)
     {
-        GridView* g = grid();
-        const QModelIndex at = g->gridModel().index(row, column);
-        g->setCurrentIndex(at);
-        g->edit(at);
-        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(at));
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
+        PlanningProgram::typeInto(grid(), row, column, text);
     }
-    void clickHeader(int column)
-    {
-        QHeaderView* header = grid()->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
-    }
+    void clickHeader(int column) { PlanningProgram::clickHeader(grid(), column); }
     QVariant stored(const QString& field, const QString& id)
     {
         auto rs = state.InputDbConnection->select(
@@ -114,11 +67,6 @@ protected:
         EXPECT_TRUE(rs && rs->rowCount() == 1);
         return rs && rs->rowCount() == 1 ? rs->value(0, 0) : QVariant();
     }
-
-    TempDatabase db{QStringLiteral("demo.db")};
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(PlanByQtyWindow, ShowsThePlanWithItsCommands)
