@@ -1,17 +1,25 @@
 // The plan-by-quantity window over the demo shop, driven by its control names: the
 // plan shown in display order, edits saved to ProductionPlanQty and restored, header
 // sorts, the date picker, and work orders generated and scheduled with And Simulate.
-#include "PlanningProgram.h"
+#include "analysis/AnalysisWindows.h"
+#include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
+#include "data/InputConnection.h"
 #include "data/InputDatabase.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
+#include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
 #include "planning/frmPlanByQty.h"
+#include "shell/RoutedFakeUi.h"
+#include "shell/ShellWindows.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
+#include "support/TempDatabase.h"
 
+#include "GridDriving.h"
+#include "shell/SmallShopProgram.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,17 +31,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlanByQtyWindow : public PlanningProgram
+const QString DemoStart = QStringLiteral(" 01/04/27 06:00 AM ");
+
+class PlanByQtyWindow : public SmallShopProgram
 {
 protected:
-    // Starts the program on the demo shop and opens the plan from the menu.
+    PlanByQtyWindow() : SmallShopProgram(Shop::Demo) {}
+
+    // Starts the program on the demo shop with the main window at `size`, sets the
+    // schedule start and opens the plan from the menu.
     void start(QSize size = QSize(1280, 900))
     {
         startProgram(size);
+        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
         openPlan();
     }
     void openPlan()
@@ -54,11 +69,8 @@ protected:
             ids << shown(r, PlanQtyColumn::WorkOrderId);
         return ids;
     }
-    void typeInto(int row, int column, const QString& text)
-    {
-        PlanningProgram::typeInto(grid(), row, column, text);
-    }
-    void clickHeader(int column) { PlanningProgram::clickHeader(grid(), column); }
+    void typeInto(int row, int column, const QString& text) { typeIntoCell(grid(), row, column, text); }
+    void clickHeader(int column) { clickGridHeader(grid(), column); }
     QVariant stored(const QString& field, const QString& id)
     {
         auto rs = state.InputDbConnection->select(

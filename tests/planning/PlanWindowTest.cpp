@@ -2,13 +2,14 @@
 // periods and the plan with their colours, edits moving Total and the operation count,
 // header sorts, the date picker, both saves, a workbook import and the commit that
 // generates work orders and schedules them.
-#include "PlanningProgram.h"
+#include "GridDriving.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "data/InputDatabase.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "planning/frmPlan.h"
+#include "shell/SmallShopProgram.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
@@ -36,14 +37,19 @@ const QColor TotalBlue(150, 150, 255);
 // these templates has 5 operations.
 constexpr int DemoOperations = (60 + 40 + 50) * 5;
 
-class PlanWindow : public PlanningProgram
+const QString DemoStart = QStringLiteral(" 01/04/27 06:00 AM ");
+
+class PlanWindow : public SmallShopProgram
 {
 protected:
+    PlanWindow() : SmallShopProgram(Shop::Demo) {}
+
     // Starts the program on the demo shop and opens the plan (its menu command stays
     // hidden).
     void start(QSize size = QSize(1280, 900))
     {
         startProgram(size);
+        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
         registry.show(Window::frmPlan);
         ASSERT_TRUE(registry.isLoaded(Window::frmPlan));
     }
@@ -65,7 +71,7 @@ protected:
     // The plan row of a part number as shown.
     int rowOf(const QString& part) const { return int(shownParts().indexOf(part)); }
     int periodColumn(int p) const { return PeriodPlanColumn::FirstPeriod + p - 1; }
-    void clickHeader(int column) { PlanningProgram::clickHeader(grid(), column); }
+    void clickHeader(int column) { clickGridHeader(grid(), column); }
     QStringList storedQuantities()
     {
         auto rs = state.InputDbConnection->select(
@@ -156,15 +162,15 @@ TEST_F(PlanWindow, EditsMoveTotalAndCountThenSaveAndCommit)
 {
     start();
     // 60 down to 2 for P-100 (5 operations): Total 2, 290 operations fewer.
-    typeInto(grid(), 0, periodColumn(1), QStringLiteral("2"));
+    typeIntoCell(grid(), 0, periodColumn(1), QStringLiteral("2"));
     ASSERT_TRUE(grid()->commitEdit());
     EXPECT_EQ(shown(grid(), 0, PeriodPlanColumn::Total).toString(), QStringLiteral("2"));
     EXPECT_EQ(plan<QLineEdit>("txtOpsCt")->text(), QString::number(DemoOperations - 58 * 5));
-    typeInto(grid(), 1, periodColumn(1), QStringLiteral("0"));
+    typeIntoCell(grid(), 1, periodColumn(1), QStringLiteral("0"));
     ASSERT_TRUE(grid()->commitEdit());
     EXPECT_EQ(shown(grid(), 1, periodColumn(1), Qt::BackgroundRole), QVariant()) << "0 is not coloured";
     EXPECT_EQ(shown(grid(), 1, PeriodPlanColumn::Total, Qt::BackgroundRole), QVariant());
-    typeInto(grid(), 4, periodColumn(2), QStringLiteral("1"));
+    typeIntoCell(grid(), 4, periodColumn(2), QStringLiteral("1"));
     plan<QPushButton>("cmdSavePlanData")->click(); // commits the pending edit first
     EXPECT_EQ(plan<QLineEdit>("txtOpsCt")->text(), QStringLiteral("15"));
     EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
@@ -172,7 +178,7 @@ TEST_F(PlanWindow, EditsMoveTotalAndCountThenSaveAndCommit)
     EXPECT_EQ(storedQuantities(), (QStringList{"P-100/Feb 2027/2", "P-500/Mar 2027/1"}));
 
     // A negative entry is refused by the grid, naming the column and row.
-    typeInto(grid(), 2, periodColumn(1), QStringLiteral("-1"));
+    typeIntoCell(grid(), 2, periodColumn(1), QStringLiteral("-1"));
     EXPECT_FALSE(grid()->commitEdit());
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(plan<QLineEdit>("txtOpsCt")->text(), QStringLiteral("15"));
@@ -194,7 +200,7 @@ TEST_F(PlanWindow, AnEmptyPlanWithReplaceEmptiesTheWorkOrdersAndStillSchedules)
 {
     start();
     for (const auto& [row, period] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {4, 2}}) {
-        typeInto(grid(), row, periodColumn(period), QString());
+        typeIntoCell(grid(), row, periodColumn(period), QString());
         ASSERT_TRUE(grid()->commitEdit());
     }
     EXPECT_EQ(plan<QLineEdit>("txtOpsCt")->text(), QStringLiteral("0"));
@@ -216,7 +222,7 @@ TEST_F(PlanWindow, HeaderClicksSortDescendingAscendingDescending)
     clickHeader(PeriodPlanColumn::Total);
     EXPECT_EQ(shownParts().mid(0, 3), (QStringList{"P-100", "P-500", "P-200"}));
     // Edits follow their row wherever it is shown.
-    typeInto(grid(), rowOf(QStringLiteral("P-600")), periodColumn(2), QStringLiteral("4"));
+    typeIntoCell(grid(), rowOf(QStringLiteral("P-600")), periodColumn(2), QStringLiteral("4"));
     ASSERT_TRUE(grid()->commitEdit());
     EXPECT_EQ(plan<QLineEdit>("txtOpsCt")->text(), QString::number(DemoOperations + 4 * 3));
     clickHeader(PeriodPlanColumn::Row);
@@ -236,7 +242,7 @@ TEST_F(PlanWindow, DateButtonsPickAndSaveSavesThePeriods)
     EXPECT_EQ(ui.datePickerOpenings[0], toSerial(2027, 2, 1)) << "opens on the cell's date";
     EXPECT_EQ(shown(periods, 0, PlanPeriodColumn::Start).toString(), QStringLiteral("02/03/27 08:00 AM"));
 
-    typeInto(periods, 1, PlanPeriodColumn::Name, QStringLiteral("March"));
+    typeIntoCell(periods, 1, PlanPeriodColumn::Name, QStringLiteral("March"));
     plan<QPushButton>("cmdSavePeriods")->click();
     EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
     auto rs = state.InputDbConnection->select(
@@ -248,7 +254,7 @@ TEST_F(PlanWindow, DateButtonsPickAndSaveSavesThePeriods)
     EXPECT_EQ(window().periodPlan().periodCopies[2].name, QStringLiteral("Mar 2027"));
 
     // An empty name is refused with its row; nothing is written.
-    typeInto(periods, 0, PlanPeriodColumn::Name, QString());
+    typeIntoCell(periods, 0, PlanPeriodColumn::Name, QString());
     plan<QPushButton>("cmdSavePeriods")->click();
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("No period name in row 1")});
     EXPECT_EQ(db.count(QStringLiteral("PlanPeriods")), 2);
