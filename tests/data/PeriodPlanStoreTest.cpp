@@ -118,6 +118,29 @@ TEST_F(PeriodPlanStore, NoPlanWithoutPeriodsOrTables)
     EXPECT_FALSE(ReadProductionPlan_OLD(s, pp, 2027)) << "only with a table Prodplan";
 }
 
+TEST_F(PeriodPlanStore, TheOlderReaderKeysQuantitiesByPeriodNumber)
+{
+    db().exec(QStringLiteral("CREATE TABLE Prodplan (Item_Number TEXT)"));
+    db().exec(QStringLiteral("ALTER TABLE ProductionPlanPeriods ADD COLUMN Period INTEGER"));
+    const QStringList fields{"Item_Number", "Period", "Qty"};
+    temp.insert(QStringLiteral("ProductionPlanPeriods"), fields, {"P-200", 2, 4});
+    temp.insert(QStringLiteral("ProductionPlanPeriods"), fields, {"P-200", 1, 3});
+    temp.insert(QStringLiteral("ProductionPlanPeriods"), fields, {"P-900", 1, 5});
+    ASSERT_TRUE(ReadProductionPlan_OLD(s, pp, 2027));
+    // Without periods to read, as many as the plan numbers, all on January 1.
+    ASSERT_EQ(pp.P, 2);
+    EXPECT_EQ(pp.periodCopies[2].start, toSerial(2027, 1, 1));
+    EXPECT_EQ(pp.periodCopies[2].end, toSerial(2027, 1, 1));
+    // One row per part number read, whether or not a template has its name.
+    ASSERT_EQ(pp.plan.rowCount(), 2);
+    EXPECT_EQ(pp.plan.text(0, PeriodPlanColumn::PartNumber), QStringLiteral("P-200"));
+    EXPECT_EQ(pp.plan.number(0, PeriodPlanColumn::RtNum), 2);
+    EXPECT_EQ(quantity(0, 1).toDouble(), 3);
+    EXPECT_EQ(quantity(0, 2).toDouble(), 4);
+    EXPECT_EQ(pp.plan.number(1, PeriodPlanColumn::RtNum), 0);
+    EXPECT_EQ(pp.operationCount, 7 * 1);
+}
+
 TEST_F(PeriodPlanStore, SavingPeriodsRefusesTheFirstFaultyRow)
 {
     storeTwoPeriods();
