@@ -302,6 +302,32 @@ TEST_F(PlanWindow, AWorkbookImportReplacesPeriodsAndPlan)
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
 }
 
+TEST_F(PlanWindow, AFailedGenerationSaysSoAndKeepsTheWorkOrders)
+{
+    start();
+    // The grid refuses a negative entry; a workbook can still bring one.
+    const QString path = QDir(db.folder()).filePath(QStringLiteral("negative.xlsx"));
+    {
+        TestWorkbook book(path);
+        book.writeRows(
+            book.addSheet(QStringLiteral("PERIODS")), 1,
+            {{"Period", "Start", "End"},
+             {"W1", QDateTime(QDate(2027, 1, 4), QTime()), QDateTime(QDate(2027, 1, 8), QTime())}});
+        book.writeRows(book.addSheet(QStringLiteral("PLAN")), 1,
+                       {{"Part", "W1"}, {"P-100", 2}, {"P-200", -1}});
+        ASSERT_TRUE(book.close());
+    }
+    ui.fileDialogAnswers.push_back(path);
+    window().cmdFileSelect_Click();
+    ASSERT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    const QStringList before = jobIds();
+    plan<QPushButton>("cmdGenerateJobs")->click();
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Job generation NOT successful")});
+    EXPECT_EQ(ui.busyDepth, 0);
+    EXPECT_EQ(jobIds(), before);
+    EXPECT_FALSE(registry.isLoaded(Window::frmSimOutput));
+}
+
 TEST_F(PlanWindow, FitsTheMainWindowSmallAndLarge)
 {
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
