@@ -23,6 +23,8 @@ public:
                             MsgIcon icon = MsgIcon::None) = 0;
     virtual bool askYesNo(const QString& text, const QString& title = QString()) = 0;
     virtual Answer askYesNoCancel(const QString& text, const QString& title = QString()) = 0;
+    // An OK/Cancel question: true for OK.
+    virtual bool askOkCancel(const QString& text, const QString& title = QString()) = 0;
     // nullopt when cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title = QString(),
                                             const QString& defaultText = QString()) = 0;
@@ -48,6 +50,7 @@ public:
     void messageBox(const QString&, const QString&, MsgIcon) override {}
     bool askYesNo(const QString&, const QString&) override { return false; }
     Answer askYesNoCancel(const QString&, const QString&) override { return Answer::Cancel; }
+    bool askOkCancel(const QString&, const QString&) override { return false; }
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override
     {
         return std::nullopt;

@@ -137,6 +137,14 @@ inline constexpr int Caption = 0, Value = 1;
 inline constexpr int Count = 2;
 } // namespace JobHeaderColumn
 
+// The requirement table beside a routing grid: one row per resource group, then per
+// resource; the build order (from 1), the ID, -1 for a group and 0 for a resource, the
+// resource's capacity and the quantity the shown operation requires.
+namespace RequirementColumn {
+inline constexpr int Order = 0, Id = 1, GroupFlag = 2, Capacity = 3, Qty = 4;
+inline constexpr int Count = 5;
+} // namespace RequirementColumn
+
 // ---------------------------------------------------------------------------------------
 // Locate lists and details
 

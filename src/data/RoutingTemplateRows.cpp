@@ -1,5 +1,6 @@
 #include "data/RoutingTemplateRows.h"
 
+#include "common/Dialogs.h"
 #include "common/GridTable.h"
 #include "common/ProgramState.h"
 #include "common/Truth.h"
@@ -40,16 +41,23 @@ QVariant trimInPlace(GridTable& routing, int row, int column)
     return trimmed;
 }
 
-TemplateRow templateRow(const QString& name, GridTable& routing, int r)
+// Which editor's routing a row comes from: the two store slightly different fields.
+enum class Source { TemplateEditor, WorkOrderEditor };
+
+TemplateRow templateRow(const QString& name, GridTable& routing, int r, Source source)
 {
     using namespace OperationColumn;
+    const bool fromTemplate = source == Source::TemplateEditor;
     TemplateRow row;
     row.set(QStringLiteral("Template_Num"), QVariant(name));
     row.set(QStringLiteral("Task_Num"), numberAsIs(routing.value(r, TaskNum)));
     if (!routing.text(r, TaskDesc).isEmpty())
         row.set(QStringLiteral("Task_Description"), textOrNull(routing.value(r, TaskDesc)));
-    row.set(QStringLiteral("SetupTime"),
-            routing.number(r, SetupTime) > 0.0 ? numberAsIs(routing.value(r, SetupTime)) : QVariant(0));
+    if (fromTemplate)
+        row.set(QStringLiteral("SetupTime"),
+                routing.number(r, SetupTime) > 0.0 ? numberAsIs(routing.value(r, SetupTime)) : QVariant(0));
+    else
+        row.set(QStringLiteral("SetupTime"), numberAsIs(routing.value(r, SetupTime)));
     const double cycle = routing.number(r, CycleTime);
     row.set(QStringLiteral("CycleTime"), QVariant(cycle > 0.0 ? cycle : 0.0));
     if (const double qty = routing.number(r, QtyForSetup); qty > 0.0)
@@ -61,26 +69,80 @@ TemplateRow templateRow(const QString& name, GridTable& routing, int r)
     row.set(QStringLiteral("BatchSize"), QVariant(routing.number(r, BatchSize)));
     row.set(QStringLiteral("BatchType"), QVariant(routing.number(r, BatchType)));
     // A ticked check box holds a truth value rather than a number; both count.
-    if (cellIsTrue(routing.value(r, SameResource)))
+    if (fromTemplate && cellIsTrue(routing.value(r, SameResource)))
         row.set(QStringLiteral("SameResource"), QVariant(-1));
     return row;
 }
 
+// An earliest start for ESTime: nothing for a blank cell, its ISO text for a date;
+// nullopt when the cell holds something else.
+std::optional<QVariant> earliestStart(const GridTable& routing, int r, bool dayFirst)
+{
+    const QVariant& cell = routing.value(r, OperationColumn::ESTime);
+    if (cell.isNull() || cellText(cell).trimmed().isEmpty())
+        return QVariant();
+    return dateField(cell.typeId() == QMetaType::QString ? QVariant(cellText(cell).trimmed()) : cell,
+                     dayFirst);
+}
+
 } // namespace
+
+bool DeleteTemplateRows(InputDatabase& db, const QString& templateName)
+{
+    auto names = db.select(QStringLiteral("SELECT DISTINCT Template_Num FROM Routing_templates"));
+    if (!names)
+        return false;
+    for (int k = 0; k < names->rowCount(); ++k) {
+        const QString stored = cellText(names->value(k, 0));
+        if (stored.compare(templateName, Qt::CaseInsensitive) == 0 &&
+            !db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {stored}))
+            return false;
+    }
+    return true;
+}
 
 bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing)
 {
-    if (routing.columnCount() < OperationColumn::Count)
-        return false;
-    if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {templateName}))
+    if (routing.columnCount() < OperationColumn::Count || !DeleteTemplateRows(db, templateName))
         return false;
     const QString table = QStringLiteral("Routing_templates");
     for (int r = 0; r <= routing.upperRow(); ++r) {
-        TemplateRow row = templateRow(templateName, routing, r);
+        TemplateRow row = templateRow(templateName, routing, r, Source::TemplateEditor);
         if (!row.ok || !db.exec(insertStatement(table, row.fields), row.values))
             return false;
     }
     return true;
+}
+
+bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTable& routing, Dialogs& ui,
+                          bool dayFirst)
+{
+    if (routing.columnCount() < OperationColumn::Count || !DeleteTemplateRows(db, templateName))
+        return false;
+    const QString table = QStringLiteral("Routing_templates");
+    for (int r = 0; r <= routing.upperRow(); ++r) {
+        TemplateRow row = templateRow(templateName, routing, r, Source::WorkOrderEditor);
+        const std::optional<QVariant> start = earliestStart(routing, r, dayFirst);
+        if (!start) {
+            ui.messageBox(QStringLiteral("Date in row %1 of Routing Info table is wrong").arg(r + 1));
+            return false;
+        }
+        if (!start->isNull())
+            row.set(QStringLiteral("ESTime"), *start);
+        if (!row.ok || !db.exec(insertStatement(table, row.fields), row.values))
+            return false;
+    }
+    return true;
+}
+
+bool DeleteRoutingTemplates(ProgramState& s, const QStringList& names)
+{
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        for (const QString& name : names)
+            if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {name}))
+                return false;
+        return true;
+    });
 }
 
 bool SaveRoutingTemplate(ProgramState& s, const QString& templateName, GridTable& routing)

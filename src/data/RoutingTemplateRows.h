@@ -3,15 +3,35 @@
 // grid (the columns of OperationTable). The template name always travels as a bound
 // parameter.
 #include <QString>
+#include <QStringList>
 
+class Dialogs;
 class GridTable;
 class InputDatabase;
 struct ProgramState;
 
-// Deletes the template's rows and adds one row per grid row, inside the caller's open
-// transaction; never commits. Trims the Predecessors and Resource Requirements cells in
-// place. False, without a message, when a row cannot be written.
+// Deletes the rows of the template. A template name is one name whatever its letter case:
+// the rows stored under any spelling of it go, so that a save never leaves two templates
+// that the lists would take for one.
+bool DeleteTemplateRows(InputDatabase& db, const QString& templateName);
+
+// The routing-template editor's writer: deletes the template's rows and adds one row per
+// grid row, inside the caller's open transaction; never commits. Trims the Predecessors
+// and Resource Requirements cells in place; keeps Same Resource, not ES Time. False,
+// without a message, when a row cannot be written.
 bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing);
+
+// The work-order editor's writer (a work order's routing saved as a template), inside the
+// caller's open transaction: the same rows, but Setup Time as given, ES Time stored (it
+// must be a date: "Date in row n of Routing Info table is wrong" and false otherwise) and
+// Same Resource left to the table's default.
+bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTable& routing, Dialogs& ui,
+                          bool dayFirst);
+
+// Deletes every row of the templates named (names compared exactly: a template spelt in
+// another letter case stays), in one transaction. False, with nothing deleted, when that
+// failed or no input database is open.
+bool DeleteRoutingTemplates(ProgramState& s, const QStringList& names);
 
 // The same inside a transaction of its own: true only once the commit succeeded; on
 // every other exit the template keeps its previous rows. False when no input database

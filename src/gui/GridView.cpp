@@ -428,6 +428,12 @@ void GridView::keyboardSearch(const QString& search)
 void GridView::mousePressEvent(QMouseEvent* event)
 {
     clickEdit_.stop();
+    // A right press keeps the selection and the current cell: the popups that the right
+    // release opens act on the rows selected before.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     const QModelIndex at = indexAt(event->position().toPoint());
     pressOnCurrent_ = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier &&
                       at.isValid() && at == currentIndex() && state() == NoState;

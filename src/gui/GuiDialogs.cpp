@@ -90,6 +90,13 @@ bool GuiDialogs::askYesNo(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool GuiDialogs::askOkCancel(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    dialogParent());
+    return box.exec() == QMessageBox::Ok;
+}
+
 Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text),

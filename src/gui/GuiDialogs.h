@@ -35,6 +35,7 @@ public:
     void messageBox(const QString& text, const QString& title, MsgIcon icon) override;
     bool askYesNo(const QString& text, const QString& title) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
+    bool askOkCancel(const QString& text, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) override;

@@ -85,7 +85,7 @@ public:
         addItem(view, "mnuWaitTimes", QStringLiteral("Wait &Times"));
         addItem(view, "mnuChangeoverTimes", QStringLiteral("Changeo&ver Times"));
         addItem(view, "mnuRevenue", QStringLiteral("Revenue Projection"));
-        addItem(nullptr, "mnuRtTemplates", QStringLiteral("Rt. &Templates"));
+        addItem(nullptr, "mnuRoutingTemplates", QStringLiteral("Rt. &Templates"));
         addItem(nullptr, "mnuResources", QStringLiteral("&Resources"));
         addItem(nullptr, "mnuCalendars", QStringLiteral("&Calendars"));
         addItem(nullptr, "mnuPlanByPeriods", QStringLiteral("Plan&ByPeriods"));
@@ -372,7 +372,7 @@ void mdifrmMain::connectMenus()
         if (scheduleAvailable())
             windows.show(Window::frmRevenue);
     });
-    on("mnuRtTemplates", whenInput(Window::frmRoutings));
+    on("mnuRoutingTemplates", whenInput(Window::frmRoutings));
     on("mnuResources", whenInput(Window::frmResources));
     on("mnuCalendars", whenInput(Window::frmDesignResCalendar));
     on("mnuPlanByPeriods", planWindow(Window::frmPlan));

@@ -119,4 +119,66 @@ TEST_F(TemplateRowsTest, AFailedRowKeepsThePreviousRows)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// Both writers: the work-order editor's and the template editor's.
+bool writeWith(ProgramState& s, bool fromWorkOrder, const QString& name, GridTable& g)
+{
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        return fromWorkOrder ? WriteTemplateRecords(db, name, g, s.dialogs(), s.DayFirstDates)
+                             : SaveRoutingTemplateRows(db, name, g);
+    });
+}
+
+TEST_F(TemplateRowsTest, ANameInAnyLetterCaseReplacesThatTemplatesRows)
+{
+    for (bool fromWorkOrder : {false, true}) {
+        SCOPED_TRACE(fromWorkOrder);
+        ASSERT_TRUE(db().exec(s_("DELETE FROM Routing_templates")));
+        storeRow(s_("Gear"), 5);
+        storeRow(s_("gEAR"), 6);
+        storeRow(s_("Gearbox"), 7);
+        GridTable g = routing(3);
+        ASSERT_TRUE(writeWith(s, fromWorkOrder, s_("GEAR"), g));
+        EXPECT_EQ(
+            rows(s_("SELECT * FROM Routing_templates WHERE Template_Num IN ('Gear', 'gEAR')")).rowCount(), 0);
+        EXPECT_EQ(templateRows(s_("GEAR")).rowCount(), 3);
+        EXPECT_EQ(templateRows(s_("Gearbox")).rowCount(), 1);
+    }
+}
+
+TEST_F(TemplateRowsTest, AWorkOrdersRoutingKeepsEarliestStartsNotSameResource)
+{
+    storeRow(s_("Gear"), 5);
+    GridTable g = routing(3);
+    g.setValue(0, SetupTime, -2);
+    g.setValue(0, ESTime, s_(" 03/08/27 06:30 AM "));
+    g.setValue(0, SameResource, true);
+    g.setValue(1, ESTime, s_("  "));
+    g.setValue(2, SetupTime, 1.5);
+    ASSERT_TRUE(writeWith(s, true, s_("Gear"), g));
+    RecordSet rs = templateRows(s_("Gear"));
+    ASSERT_EQ(rs.rowCount(), 3);
+    auto f = [&](int r, const char* field) { return rs.value(r, s_(field)); };
+    EXPECT_EQ(f(0, "SetupTime").toDouble(), -2.0) << "setup time as given";
+    EXPECT_TRUE(f(1, "SetupTime").isNull());
+    EXPECT_EQ(f(2, "SetupTime").toDouble(), 1.5);
+    EXPECT_EQ(f(0, "ESTime").toString(), s_("2027-03-08 06:30:00"));
+    EXPECT_TRUE(f(1, "ESTime").isNull());
+    EXPECT_TRUE(f(2, "ESTime").isNull());
+    EXPECT_TRUE(f(0, "SameResource").isNull());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TemplateRowsTest, AnEarliestStartThatIsNoDateWritesNothing)
+{
+    storeRow(s_("Gear"), 5);
+    GridTable g = routing(3);
+    g.setValue(2, ESTime, s_("next week"));
+    EXPECT_FALSE(writeWith(s, true, s_("Gear"), g));
+    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Date in row 3 of Routing Info table is wrong")});
+    RecordSet rs = templateRows(s_("Gear"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.value(0, s_("Task_Num")).toInt(), 5);
+    EXPECT_EQ(db().transactionDepth(), 0);
+}
+
 } // namespace

@@ -176,6 +176,15 @@ TEST_F(Grid, MouseReleaseNamesTheRowUnderThePointer)
     EXPECT_EQ(released[2][1].toInt(), -1);
 }
 
+TEST_F(Grid, RightClickKeepsTheSelectionAndTheCurrentCell)
+{
+    view.setCurrentRow(0);
+    view.selectionModel()->select(at(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.visualRect(at(2, 0)).center());
+    EXPECT_EQ(view.selectedWholeRows(), std::vector<int>{0});
+    EXPECT_EQ(view.currentRow(), 0);
+}
+
 TEST_F(Grid, FirstVisibleRowFollowsTheScrolling)
 {
     table.redim(200, 4);

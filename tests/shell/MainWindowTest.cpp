@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, StartUpShowsTheFrameAndOpensTheDataInputWindow)
     for (const char* name : {"mnuChangeoverTimes", "mnuPlanByPeriods", "mnuGroupSchedules", "mnuWaitTimes"})
         EXPECT_FALSE(action(name)->isVisible()) << name;
     for (const char* name :
-         {"mnuExit", "mnuRtTemplates", "mnuPlanByQty", "mnuCompare", "mnuOptions", "mnuAbout"}) {
+         {"mnuExit", "mnuRoutingTemplates", "mnuPlanByQty", "mnuCompare", "mnuOptions", "mnuAbout"}) {
         EXPECT_TRUE(action(name)->isEnabled()) << name;
         EXPECT_TRUE(action(name)->isVisible()) << name;
     }
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, CommandsCheckTheProgramState)
         {"Toolbar1_6", QStringLiteral("Schedule not available")},  // Output
         {"Toolbar1_12", QStringLiteral("Schedule not available")}, // Save Schedule
         {"Toolbar1_3", QString()},                                 // Cal. Exceptions
-        {"mnuRtTemplates", QString()},
+        {"mnuRoutingTemplates", QString()},
         {"mnuResources", QString()},
         {"mnuCalendars", QString()},
         {"mnuCompare", QString()},

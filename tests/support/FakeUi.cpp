@@ -32,21 +32,31 @@ void FakeUi::messageBox(const QString& text, const QString& title, MsgIcon icon)
     messages.push_back({text, title, icon});
 }
 
-bool FakeUi::askYesNo(const QString& text, const QString&)
+bool FakeUi::askYesNo(const QString& text, const QString& title)
 {
     questions << text;
+    questionTitles << title;
     return takeOr(yesNoAnswers, false);
 }
 
-Answer FakeUi::askYesNoCancel(const QString& text, const QString&)
+Answer FakeUi::askYesNoCancel(const QString& text, const QString& title)
 {
     questions << text;
+    questionTitles << title;
     return takeOr(yesNoCancelAnswers, Answer::Cancel);
 }
 
-std::optional<QString> FakeUi::inputBox(const QString& prompt, const QString&, const QString&)
+bool FakeUi::askOkCancel(const QString& text, const QString& title)
+{
+    questions << text;
+    questionTitles << title;
+    return takeOr(okCancelAnswers, false);
+}
+
+std::optional<QString> FakeUi::inputBox(const QString& prompt, const QString& title, const QString&)
 {
     questions << prompt;
+    questionTitles << title;
     return takeOr(inputAnswers, std::optional<QString>());
 }
 

@@ -36,6 +36,9 @@ public:
 
     std::deque<bool> yesNoAnswers;         // default No
     std::deque<Answer> yesNoCancelAnswers; // default Cancel
+    std::deque<bool> okCancelAnswers;      // default Cancel (false)
+    // The title of each question and input box, in step with `questions`.
+    QStringList questionTitles;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileDialogAnswers; // default cancelled ("")
     std::deque<std::optional<double>> dateAnswers;
@@ -58,6 +61,7 @@ public:
     void messageBox(const QString& text, const QString& title, MsgIcon icon) override;
     bool askYesNo(const QString& text, const QString& title) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
+    bool askOkCancel(const QString& text, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) override;

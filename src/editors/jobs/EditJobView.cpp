@@ -115,9 +115,7 @@ EditJobView::EditJobView(QWidget* parent) : QScrollArea(parent)
     // The requirements of the operation clicked stand beside the routing.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(captionedGrid(TDBGRoutingInfo, page), 1);
-    TDBGgroups->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Resource Group")) + 24);
-    TDBGgroups->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Resource Group ID")) + 40);
-    bottom->addWidget(TDBGgroups);
+    bottom->addWidget(captionedGrid(TDBGgroups, page));
 
     auto* right = new QVBoxLayout;
     right->addLayout(top);

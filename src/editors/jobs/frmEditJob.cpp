@@ -9,7 +9,7 @@
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
 #include "editors/jobs/WorkOrderTables.h"
-#include "editors/resources/frmWcMcSelection.h"
+#include "editors/routings/frmSplash.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
@@ -103,6 +103,7 @@ QWidget* frmEditJob::createView()
     for (GridView* grid : {view->TDBGRoutingInfo, view->TDBGSingleJob, view->TDBGgroups})
         grid->setCommitOnFocusLoss(true);
     view->txtLocateJob->installEventFilter(this);
+    routingRows_.setGrid(view->TDBGRoutingInfo);
     connectControls();
     placeView();
     return view;
@@ -161,6 +162,7 @@ void frmEditJob::onLoaded()
         if (!ShowJob())
             return;
         setGridColumns();
+        requirements_.build(s, ui_->TDBGgroups);
 
         fillJobLocateTable(s);
         setLocateColumns();
@@ -321,22 +323,14 @@ void frmEditJob::FillTemplateCombo()
     blnFillingTemplates_ = false;
 }
 
-void frmEditJob::ShowOperationRequirements(const QString& description, const QString& requirement)
+bool frmEditJob::ShowOperationRequirements(const QString& description, const QString& requirement)
 {
-    // The requirement grid beside the routing is filled by its own table; until it is
-    // built nothing more is shown.
-    (void)description;
-    (void)requirement;
+    return requirements_.ShowOperationRequirements(state(), description, requirement);
 }
 
 void frmEditJob::showRoutingRequirements(int row)
 {
-    if (!xArrRouting_.inBounds(row, OperationColumn::ResRqmt)) {
-        ShowOperationRequirements(QString(), QString());
-        return;
-    }
-    ShowOperationRequirements(xArrRouting_.text(row, OperationColumn::TaskDesc),
-                              xArrRouting_.text(row, OperationColumn::ResRqmt));
+    requirements_.showRoutingRow(state(), xArrRouting_, row);
 }
 
 bool frmEditJob::commitEdits()
@@ -490,28 +484,18 @@ void frmEditJob::headerCellButton(int row, int column)
 
 void frmEditJob::routingReleased(Qt::MouseButton button, int row)
 {
-    // The right button opens the row operations of the routing grid; they come with
-    // their own commands.
-    if (button == Qt::RightButton || row < 0)
+    if (button == Qt::RightButton) {
+        commitEdits();
+        frmSplash::popUp(registry(), false);
         return;
+    }
+    // Below the last row: the requirements of no operation.
     showRoutingRequirements(row);
 }
 
 void frmEditJob::routingCellButton(int row, int column)
 {
-    if (column != OperationColumn::ResRqmt || !xArrRouting_.inBounds(row, column))
-        return;
-    auto* picker = registry().tryGet<frmWcMcSelection>();
-    if (!picker)
-        return;
-    // One group or resource ID; a cancelled pick hands back the cell's own text.
-    const QString text = xArrRouting_.text(row, column);
-    const QString picked = picker->pickResource(text);
-    if (picked == text || !xArrRouting_.inBounds(row, column))
-        return;
-    xArrRouting_.setValue(row, column, picked);
-    if (ui_)
-        ui_->TDBGRoutingInfo->refresh();
+    routingRows_.pickRequirement(registry(), row, column);
 }
 
 void frmEditJob::templateChosen(int index)

@@ -5,6 +5,8 @@
 // stay in the window's own tables until a commit copies them into the input tables.
 #include "common/DateTime.h"
 #include "common/GridTable.h"
+#include "editors/routings/RequirementGrid.h"
+#include "editors/routings/RoutingRows.h"
 #include "gui/WindowController.h"
 
 #include <QPointer>
@@ -13,7 +15,7 @@
 class EditJobView;
 class QKeyEvent;
 
-class frmEditJob : public WindowController
+class frmEditJob : public WindowController, public RoutingEditor
 {
     Q_OBJECT
 public:
@@ -44,8 +46,17 @@ public:
     void RebindJobGrids();
     // The template list from the routing-template store, the first one chosen.
     void FillTemplateCombo();
+    // The names the template list offers, in its order.
+    QStringList templateComboItems() const;
+    // Saves the routing as the template `strRtName`, replacing the rows stored under that
+    // name (in any letter case) in one transaction, after the routing check; then the
+    // template store is read again and the template list refilled. The routing keeps its
+    // Work Order ID whatever the outcome. True once the rows were committed.
+    bool SaveRoutingToFile(const QString& strRtName, bool blnExistingTemplate);
     // Shows an operation's requirements beside the routing.
-    void ShowOperationRequirements(const QString& description, const QString& requirement);
+    bool ShowOperationRequirements(const QString& description, const QString& requirement);
+    // The row operations on the routing and its grid (the row popup's items).
+    RoutingRowOperations& routingRows() override { return routingRows_; }
 
     // The window's working state: the header and routing tables, the shown work order's
     // number (0 for a new one not committed yet), its JobTable row and its ID.
@@ -119,4 +130,6 @@ private:
     bool blnFillingTemplates_ = false;
     bool modal_ = false;
     std::function<DateSerial()> today_;
+    RoutingRowOperations routingRows_{xArrRouting_, state()};
+    RequirementGrid requirements_{xArrTmpGroups, QStringLiteral("Res. Rqmts for Operation  ")};
 };

@@ -1,0 +1,404 @@
+// The routing-template editor on the demo shop's templates (P-100 ... P-600), driven by
+// control names: opening, showing, creating, saving, deleting and reading templates again,
+// the row popup and the requirement grid; the database is read back with plain SQL.
+#include "EditorFixture.h"
+
+#include "common/TableColumns.h"
+#include "data/InputDatabase.h"
+#include "editors/jobs/frmEditJob.h"
+#include "editors/resources/WcMcSelectionView.h"
+#include "editors/resources/frmWcMcSelection.h"
+#include "editors/routings/frmRoutings.h"
+#include "editors/routings/frmSplash.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+namespace Op = OperationColumn;
+namespace Req = RequirementColumn;
+
+const QStringList DemoTemplates{"P-100", "P-200", "P-300", "P-400", "P-500", "P-600"};
+
+class RoutingTemplatesTest : public DemoShopProgram
+{
+protected:
+    RoutingTemplatesTest() { registry.setModalRunner(showWithoutWaiting); }
+    ~RoutingTemplatesTest() override
+    {
+        registry.unload(Window::frmRoutings);
+        registry.unload(Window::frmEditJob);
+    }
+
+    // Opens the editor from the main window's menu.
+    frmRoutings& open()
+    {
+        startProgram(QSize(1600, 1000));
+        registry.get<mdifrmMain>()
+            .view()
+            ->findChild<QAction*>(QStringLiteral("mnuRoutingTemplates"))
+            ->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(editor().isLoaded());
+        return editor();
+    }
+    frmRoutings& editor() const { return registry.get<frmRoutings>(); }
+    template <typename T> T* c(const char* name) const { return control<T>(Window::frmRoutings, name); }
+    QListWidget* list() const { return c<QListWidget>("lstRoutings"); }
+    GridView* routing() const { return c<GridView>("TDBGRoutingInfo"); }
+    void click(const char* button) const { c<QPushButton>(button)->click(); }
+    QStringList items() const
+    {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i)
+            out << list()->item(i)->text();
+        return out;
+    }
+    QStringList column(GridView* grid, int col) const
+    {
+        QStringList out;
+        for (int r = 0; r < grid->gridModel().rowCount(); ++r)
+            out << shown(grid, r, col);
+        return out;
+    }
+    // Task_Num of the rows stored under exactly this name.
+    QStringList storedTasks(const QString& name) const
+    {
+        QStringList out;
+        auto rs = state.InputDbConnection->select(
+            QStringLiteral("SELECT Task_Num FROM Routing_templates WHERE Template_Num = ? ORDER BY Task_Num"),
+            {name});
+        for (int r = 0; rs && r < rs->rowCount(); ++r)
+            out << rs->value(r, 0).toString();
+        return out;
+    }
+    void releaseOn(int row, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        GridView* g = routing();
+        QPoint at;
+        if (row >= 0) {
+            at = g->visualRect(g->gridModel().index(row, Op::TaskNum)).center();
+        } else {
+            const QRect r = g->visualRect(g->gridModel().index(g->gridModel().rowCount() - 1, Op::TaskNum));
+            at = QPoint(r.center().x(), r.bottom() + 10);
+        }
+        QTest::mouseClick(g->viewport(), button, {}, at);
+    }
+    void chooseInPopup(int item) const
+    {
+        auto* label =
+            control<QLabel>(Window::frmSplash, qPrintable(QStringLiteral("lblOperation_%1").arg(item)));
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    }
+};
+
+} // namespace
+
+TEST_F(RoutingTemplatesTest, OpensOnTheFirstTemplateOrTheOneAnOpenerNamed)
+{
+    open();
+    struct Case
+    {
+        int rt1;
+        const char* shown;
+        int rows;
+        const char* firstOperation;
+    } const cases[] = {
+        {0, "P-100", 5, "Saw blanks"}, {3, "P-300", 4, "Saw blanks"}, {5, "P-500", 5, "Turning"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shown);
+        registry.unload(Window::frmRoutings);
+        editor().Rt1 = k.rt1;
+        registry.show(Window::frmRoutings);
+        EXPECT_EQ(editor().Rt1, 0);
+        EXPECT_EQ(items(), DemoTemplates);
+        EXPECT_EQ(list()->item(3)->data(Qt::UserRole).toInt(), 8);
+        EXPECT_EQ(list()->currentItem()->text(), QLatin1String(k.shown));
+        EXPECT_EQ(routing()->caption(), QStringLiteral("Routing:  ") + QLatin1String(k.shown));
+        EXPECT_EQ(c<QLineEdit>("txtRtName")->text(), QLatin1String(k.shown));
+        EXPECT_EQ(routing()->gridModel().rowCount(), k.rows);
+        EXPECT_EQ(c<GridView>("TDBGgroups")->caption(),
+                  QStringLiteral("Req. for Task:   ") + QLatin1String(k.firstOperation));
+    }
+    for (int col : {Op::JobId, Op::Predecessors, Op::ExtPreced, Op::ESTime})
+        EXPECT_TRUE(routing()->isColumnHidden(col)) << col;
+    EXPECT_TRUE(routing()->column(Op::InitRtn)->locked);
+    EXPECT_TRUE(routing()->column(Op::ResRqmt)->button);
+    // A click on another template shows it; the requirement grid keeps what it showed.
+    QListWidgetItem* p400 = list()->item(3);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(p400).center());
+    EXPECT_EQ(editor().shownTemplate(), QStringLiteral("P-400"));
+    EXPECT_EQ(column(routing(), Op::TaskDesc).last(), QStringLiteral("Final inspection"));
+    EXPECT_EQ(c<GridView>("TDBGgroups")->caption(), QStringLiteral("Req. for Task:   Turning"));
+}
+
+TEST_F(RoutingTemplatesTest, WithoutTemplatesNothingIsShown)
+{
+    db.exec(QStringLiteral("DELETE FROM Routing_templates"));
+    open();
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(routing()->gridModel().rowCount(), 1);
+    EXPECT_TRUE(routing()->caption().isEmpty());
+    EXPECT_TRUE(c<QLineEdit>("txtRtName")->text().isEmpty());
+}
+
+TEST_F(RoutingTemplatesTest, CreateRoutingStartsFifteenNumberedRows)
+{
+    open();
+    struct Case
+    {
+        std::optional<QString> answer;
+        const char* message; // nullptr: created
+    } const cases[] = {{std::nullopt, "Enter a name for new routing"},
+                       {QStringLiteral("   "), "Enter a name for new routing"},
+                       {QStringLiteral("P-200"), "Error: The routing name  'P-200'  already exists."},
+                       {QStringLiteral(" New-1 "), nullptr}};
+    for (const Case& k : cases) {
+        ui.messages.clear();
+        ui.inputAnswers = {k.answer};
+        click("cmdCreateRouting");
+        if (k.message) {
+            EXPECT_EQ(ui.messageTexts(), QStringList{QLatin1String(k.message)});
+            EXPECT_EQ(routing()->gridModel().rowCount(), 5);
+        }
+    }
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Enter routing name"));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(c<QLineEdit>("txtRtName")->text(), QStringLiteral("New-1"));
+    QStringList tasks;
+    for (int t = 10; t <= 150; t += 10)
+        tasks << QString::number(t);
+    EXPECT_EQ(column(routing(), Op::TaskNum), tasks);
+    EXPECT_EQ(column(routing(), Op::BatchSize), QStringList(15, QStringLiteral("1")));
+    EXPECT_EQ(column(routing(), Op::TaskDesc), QStringList(15, QString()));
+    EXPECT_EQ(routing()->caption(), QStringLiteral("Routing:  P-100"));
+    EXPECT_EQ(list()->currentItem()->text(), QStringLiteral("P-100"));
+}
+
+TEST_F(RoutingTemplatesTest, SavingAskedForANewNameOnly)
+{
+    open();
+    struct Case
+    {
+        const char* name;
+        std::deque<bool> answers; // "Save as new routing?"
+        QStringList messages;
+        QStringList stored; // Task_Num stored under the name afterwards
+    } const cases[] = {
+        {"", {}, {"No proper routing ID:  Failed to Save"}, {}},
+        {"Fresh", {false}, {}, {}},
+        {"Fresh", {true}, {"Template  Fresh  saved successfully"}, {"10", "20", "30", "40", "50"}},
+        {" P-100 ", {}, {"Template  P-100  saved successfully"}, {"10", "20", "30", "40", "50"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ui.messages.clear();
+        ui.questions.clear();
+        ui.yesNoAnswers = k.answers;
+        list()->setCurrentRow(0);
+        editor().templateRouting().setValue(0, Op::TaskDesc, QStringLiteral("Cut to length"));
+        c<QLineEdit>("txtRtName")->setText(QLatin1String(k.name));
+        click("cmdSave");
+        EXPECT_EQ(ui.messageTexts(), k.messages);
+        EXPECT_EQ(std::size_t(ui.questions.size()), k.answers.size());
+        EXPECT_EQ(storedTasks(QString::fromLatin1(k.name).trimmed()), k.stored);
+    }
+    EXPECT_TRUE(editor().blnTemplateSaved);
+    auto rs = state.InputDbConnection->select(QStringLiteral(
+        "SELECT Task_Description FROM Routing_templates WHERE Template_Num = 'P-100' AND Task_Num = 10"));
+    ASSERT_TRUE(rs && rs->rowCount() == 1);
+    EXPECT_EQ(rs->value(0, 0).toString(), QStringLiteral("Cut to length"));
+    // The new name is the last item; the last item is selected and shown.
+    EXPECT_EQ(items(), DemoTemplates + QStringList{"Fresh"});
+    EXPECT_EQ(list()->currentItem()->text(), QStringLiteral("Fresh"));
+    EXPECT_EQ(list()->selectedItems().size(), 1);
+    EXPECT_EQ(editor().shownTemplate(), QStringLiteral("Fresh"));
+    EXPECT_TRUE(state.TemplateNames.contains(QStringLiteral("Fresh")));
+    EXPECT_EQ(column(routing(), Op::TaskDesc).first(), QStringLiteral("Cut to length"));
+}
+
+TEST_F(RoutingTemplatesTest, ANameInAnotherLetterCaseIsThatTemplate)
+{
+    open();
+    list()->setCurrentRow(1);
+    editor().templateRouting().redim(3, Op::Count);
+    c<QLineEdit>("txtRtName")->setText(QStringLiteral("p-200"));
+    click("cmdSave");
+    EXPECT_TRUE(ui.questions.isEmpty()) << "never 'Save as new routing?' for an existing template";
+    EXPECT_TRUE(storedTasks(QStringLiteral("P-200")).isEmpty());
+    EXPECT_EQ(storedTasks(QStringLiteral("p-200")), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(items(), (QStringList{"P-100", "p-200", "P-300", "P-400", "P-500", "P-600"}));
+    EXPECT_EQ(list()->item(1)->data(Qt::UserRole).toInt(), 3);
+    const int stored = int(state.TemplateNames.indexOf(QStringLiteral("p-200")));
+    ASSERT_GT(stored, 0);
+    EXPECT_EQ(state.TemplateOpCounts[std::size_t(stored)], 3);
+}
+
+TEST_F(RoutingTemplatesTest, ARefusedRoutingIsNotWritten)
+{
+    open();
+    GridTable& t = editor().templateRouting();
+    for (int r = 0; r < t.rowCount(); ++r)
+        t.setValue(r, Op::TaskNum, QString());
+    click("cmdSave");
+    EXPECT_EQ(ui.messageTexts(),
+              (QStringList{"Error: Routing is empty.", "Error: Routing info NOT validated."}));
+    EXPECT_EQ(storedTasks(QStringLiteral("P-100")).size(), 5);
+    EXPECT_FALSE(editor().blnTemplateSaved);
+}
+
+TEST_F(RoutingTemplatesTest, OpenDependentWindowsAreClosedOnlyWhenThePlannerAgrees)
+{
+    open();
+    registry.show(Window::frmEditJob);
+    ASSERT_TRUE(registry.get<frmEditJob>().blnFormOpen);
+    ui.okCancelAnswers = {false};
+    click("cmdSave");
+    EXPECT_EQ(ui.questions, QStringList{"Planning & job editing windows will be closed if open "});
+    EXPECT_EQ(ui.messageTexts(), QStringList{"Routing not saved"});
+    EXPECT_TRUE(registry.isLoaded(Window::frmEditJob));
+
+    ui.okCancelAnswers = {false};
+    ui.messages.clear();
+    click("cmdRefreshRoutings");
+    EXPECT_EQ(ui.questionTitles.last(), QStringLiteral("Refresh"));
+    EXPECT_EQ(ui.messageTexts(), QStringList{"Refresh canceled"});
+
+    list()->setCurrentRow(2);
+    ui.okCancelAnswers = {false};
+    click("cmdDelete");
+    EXPECT_EQ(ui.questionTitles.last(), QStringLiteral("Delete Routings"));
+    EXPECT_EQ(storedTasks(QStringLiteral("P-300")).size(), 4);
+
+    ui.okCancelAnswers = {true};
+    ui.messages.clear();
+    list()->setCurrentRow(0);
+    click("cmdSave");
+    EXPECT_FALSE(registry.isLoaded(Window::frmEditJob));
+    EXPECT_EQ(ui.messageTexts(), QStringList{"Template  P-100  saved successfully"});
+}
+
+TEST_F(RoutingTemplatesTest, DeleteRemovesExactlyTheSelectedTemplates)
+{
+    db.insert(QStringLiteral("Routing_templates"),
+              {QStringLiteral("Template_Num"), QStringLiteral("Task_Num")}, {QStringLiteral("p-200"), 10});
+    open();
+    list()->clearSelection();
+    click("cmdDelete");
+    EXPECT_EQ(ui.messageTexts(), QStringList{"No routings selected for deleting"});
+
+    // P-300 and P-400 ("p-200" sorts after every upper-case name).
+    list()->setCurrentRow(3, QItemSelectionModel::ClearAndSelect);
+    list()->item(2)->setSelected(true);
+    ui.yesNoAnswers = {false};
+    click("cmdDelete");
+    EXPECT_EQ(storedTasks(QStringLiteral("P-300")).size(), 4);
+
+    ui.messages.clear();
+    ui.yesNoAnswers = {true};
+    click("cmdDelete");
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Delete the selected routing(s)?"));
+    EXPECT_EQ(ui.messageTexts(), QStringList{"Routings deleted from Access file"});
+    EXPECT_TRUE(storedTasks(QStringLiteral("P-300")).isEmpty());
+    EXPECT_TRUE(storedTasks(QStringLiteral("P-400")).isEmpty());
+    EXPECT_EQ(storedTasks(QStringLiteral("p-200")), QStringList{"10"});
+    EXPECT_EQ(items(), (QStringList{"P-100", "P-200", "P-500", "P-600", "p-200"}));
+    EXPECT_EQ(editor().shownTemplate(), QStringLiteral("P-100"));
+}
+
+TEST_F(RoutingTemplatesTest, RefreshAndClosingReadTheTemplatesAgain)
+{
+    open();
+    db.insert(QStringLiteral("Routing_templates"),
+              {QStringLiteral("Template_Num"), QStringLiteral("Task_Num")}, {QStringLiteral("P-700"), 10});
+    // Closing without a save since start-up changes nothing.
+    registry.unload(Window::frmRoutings);
+    EXPECT_FALSE(state.TemplateNames.contains(QStringLiteral("P-700")));
+    registry.show(Window::frmRoutings);
+    click("cmdRefreshRoutings");
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_EQ(items().last(), QStringLiteral("P-700"));
+
+    // After a save every closing closes the work-order editor and reads the store again.
+    click("cmdSave");
+    ASSERT_TRUE(editor().blnTemplateSaved);
+    db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = 'P-700'"));
+    registry.show(Window::frmEditJob);
+    registry.unload(Window::frmRoutings);
+    EXPECT_FALSE(registry.isLoaded(Window::frmEditJob));
+    EXPECT_FALSE(state.TemplateNames.contains(QStringLiteral("P-700")));
+}
+
+TEST_F(RoutingTemplatesTest, PopupAndRequirementsActOnThisEditor)
+{
+    open();
+    registry.show(Window::frmEditJob);
+    const int jobRows = registry.get<frmEditJob>().routingTable().rowCount();
+    // A popup from this editor appends here; the next from the work-order editor there.
+    releaseOn(0, Qt::RightButton);
+    EXPECT_TRUE(registry.get<frmSplash>().blnDirectEditRouting);
+    EXPECT_FALSE(control<QLabel>(Window::frmSplash, "lblOperation_4")->isEnabled());
+    chooseInPopup(PopupItem::Append);
+    EXPECT_EQ(routing()->gridModel().rowCount(), 6);
+    EXPECT_EQ(routing()->currentRow(), 5);
+    frmSplash::popUp(registry, false);
+    chooseInPopup(PopupItem::Append);
+    EXPECT_EQ(routing()->gridModel().rowCount(), 6);
+    EXPECT_EQ(registry.get<frmEditJob>().routingTable().rowCount(), jobRows + 1);
+
+    // The new row has no setup or cycle time: it is grey; the others are not.
+    const QModelIndex idle = routing()->gridModel().index(5, Op::TaskDesc);
+    EXPECT_EQ(routing()->gridModel().data(idle, Qt::BackgroundRole).value<QColor>(), QColor(150, 150, 150));
+    EXPECT_FALSE(routing()
+                     ->gridModel()
+                     .data(routing()->gridModel().index(0, Op::TaskDesc), Qt::BackgroundRole)
+                     .isValid());
+
+    GridView* groups = c<GridView>("TDBGgroups");
+    releaseOn(1);
+    EXPECT_EQ(groups->caption(), QStringLiteral("Req. for Task:   Turning"));
+    EXPECT_TRUE(column(groups, Req::Qty).contains(QStringLiteral("1")));
+    releaseOn(-1);
+    EXPECT_EQ(groups->caption(), QStringLiteral("Req. for Task:   "));
+    EXPECT_FALSE(column(groups, Req::Qty).contains(QStringLiteral("1")));
+
+    // The resource button takes the ID the planner double-clicks in the picker.
+    registry.setModalRunner([](WindowController& w) {
+        showWithoutWaiting(w);
+        if (auto* picker = dynamic_cast<frmWcMcSelection*>(&w)) {
+            QListWidget* entries = picker->ui()->lstResources;
+            const auto mills = entries->findItems(QStringLiteral("MILLS"), Qt::MatchExactly);
+            if (!mills.isEmpty())
+                emit entries->itemDoubleClicked(mills.first());
+        }
+    });
+    emit routing()->cellButtonClicked(2, Op::ResRqmt);
+    EXPECT_EQ(editor().templateRouting().text(2, Op::ResRqmt), QStringLiteral("MILLS"));
+    EXPECT_FALSE(registry.isLoaded(Window::frmWcMcSelection));
+}
+
+TEST_F(RoutingTemplatesTest, FitsTheDocumentAreaAtSmallAndLargeSizes)
+{
+    open();
+    for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        registry.unload(Window::frmRoutings);
+        QWidget* main = registry.get<mdifrmMain>().view();
+        main->resize(size);
+        QCoreApplication::processEvents();
+        registry.show(Window::frmRoutings);
+        QCoreApplication::processEvents();
+        QMdiArea* area = registry.documentArea();
+        ASSERT_NE(area, nullptr);
+        QWidget* frame = editor().outerWidget();
+        EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry()))
+            << frame->geometry().width() << "x" << frame->geometry().height();
+        main->grab().save(QStringLiteral("/tmp/frmRoutings_%1.png").arg(size.width()));
+    }
+}
