@@ -65,6 +65,12 @@ inline constexpr int Mark = 8; // scratch mark, without a value when read
 inline constexpr int Count = 9;
 } // namespace SeqDepSetupColumn
 
+// The stage window's table: the production stages as edited.
+namespace StageColumn {
+inline constexpr int Row = 0, Number = 1, Id = 2;
+inline constexpr int Count = 3;
+} // namespace StageColumn
+
 // PlanQtyTable: the plan by quantity.
 namespace PlanQtyColumn {
 inline constexpr int Row = 0, TemplateId = 1, TemplateIndex = 2, WorkOrderId = 3, PartNumber = 4, Qty = 5,

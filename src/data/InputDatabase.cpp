@@ -172,6 +172,31 @@ bool InputDatabase::exec(const QString& sql, const QVariantList& values)
     return true;
 }
 
+bool InputDatabase::execForRows(const QString& sql, int rows,
+                                const std::function<std::optional<QVariantList>(int row)>& valuesOf)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        lastError_ = q.lastError().text();
+        return false;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const std::optional<QVariantList> values = valuesOf(r);
+        if (!values)
+            return false;
+        for (int i = 0; i < values->size(); ++i)
+            q.bindValue(i, values->at(i));
+        if (!q.exec()) {
+            lastError_ = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool InputDatabase::insert(const QString& table, const QStringList& fields, const QVariantList& values)
 {
     if (fields.isEmpty() || fields.size() != values.size())

@@ -72,6 +72,10 @@ public:
     RecordSet selectOrThrow(const QString& sql, const QVariantList& values = {});
     // Runs a statement that returns no rows.
     bool exec(const QString& sql, const QVariantList& values = {});
+    // Prepares a statement once and runs it with the values of each row in turn; stops
+    // at the first row that has no values (nullopt) or fails.
+    bool execForRows(const QString& sql, int rows,
+                     const std::function<std::optional<QVariantList>(int row)>& valuesOf);
     // Adds one row: fields and values in the same order.
     bool insert(const QString& table, const QStringList& fields, const QVariantList& values);
 

@@ -77,6 +77,10 @@ bool InitInputArrays(ProgramState& s)
             {{ResourceLocateColumn::ResourceId, GridTable::Order::Ascending, GridTable::Compare::Text}});
         s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
         s.JobLocateTable = GridTable(0, JobLocateColumn::Count);
+        // The part numbers and stages belong to the input that was open before.
+        s.PartCollections.assign(1, PartCollectionRecord{});
+        s.Stages.assign(1, StageRecord{});
+        s.StageCount = 0;
         BuildOutputColumnTitles(s);
         s.OptionalJobColumnNames = QStringList{QString()};
         for (int k = 1; k <= s.OptionalJobColumnCount; ++k)

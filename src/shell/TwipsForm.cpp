@@ -13,9 +13,14 @@
 
 namespace {
 // The document-area frame around a child window's view, nullptr for a window of its own.
+// A view that does not scroll by itself sits in a scroll area inside the frame, so the
+// frame may be a few parents up.
 QMdiSubWindow* frameOf(const QWidget* view)
 {
-    return view ? qobject_cast<QMdiSubWindow*>(view->parentWidget()) : nullptr;
+    for (QWidget* p = view ? view->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(p))
+            return frame;
+    return nullptr;
 }
 
 // Where a window may lie: the document area's viewport, or the screen's free area.

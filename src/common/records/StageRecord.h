@@ -1,5 +1,5 @@
 #pragma once
-// One production stage: its number and name. Stages are counted from 1.
+// One production stage: a numbered step of the shop's flow and its work-centre ID.
 #include <QString>
 #include <cstdint>
 

@@ -39,6 +39,10 @@ struct InputTablesState
     // Sequence-dependent setup rows and the distinct setup task names
     // (element 0 holds no name).
     GridTable SeqDepSetupTable{0, SeqDepSetupColumn::Count};
+    // The production stages, 1 .. StageCount (element 0 unused), as last saved from the
+    // stage window; emptied by every input load.
+    std::vector<StageRecord> Stages{StageRecord{}};
+    std::int16_t StageCount = 0;
     QStringList SetupTaskNames{QString()};
 
     // Routing templates: names and operation counts 1 .. t (element 0 holds no
@@ -53,9 +57,6 @@ struct InputTablesState
     GridTable JobDetailTable{0, JobDetailColumn::Count};
     // 1 .. OptionalJobColumnCount: captions of the optional work-order columns.
     QStringList OptionalJobColumnNames{QString()};
-    // The production stages 1 .. StageCount (element 0 unused).
-    std::vector<StageRecord> Stages{StageRecord{}};
-    std::int16_t StageCount = 0;
 
     Truth HasRevenueColumn = TruthFalse;
     Truth HasSalesOrderColumn = TruthFalse;

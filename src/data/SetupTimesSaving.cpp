@@ -1,0 +1,115 @@
+#include "data/SetupTimesSaving.h"
+
+#include "common/Dialogs.h"
+#include "common/ProgramState.h"
+#include "common/TableColumns.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+#include "data/Workbook.h"
+#include "data/WriteValues.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+namespace Col = SeqDepSetupColumn;
+
+const QString SetupTimesTable = QStringLiteral("SeqDepTimes");
+const QString SetupTimesDeleteQuery = QStringLiteral("qDELETE_SEQ_DEPENDENT_TIMES");
+
+QVariant textUnlessEmpty(const QVariant& cell)
+{
+    const QString text = cellText(cell);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+std::optional<QVariantList> setupTimeRecord(const GridTable& t, int r)
+{
+    const std::optional<QVariant> duration = numberAsIs(t.value(r, Col::Time));
+    if (!duration)
+        return std::nullopt; // a text the number field cannot take
+    return QVariantList{textUnlessEmpty(t.value(r, Col::Task)), textUnlessEmpty(t.value(r, Col::Part)),
+                        textUnlessEmpty(t.value(r, Col::PrecedingPart)), *duration};
+}
+
+bool writeSetupTimes(const GridTable& t, InputDatabase& db)
+{
+    if (!db.runDeleteQuery(SetupTimesDeleteQuery))
+        return false;
+    const QString sql =
+        insertStatement(SetupTimesTable, {QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"),
+                                          QStringLiteral("Predecessor"), QStringLiteral("Duration")});
+    return db.execForRows(sql, t.rowCount(), [&t](int r) { return setupTimeRecord(t, r); });
+}
+
+void sortByTaskAndParts(GridTable& t)
+{
+    const auto text = GridTable::Compare::Text;
+    t.sort({{Col::Task, GridTable::Order::Ascending, text},
+            {Col::Part, GridTable::Order::Ascending, text},
+            {Col::PrecedingPart, GridTable::Order::Ascending, text}});
+}
+
+bool sameAsRowBefore(const GridTable& t, int r)
+{
+    return r > 0 && t.text(r, Col::Task) == t.text(r - 1, Col::Task) &&
+           t.text(r, Col::Part) == t.text(r - 1, Col::Part) &&
+           t.text(r, Col::PrecedingPart) == t.text(r - 1, Col::PrecedingPart);
+}
+
+// The sorted table without the rows equal to the row before them.
+GridTable withoutRepeatedRows(const GridTable& t)
+{
+    std::vector<int> kept;
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (!sameAsRowBefore(t, r))
+            kept.push_back(r);
+    GridTable result(int(kept.size()), Col::Count);
+    for (int k = 0; k < int(kept.size()); ++k)
+        for (int c = 0; c < Col::Count; ++c)
+            result.setValue(k, c, t.value(kept[std::size_t(k)], c));
+    return result;
+}
+
+} // namespace
+
+bool SaveSetupTimes(ProgramState& s)
+{
+    BusyScope busy(s.dialogs());
+    const GridTable& t = s.SeqDepSetupTable;
+    const bool saved = WriteInTransaction(s.InputDbConnection.get(),
+                                          [&t](InputDatabase& db) { return writeSetupTimes(t, db); });
+    s.dialogs().messageBox(saved
+                               ? QStringLiteral("Sequence-dependent times saved to Access file successfully")
+                               : QStringLiteral("Failed to save sequence-dependent times"));
+    return saved;
+}
+
+bool ReadSetupTimesFromWorkbook(ProgramState& s, const QString& path, const QString& sheetName)
+{
+    Workbook book;
+    if (!book.open(path))
+        return false;
+    const std::optional<Worksheet> sheet = book.sheet(sheetName);
+    if (!sheet)
+        return false;
+    const int lastRow = sheet->usedRange().lastRow;
+    GridTable t(std::max(0, lastRow - 1), Col::Count);
+    for (int i = 2; i <= lastRow; ++i) {
+        const int r = i - 2;
+        t.setValue(r, Col::Row, r + 1);
+        t.setValue(r, Col::Task, sheet->text(i, 1));
+        t.setValue(r, Col::TaskIndex, -100);
+        t.setValue(r, Col::Part, sheet->text(i, 2));
+        t.setValue(r, Col::PartIndex, -100);
+        t.setValue(r, Col::PrecedingPart, sheet->text(i, 3));
+        t.setValue(r, Col::PrecedingIndex, -100);
+        t.setValue(r, Col::Time, double(float(leadingNumber(sheet->text(i, 4)))));
+    }
+    // One row of each group of identical task and part numbers stays.
+    sortByTaskAndParts(t);
+    s.SeqDepSetupTable = withoutRepeatedRows(t);
+    return true;
+}
