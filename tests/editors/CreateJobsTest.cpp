@@ -386,7 +386,7 @@ TEST_F(CreateJobsTest, SaveToFileWritesWorkOrdersThatLoadAgain)
     create(QStringLiteral("P-100"), QStringLiteral("S"), 2, true);
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
     // The layout the program loads: Jobs and TASKS by Job_ID.
-    for (const QString id : {QStringLiteral("S-1"), QStringLiteral("S-2")}) {
+    for (const QString& id : {QStringLiteral("S-1"), QStringLiteral("S-2")}) {
         SCOPED_TRACE(id.toStdString());
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Job_ID = ?"), {id}), 1);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE Job_ID = ?"), {id}), 5);

@@ -182,6 +182,11 @@ TEST_F(CommandWiringTest, EveryCommandOpensItsWindowUnderItsGuard)
         {"&Options", false, {"", "", ""}, {Window::frmOptions, Window::frmOptions, Window::frmOptions}},
         {"Read&me", false, {"", "", ""}, {Window::frmReadme, Window::frmReadme, Window::frmReadme}},
         {"&About", false, {"", "", ""}, {Window::frmAbout, Window::frmAbout, Window::frmAbout}},
+        // Last: it changes the schedule of the run, and the resource chart draws it.
+        {"Reduce WIP",
+         true,
+         {"Generate schedule first.", "Generate schedule first.", ""},
+         {None, None, Window::frmMachineChart}},
     };
 
     // Started without a remembered database: the planner cancels the file dialog.
@@ -202,6 +207,7 @@ TEST_F(CommandWiringTest, EveryCommandOpensItsWindowUnderItsGuard)
     run("Schedule", true);
     ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
     walk(commands, AfterRun);
+    EXPECT_EQ(ui.busyDepth, 0);
 
     // "Save Schedule" closes an open export window and opens it anew.
     run("Save Schedule", true);
