@@ -1,5 +1,7 @@
 #include "data/InputDatabase.h"
 
+#include "data/WriteValues.h"
+
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -201,12 +203,7 @@ bool InputDatabase::insert(const QString& table, const QStringList& fields, cons
 {
     if (fields.isEmpty() || fields.size() != values.size())
         return false;
-    QStringList marks;
-    for (int i = 0; i < fields.size(); ++i)
-        marks << QStringLiteral("?");
-    return exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, fields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                values);
+    return exec(insertStatement(table, fields), values);
 }
 
 QString InputDatabase::deleteQueryTable(const QString& queryName)

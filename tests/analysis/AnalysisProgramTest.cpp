@@ -1,7 +1,7 @@
 // The analysis windows in the running program: the small shop scheduled through the
 // Data Input window, then the toolbar's "Res. Utilization" at a small and a large main
 // window; the window fits the document area and its controls show.
-#include "SmallShopProgram.h"
+#include "shell/SmallShopProgram.h"
 #include "analysis/frmResUtilization.h"
 #include "analysis/frmResourceYield.h"
 #include "analysis/frmRevenue.h"

@@ -2,7 +2,7 @@
 // toolbar opens it on the first resource, a list click, the slider and the scroll bar
 // redraw, "Order by Util. %" moves only the list, Table View lists the resource, the
 // mark line; grabbed at a small and a large main window.
-#include "SmallShopProgram.h"
+#include "shell/SmallShopProgram.h"
 #include "analysis/frmResSchedule.h"
 #include "gui/ChartCanvas.h"
 

@@ -3,23 +3,15 @@
 // Release Date cell, the resource chart reopened in its full view), an operation bar
 // dragged records an earliest start without a run, "Undo Drag", the refusals and the
 // time mark; the window grabbed during and after a drag at a small and a large size.
-#include "charts/ChartWindows.h"
 #include "charts/GanttChartView.h"
 #include "charts/frmJobsChart.h"
 #include "charts/frmMachineChart.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
-#include "data/InputConnection.h"
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
-#include "output/OutputWindows.h"
-#include "shell/RoutedFakeUi.h"
-#include "shell/ShellServices.h"
-#include "shell/ShellWindows.h"
-#include "shell/mdifrmMain.h"
-#include "support/SmallShop.h"
-#include "support/TempDatabase.h"
+#include "shell/SmallShopProgram.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,37 +27,17 @@
 
 namespace {
 
-class GanttDragEditing : public ::testing::Test
+class GanttDragEditing : public SmallShopProgram
 {
 protected:
-    GanttDragEditing()
-    {
-        ui.attachTo(state);
-        registry.setModalRunner(showWithoutWaiting);
-        fillSmallShop(db);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-    }
-    ~GanttDragEditing() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // The program at `size`, the small shop scheduled through the Data Input window,
     // then "Gantt Chart" from the toolbar.
     void start(QSize size = QSize(1600, 1000))
     {
-        auto& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-        control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
-        control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
-        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        startAndSchedule(size);
         ui.messages.clear();
-        ASSERT_TRUE(toolbar("Gantt Chart"));
+        clickToolbar(QStringLiteral("Gantt Chart"));
+        QCoreApplication::processEvents();
         ASSERT_TRUE(chart().isLoaded());
         // One twip a second: the small shop's bars are some 80 pixels long.
         chart().frame.TimeScale = 3600.0f;
@@ -73,26 +45,9 @@ protected:
         ui.windowCalls.clear();
         ui.shownWindows.clear();
     }
-    bool toolbar(const char* text)
-    {
-        for (QAction* a : registry.find(Window::mdifrmMain)->view()->findChildren<QAction*>())
-            if (a->text() == QLatin1String(text) && a->objectName().startsWith(QLatin1String("Toolbar1_"))) {
-                a->trigger();
-                QCoreApplication::processEvents();
-                return true;
-            }
-        return false;
-    }
 
     frmJobsChart& chart() const { return registry.get<frmJobsChart>(); }
     GanttChartView& view() const { return *static_cast<GanttChartView*>(chart().view()); }
-    template <typename T> T* control(Window w, const char* name) const
-    {
-        WindowController* c = registry.find(w);
-        T* found = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     std::vector<int> sequence() const { return {state.JobSequence.begin() + 1, state.JobSequence.end()}; }
     int jobNamed(const char* id) const
     {
@@ -135,11 +90,6 @@ protected:
         release(to);
     }
     bool dragging() const { return view().imgJobFlow->isVisible(); }
-
-    TempDatabase db;
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(GanttDragEditing, AJobDraggedToTheFrontIsScheduledFirstAndItsReleaseDateWritten)
@@ -222,7 +172,7 @@ TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesButLeavesTheSchedul
     EXPECT_TRUE(registry.isLoaded(Window::frmMachineChart));
     // The chart commands refuse until the next run; the chart stays usable.
     ui.messages.clear();
-    ASSERT_TRUE(toolbar("Gantt Chart"));
+    clickToolbar(QStringLiteral("Gantt Chart"));
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Schedule not available")});
     press(grab);
     EXPECT_TRUE(dragging());

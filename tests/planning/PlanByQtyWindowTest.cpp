@@ -18,6 +18,7 @@
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
 
+#include "shell/SmallShopProgram.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,39 +30,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString DemoStart = QStringLiteral(" 01/04/27 06:00 AM ");
 
-class PlanByQtyWindow : public ::testing::Test
+class PlanByQtyWindow : public SmallShopProgram
 {
 protected:
-    PlanByQtyWindow()
-    {
-        db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
-        registerPlanningWindows(registry, state);
-    }
-    ~PlanByQtyWindow() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    PlanByQtyWindow() : SmallShopProgram(Shop::Demo) {}
 
     // Starts the program on the demo shop with the main window at `size`, sets the
     // schedule start and opens the plan from the menu.
     void start(QSize size = QSize(1280, 900))
     {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents(); // the document area takes its new size
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        startProgram(size);
         control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
         openPlan();
     }
@@ -69,13 +54,6 @@ protected:
     {
         control<QAction>(Window::mdifrmMain, "mnuPlanByQty")->trigger();
         ASSERT_TRUE(registry.isLoaded(Window::frmPlanByQty));
-    }
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     template <typename T> T* plan(const char* name) const { return control<T>(Window::frmPlanByQty, name); }
     GridView* grid() const { return plan<GridView>("TDBGplan"); }
@@ -114,11 +92,6 @@ protected:
         EXPECT_TRUE(rs && rs->rowCount() == 1);
         return rs && rs->rowCount() == 1 ? rs->value(0, 0) : QVariant();
     }
-
-    TempDatabase db{QStringLiteral("demo.db")};
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(PlanByQtyWindow, ShowsThePlanWithItsCommands)

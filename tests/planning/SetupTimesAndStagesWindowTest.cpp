@@ -20,6 +20,7 @@
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
 
+#include "shell/SmallShopProgram.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -27,44 +28,18 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
 namespace Col = SeqDepSetupColumn;
 
-class PlanningTables : public ::testing::Test
+class PlanningTables : public SmallShopProgram
 {
 protected:
-    PlanningTables()
-    {
-        db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
-        registerPlanningWindows(registry, state);
-    }
-    ~PlanningTables() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    PlanningTables() : SmallShopProgram(Shop::Demo) {}
 
-    void start(QSize size = QSize(1280, 900))
-    {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue);
-    }
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    void start(QSize size = QSize(1280, 900)) { startProgram(size); }
     template <typename T> T* setup(const char* name) const { return control<T>(Window::frmSetupTimes, name); }
     GridView& setupGrid() const { return *setup<GridView>("TDBGsetup"); }
     void grab(const char* name)
@@ -93,11 +68,6 @@ protected:
             texts << state.SeqDepSetupTable.text(r, c);
         return texts;
     }
-
-    TempDatabase db{QStringLiteral("demo.db")};
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(PlanningTables, SetupTimesArePickedSortedAndSaved)

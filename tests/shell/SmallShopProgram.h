@@ -1,7 +1,7 @@
 #pragma once
-// The whole program on the offscreen platform over the small shop: every window
-// registered, modal windows shown without waiting, and the shop scheduled through the
-// Data Input window at a given main window size.
+// The whole program on the offscreen platform over the small shop (or the demo shop):
+// every window registered, modal windows shown without waiting, and the shop scheduled
+// through the Data Input window at a given main window size.
 #include "analysis/AnalysisWindows.h"
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
@@ -25,11 +25,17 @@
 class SmallShopProgram : public ::testing::Test
 {
 protected:
-    SmallShopProgram()
+    enum class Shop { Small, Demo };
+
+    explicit SmallShopProgram(Shop shop = Shop::Small)
+        : db(shop == Shop::Demo ? QStringLiteral("demo.db") : QStringLiteral("input.db"))
     {
         ui.attachTo(state);
         registry.setModalRunner(showWithoutWaiting);
-        fillSmallShop(db);
+        if (shop == Shop::Demo)
+            db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
+        else
+            fillSmallShop(db);
         state.setProgramFolder(db.folder());
         EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
         registerShellWindows(registry, state, defaultShellServices());
@@ -40,8 +46,8 @@ protected:
     }
     ~SmallShopProgram() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    // The program at `size`, the small shop scheduled.
-    void startAndSchedule(QSize size)
+    // The program at `size` with its input read.
+    void startProgram(QSize size)
     {
         auto& main = registry.get<mdifrmMain>();
         main.load();
@@ -49,6 +55,11 @@ protected:
         main.view()->show();
         QCoreApplication::processEvents(); // the document area takes its new size
         ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+    }
+    // The program at `size`, the small shop scheduled.
+    void startAndSchedule(QSize size)
+    {
+        startProgram(size);
         control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
         control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
         ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
