@@ -2,11 +2,12 @@
 // command under its guard: one table walked before the input is loaded, after loading
 // and after a run. A window the program does not register yet gets a stand-in under
 // its name, so that the command's wiring is seen all the same.
-#include "RoutedFakeUi.h"
-#include "ShellFixture.h"
+#include "SmallShopProgram.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
 #include "data/InputDatabase.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "gui/WindowRegistry.h"
 #include "shell/frmFileInput.h"
 #include "shell/frmSplashReduceWIP.h"
@@ -55,16 +56,13 @@ constexpr std::nullopt_t None = std::nullopt;
 const char* const NoSchedule = "Schedule not available";
 const char* const NoData = "Error: Data not available";
 
-class CommandWiringTest : public ::testing::Test
+class CommandWiringTest : public SmallShopProgram
 {
 protected:
     CommandWiringTest()
     {
-        ui.attachTo(state);
-        registry.setModalRunner(showWithoutWaiting);
-        fillSmallShop(db);
-        state.setProgramFolder(db.folder());
-        registerProgramWindows(registry, state);
+        registerResourceEditorWindows(registry, state);
+        registerJobEditorWindows(registry, state);
         for (Window w : {Window::frmRoutings, Window::frmSetupTimes, Window::frmPlan,
                          Window::frmCalExceptionsWrkr, Window::frmResources, Window::frmDesignResCalendar,
                          Window::frmPlanByQty, Window::frmWaitingTimes, Window::frmRevenue})
@@ -76,7 +74,6 @@ protected:
         state.MainFormClosed = true;
         if (WindowController* main = registry.find(Window::mdifrmMain); main && main->view())
             main->view()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     mdifrmMain& main() const { return registry.get<mdifrmMain>(); }
@@ -133,11 +130,6 @@ protected:
     {
         return QFile::exists(state.programFile(QString::fromLatin1(name)));
     }
-
-    TempDatabase db;
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(CommandWiringTest, EveryCommandOpensItsWindowUnderItsGuard)
@@ -190,6 +182,7 @@ TEST_F(CommandWiringTest, EveryCommandOpensItsWindowUnderItsGuard)
     };
 
     // Started without a remembered database: the planner cancels the file dialog.
+    QFile::remove(state.programFile(QString::fromLatin1(RememberedInputFileName)));
     main().load()->resize(1280, 900);
     main().view()->show();
     ASSERT_NE(state.InputCollected, TruthTrue);
@@ -200,10 +193,7 @@ TEST_F(CommandWiringTest, EveryCommandOpensItsWindowUnderItsGuard)
     ASSERT_EQ(state.InputCollected, TruthTrue);
     walk(commands, AfterLoading);
 
-    registry.find(Window::frmFileInput)
-        ->view()
-        ->findChild<QLineEdit*>(QStringLiteral("txtStartTime"))
-        ->setText(SmallShopStart);
+    control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
     run("Schedule", true);
     ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
     walk(commands, AfterRun);
@@ -219,9 +209,7 @@ TEST_F(CommandWiringTest, EveryCommandOpensItsWindowUnderItsGuard)
 
 TEST_F(CommandWiringTest, TheCommandsThatStayOffWriteTheirFilesAfterARun)
 {
-    ASSERT_TRUE(WriteRememberedInputFile(state, db.path()));
-    main().load()->show();
-    ASSERT_EQ(state.InputCollected, TruthTrue);
+    startProgram(QSize(1280, 900));
     const QString workbook = db.folder() + QStringLiteral("/report.xlsx");
 
     // Before a run: the export is refused, nothing is written.
@@ -236,10 +224,7 @@ TEST_F(CommandWiringTest, TheCommandsThatStayOffWriteTheirFilesAfterARun)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(programFileExists("test.out"));
 
-    registry.find(Window::frmFileInput)
-        ->view()
-        ->findChild<QLineEdit*>(QStringLiteral("txtStartTime"))
-        ->setText(SmallShopStart);
+    control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
     run("Schedule", true);
     ASSERT_EQ(state.ScheduleAvailable, TruthTrue);
     ui.messages.clear();
@@ -259,9 +244,7 @@ TEST_F(CommandWiringTest, TheCommandsThatStayOffWriteTheirFilesAfterARun)
 
 TEST_F(CommandWiringTest, TheUncalledRoutinesOfTheMainWindow)
 {
-    ASSERT_TRUE(WriteRememberedInputFile(state, db.path()));
-    main().load()->show();
-    ASSERT_EQ(state.InputCollected, TruthTrue);
+    startProgram(QSize(1280, 900));
 
     main().ShowCurrentOperations();
     EXPECT_TRUE(registry.isLoaded(Window::frmCurrentOps));
