@@ -95,6 +95,7 @@ QWidget* frmSimOutput::createView()
     onDoubleClick(v->txtT2, [this] { pickPairDate(*ui_->txtT2, *ui_->txtT1, PairEnd::Finish, true); });
     onDoubleClick(v->txtSt, [this] { pickPairDate(*ui_->txtSt, *ui_->txtFn, PairEnd::Start, false); });
     onDoubleClick(v->txtFn, [this] { pickPairDate(*ui_->txtFn, *ui_->txtSt, PairEnd::Finish, false); });
+    connectCommands(*v);
     return v;
 }
 
@@ -108,6 +109,7 @@ void frmSimOutput::onLoaded()
     barsShown_ = false;
     headerSortOrder_ = 0;
     allResourcesSelected_ = 0;
+    allJobsSelected_ = 0;
     placeWindow();
 
     v.txtLateJobCount->clear();
@@ -153,6 +155,12 @@ void frmSimOutput::openJobOfRow(const GridTable& table, int row)
     // Column 0 holds the job index; ShowJobDelayDetails refuses one outside the jobs.
     if (const auto job = jobInCell(table, row))
         ShowJobDelayDetails(state(), *job);
+}
+
+int frmSimOutput::jobOfRow(const GridTable& table, int row) const
+{
+    const auto job = jobInCell(table, row);
+    return job && *job >= 1 && *job <= state().JobCount ? *job : 0;
 }
 
 void frmSimOutput::cmdLocateJob_Click()

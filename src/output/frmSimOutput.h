@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class GridView;
@@ -74,6 +75,29 @@ public:
     // chosen) becomes the current row of both grids where they list it.
     void cmdLocateJob_Click();
 
+    // "Sort by start time": the detail table by start when ticked, else in listing order.
+    void chkSort_Click(bool ticked);
+    // "Select &All Jobs" marks every listed work order, remembering the marks it
+    // replaced; "&Undo" puts them back. Each acts once until the other has.
+    void cmdSelectAllJobs_Click();
+    void cmdUndoSelectAllJobs_Click();
+    // The hidden "Sort by Selection": marked work orders first.
+    void chkSortJobsBySelection_Click(bool ticked);
+    // A click on a header of the summary grid: flips the order shared with the resource
+    // list, sorts by that column where it sorts, and moves to the first row.
+    void summaryHeaderClicked(int column);
+
+    // The print buttons: the job summary ("Pri&nt"), the resource list ("P&rint Res.
+    // List"), the schedules of the resources ("Prin&t Schedules"), and the hidden
+    // "&Print" that sends one empty line.
+    void cmdJobSummary_Click();
+    void cmdPrintTable_Click();
+    void cmdPrintTodaySchedulesForAllRes_Click();
+    void cmdPrint_Click();
+    // The save buttons: ProjectSummary.csv and ResourceSummary.csv in the program's folder.
+    void cmdSaveJobSummary_Click();
+    void cmdSaveResourceSummary_Click();
+
     // Empties the message box of the summary tab (the toolbar's Output does).
     void clearMessageText();
 
@@ -85,6 +109,8 @@ protected:
     void onLoaded() override;
 
 private:
+    // Hangs the sort, mark, print and save commands on their controls.
+    void connectCommands(SimOutputView& v);
     void placeWindow();
     void applySavedLayouts();
     // The box format of the window's start and end: four-digit years.
@@ -99,6 +125,11 @@ private:
     enum class PairEnd { Start, Finish };
     void pickPairDate(QLineEdit& box, QLineEdit& partner, PairEnd end, bool timeWindow);
 
+    // The job a row of a result table names (1 .. JobCount), 0 for none.
+    int jobOfRow(const GridTable& table, int row) const;
+    // The from and to dates of the printed schedules, nullopt when the boxes hold none.
+    std::optional<std::pair<DateSerial, DateSerial>> printedScheduleWindow() const;
+
     // The resource list's row change: the resource's ID, and its tasks over the whole
     // schedule in the worker grid.
     void resourceRowChanged(int row);
@@ -111,6 +142,7 @@ private:
     // 0 ascending, 1 descending; the summary grid's header sort shares it.
     std::uint8_t headerSortOrder_ = 0;
     int allResourcesSelected_ = 0; // -1 once every resource was selected
+    int allJobsSelected_ = 0;      // -1 once every listed work order was selected
     std::vector<std::uint8_t> jobSelection_{0};
     std::vector<std::uint8_t> resourceSelection_{0};
     // One resource's summarised schedule shows here until a resource is chosen.

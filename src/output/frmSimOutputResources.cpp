@@ -4,6 +4,7 @@
 
 #include "common/LocateList.h"
 #include "common/ProgramState.h"
+#include "common/RowMarks.h"
 #include "gui/ChartCanvas.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
@@ -106,12 +107,8 @@ void frmSimOutput::cmdSelectAllMachines_Click()
 {
     if (allResourcesSelected_ == -1)
         return;
-    GridTable& t = state().UtilizationTable;
-    for (int row = 0; row < t.rowCount(); ++row)
-        if (const int r = resourceOfListRow(row); r && r < int(resourceSelection_.size()))
-            resourceSelection_[std::size_t(r)] = t.number(row, UtilizationColumn::Select) == -1 ? 1 : 0;
-    for (int row = 0; row < t.rowCount(); ++row)
-        t.setValue(row, UtilizationColumn::Select, -1);
+    MarkAllRows(state().UtilizationTable, UtilizationColumn::Select, resourceSelection_,
+                [this](int row) { return resourceOfListRow(row); });
     if (ui_)
         ui_->TDBGResourceList->refresh();
     allResourcesSelected_ = -1;
@@ -121,12 +118,8 @@ void frmSimOutput::cmdUndoSelectAllMachines_Click()
 {
     if (allResourcesSelected_ == 0)
         return;
-    GridTable& t = state().UtilizationTable;
-    for (int row = 0; row < t.rowCount(); ++row) {
-        const int r = resourceOfListRow(row);
-        const bool was = r && r < int(resourceSelection_.size()) && resourceSelection_[std::size_t(r)] != 0;
-        t.setValue(row, UtilizationColumn::Select, was ? -1 : 0);
-    }
+    RestoreRowMarks(state().UtilizationTable, UtilizationColumn::Select, resourceSelection_,
+                    [this](int row) { return resourceOfListRow(row); });
     if (ui_)
         ui_->TDBGResourceList->refresh();
     allResourcesSelected_ = 0;
