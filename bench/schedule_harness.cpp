@@ -129,9 +129,11 @@ int main(int argc, char** argv)
     if (!run.load(parser.value(dbOption), parser.value(startOption)))
         return failed(run.error());
     const double loadMs = millisecondsOf(timer);
+    const long long loadRssKb = peakRssKb();
     if (!run.build())
         return failed(run.error());
     const double buildMs = millisecondsOf(timer);
+    const long long buildRssKb = peakRssKb();
     if (!run.schedule())
         return failed(run.error());
     const double engineMs = millisecondsOf(timer);
@@ -182,6 +184,9 @@ int main(int argc, char** argv)
     print("engine_ms", engineMs);
     print("measures_ms", measuresMs);
     print("operations_per_second", engineMs > 0 ? double(operations) * 1000.0 / engineMs : 0.0);
+    // The peak after each step says which step sets it.
+    print("peak_rss_after_load_kb", loadRssKb);
+    print("peak_rss_after_build_kb", buildRssKb);
     print("peak_rss_kb", peakRssKb());
     return 0;
 }

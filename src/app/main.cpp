@@ -2,7 +2,6 @@
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "editors/jobs/JobEditorWindows.h"
-#include "editors/resources/ResourcePicker.h"
 #include "editors/resources/ResourceEditorWindows.h"
 #include "gui/GuiDialogs.h"
 #include "gui/WindowRegistry.h"
@@ -35,7 +34,6 @@ int main(int argc, char** argv)
     registerJobEditorWindows(registry, state);
     pickDatesWithCalendar(dialogs, registry);
     pickItemsWithLocateList(dialogs, registry);
-    pickResourcesFromList(dialogs);
 
     auto& main = registry.get<mdifrmMain>();
     QObject::connect(&main, &WindowController::unloaded, &app, &QCoreApplication::quit);

@@ -19,72 +19,110 @@ QVariant textOrEmpty(const QVariant& v)
     return storedOr(v, QString());
 }
 
+// A record set's field, by the position looked up once for all its rows: a table of
+// many work orders would otherwise search the field names for every cell.
+class Field
+{
+public:
+    Field(const RecordSet& set, const char* name)
+        : set_(set), name_(name), at_(set.fieldIndex(QString::fromLatin1(name)))
+    {
+    }
+    const char* name() const { return name_; }
+    // Throws DataReadError naming the field when the set has no such field.
+    const QVariant& operator()(int row) const
+    {
+        if (at_ < 0)
+            throw DataReadError(std::string("missing field ") + name_);
+        return set_.value(row, at_);
+    }
+
+private:
+    const RecordSet& set_;
+    const char* name_;
+    int at_;
+};
+
+struct JobFields
+{
+    explicit JobFields(const RecordSet& jobs) : jobs(jobs) {}
+    const RecordSet& jobs;
+    Field name{jobs, "Job_Name"}, id{jobs, "Job_ID"}, select{jobs, "Select"}, priority{jobs, "Priority"},
+        penalty{jobs, "Penalty"}, release{jobs, "Release_Date"}, due{jobs, "Due_Date"}, qty{jobs, "Qty"},
+        demand{jobs, "Demand"}, customer{jobs, "Customer_Name"}, type{jobs, "Job_Type"},
+        description{jobs, "Job_Description"}, salesOrder{jobs, "Sales_Order"}, revenue{jobs, "Revenue"};
+};
+
+struct TaskFields
+{
+    explicit TaskFields(const RecordSet& tasks) : tasks(tasks) {}
+    const RecordSet& tasks;
+    Field jobId{tasks, "Job_ID"}, taskNum{tasks, "Task_Num"}, description{tasks, "Task_Description"},
+        setup{tasks, "SetupTime"}, cycle{tasks, "CycleTime"}, qtyForSetup{tasks, "QtyForSetup"},
+        precededBy{tasks, "Preceded_By"}, external{tasks, "External_Preced"}, resRqmts{tasks, "ResRqmts"},
+        batchSize{tasks, "BatchSize"}, batchType{tasks, "BatchType"}, esTime{tasks, "ESTime"},
+        sameResource{tasks, "SameResource"};
+};
+
 // A date field that holds something that is no date (2027-02-30) leaves its cell empty,
 // as designed; the work order and the field are noted for the planner.
-void noteNoDate(QStringList& notes, const RecordSet& jobs, int r, const char* name)
+void noteNoDate(QStringList& notes, const JobFields& f, int r, const Field& date)
 {
-    const QVariant& v = jobs.value(r, QString::fromLatin1(name));
+    const QVariant& v = date(r);
     if (!v.isNull() && !cellText(v).trimmed().isEmpty() && storedDate(v).isNull())
         notes << QStringLiteral("Work order %1, %2: \"%3\"")
-                     .arg(cellText(jobs.value(r, QStringLiteral("Job_ID"))), QLatin1String(name),
-                          cellText(v));
+                     .arg(cellText(f.id(r)), QLatin1String(date.name()), cellText(v));
 }
 
-void fillJobRow(ProgramState& s, const RecordSet& jobs, int r, QStringList& notes)
+void fillJobRow(ProgramState& s, const JobFields& f, int r, QStringList& notes)
 {
     GridTable& t = s.JobTable;
-    auto field = [&](const char* name) -> const QVariant& {
-        return jobs.value(r, QString::fromLatin1(name));
-    };
     using namespace JobColumn;
     t.setValue(r, PenaltyOld, 1);
     t.setValue(r, Splits, 1);
     t.setValue(r, StartTime, QString());
     t.setValue(r, FinishTime, QString());
     t.setValue(r, RowIndex, r + 1);
-    t.setValue(r, Name, field("Job_Name"));
-    t.setValue(r, Id, field("Job_ID"));
-    t.setValue(r, Select, storedTruth(field("Select")));
-    t.setValue(r, Priority, numberOr(field("Priority"), 1));
-    t.setValue(r, Penalty, numberOr(field("Penalty"), 0));
-    t.setValue(r, ReleaseDate, storedDate(field("Release_Date")));
-    t.setValue(r, DueDate, storedDate(field("Due_Date")));
-    noteNoDate(notes, jobs, r, "Release_Date");
-    noteNoDate(notes, jobs, r, "Due_Date");
-    t.setValue(r, Qty, numberOr(field("Qty"), 1));
-    t.setValue(r, DemandRate, storedOr(field("Demand"), 0));
+    t.setValue(r, Name, f.name(r));
+    t.setValue(r, Id, f.id(r));
+    t.setValue(r, Select, storedTruth(f.select(r)));
+    t.setValue(r, Priority, numberOr(f.priority(r), 1));
+    t.setValue(r, Penalty, numberOr(f.penalty(r), 0));
+    t.setValue(r, ReleaseDate, storedDate(f.release(r)));
+    t.setValue(r, DueDate, storedDate(f.due(r)));
+    noteNoDate(notes, f, r, f.release);
+    noteNoDate(notes, f, r, f.due);
+    t.setValue(r, Qty, numberOr(f.qty(r), 1));
+    t.setValue(r, DemandRate, storedOr(f.demand(r), 0));
     t.setValue(r, Seq, r + 1);
-    t.setValue(r, Customer, textOrEmpty(field("Customer_Name")));
-    t.setValue(r, PartNumber, textOrEmpty(field("Job_Type")));
-    t.setValue(r, PartDescription, textOrEmpty(field("Job_Description")));
-    t.setValue(r, SalesOrder, textOrEmpty(field("Sales_Order")));
-    const bool revenue = isTrue(s.HasRevenueColumn) && !field("Revenue").isNull();
-    t.setValue(r, Revenue, revenue ? QVariant(leadingNumber(field("Revenue"))) : QVariant(0));
+    t.setValue(r, Customer, textOrEmpty(f.customer(r)));
+    t.setValue(r, PartNumber, textOrEmpty(f.type(r)));
+    t.setValue(r, PartDescription, textOrEmpty(f.description(r)));
+    t.setValue(r, SalesOrder, textOrEmpty(f.salesOrder(r)));
+    const bool revenue = isTrue(s.HasRevenueColumn) && !f.revenue(r).isNull();
+    t.setValue(r, Revenue, revenue ? QVariant(leadingNumber(f.revenue(r))) : QVariant(0));
 
     s.JobLocateTable.setValue(r, JobLocateColumn::RowIndex, r + 1);
-    s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, field("Job_ID"));
+    s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, f.id(r));
 }
 
-void fillOperationRow(ProgramState& s, const RecordSet& tasks, int r)
+void fillOperationRow(ProgramState& s, const TaskFields& f, int r)
 {
     GridTable& t = s.OperationTable;
-    auto field = [&](const char* name) -> const QVariant& {
-        return tasks.value(r, QString::fromLatin1(name));
-    };
     using namespace OperationColumn;
-    t.setValue(r, JobId, field("Job_ID"));
-    t.setValue(r, TaskNum, field("Task_Num"));
-    t.setValue(r, TaskDesc, textOrEmpty(field("Task_Description")));
-    t.setValue(r, SetupTime, storedOr(field("SetupTime"), 0));
-    t.setValue(r, CycleTime, field("CycleTime"));
-    t.setValue(r, QtyForSetup, storedOr(field("QtyForSetup"), 0));
-    t.setValue(r, Predecessors, textOrEmpty(field("Preceded_By")));
-    t.setValue(r, ExtPreced, textOrEmpty(field("External_Preced")));
-    t.setValue(r, ResRqmt, textOrEmpty(field("ResRqmts")));
-    t.setValue(r, BatchSize, numberOr(field("BatchSize"), 1));
-    t.setValue(r, BatchType, numberOr(field("BatchType"), 0));
-    t.setValue(r, ESTime, storedDateOrValue(field("ESTime")));
-    t.setValue(r, SameResource, storedTruthOr(field("SameResource"), 0));
+    t.setValue(r, JobId, f.jobId(r));
+    t.setValue(r, TaskNum, f.taskNum(r));
+    t.setValue(r, TaskDesc, textOrEmpty(f.description(r)));
+    t.setValue(r, SetupTime, storedOr(f.setup(r), 0));
+    t.setValue(r, CycleTime, f.cycle(r));
+    t.setValue(r, QtyForSetup, storedOr(f.qtyForSetup(r), 0));
+    t.setValue(r, Predecessors, textOrEmpty(f.precededBy(r)));
+    t.setValue(r, ExtPreced, textOrEmpty(f.external(r)));
+    t.setValue(r, ResRqmt, textOrEmpty(f.resRqmts(r)));
+    t.setValue(r, BatchSize, numberOr(f.batchSize(r), 1));
+    t.setValue(r, BatchType, numberOr(f.batchType(r), 0));
+    t.setValue(r, ESTime, storedDateOrValue(f.esTime(r)));
+    t.setValue(r, SameResource, storedTruthOr(f.sameResource(r), 0));
 }
 
 QString idText(const QVariant& v)
@@ -96,8 +134,10 @@ QString idText(const QVariant& v)
 void checkUniqueIds(ProgramState& s, const RecordSet& jobs)
 {
     QSet<QString> seen;
+    seen.reserve(jobs.rowCount());
+    const Field jobId(jobs, "Job_ID");
     for (int r = 0; r < jobs.rowCount(); ++r) {
-        const QString id = idText(jobs.value(r, QStringLiteral("Job_ID")));
+        const QString id = idText(jobId(r));
         if (seen.contains(id)) {
             s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + id);
             throw DataReadError("duplicate work order");
@@ -112,8 +152,9 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
     const int n = s.JobTable.rowCount();
     int k = 0;
     QString current;
+    const Field jobId(tasks, "Job_ID");
     for (int r = 0; r < tasks.rowCount(); ++r) {
-        const QString id = idText(tasks.value(r, QStringLiteral("Job_ID")));
+        const QString id = idText(jobId(r));
         if (r == 0 || id != current) {
             ++k;
             if (k > n || s.JobTable.text(k - 1, JobColumn::Id) != id) {
@@ -149,14 +190,16 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
             s.HasSalesOrderColumn = TruthTrue;
             s.HasRevenueColumn = toTruth(jobs.hasFieldExact(QStringLiteral("Revenue")));
             checkUniqueIds(s, jobs);
+            const JobFields jobFields(jobs);
             for (int r = 0; r < n; ++r)
-                fillJobRow(s, jobs, r, notes);
+                fillJobRow(s, jobFields, r, notes);
             s.JobLocateTable.sort(
                 {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 
             s.OperationTable.redim(tasks.rowCount(), OperationColumn::Count, false);
+            const TaskFields taskFields(tasks);
             for (int r = 0; r < tasks.rowCount(); ++r)
-                fillOperationRow(s, tasks, r);
+                fillOperationRow(s, taskFields, r);
             fillRowEnds(s, tasks);
         }
     } catch (const DataReadError&) {

@@ -54,12 +54,12 @@ void narrowMembers(ProgramState& state, const PartCollectionRecord& window)
         const int opIndex = CampaignOperationIndex(job, state.CampaignTaskName);
         if (opIndex == 0)
             continue;
-        std::vector<int>& eligible = job.Ops[opIndex].EligibleRes;
+        const std::vector<int>& eligible = job.Ops[opIndex].EligibleRes;
         const int count = std::min(job.Ops[opIndex].eligibleCount(), static_cast<int>(eligible.size()) - 1);
         if (count < 2 || std::find(eligible.begin() + 1, eligible.begin() + 1 + count,
                                    window.SetupResource) == eligible.begin() + 1 + count)
             continue;
-        eligible.assign({1, window.SetupResource});
+        job.Ops[opIndex].EligibleRes.assign({1, window.SetupResource});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "engine/CalendarWalks.h"
 #include "engine/DailyActivity.h"
+#include "engine/EarliestFreeIndex.h"
 #include "engine/ResourceTimeState.h"
 #include "engine/RunScratch.h"
 
@@ -26,6 +27,8 @@ struct Placing
     int firstCandidate = 1;
     int lastCandidate = 0;
     bool keptResource = false;
+    // Set when the candidates are many: finds the one free first without a scan.
+    EarliestFreeIndex* index = nullptr;
 };
 
 Placing placing(ProgramState& state, int job, int op)
@@ -46,11 +49,20 @@ struct Piece
     int slot = 1;
 };
 
-void block(RunScratch& scratch, int p)
+void block(const Placing& pl, int p)
 {
+    RunScratch& scratch = pl.scratch;
     if (p >= static_cast<int>(scratch.CandidateBlocked.size()))
         scratch.CandidateBlocked.resize(static_cast<std::size_t>(p) + 1, 0);
     scratch.CandidateBlocked[p] = 1;
+    if (pl.index)
+        pl.index->update(p, EarliestFreeIndex::Excluded);
+}
+
+// A candidate's place in the index: its BusyUntil, unless it is never free.
+std::int64_t indexKey(std::int64_t busyUntil)
+{
+    return busyUntil < NeverTime ? busyUntil : EarliestFreeIndex::Excluded;
 }
 
 // FindEarliestFreeResource over candidate positions first .. last. The hottest loop of a
@@ -79,6 +91,47 @@ int earliestFree(const ProgramState& state, const RunScratch& scratch, int first
     return chosen;
 }
 
+// From this many candidates on, the pieces find their resource through the index.
+constexpr int IndexedCandidates = 16;
+
+// Builds the index over positions first .. last, unless a resource is listed twice (a
+// booking would then move two leaves) or the candidates are few; true when built.
+bool buildIndex(const Placing& pl, int first, int last)
+{
+    RunScratch& scratch = pl.scratch;
+    if (last - first + 1 < IndexedCandidates)
+        return false;
+    const int* cands = scratch.CandidateResources.data();
+    const ResourceRecord* records = pl.state.ResourceRecords.data();
+    std::vector<int>& seen = scratch.IndexSeenStamps;
+    if (seen.size() < pl.state.ResourceRecords.size())
+        seen.assign(pl.state.ResourceRecords.size(), 0);
+    const int stamp = ++scratch.IndexStamp;
+    std::vector<std::int64_t>& keys = scratch.IndexKeys;
+    keys.resize(static_cast<std::size_t>(last) + 1);
+    const int marked = static_cast<int>(scratch.CandidateBlocked.size()) - 1;
+    for (int p = first; p <= last; ++p) {
+        const int r = cands[p];
+        if (seen[static_cast<std::size_t>(r)] == stamp)
+            return false;
+        seen[static_cast<std::size_t>(r)] = stamp;
+        const bool blocked = p <= marked && scratch.CandidateBlocked[p] != 0;
+        keys[static_cast<std::size_t>(p)] =
+            blocked ? EarliestFreeIndex::Excluded : indexKey(records[r].BusyUntil);
+    }
+    scratch.FreeIndex.build(first, last, keys.data());
+    return true;
+}
+
+// earliestFree through the index.
+int earliestIndexed(const EarliestFreeIndex& index, std::int64_t& ready)
+{
+    const int chosen = index.best();
+    if (chosen > 0 && ready < index.bestKey() + 1)
+        ready = index.bestKey() + 1;
+    return chosen;
+}
+
 // Starts the operation's working lists afresh; they keep their capacity.
 void startPlacement(const Placing& pl)
 {
@@ -101,7 +154,8 @@ bool placePiece(const Placing& pl, int first, int last, Piece& piece)
     const std::vector<std::int64_t>& ready = pl.scratch.UnitReadyTimes;
     for (;;) {
         std::int64_t s = pl.batches && pl.keptResource ? ready[last] : ready[first];
-        const int p = earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
+        const int p = pl.index ? earliestIndexed(*pl.index, s)
+                               : earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
         if (p < 1)
             return false;
         const ResourceRecord& r = pl.state.ResourceRecords[pl.scratch.CandidateResources[p]];
@@ -122,7 +176,7 @@ bool placePiece(const Placing& pl, int first, int last, Piece& piece)
                 return true;
             }
         }
-        block(pl.scratch, p);
+        block(pl, p);
     }
 }
 
@@ -150,6 +204,8 @@ void bookBatch(const Placing& pl, const Piece& piece, int first, int last)
             scratch.UnitStartTimes[u] = piece.start;
     r.CalSlot = piece.slot;
     r.BusyUntil = piece.finish;
+    if (pl.index)
+        pl.index->update(piece.position, indexKey(r.BusyUntil));
 }
 
 void bookUnit(const Placing& pl, const Piece& piece, int u)
@@ -161,6 +217,8 @@ void bookUnit(const Placing& pl, const Piece& piece, int u)
         scratch.UnitStartTimes[u] = piece.start;
     r.CalSlot = piece.slot;
     r.BusyUntil = piece.finish;
+    if (pl.index)
+        pl.index->update(piece.position, indexKey(r.BusyUntil));
     scratch.PlacementRunTotals[piece.position] += static_cast<double>(pl.cycle);
     if (scratch.PlacementFirstStarts[piece.position] == 0)
         scratch.PlacementFirstStarts[piece.position] = piece.start;
@@ -223,8 +281,10 @@ int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::
 
 bool ScheduleOperationByBatches(ProgramState& state, int job, int op)
 {
-    const Placing pl = placing(state, job, op);
+    Placing pl = placing(state, job, op);
     startPlacement(pl);
+    if (buildIndex(pl, pl.firstCandidate, pl.lastCandidate))
+        pl.index = &pl.scratch.FreeIndex;
     return placeOperation(pl);
 }
 

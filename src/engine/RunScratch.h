@@ -7,6 +7,7 @@
 // working stretch occupies S .. S + D - 1, and what follows may begin at its finish + 1.
 #include "common/ProgramState.h"
 #include "common/Truth.h"
+#include "engine/EarliestFreeIndex.h"
 #include "engine/SentinelTimes.h"
 
 #include <cstdint>
@@ -66,6 +67,13 @@ struct RunScratch
     std::vector<double> PlacementRunTotals;
     std::vector<std::int64_t> PlacementFirstStarts;
     std::vector<std::int64_t> PlacementFinishes;
+
+    // The placement's index over many candidates, its keys by position, and the marks
+    // (by resource) that find a resource listed twice.
+    EarliestFreeIndex FreeIndex;
+    std::vector<std::int64_t> IndexKeys;
+    std::vector<int> IndexSeenStamps;
+    int IndexStamp = 0;
 };
 
 // Gives the state its run scratch (a fresh one) and returns it.

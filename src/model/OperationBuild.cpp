@@ -96,8 +96,8 @@ void fillOperation(ProgramState& s, int job, int k, int row)
         op.BatchType = 0;
 
     op.ResRqmtsText = t.text(row, OperationColumn::ResRqmt);
-    op.RequiredRes.assign(1, 0);
-    op.RequiredQty.assign(1, 0.0f);
+    op.RequiredRes = SharedList<int>();
+    op.RequiredQty = SharedList<float>();
 }
 
 } // namespace

@@ -8,11 +8,19 @@ namespace {
 
 // The eligible list, and the required list that the schedule export reads: the same
 // resources, each needed once (a quantity of 0 reads as one).
-void setEligible(OperationRecord& op, std::vector<int> eligible)
+RequirementLookup::Lists listsOf(std::vector<int> eligible)
 {
-    op.RequiredRes = eligible;
-    op.RequiredQty.assign(eligible.size(), 0.0f);
-    op.EligibleRes = std::move(eligible);
+    RequirementLookup::Lists lists;
+    lists.quantities = SharedList<float>(std::vector<float>(eligible.size(), 0.0f));
+    lists.eligible = SharedList<int>(std::move(eligible));
+    return lists;
+}
+
+void setEligible(OperationRecord& op, const RequirementLookup::Lists& lists)
+{
+    op.EligibleRes = lists.eligible;
+    op.RequiredRes = lists.eligible;
+    op.RequiredQty = lists.quantities;
 }
 
 } // namespace
@@ -23,14 +31,24 @@ RequirementLookup BuildRequirementLookup(const ProgramState& s)
     const int resources = std::min(s.ResourceCount, int(s.ResourceRecords.size()) - 1);
     lookup.resources.reserve(std::max(resources, 0));
     // Equal IDs resolve to the first record of that ID.
-    for (int r = 1; r <= resources; ++r)
+    lookup.resourceLists.resize(std::size_t(std::max(resources, 0)) + 1);
+    for (int r = 1; r <= resources; ++r) {
         if (!lookup.resources.contains(s.ResourceRecords[r].ResID))
             lookup.resources.insert(s.ResourceRecords[r].ResID, r);
+        lookup.resourceLists[std::size_t(r)] = listsOf({1, r});
+    }
     const int groups = std::min(s.GroupCount, int(s.GroupRecords.size()) - 1);
     lookup.groups.reserve(std::max(groups, 0));
-    for (int g = 1; g <= groups; ++g)
+    lookup.groupLists.resize(std::size_t(std::max(groups, 0)) + 1);
+    for (int g = 1; g <= groups; ++g) {
         if (!lookup.groups.contains(s.GroupRecords[g].GroupID))
             lookup.groups.insert(s.GroupRecords[g].GroupID, g);
+        std::vector<int> members = s.GroupRecords[g].Members;
+        if (members.empty())
+            members = {0};
+        lookup.groupLists[std::size_t(g)] = listsOf(std::move(members));
+    }
+    lookup.none = listsOf({0});
     return lookup;
 }
 
@@ -43,26 +61,23 @@ bool ResolveResourceRequirement(ProgramState& s, int job, int operation, const R
     }
     OperationRecord& op = s.JobRecords[job].Ops[operation];
     const QString id = op.ResRqmtsText.trimmed();
-    if (id.isEmpty()) {
-        setEligible(op, {0});
-        return true;
-    }
     RequirementLookup own;
     if (!lookup) {
         own = BuildRequirementLookup(s);
         lookup = &own;
     }
+    if (id.isEmpty()) {
+        setEligible(op, lookup->none);
+        return true;
+    }
     if (const auto r = lookup->resources.constFind(id); r != lookup->resources.cend()) {
-        setEligible(op, {1, r.value()});
+        setEligible(op, lookup->resourceLists[std::size_t(r.value())]);
         return true;
     }
     if (const auto g = lookup->groups.constFind(id); g != lookup->groups.cend()) {
-        std::vector<int> members = s.GroupRecords[g.value()].Members;
-        if (members.empty())
-            members = {0};
-        setEligible(op, std::move(members));
+        setEligible(op, lookup->groupLists[std::size_t(g.value())]);
         return true;
     }
-    setEligible(op, {0});
+    setEligible(op, lookup->none);
     return true;
 }

@@ -7,12 +7,15 @@
 #include "data/PlanQtySaving.h"
 #include "data/TemplatePlanReader.h"
 #include "data/Workbook.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
 #include "model/PlanJobGeneration.h"
 #include "model/PlanQtyOrder.h"
+#include "planning/PlanBlockChanges.h"
 #include "planning/PlanByQtyView.h"
+#include "planning/frmPlanBlockChanges.h"
 #include "shell/frmFileInput.h"
 
 #include <QCheckBox>
@@ -89,6 +92,7 @@ QWidget* frmPlanByQty::createView()
     connect(v->TDBGplan, &GridView::cellButtonClicked, this, &frmPlanByQty::cellButtonClicked);
     connect(v->TDBGplan, &GridView::cellDoubleClicked, this,
             [this](int row, int) { openRoutingEditor(row); });
+    connect(v->TDBGplan, &GridView::rightMouseReleased, this, &frmPlanByQty::openBlockChanges);
     return v;
 }
 
@@ -291,14 +295,18 @@ void frmPlanByQty::cellButtonClicked(int row, int column)
 void frmPlanByQty::pickTemplate(int row)
 {
     ProgramState& s = state();
-    const QStringList& names = s.TemplateNames;
     // Up to the list's size the drop-down serves.
-    if (names.size() - 1 <= MaxTemplatesInList)
+    if (s.TemplateNames.size() - 1 <= MaxTemplatesInList)
         return;
-    const std::optional<QString> chosen = s.dialogs().pickItem(Window::frmWcMcSelection, names.mid(1));
-    if (!chosen || names.indexOf(*chosen, 1) < 1 || !s.PlanQtyTable.inBounds(row, PlanQtyColumn::TemplateId))
+    auto* picker = registry().tryGet<frmWcMcSelection>();
+    if (!picker)
         return;
-    s.PlanQtyTable.setValue(row, PlanQtyColumn::TemplateId, *chosen);
+    const int picked = picker->pickTemplate();
+    // The templates or the plan may have changed while the picker was open.
+    if (picked < 1 || picked >= s.TemplateNames.size() ||
+        !s.PlanQtyTable.inBounds(row, PlanQtyColumn::TemplateId))
+        return;
+    s.PlanQtyTable.setValue(row, PlanQtyColumn::TemplateId, s.TemplateNames[picked]);
     showPlan();
 }
 
@@ -337,4 +345,57 @@ void frmPlanByQty::openRoutingEditor(int row)
     // shown, once it is built; until it is registered, showing it does nothing.
     [[maybe_unused]] const RoutingEditorStart start = routingEditorStart(row);
     registry().show(Window::frmRoutings);
+}
+
+void frmPlanByQty::openBlockChanges()
+{
+    if (!isLoaded())
+        return;
+    ui_->TDBGplan->commitEdit();
+    auto* dialog = registry().tryGet<frmPlanBlockChanges>();
+    if (!dialog)
+        return;
+    dialog->show();
+    // A dialog still open (a runner that does not wait) has no result yet.
+    if (!dialog->isLoaded())
+        UpdateBlockChanges();
+}
+
+std::vector<int> frmPlanByQty::selectedRows() const
+{
+    return isLoaded() ? ui_->TDBGplan->selectedWholeRows() : std::vector<int>{};
+}
+
+void frmPlanByQty::UpdateBlockChanges()
+{
+    auto* dialog = registry().tryGet<frmPlanBlockChanges>();
+    if (!dialog || dialog->ChangeStatus == 0)
+        return;
+    try {
+        if (dialog->ChangeStatus == -1)
+            DeleteRows();
+        else
+            ApplyPlanBlockChanges(state().PlanQtyTable, selectedRows(), *dialog);
+        showPlan();
+    } catch (...) {
+        // The changes stop where they failed.
+    }
+}
+
+void frmPlanByQty::DeleteRows()
+{
+    ProgramState& s = state();
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty())
+        return;
+    if (!s.dialogs().askYesNo(QStringLiteral("Delete the selected rows"), QStringLiteral("Delete Rows")))
+        return;
+    BusyScope busy(s.dialogs());
+    std::vector<int> rows{0};
+    rows.insert(rows.end(), selected.begin(), selected.end());
+    SortAscendingOrder(rows);
+    DeletePlanRows(s.PlanQtyTable, rows);
+    if (isLoaded())
+        ui_->TDBGplan->clearSelection();
+    showPlan();
 }

@@ -6,6 +6,7 @@
 #include "gui/WindowController.h"
 
 #include <QPointer>
+#include <vector>
 
 class PlanByQtyView;
 struct PlanGenerationInput;
@@ -40,6 +41,12 @@ public:
     // Whether the new-orders workbook in the program's folder opens; says so when not.
     bool OpenExcelFile();
 
+    // Applies the result of the block-change dialog to the rows selected in the grid:
+    // its values, or the deletion of the rows (through DeleteRows).
+    void UpdateBlockChanges();
+    // Deletes the rows selected in the grid, after asking; the rows keep their numbers.
+    void DeleteRows();
+
     // The commands.
     void cmdRestore_Click();
     void cmdSave_Click();
@@ -73,6 +80,9 @@ private:
     void pickTemplate(int row);
     void pickDate(int row, int column);
     void openRoutingEditor(int row);
+    void openBlockChanges();
+    // The rows selected (as whole rows) in the grid, ascending; none while closed.
+    std::vector<int> selectedRows() const;
 
     QPointer<PlanByQtyView> ui_;
 };

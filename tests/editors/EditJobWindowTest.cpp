@@ -6,6 +6,9 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "editors/resources/ResourceEditorWindows.h"
+#include "editors/resources/WcMcSelectionView.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 
@@ -16,8 +19,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -359,21 +364,38 @@ TEST_F(EditJobTest, DateButtonsPickDatesOnTheDateRowsOnly)
 
 TEST_F(EditJobTest, ResourceButtonPutsThePickedIdInTheCell)
 {
+    registerResourceEditorWindows(registry, state);
+    // The planner double-clicks the picker's second entry (G-M2: the groups come
+    // first), then cancels the next pick; other modal windows just show.
+    std::function<void(WcMcSelectionView&)> planner;
+    registry.setModalRunner([&planner](WindowController& w) {
+        showWithoutWaiting(w);
+        if (auto* picker = dynamic_cast<frmWcMcSelection*>(&w); picker && planner)
+            planner(*picker->ui());
+    });
     start();
     frmEditJob& e = openEditor();
-    ui.pickAnswers = {QStringLiteral("G-M2"), std::nullopt};
-    clickCellButton("TDBGRoutingInfo", 0, Op::ResRqmt);
-    ASSERT_EQ(ui.pickOfferings.size(), 1u);
     QStringList groupsThenResources;
     for (int r = 0; r < state.GroupTable.rowCount(); ++r)
         groupsThenResources << state.GroupTable.text(r, GroupColumn::Id);
     for (int r = 0; r < state.ResourceTable.rowCount(); ++r)
         groupsThenResources << state.ResourceTable.text(r, ResourceColumn::Id);
     EXPECT_EQ(groupsThenResources.size(), 4);
-    EXPECT_EQ(ui.pickOfferings[0], groupsThenResources);
+    QStringList offered;
+    planner = [&](WcMcSelectionView& v) {
+        for (int i = 0; i < v.lstResources->count(); ++i)
+            offered << v.lstResources->item(i)->text();
+        emit v.lstResources->itemDoubleClicked(v.lstResources->item(1));
+    };
+    clickCellButton("TDBGRoutingInfo", 0, Op::ResRqmt);
+    EXPECT_EQ(offered, groupsThenResources);
     EXPECT_EQ(e.routingTable().text(0, Op::ResRqmt), QStringLiteral("G-M2"));
     EXPECT_EQ(shown("TDBGRoutingInfo", 0, Op::ResRqmt), QStringLiteral("G-M2"));
     // Cancelled: the cell keeps its text.
+    planner = [](WcMcSelectionView& v) {
+        v.lstResources->setCurrentRow(0);
+        v.cmdClose->click();
+    };
     clickCellButton("TDBGRoutingInfo", 1, Op::ResRqmt);
     EXPECT_EQ(e.routingTable().text(1, Op::ResRqmt), QStringLiteral("M2"));
     // The input tables change only with a commit.

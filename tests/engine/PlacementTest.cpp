@@ -125,6 +125,36 @@ TEST(PlacementByBatches, CandidateWithoutWorkingTimeIsPassedOver)
     EXPECT_EQ(f.R(closing).BusyUntil, 60);
 }
 
+// A group large enough that the pieces find their resource through the index: units
+// free at the same time go to the candidates in their listed order, a candidate never
+// available is passed over, one whose calendar has closed is blocked, and the next
+// round starts again from the first listed.
+TEST(PlacementByBatches, ManyCandidatesTakeUnitsInListedOrder)
+{
+    EngineFixture f;
+    const int closed = f.calendar({{5, 1}, {999999999, 0}});
+    std::vector<int> group;
+    for (int i = 0; i < 24; ++i)
+        group.push_back(f.resource());
+    const int never = f.resource(f.state.NeverAvailableCalendar);
+    const int closing = f.resource(closed);
+    group.insert(group.begin() + 3, never);
+    group.insert(group.begin() + 5, closing);
+    const int units = 2 * 24 + 1;
+    const int j = f.job(units);
+    f.op(j, OpSpec{0, 10, group});
+    f.prepare();
+    ASSERT_TRUE(ScheduleJob(f.state, j));
+    Times expected;
+    for (int u = 0; u < units; ++u)
+        expected.push_back(10 * (u / 24) + 11);
+    EXPECT_EQ(f.finishes(), expected);
+    EXPECT_EQ(f.tasks(group[0]), (std::vector<Task>{{j, 1, 1, 1, 30, 30.0, 0}}));
+    EXPECT_EQ(f.tasks(group[1]), (std::vector<Task>{{j, 1, 1, 1, 20, 20.0, 0}}));
+    EXPECT_TRUE(f.tasks(never).empty());
+    EXPECT_TRUE(f.tasks(closing).empty());
+}
+
 TEST(PlacementOnOneResource, AllUnitsStayOnTheFirstFreeCandidate)
 {
     EngineFixture f;

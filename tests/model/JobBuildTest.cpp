@@ -326,6 +326,40 @@ TEST_F(JobBuild, RequirementTextsResolveAsOneWholeId)
     }
 }
 
+// Operations asking for the same group hold one list between them; narrowing one
+// operation's list (as a campaign does) leaves the others' alone.
+TEST_F(JobBuild, OperationsOfOneGroupShareItsListUntilOneChangesIt)
+{
+    for (const char* id : {"M1", "M2", "M3"})
+        addResource(QString::fromLatin1(id));
+    addGroup(QStringLiteral("G1"));
+    map(QStringLiteral("M1"), QStringLiteral("G1"), 1);
+    map(QStringLiteral("M3"), QStringLiteral("G1"), 2);
+    ASSERT_TRUE(BuildResourceAndGroupRecords(s, start));
+    Op byGroup;
+    byGroup.resRqmt = QStringLiteral("G1");
+    addJob(QStringLiteral("W1"), 1, {byGroup, byGroup});
+    addJob(QStringLiteral("W2"), 1, {byGroup});
+    ASSERT_TRUE(FillJobStructures(s));
+
+    OperationRecord& first = s.JobRecords[1].Ops[1];
+    const OperationRecord& second = s.JobRecords[1].Ops[2];
+    const OperationRecord& other = s.JobRecords[2].Ops[1];
+    const std::vector<int> members{2, 3, 1};
+    EXPECT_TRUE(first.EligibleRes.sharesWith(second.EligibleRes));
+    EXPECT_TRUE(first.EligibleRes.sharesWith(other.EligibleRes));
+    EXPECT_TRUE(first.RequiredQty.sharesWith(other.RequiredQty));
+
+    first.EligibleRes.assign({1, 3});
+    first.RequiredRes.edit()[1] = 1;
+    EXPECT_EQ(first.EligibleRes, (std::vector<int>{1, 3}));
+    EXPECT_EQ(first.RequiredRes, (std::vector<int>{2, 1, 1}));
+    for (const OperationRecord* op : {&second, &other}) {
+        EXPECT_EQ(op->EligibleRes, members);
+        EXPECT_EQ(op->RequiredRes, members);
+    }
+}
+
 TEST_F(JobBuild, LocateListCompletionsAndCounts)
 {
     addJob(QStringLiteral("B7"), 1, {Op{}, Op{}, Op{}, Op{}});

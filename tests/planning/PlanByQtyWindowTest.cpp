@@ -7,6 +7,9 @@
 #include "common/TableColumns.h"
 #include "data/InputConnection.h"
 #include "data/InputDatabase.h"
+#include "editors/resources/ResourceEditorWindows.h"
+#include "editors/resources/WcMcSelectionView.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
@@ -277,6 +280,16 @@ TEST(PlanByQtyTemplates, ADropDownUpToAHundredThenThePicker)
     FakeUi ui;
     ui.attachTo(state);
     registerPlanningWindows(registry, state);
+    registerResourceEditorWindows(registry, state);
+    // The planner double-clicks template 42 in the picker.
+    int pickerShown = 0;
+    registry.setModalRunner([&pickerShown](WindowController& w) {
+        showWithoutWaiting(w);
+        if (auto* picker = dynamic_cast<frmWcMcSelection*>(&w)) {
+            ++pickerShown;
+            emit picker->ui()->TDBGridResSelection->cellDoubleClicked(41, 1);
+        }
+    });
     auto& window = registry.get<frmPlanByQty>();
     state.PlanQtyTable = GridTable(1, PlanQtyColumn::Count);
     for (int count : {100, 101}) {
@@ -290,11 +303,11 @@ TEST(PlanByQtyTemplates, ADropDownUpToAHundredThenThePicker)
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->column(PlanQtyColumn::TemplateId)->valueList.size(), count == 100 ? 100 : 0);
 
-        ui.pickAnswers.push_back(QStringLiteral("T042"));
+        pickerShown = 0;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->cellButtonRect(0, PlanQtyColumn::TemplateId).center());
+        EXPECT_EQ(pickerShown, count == 100 ? 0 : 1);
         EXPECT_EQ(state.PlanQtyTable.text(0, PlanQtyColumn::TemplateId), count == 100 ? QString() : "T042");
-        ui.pickAnswers.clear();
         window.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

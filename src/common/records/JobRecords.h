@@ -1,6 +1,8 @@
 #pragma once
 // Jobs (one per scheduled work order) and their operations. Every time is seconds
 // after ScheduleStart.
+#include "common/records/SharedList.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -38,9 +40,10 @@ struct OperationRecord
     std::int16_t SameResource = 0; // truth value
     QString ResourcesUsed;
     QString ResRqmtsText;
-    std::vector<int> EligibleRes{0};      // [0] = count; 1.. = indices into ResourceRecords
-    std::vector<int> RequiredRes{0};      // [0] = count
-    std::vector<float> RequiredQty{0.0f}; // quantity per RequiredRes entry
+    // Shared with every operation that asks for the same resource or group.
+    SharedList<int> EligibleRes;   // [0] = count; 1.. = indices into ResourceRecords
+    SharedList<int> RequiredRes;   // [0] = count
+    SharedList<float> RequiredQty; // quantity per RequiredRes entry
     int PlanShareCount = 0;
     std::vector<PlanShareRecord> PlanShares{PlanShareRecord{}};
 

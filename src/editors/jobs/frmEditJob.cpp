@@ -10,6 +10,7 @@
 #include "editors/jobs/EditJobView.h"
 #include "editors/jobs/WorkOrderTables.h"
 #include "editors/jobs/frmCreateNewJobs.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
@@ -501,17 +502,15 @@ void frmEditJob::routingCellButton(int row, int column)
 {
     if (column != OperationColumn::ResRqmt || !xArrRouting_.inBounds(row, column))
         return;
-    ProgramState& s = state();
-    // One group or resource ID: the groups first, then the resources, in table order.
-    QStringList ids;
-    for (int r = 0; r < s.GroupTable.rowCount(); ++r)
-        ids << s.GroupTable.text(r, GroupColumn::Id);
-    for (int r = 0; r < s.ResourceTable.rowCount(); ++r)
-        ids << s.ResourceTable.text(r, ResourceColumn::Id);
-    const std::optional<QString> chosen = s.dialogs().pickItem(Window::frmWcMcSelection, ids);
-    if (!chosen || !xArrRouting_.inBounds(row, column))
+    auto* picker = registry().tryGet<frmWcMcSelection>();
+    if (!picker)
         return;
-    xArrRouting_.setValue(row, column, *chosen);
+    // One group or resource ID; a cancelled pick hands back the cell's own text.
+    const QString text = xArrRouting_.text(row, column);
+    const QString picked = picker->pickResource(text);
+    if (picked == text || !xArrRouting_.inBounds(row, column))
+        return;
+    xArrRouting_.setValue(row, column, picked);
     if (ui_)
         ui_->TDBGRoutingInfo->refresh();
 }

@@ -4,6 +4,7 @@
 #include "editors/resources/frmDesignResCalendar.h"
 #include "editors/resources/frmJobResChanges.h"
 #include "editors/resources/frmResources.h"
+#include "editors/resources/frmWcMcSelection.h"
 #include "gui/WindowRegistry.h"
 
 void registerResourceEditorWindows(WindowRegistry& registry, ProgramState& state)
@@ -12,4 +13,5 @@ void registerResourceEditorWindows(WindowRegistry& registry, ProgramState& state
     registry.add(std::make_unique<frmCalExceptionsWrkr>(state, registry));
     registry.add(std::make_unique<frmResources>(state, registry));
     registry.add(std::make_unique<frmJobResChanges>(state, registry));
+    registry.add(std::make_unique<frmWcMcSelection>(state, registry));
 }
