@@ -78,6 +78,24 @@ inline constexpr int Row = 0, TemplateId = 1, TemplateIndex = 2, WorkOrderId = 3
 inline constexpr int Count = 11;
 } // namespace PlanQtyColumn
 
+// The period table of the plan by periods: one row per planning period.
+namespace PlanPeriodColumn {
+inline constexpr int Row = 0; // 1, 2, 3 ... in the order read
+inline constexpr int Name = 1, Start = 2, End = 3;
+inline constexpr int Count = 4;
+} // namespace PlanPeriodColumn
+
+// The plan table of the plan by periods: one row per routing template, then one
+// quantity column per period (FirstPeriod + p - 1 for period p, from 1).
+namespace PeriodPlanColumn {
+inline constexpr int Row = 0;        // the template's position in TemplateNames
+inline constexpr int DisplayPos = 1; // the row's place on the screen, kept while the table is re-sorted
+inline constexpr int RtNum = 2;      // the template's index into TemplateNames and TemplateOpCounts
+inline constexpr int PartNumber = 3, Total = 4;
+inline constexpr int Fixed = 4; // the last column before the periods
+inline constexpr int FirstPeriod = Fixed + 1;
+} // namespace PeriodPlanColumn
+
 // JobStartDateTable: row r-1 for work order r, with its start date (later the previous
 // run's completion date).
 namespace JobStartDateColumn {

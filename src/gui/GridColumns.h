@@ -24,6 +24,7 @@ struct GridColumn
     bool hidden = false;
     bool locked = false;   // read-only
     bool button = false;   // shows a button in its cells
+    bool centred = false;  // values centred in their cells
     QStringList valueList; // choices offered while editing; empty for free text
     // When set, the stored value of each valueList entry (same order): a cell holding
     // storedValues[i] shows as valueList[i], and choosing or typing valueList[i]

@@ -101,6 +101,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         // A truth column shows its check box alone.
         return truth ? QVariant() : QVariant(cellDisplayText(r, c));
+    case Qt::TextAlignmentRole: {
+        const GridColumn* col = column(c);
+        return col && col->centred ? QVariant(int(Qt::AlignCenter)) : QVariant();
+    }
     case Qt::CheckStateRole:
         if (!truth)
             return QVariant();
@@ -175,6 +179,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
             refusedEntryMessage(col ? col->caption : QString(), rowLabel(index.row()), entry.problem));
         return false;
     }
+    emit cellAboutToChange(index.row(), index.column(), entry.value);
     table_->setValue(index.row(), index.column(), entry.value);
     emit dataChanged(index, index);
     emit cellEdited(index.row(), index.column());

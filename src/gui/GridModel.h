@@ -63,6 +63,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
+    // An accepted entry is about to be stored: the table still holds the old value.
+    void cellAboutToChange(int row, int column, const QVariant& newValue);
     void cellEdited(int row, int column);
     // An entry that does not fit its column was refused; the cell kept its value.
     void entryRefused(int row, int column, const QString& message);

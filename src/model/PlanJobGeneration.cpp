@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "model/TemplateRows.h"
 
 #include <limits>
 #include <stdexcept>
@@ -16,32 +17,6 @@ constexpr std::int64_t MaxTableRows = std::numeric_limits<int>::max() - 1;
 {
     throw std::runtime_error(why);
 }
-
-// The routing templates 1..nT: their operation counts and where each one's rows begin
-// in TemplateOpTable, computed once.
-struct TemplateRows
-{
-    int count = 0;             // nT
-    std::vector<int> ops{0};   // 1..nT
-    std::vector<int> first{0}; // 1..nT
-
-    explicit TemplateRows(const ProgramState& s)
-    {
-        count = int(s.TemplateNames.size()) - 1;
-        if (count < 0 || int(s.TemplateOpCounts.size()) < count + 1)
-            fail("template counts");
-        std::int64_t row = 0;
-        ops.resize(std::size_t(count) + 1, 0);
-        first.resize(std::size_t(count) + 1, 0);
-        for (int t = 1; t <= count; ++t) {
-            ops[t] = s.TemplateOpCounts[std::size_t(t)];
-            first[t] = int(row);
-            row += ops[t];
-            if (ops[t] < 0 || row > s.TemplateOpTable.rowCount())
-                fail("template rows");
-        }
-    }
-};
 
 // What the generation builds aside before it takes the place of the tables in the state.
 struct GeneratedTables

@@ -21,6 +21,7 @@
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
 
+#include "GridDriving.h"
 #include "shell/SmallShopProgram.h"
 #include <QAction>
 #include <QCheckBox>
@@ -71,22 +72,8 @@ protected:
             ids << shown(r, PlanQtyColumn::WorkOrderId);
         return ids;
     }
-    void typeInto(int row, int column, const QString& text)
-    {
-        GridView* g = grid();
-        const QModelIndex at = g->gridModel().index(row, column);
-        g->setCurrentIndex(at);
-        g->edit(at);
-        auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(at));
-        ASSERT_NE(editor, nullptr);
-        editor->setText(text);
-    }
-    void clickHeader(int column)
-    {
-        QHeaderView* header = grid()->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
-    }
+    void typeInto(int row, int column, const QString& text) { typeIntoCell(grid(), row, column, text); }
+    void clickHeader(int column) { clickGridHeader(grid(), column); }
     QVariant stored(const QString& field, const QString& id)
     {
         auto rs = state.InputDbConnection->select(

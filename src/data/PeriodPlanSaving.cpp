@@ -1,0 +1,103 @@
+#include "data/PeriodPlanSaving.h"
+
+#include "common/ProgramState.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+#include "data/WriteValues.h"
+#include "model/PeriodPlan.h"
+
+namespace {
+
+const QString PeriodsTable = QStringLiteral("PlanPeriods");
+const QString QuantitiesTable = QStringLiteral("ProductionPlanPeriods");
+const QString QuantitiesDeleteQuery = QStringLiteral("qDELETE_ProductionPlanPeriods");
+
+// The first faulty period row's message; empty when every row passes.
+struct PeriodFault
+{
+    QString text;
+    QString title;
+};
+
+std::optional<PeriodFault> periodFault(const GridTable& periods, bool dayFirst)
+{
+    for (int r = 0; r < periods.rowCount(); ++r) {
+        const QString row = QString::number(r + 1);
+        if (periods.text(r, PlanPeriodColumn::Name).trimmed().isEmpty())
+            return PeriodFault{QStringLiteral("No period name in row ") + row, QString()};
+        if (!cellDate(periods.value(r, PlanPeriodColumn::Start), dayFirst))
+            return PeriodFault{QStringLiteral("Error in start date in row ") + row,
+                               QStringLiteral("Capacity Plan")};
+        if (!cellDate(periods.value(r, PlanPeriodColumn::End), dayFirst))
+            return PeriodFault{QStringLiteral("Error in end date in row ") + row, QString()};
+    }
+    return std::nullopt;
+}
+
+bool writePeriods(InputDatabase& db, const GridTable& periods, bool dayFirst)
+{
+    if (!db.exec(QStringLiteral("DELETE FROM ") + PeriodsTable))
+        return false;
+    const QString sql =
+        insertStatement(PeriodsTable, {QStringLiteral("Period_Name"), QStringLiteral("Start_Date"),
+                                       QStringLiteral("End_Date")});
+    for (int r = 0; r < periods.rowCount(); ++r) {
+        const std::optional<QVariant> start = dateField(periods.value(r, PlanPeriodColumn::Start), dayFirst);
+        const std::optional<QVariant> end = dateField(periods.value(r, PlanPeriodColumn::End), dayFirst);
+        if (!start || !end || !db.exec(sql, {periods.text(r, PlanPeriodColumn::Name), *start, *end}))
+            return false;
+    }
+    return true;
+}
+
+bool writeQuantities(InputDatabase& db, const PeriodPlan& pp)
+{
+    if (!db.runDeleteQuery(QuantitiesDeleteQuery))
+        return false;
+    const QString sql =
+        insertStatement(QuantitiesTable, {QStringLiteral("Item_Number"), QStringLiteral("Period_Name"),
+                                          QStringLiteral("Qty")});
+    GridTable rows = pp.plan;
+    rows.sort({{PeriodPlanColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        for (int p = 1; p <= pp.P; ++p) {
+            const double q = planQuantity(rows.value(r, pp.periodColumn(p)));
+            if (!(q > 0))
+                continue;
+            if (p > pp.periods.rowCount())
+                return false;
+            if (!db.exec(sql, {rows.text(r, PeriodPlanColumn::PartNumber),
+                               pp.periods.text(p - 1, PlanPeriodColumn::Name), q}))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool SavePlanPeriods(ProgramState& s, PeriodPlan& plan)
+{
+    if (const std::optional<PeriodFault> fault = periodFault(plan.periods, s.DayFirstDates)) {
+        s.dialogs().messageBox(fault->text, fault->title);
+        return false;
+    }
+    plan.periods.sort({{PlanPeriodColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    const bool saved = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        return writePeriods(db, plan.periods, s.DayFirstDates);
+    });
+    if (!saved)
+        s.dialogs().messageBox(QStringLiteral("Error: Saving of planning periods failed"));
+    return saved;
+}
+
+bool SavePlanQuantities(ProgramState& s, const PeriodPlan& plan)
+{
+    if (plan.plan.rowCount() == 0)
+        return true;
+    const bool saved = WriteInTransaction(s.InputDbConnection.get(),
+                                          [&](InputDatabase& db) { return writeQuantities(db, plan); });
+    if (!saved)
+        s.dialogs().messageBox(QStringLiteral("Error: Saving failed"));
+    return saved;
+}
