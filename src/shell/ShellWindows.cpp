@@ -9,6 +9,7 @@
 #include "shell/frmOptions.h"
 #include "shell/frmPartImage.h"
 #include "shell/frmReadme.h"
+#include "shell/frmSplashReduceWIP.h"
 #include "shell/frmTreeView.h"
 #include "shell/mdifrmMain.h"
 
@@ -24,4 +25,5 @@ void registerShellWindows(WindowRegistry& registry, ProgramState& state, const S
     registry.add(std::make_unique<frmCalendar>(state, registry));
     registry.add(std::make_unique<frmLocateJob>(state, registry));
     registry.add(std::make_unique<frmOptions>(state, registry, services.openDocument));
+    registry.add(std::make_unique<frmSplashReduceWIP>(state, registry));
 }

@@ -8,8 +8,11 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "data/ScheduleExport.h"
+#include "data/TextScheduleReports.h"
 #include "gui/GridColumns.h"
 #include "gui/WindowRegistry.h"
+#include "output/ExcelOutput.h"
 #include "output/frmCompareDeliveryTimes.h"
 #include "shell/StartupDefaults.h"
 #include "shell/frmFileInput.h"
@@ -328,6 +331,9 @@ void mdifrmMain::runToolbarCommand(const QString& caption)
             windows.show(Window::frmSaveOptions);
         else
             s.dialogs().messageBox(QStringLiteral("Schedule not available"));
+    } else if (caption == QLatin1String("File Output")) {
+        WriteScheduleOutFile(s);
+        CreateExcelOutput(s, windows);
     }
 }
 
@@ -357,6 +363,11 @@ void mdifrmMain::connectMenus()
         s.AskForInputFile = TruthTrue;
         s.HasSalesOrderColumn = TruthFalse;
         windows.get<frmFileInput>().LoadInputFile();
+    });
+    on("mnuSaveOutputInAccess", [&s] { SaveOutputInAccessCommand(s); });
+    on("mnuPrintResSchedules", [&s] {
+        if (s.ScheduleAvailable == TruthTrue)
+            WriteTestOutFile(s);
     });
     on("mnuExit", [v] { v->close(); });
     on("mnuGroupSchedules", [&s, &windows] {

@@ -2,8 +2,8 @@
 // The main window: the frame of every child window, with its toolbar, menus and
 // status bar. Loading it sets the start-up defaults and opens the Data Input window;
 // closing it closes the other windows and the input database.
-#include "shell/ShellServices.h"
 #include "gui/WindowController.h"
+#include "shell/ShellServices.h"
 
 #include <QPointer>
 #include <array>
@@ -31,6 +31,14 @@ public:
 
     // Runs a toolbar command by its button caption; unknown captions do nothing.
     void toolbarCommand(const QString& caption);
+
+    // Routines no command calls. The operations in process; the remembered input
+    // database opened again to read a schedule output (false after a message naming
+    // it); whether the first two lines of InputFiles.txt name input databases (false,
+    // silently, without the file).
+    void ShowCurrentOperations();
+    bool OpenScheduleOutputDatabase();
+    bool CheckSupportFilesList();
 
     // Width and height of the frame in twips (the screen's while not yet shown).
     double widthTwips() const;

@@ -9,6 +9,7 @@
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
 #include "editors/jobs/WorkOrderTables.h"
+#include "editors/jobs/frmCreateNewJobs.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
@@ -500,9 +501,35 @@ void frmEditJob::routingCellButton(int row, int column)
 
 void frmEditJob::templateChosen(int index)
 {
-    // Work orders made from a template come with their own dialog.
-    if (blnFillingTemplates_ || index < 0)
+    // Work orders made from a template come with their own dialog; once it has closed,
+    // the last new work order is shown.
+    auto* dialog = registry().tryGet<frmCreateNewJobs>();
+    if (blnFillingTemplates_ || index < 0 || !dialog)
         return;
+    dialog->RtNumber = index + 1;
+    dialog->jobAttrCnt = JobHeaderRow::Count;
+    connect(dialog, &WindowController::unloaded, this, &frmEditJob::showTemplateJobs,
+            Qt::SingleShotConnection);
+    dialog->show();
+}
+
+void frmEditJob::showTemplateJobs()
+{
+    ProgramState& s = state();
+    auto* dialog = registry().tryGet<frmCreateNewJobs>();
+    const int last = s.JobLocateTable.upperRow();
+    if (ui_ && dialog && dialog->copyCount > 0 && last >= 0) {
+        GridView& list = *ui_->TDBGLocateJob;
+        list.bind(&s.JobLocateTable);
+        list.setCurrentRow(last);
+        currentJobNum_ = int(leadingNumber(s.JobLocateTable.value(last, JobLocateColumn::RowIndex)));
+        strCurrentJobID_ = s.JobLocateTable.text(last, JobLocateColumn::WorkOrderId);
+        ui_->txtLocateJob->setText(strCurrentJobID_);
+        currentJobRow_ = jobRowOfNumber(s.JobTable, currentJobNum_);
+        if (ShowJob())
+            RebindJobGrids();
+    }
+    blnNewJob_ = false;
 }
 
 // --- Commands -----------------------------------------------------------------------

@@ -116,6 +116,7 @@ private:
     void routingReleased(Qt::MouseButton button, int row);
     void routingCellButton(int row, int column);
     void templateChosen(int index);
+    void showTemplateJobs();
     void refreshDataInputGrids();
     void showFirstWorkOrder();
 

@@ -1,0 +1,21 @@
+#pragma once
+// Writing the work orders made from a routing template to the input database, all of
+// them in one transaction: each as a Jobs row with its TASKS rows keyed by Job_ID, the
+// rows the program loads again, and as a PROJECTS row with TASKS rows keyed by
+// Project_ID for whoever reads the project layout. IDs always travel as bound values.
+#include <QString>
+
+class InputDatabase;
+struct ProgramState;
+
+// Replaces the PROJECTS record and the Project_ID-keyed TASKS records of the work order
+// in JobTable row `row` (its operations found through JobOpRowEnds), inside the
+// caller's transaction. False when a row is missing or a statement fails.
+bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row);
+
+// Writes the work orders of JobTable rows `firstRow` to the last, both ways, and
+// commits; "Project data saved to Access file" only after the commit. A work order that
+// cannot be written rolls everything back after "Error: Job <ID> not saved to file"; no
+// open database or a transaction that cannot begin or end shows "ERROR in saving new
+// jobs". The input tables are never changed.
+bool SaveNewJobsToFile(ProgramState& s, int firstRow);
