@@ -1,7 +1,6 @@
 // Every toolbar button and menu entry of the main window reaches its window or runs its
 // command under its guard: one table walked before the input is loaded, after loading
-// and after a run. A window the program does not register yet gets a stand-in under
-// its name, so that the command's wiring is seen all the same.
+// and after a run.
 #include "SmallShopProgram.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
@@ -27,18 +26,6 @@
 
 namespace {
 
-// A window the program has not got yet: it opens, and shows its name.
-class StandIn : public WindowController
-{
-public:
-    StandIn(Window id, ProgramState& state, WindowRegistry& registry) : WindowController(id, state, registry)
-    {
-    }
-
-protected:
-    QWidget* createView() override { return new QWidget; }
-};
-
 enum Phase { BeforeInput, AfterLoading, AfterRun };
 
 // One command: a menu entry or toolbar button found by its caption (toolbar captions
@@ -63,11 +50,6 @@ protected:
     {
         registerResourceEditorWindows(registry, state);
         registerJobEditorWindows(registry, state);
-        for (Window w : {Window::frmRoutings, Window::frmSetupTimes, Window::frmPlan,
-                         Window::frmCalExceptionsWrkr, Window::frmResources, Window::frmDesignResCalendar,
-                         Window::frmPlanByQty, Window::frmWaitingTimes, Window::frmRevenue})
-            if (!registry.find(w))
-                registry.add(std::make_unique<StandIn>(w, state, registry));
     }
     ~CommandWiringTest() override
     {
