@@ -54,8 +54,9 @@ protected:
     {
         auto* combo = editorControl<QComboBox>("cmbRoutings");
         ASSERT_NE(combo, nullptr);
-        combo->setCurrentIndex(-1);
-        combo->setCurrentIndex(templateNumber(name) - 1);
+        const int index = templateNumber(name) - 1;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
         ASSERT_TRUE(dialog().isLoaded());
     }
     void fill(const char* box, const QString& text) const

@@ -120,7 +120,9 @@ void frmEditJob::connectControls()
     connect(v.TDBGSingleJob, &GridView::cellButtonClicked, this, &frmEditJob::headerCellButton);
     connect(v.TDBGRoutingInfo, &GridView::mouseReleased, this, &frmEditJob::routingReleased);
     connect(v.TDBGRoutingInfo, &GridView::cellButtonClicked, this, &frmEditJob::routingCellButton);
-    connect(v.cmbRoutings, &QComboBox::currentIndexChanged, this, &frmEditJob::templateChosen);
+    // Every choice counts, also of the template already shown (the list opens on the
+    // first one), and filling the list chooses nothing.
+    connect(v.cmbRoutings, &QComboBox::activated, this, &frmEditJob::templateChosen);
     connect(v.cmdCreateJob, &QPushButton::clicked, this, &frmEditJob::cmdCreateJob_Click);
     connect(v.cmdSaveJob, &QPushButton::clicked, this, &frmEditJob::cmdSaveJob_Click);
     connect(v.cmdFileSave, &QPushButton::clicked, this, &frmEditJob::cmdFileSave_Click);
