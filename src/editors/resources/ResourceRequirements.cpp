@@ -46,34 +46,29 @@ double itemQuantity(const QStringList& parts)
     return q > 0 ? q : 1.0;
 }
 
-void setQuantity(GridTable& selection, const QString& id, double quantity)
+} // namespace
+
+void markRequirementQuantities(GridTable& table, int idColumn, int qtyColumn, const QString& text)
 {
-    for (int r = 0; r < selection.rowCount(); ++r) {
-        if (selection.text(r, SelectionColumn::Id) == id) {
-            selection.setValue(r, SelectionColumn::Qty, quantity);
-            return;
-        }
+    for (const QString& item : text.split(u',')) {
+        const QStringList parts = item.split(u';');
+        const QString id = parts[0].trimmed();
+        if (id.isEmpty())
+            continue;
+        for (int r = 0; r < table.rowCount(); ++r)
+            if (table.text(r, idColumn) == id) {
+                table.setValue(r, qtyColumn, itemQuantity(parts));
+                break;
+            }
     }
 }
-
-} // namespace
 
 void readRequirements(GridTable& selection, const QString& text)
 {
     sortByNumber(selection);
     for (int r = 0; r < selection.rowCount(); ++r)
         selection.setValue(r, SelectionColumn::Qty, QVariant());
-    const QString trimmed = text.trimmed();
-    if (!trimmed.isEmpty()) {
-        for (const QString& item : trimmed.split(u',')) {
-            if (item.trimmed().isEmpty())
-                continue;
-            const QStringList parts = item.split(u';');
-            const QString id = parts[0].trimmed();
-            if (!id.isEmpty())
-                setQuantity(selection, id, itemQuantity(parts));
-        }
-    }
+    markRequirementQuantities(selection, SelectionColumn::Id, SelectionColumn::Qty, text);
     sortByQuantity(selection);
 }
 

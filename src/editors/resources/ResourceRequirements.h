@@ -20,6 +20,12 @@ GridTable selectionTable(const GridTable& groups, const GridTable& resources);
 void sortByNumber(GridTable& selection);
 void sortByQuantity(GridTable& selection);
 
+// Sets the quantity column of the first row whose ID column equals an ID the requirement
+// text names: blanks around IDs and quantities are skipped, empty items ignored, a
+// missing, unreadable or non-positive quantity counts as 1, an ID that matches no row
+// exactly is ignored and a repeated ID keeps its last quantity. Other rows are left alone.
+void markRequirementQuantities(GridTable& table, int idColumn, int qtyColumn, const QString& text);
+
 // Reads a requirement text into the Qty column: blanks around IDs and quantities are
 // skipped, empty items ignored, a missing, unreadable or non-positive quantity counts
 // as 1, an ID that matches no row exactly is ignored and a repeated ID keeps its last

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "editors/resources/ResourceRequirements.h"
 #include "gui/GridView.h"
 
 #include <QHeaderView>
@@ -19,28 +20,6 @@ const Key BuildOrder{Req::Order, Order::Ascending, Compare::Number};
 
 const char* const Captions[Req::Count] = {"", "Resource/Group ID", "Grp_Status", "Capacity", "Qty"};
 const double Widths[Req::Count] = {600, 1500, 900, 800, 600};
-
-void markRequirement(GridTable& table, const QString& piece)
-{
-    if (piece.trimmed().isEmpty())
-        return;
-    const QStringList parts = piece.split(QLatin1Char(';'));
-    const QString id = parts.first().trimmed();
-    if (id.isEmpty())
-        return;
-    for (int r = 0; r < table.rowCount(); ++r) {
-        if (table.text(r, Req::Id) != id)
-            continue;
-        double qty = 1;
-        if (parts.size() > 1) {
-            qty = leadingNumber(parts[1]);
-            if (qty <= 0)
-                qty = 1;
-        }
-        table.setValue(r, Req::Qty, qty);
-        return;
-    }
-}
 
 } // namespace
 
@@ -65,10 +44,7 @@ void readRequirementGrid(GridTable& table, const QString& requirementText)
     table.sort({BuildOrder});
     for (int r = 0; r < table.rowCount(); ++r)
         table.setValue(r, Req::Qty, QVariant());
-    if (requirementText.trimmed().isEmpty())
-        return;
-    for (const QString& piece : requirementText.split(QLatin1Char(',')))
-        markRequirement(table, piece);
+    markRequirementQuantities(table, Req::Id, Req::Qty, requirementText);
 }
 
 bool sortRequirements(GridTable& table, int column)
