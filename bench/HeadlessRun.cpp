@@ -5,9 +5,11 @@
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
+#include "data/WorkOrderCsvInput.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
@@ -51,6 +53,16 @@ bool HeadlessRun::load(const QString& dbPath, const QString& startText)
     if (!folder->isValid())
         return fail(QStringLiteral("cannot create a temporary folder"));
     s_.setProgramFolder(folder->path());
+    // The program reads CSV work orders from its own folder, the harness's is a temporary
+    // one: the files beside the database take their place (and none are left from a run
+    // before).
+    for (const char* name : {JobsCsvFileName, TasksCsvFileName}) {
+        const QString from = file.dir().filePath(QLatin1String(name));
+        const QString to = QDir(folder->path()).filePath(QLatin1String(name));
+        QFile::remove(to);
+        if (QFile::exists(from) && !QFile::copy(from, to))
+            return fail(QStringLiteral("cannot copy ") + from);
+    }
     s_.AskForInputFile = 0;
     s_.StartTimeText = startText;
     if (!WriteRememberedInputFile(s_, file.absoluteFilePath()) || !OpenInputDatabase(s_))
