@@ -3,6 +3,7 @@
 #include "HeadlessRun.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -19,17 +20,24 @@ QCoreApplication& application()
     return app;
 }
 
-[[noreturn]] void abortWith(const QString& message)
+} // namespace
+
+void AbortBenchShop(const QString& message)
 {
     std::fprintf(stderr, "bench shop: %s\n", qPrintable(message));
     std::exit(1);
 }
 
-} // namespace
-
 ShopSize ShopOfOperations(int operations)
 {
     ShopSize size;
+    if (operations >= 1000000) {
+        size.operationsPerOrder = 40;
+        size.workOrders = operations / size.operationsPerOrder;
+        size.resources = operations / 200;
+        size.groups = size.resources / 5;
+        return size;
+    }
     size.operationsPerOrder = 5;
     size.workOrders = std::max(1, operations / size.operationsPerOrder);
     size.resources = std::max(10, operations / 50);
@@ -37,7 +45,7 @@ ShopSize ShopOfOperations(int operations)
     return size;
 }
 
-std::unique_ptr<BuiltShop> BuildBenchShop(const ShopSize& size)
+QString BenchShopDatabase(const ShopSize& size)
 {
     application();
     static QTemporaryDir folder;
@@ -47,11 +55,17 @@ std::unique_ptr<BuiltShop> BuildBenchShop(const ShopSize& size)
                                              .arg(size.resources)
                                              .arg(size.horizonWeeks));
     QString error;
-    if (!GenerateShopDatabase(path, DefaultSchemaPath(), size, error))
-        abortWith(error);
+    if (!QFileInfo::exists(path) && !GenerateShopDatabase(path, DefaultSchemaPath(), size, error))
+        AbortBenchShop(error);
+    return path;
+}
+
+std::unique_ptr<BuiltShop> BuildBenchShop(const ShopSize& size)
+{
+    const QString path = BenchShopDatabase(size);
     auto shop = std::make_unique<BuiltShop>();
     HeadlessRun run(shop->state, shop->ui);
     if (!run.load(path, size.start) || !run.build())
-        abortWith(run.error());
+        AbortBenchShop(run.error());
     return shop;
 }

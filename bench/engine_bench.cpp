@@ -38,7 +38,13 @@ void EngineRun(benchmark::State& bench)
     bench.counters["operations"] = double(shop.state.TotalOpCount);
     bench.SetItemsProcessed(bench.iterations() * shop.state.TotalOpCount);
 }
-BENCHMARK(EngineRun)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineRun)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Method 1 re-runs the whole engine for every probe of every job's induction.
 void WipReductionMethod1(benchmark::State& bench)
