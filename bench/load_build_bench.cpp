@@ -9,20 +9,31 @@
 
 namespace {
 
+// A fresh program state with its headless run; the run goes first, since it closes the
+// database of the state it was given.
+struct FreshShop
+{
+    BuiltShop shop;
+    HeadlessRun run{shop.state, shop.ui};
+};
+
+void loadOrAbort(FreshShop& fresh, const QString& path, const ShopSize& size)
+{
+    if (!fresh.run.load(path, size.start))
+        AbortBenchShop(fresh.run.error());
+}
+
 void InputLoad(benchmark::State& bench)
 {
     const ShopSize size = ShopOfOperations(int(bench.range(0)));
     const QString path = BenchShopDatabase(size);
     for (auto _ : bench) {
         bench.PauseTiming();
-        auto shop = std::make_unique<BuiltShop>();
-        auto run = std::make_unique<HeadlessRun>(shop->state, shop->ui);
+        auto fresh = std::make_unique<FreshShop>();
         bench.ResumeTiming();
-        if (!run->load(path, size.start))
-            AbortBenchShop(run->error());
+        loadOrAbort(*fresh, path, size);
         bench.PauseTiming();
-        run.reset(); // it closes the database of the state it was given
-        shop.reset();
+        fresh.reset();
         bench.ResumeTiming();
     }
 }
@@ -34,16 +45,13 @@ void ModelBuild(benchmark::State& bench)
     const QString path = BenchShopDatabase(size);
     for (auto _ : bench) {
         bench.PauseTiming();
-        auto shop = std::make_unique<BuiltShop>();
-        auto run = std::make_unique<HeadlessRun>(shop->state, shop->ui);
-        if (!run->load(path, size.start))
-            AbortBenchShop(run->error());
+        auto fresh = std::make_unique<FreshShop>();
+        loadOrAbort(*fresh, path, size);
         bench.ResumeTiming();
-        if (!run->build())
-            AbortBenchShop(run->error());
+        if (!fresh->run.build())
+            AbortBenchShop(fresh->run.error());
         bench.PauseTiming();
-        run.reset(); // it closes the database of the state it was given
-        shop.reset();
+        fresh.reset();
         bench.ResumeTiming();
     }
 }
