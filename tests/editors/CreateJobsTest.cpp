@@ -6,8 +6,8 @@
 #include "data/InputConnection.h"
 #include "data/InputDatabase.h"
 #include "editors/jobs/CreateNewJobsView.h"
-#include "editors/jobs/JobsFromTemplate.h"
 #include "editors/jobs/frmCreateNewJobs.h"
+#include "model/JobsFromTemplate.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 

@@ -3,8 +3,8 @@
 // under one Job ID. The work-order editor sets RtNumber and jobAttrCnt, shows the dialog
 // modally and reads copyCount once it has closed: above 0 when work orders were added.
 #include "common/DateTime.h"
-#include "editors/jobs/JobsFromTemplate.h"
 #include "gui/WindowController.h"
+#include "model/JobsFromTemplate.h"
 
 #include <QPointer>
 #include <functional>

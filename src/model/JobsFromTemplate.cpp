@@ -1,4 +1,4 @@
-#include "editors/jobs/JobsFromTemplate.h"
+#include "model/JobsFromTemplate.h"
 
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
