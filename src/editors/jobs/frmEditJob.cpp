@@ -8,13 +8,13 @@
 #include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
-#include "editors/jobs/WorkOrderTables.h"
 #include "editors/jobs/frmCreateNewJobs.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
+#include "model/WorkOrderTables.h"
 #include "shell/frmFileInput.h"
 
 #include <QCheckBox>

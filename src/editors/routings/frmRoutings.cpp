@@ -6,13 +6,13 @@
 #include "data/RoutingTemplateRows.h"
 #include "data/RoutingValidation.h"
 #include "data/TemplatePlanReader.h"
-#include "editors/jobs/WorkOrderTables.h"
 #include "editors/jobs/frmEditJob.h"
 #include "editors/routings/RoutingsView.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/GridView.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
+#include "model/WorkOrderTables.h"
 #include "planning/frmPlanByQty.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The tables behind the work-order editor, without windows: the header of a work order,
 // its routing rows, the blank work order, transfer batches and the list searches.
-#include "editors/jobs/WorkOrderTables.h"
+#include "model/WorkOrderTables.h"
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 

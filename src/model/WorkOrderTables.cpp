@@ -1,4 +1,4 @@
-#include "editors/jobs/WorkOrderTables.h"
+#include "model/WorkOrderTables.h"
 
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"

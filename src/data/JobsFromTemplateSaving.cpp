@@ -1,4 +1,4 @@
-#include "editors/jobs/JobsFromTemplateSaving.h"
+#include "data/JobsFromTemplateSaving.h"
 
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
@@ -6,7 +6,7 @@
 #include "data/InputDatabase.h"
 #include "data/WorkOrderFileSaving.h"
 #include "data/WriteValues.h"
-#include "editors/jobs/WorkOrderTables.h"
+#include "model/WorkOrderTables.h"
 
 namespace {
 
