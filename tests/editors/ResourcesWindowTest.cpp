@@ -23,6 +23,7 @@
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
 
+#include "shell/SmallShopProgram.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,43 +46,17 @@ QString s_(const char* t)
     return QString::fromUtf8(t);
 }
 
-class ResourcesWindow : public ::testing::Test
+class ResourcesWindow : public SmallShopProgram
 {
 protected:
-    ResourcesWindow()
-    {
-        db.runScript(TempDatabase::sourceFile(s_("data/demo_shop.sql")));
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerShellWindows(registry, state, defaultShellServices());
-        registerOutputWindows(registry, state);
-        registerChartWindows(registry, state);
-        registerAnalysisWindows(registry, state);
-        registerPlanningWindows(registry, state);
-        registerResourceEditorWindows(registry, state);
-        registry.setModalRunner(showWithoutWaiting);
-    }
-    ~ResourcesWindow() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    ResourcesWindow() : SmallShopProgram(Shop::Demo) { registerResourceEditorWindows(registry, state); }
 
     void start(QSize size = QSize(1280, 900))
     {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        startProgram(size);
         control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(DemoStart);
         control<QAction>(Window::mdifrmMain, "mnuResources")->trigger();
         ASSERT_TRUE(registry.isLoaded(Window::frmResources));
-    }
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     template <typename T> T* res(const char* name) const { return control<T>(Window::frmResources, name); }
     GridView* grid(const char* name) const { return res<GridView>(name); }
@@ -105,11 +81,6 @@ protected:
                 return r;
         return -1;
     }
-
-    TempDatabase db{s_("demo.db")};
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };
 
 TEST_F(ResourcesWindow, ShowsTheThreeGridsAndTheCommands)
