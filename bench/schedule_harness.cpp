@@ -3,6 +3,7 @@
 // step fails.
 #include "ConsoleDialogs.h"
 #include "HeadlessRun.h"
+#include "OutputFill.h"
 
 #include "common/ProgramState.h"
 #include "data/ScheduleCsvExport.h"
@@ -14,11 +15,14 @@
 #include "measures/ScheduleListing.h"
 #include "measures/ScheduleMeasures.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -88,11 +92,47 @@ bool timeListing(ProgramState& s, int n)
     return true;
 }
 
+// The output window opened as a run opens it, offscreen, and its tables listed once
+// more; the fastest of n runs of each.
+void timeFill(ProgramState& s, int n)
+{
+    OutputWindowFill fill(s, 1600, 1000);
+    double open = 1e300, refill = 1e300;
+    for (int i = 0; i < std::max(n, 1); ++i) {
+        open = std::min(open, fill.open());
+        refill = std::min(refill, fill.refill());
+    }
+    print("fill_ms", open);
+    print("refill_ms", refill);
+    print("fill_detail_rows", static_cast<long long>(fill.detailRows()));
+    print("fill_summary_rows", static_cast<long long>(fill.summaryRows()));
+}
+
+// Only the fill of the output window needs widgets; every other run stays a plain
+// console program.
+bool asksForFill(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--fill") == 0 || std::strncmp(argv[i], "--fill=", 7) == 0)
+            return true;
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    if (!asksForFill(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    QCoreApplication& app = *application;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Schedules an input database without a window."));
     parser.addHelpOption();
@@ -113,7 +153,12 @@ int main(int argc, char** argv)
         QStringLiteral("listing"),
         QStringLiteral("Refill the output window's two result tables for the whole schedule N times."),
         QStringLiteral("N"));
-    parser.addOptions({dbOption, startOption, wipOption, exportOption, csvOption, listingOption});
+    const QCommandLineOption fillOption(
+        QStringLiteral("fill"),
+        QStringLiteral("Open the output window offscreen over the schedule N times, as a run opens it, "
+                       "and list the whole schedule in it again."),
+        QStringLiteral("N"));
+    parser.addOptions({dbOption, startOption, wipOption, exportOption, csvOption, listingOption, fillOption});
     parser.process(app);
     if (!parser.isSet(dbOption) || !parser.isSet(startOption))
         return failed(QStringLiteral("--db FILE and --start \"YYYY-MM-DD HH:MM:SS\" are required"));
@@ -155,6 +200,9 @@ int main(int argc, char** argv)
 
     if (parser.isSet(listingOption) && !timeListing(s, parser.value(listingOption).toInt()))
         return failed(QStringLiteral("Error in output generation"));
+
+    if (parser.isSet(fillOption))
+        timeFill(s, parser.value(fillOption).toInt());
 
     if (parser.isSet(csvOption)) {
         // The tables the output window lists the whole schedule in, then every file.
