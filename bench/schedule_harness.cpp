@@ -92,17 +92,21 @@ bool timeListing(ProgramState& s, int n)
     return true;
 }
 
-// The output window opened as a run opens it, offscreen, and its tables listed once
-// more; the fastest of n runs of each.
+// The output window opened as a run opens it, offscreen: the first time (fill_ms), and
+// the fastest of n - 1 further opens (reopen_ms) and of n listings of the whole schedule
+// in it again (refill_ms).
 void timeFill(ProgramState& s, int n)
 {
     OutputWindowFill fill(s, 1600, 1000);
-    double open = 1e300, refill = 1e300;
-    for (int i = 0; i < std::max(n, 1); ++i) {
-        open = std::min(open, fill.open());
+    const double first = fill.open();
+    double reopen = 0.0, refill = 1e300;
+    for (int i = 1; i < n; ++i)
+        reopen = i == 1 ? fill.open() : std::min(reopen, fill.open());
+    for (int i = 0; i < std::max(n, 1); ++i)
         refill = std::min(refill, fill.refill());
-    }
-    print("fill_ms", open);
+    print("fill_ms", first);
+    if (n > 1)
+        print("reopen_ms", reopen);
     print("refill_ms", refill);
     print("fill_detail_rows", static_cast<long long>(fill.detailRows()));
     print("fill_summary_rows", static_cast<long long>(fill.summaryRows()));
