@@ -11,6 +11,7 @@
 #include "commands/ScheduleCommand.h"
 #include "editors/jobs/JobEditorWindows.h"
 #include "editors/resources/ResourceEditorWindows.h"
+#include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "measures/ScheduleMeasures.h"
 #include "output/OutputWindows.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -81,6 +83,12 @@ void WindowOpen(benchmark::State& bench)
         settleWindows();
         bench.SetIterationTime(millisecondsSince(timer) / 1000.0);
     }
+    // The rows of the window's largest grid: what the open had to show.
+    int rows = 0;
+    if (WindowController* c = p.registry.find(window); c && c->view())
+        for (const GridView* grid : c->view()->findChildren<GridView*>())
+            rows = std::max(rows, grid->gridModel().rowCount());
+    bench.counters["grid_rows"] = rows;
     p.registry.unload(window);
     settleWindows();
 }
@@ -114,6 +122,8 @@ void DataInputRebind(benchmark::State& bench)
         settleWindows();
         bench.SetIterationTime(millisecondsSince(timer) / 1000.0);
     }
+    bench.counters["work_orders"] = p.shop->state.JobTable.rowCount();
+    bench.counters["operations"] = p.shop->state.OperationTable.rowCount();
 }
 BENCHMARK(DataInputRebind)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
