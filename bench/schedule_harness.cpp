@@ -3,7 +3,11 @@
 // step fails.
 #include "ConsoleDialogs.h"
 #include "HeadlessRun.h"
+#ifdef CORVANE_HARNESS_WINDOWS
 #include "OutputFill.h"
+
+#include <QApplication>
+#endif
 
 #include "common/ProgramState.h"
 #include "data/ScheduleCsvExport.h"
@@ -15,7 +19,6 @@
 #include "measures/ScheduleListing.h"
 #include "measures/ScheduleMeasures.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +26,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +97,8 @@ bool timeListing(ProgramState& s, int n)
     return true;
 }
 
+#ifdef CORVANE_HARNESS_WINDOWS
+
 // The output window opened as a run opens it, offscreen: the first time (fill_ms), and
 // the fastest of n - 1 further opens (reopen_ms) and of n listings of the whole schedule
 // in it again (refill_ms).
@@ -112,8 +119,21 @@ void timeFill(ProgramState& s, int n)
     print("fill_summary_rows", static_cast<long long>(fill.summaryRows()));
 }
 
-// Only the fill of the output window needs widgets; every other run stays a plain
-// console program.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+#else
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// Only the fill of the output window needs widgets.
 bool asksForFill(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -122,19 +142,35 @@ bool asksForFill(int argc, char** argv)
     return false;
 }
 
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+// The plain harness loads no widget library, so that its memory figures are the core's
+// own. A run that asks for the output window's fill goes on, with the same arguments, in
+// the harness built with the windows, which lies beside it.
+int handOverToWindowedHarness(char** argv)
 {
-    if (!asksForFill(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        std::fprintf(stderr, "error: cannot find the harness's own folder\n");
+        return 1;
+    }
+    self[length] = '\0';
+    std::string path(self);
+    path = path.substr(0, path.rfind('/') + 1) + "corvane_schedule_harness_windows";
+    execv(path.c_str(), argv);
+    std::fprintf(stderr, "error: cannot start %s\n", path.c_str());
+    return 1;
 }
+
+#endif
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifndef CORVANE_HARNESS_WINDOWS
+    if (asksForFill(argc, argv))
+        return handOverToWindowedHarness(argv);
+#endif
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication& app = *application;
     QCommandLineParser parser;
@@ -205,8 +241,10 @@ int main(int argc, char** argv)
     if (parser.isSet(listingOption) && !timeListing(s, parser.value(listingOption).toInt()))
         return failed(QStringLiteral("Error in output generation"));
 
+#ifdef CORVANE_HARNESS_WINDOWS
     if (parser.isSet(fillOption))
         timeFill(s, parser.value(fillOption).toInt());
+#endif
 
     if (parser.isSet(csvOption)) {
         // The tables the output window lists the whole schedule in, then every file.
