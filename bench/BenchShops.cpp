@@ -54,11 +54,13 @@ QString BenchShopDatabase(const ShopSize& size)
 {
     application();
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("shop_%1x%2_r%3_h%4.db")
+    const QString path = folder.filePath(QStringLiteral("shop_%1x%2_r%3_h%4_d%5x%6.db")
                                              .arg(size.workOrders)
                                              .arg(size.operationsPerOrder)
                                              .arg(size.resources)
-                                             .arg(size.horizonWeeks));
+                                             .arg(size.horizonWeeks)
+                                             .arg(size.denseCalendars)
+                                             .arg(size.shiftsPerWeek));
     QString error;
     if (!QFileInfo::exists(path) && !GenerateShopDatabase(path, DefaultSchemaPath(), size, error))
         AbortBenchShop(error);
