@@ -91,6 +91,12 @@ void GridTable::appendRows(int count)
     insertRows(rows_, count);
 }
 
+void GridTable::reserveRows(int rows)
+{
+    if (rows > 0)
+        cells_.reserve(qsizetype(rows) * columns_);
+}
+
 void GridTable::deleteRows(int at, int count)
 {
     if (at < 0 || at >= rows_ || count <= 0)
