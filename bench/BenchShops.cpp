@@ -2,7 +2,7 @@
 
 #include "HeadlessRun.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -11,13 +11,18 @@
 
 namespace {
 
+// One application for every benchmark; a widget one, offscreen unless told otherwise,
+// because the window benchmarks open windows. It lives to the end of the process: torn
+// down among the exit handlers it would reach the database registry already gone.
 QCoreApplication& application()
 {
     static int argc = 1;
     static char name[] = "corvane_bench";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace
