@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
 
 #include <algorithm>
@@ -233,6 +234,8 @@ void WipTrialRuns::setState(int resource, const ResourceState& st)
     }
     r.BusyUntil = st.busyUntil;
     r.CalSlot = st.calSlot;
+    // BusyUntil may have moved back: the candidates' lasting order is built again.
+    Scratch(s_).Indexes.reset();
 }
 
 void WipTrialRuns::noteChange(int resource, const ResourceState& before)
