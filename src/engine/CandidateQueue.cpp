@@ -14,6 +14,12 @@ bool blocked(const RunScratch& scratch, int p)
     return p < static_cast<int>(scratch.CandidateBlocked.size()) && scratch.CandidateBlocked[p] != 0;
 }
 
+template <typename T> void growTo(std::vector<T>& list, std::size_t size)
+{
+    if (list.size() < size)
+        list.resize(size);
+}
+
 const ResourceRecord& resourceAt(const ProgramState& state, const RunScratch& scratch, int p)
 {
     return state.ResourceRecords[scratch.CandidateResources[p]];
@@ -21,15 +27,20 @@ const ResourceRecord& resourceAt(const ProgramState& state, const RunScratch& sc
 
 } // namespace
 
-void CandidateQueue::start(const ProgramState& state, int job, int k, std::int64_t setupTime,
+void CandidateQueue::start(ProgramState& state, int job, int k, std::int64_t setupTime,
                            EarliestFreeIndex& index)
 {
-    const RunScratch& scratch = Scratch(state);
+    RunScratch& scratch = Scratch(state);
     const auto size = static_cast<std::size_t>(scratch.CandidateResources[0]) + 1;
     if (state_.size() < size) {
         state_.resize(size, Unseen);
         setups_.resize(size);
     }
+    // The per-candidate lists of the placement are cleared candidate by candidate as the
+    // queue meets them (see()): nothing reads the entries of candidates never looked at.
+    growTo(scratch.CandidateBlocked, size);
+    growTo(scratch.PlacementRunTotals, size);
+    growTo(scratch.PlacementFirstStarts, size);
     job_ = job;
     op_ = k;
     setupTime_ = setupTime;
@@ -134,6 +145,9 @@ void CandidateQueue::see(ProgramState& state, int p)
     seen_.push_back(p);
     const ResourceRecord& r = resourceAt(state, scratch, p);
     const auto at = static_cast<std::size_t>(p);
+    scratch.CandidateBlocked[at] = 0;
+    scratch.PlacementRunTotals[at] = 0.0;
+    scratch.PlacementFirstStarts[at] = 0;
     if (setupTime_ < 1) {
         state_[at] = Free;
         push(r.BusyUntil, p);

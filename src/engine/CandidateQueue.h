@@ -19,7 +19,7 @@ class CandidateQueue
 public:
     // Starts on operation k of job over the candidates in CandidateResources, which
     // `index` orders; setupTime 0 when the operation has no setup.
-    void start(const ProgramState& state, int job, int k, std::int64_t setupTime, EarliestFreeIndex& index);
+    void start(ProgramState& state, int job, int k, std::int64_t setupTime, EarliestFreeIndex& index);
 
     // The position of the candidate free first; ready is raised to when it is free + 1.
     // 0 when every candidate is blocked.

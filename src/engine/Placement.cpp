@@ -148,8 +148,11 @@ void startPlacement(const Placing& pl)
     const auto candidates = static_cast<std::size_t>(scratch.CandidateResources[0]) + 1;
     scratch.ActivityGrid.clear();
     scratch.ActivityRowCount = -1;
-    scratch.PlacementRunTotals.assign(candidates, 0.0);
-    scratch.PlacementFirstStarts.assign(candidates, 0);
+    // The queue clears a candidate's entries when it first looks at it: only those are read.
+    if (!pl.queue) {
+        scratch.PlacementRunTotals.assign(candidates, 0.0);
+        scratch.PlacementFirstStarts.assign(candidates, 0);
+    }
     if (static_cast<int>(scratch.PlacementFinishes.size()) < pl.units + 1)
         scratch.PlacementFinishes.resize(static_cast<std::size_t>(pl.units) + 1);
 }
@@ -346,10 +349,10 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
 bool ScheduleOperationFromIndex(ProgramState& state, int job, int op, EarliestFreeIndex& index)
 {
     Placing pl = placing(state, job, op);
-    startPlacement(pl);
     CandidateQueue& queue = pl.scratch.Queue;
     queue.start(state, job, op, pl.rec.SetupTime >= 1 ? pl.rec.SetupTime : 0, index);
     pl.queue = &queue;
+    startPlacement(pl);
     const bool placed = pl.rec.SameResource != 0 ? placeOnOneResource(pl) : placeOperation(pl);
     if (placed)
         queue.finish(state);

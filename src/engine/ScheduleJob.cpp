@@ -22,7 +22,13 @@ void loadCandidates(ProgramState& state, const OperationRecord& op)
         cands.resize(static_cast<std::size_t>(count) + 1);
     cands[0] = count;
     std::copy(op.EligibleRes.begin() + 1, op.EligibleRes.begin() + 1 + count, cands.begin() + 1);
-    scratch.CandidateBlocked.assign(static_cast<std::size_t>(count) + 1, 0);
+}
+
+// No candidate is blocked yet.
+void clearBlocks(ProgramState& state)
+{
+    RunScratch& scratch = Scratch(state);
+    scratch.CandidateBlocked.assign(static_cast<std::size_t>(scratch.CandidateResources[0]) + 1, 0);
 }
 
 // Takes back the setup task t (the resource's last) that placement did not use.
@@ -123,8 +129,10 @@ bool scheduleOperation(ProgramState& state, int job, int k)
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& op = jr.Ops[k];
     loadCandidates(state, op);
-    if (op.SetupTime >= 1 && op.CycleTime == 0)
+    if (op.SetupTime >= 1 && op.CycleTime == 0) {
+        clearBlocks(state);
         return ScheduleSetupOnlyOperation(state, job, k);
+    }
     // Many candidates: through their list's index, timing setups only where they count
     // (a setup nobody uses is then never booked, so it needs the clean-up that follows).
     const bool cleanUp = op.SetupTime >= 1 && op.CycleTime >= 1;
@@ -136,6 +144,7 @@ bool scheduleOperation(ProgramState& state, int job, int k)
                 cleanUpBookedSetups(state, job, k);
             return true;
         }
+    clearBlocks(state);
     if (op.SetupTime >= 1 && !BookSetupOnResources(state, job, k, op.SetupTime))
         return false;
     const bool placed = op.SameResource != 0 ? ScheduleOperationOnOneResource(state, job, k)
