@@ -21,6 +21,8 @@ public:
     // The position with the smallest key, the first on a tie; 0 when every leaf is excluded.
     int best() const;
     std::int64_t bestKey() const;
+    // The key position p (first .. last) holds.
+    std::int64_t key(int p) const { return keys_[static_cast<std::size_t>(p - first_)]; }
 
 private:
     bool wins(int a, int b) const

@@ -2,6 +2,8 @@
 
 #include "common/ProgramState.h"
 #include "engine/CalendarWalks.h"
+#include "engine/CandidateIndexes.h"
+#include "engine/CandidateQueue.h"
 #include "engine/DailyActivity.h"
 #include "engine/EarliestFreeIndex.h"
 #include "engine/ResourceTimeState.h"
@@ -29,6 +31,8 @@ struct Placing
     bool keptResource = false;
     // Set when the candidates are many: finds the one free first without a scan.
     EarliestFreeIndex* index = nullptr;
+    // Set when the candidates come from their list's lasting index, setups timed lazily.
+    CandidateQueue* queue = nullptr;
 };
 
 Placing placing(ProgramState& state, int job, int op)
@@ -57,12 +61,6 @@ void block(const Placing& pl, int p)
     scratch.CandidateBlocked[p] = 1;
     if (pl.index)
         pl.index->update(p, EarliestFreeIndex::Excluded);
-}
-
-// A candidate's place in the index: its BusyUntil, unless it is never free.
-std::int64_t indexKey(std::int64_t busyUntil)
-{
-    return busyUntil < NeverTime ? busyUntil : EarliestFreeIndex::Excluded;
 }
 
 // FindEarliestFreeResource over candidate positions first .. last. The hottest loop of a
@@ -117,7 +115,7 @@ bool buildIndex(const Placing& pl, int first, int last)
         seen[static_cast<std::size_t>(r)] = stamp;
         const bool blocked = p <= marked && scratch.CandidateBlocked[p] != 0;
         keys[static_cast<std::size_t>(p)] =
-            blocked ? EarliestFreeIndex::Excluded : indexKey(records[r].BusyUntil);
+            blocked ? EarliestFreeIndex::Excluded : FreeKey(records[r].BusyUntil);
     }
     scratch.FreeIndex.build(first, last, keys.data());
     return true;
@@ -132,6 +130,17 @@ int earliestIndexed(const EarliestFreeIndex& index, std::int64_t& ready)
     return chosen;
 }
 
+// The candidate free first, through whichever search the placement has.
+int earliestOf(const Placing& pl, std::int64_t& ready)
+{
+    if (pl.queue)
+        return pl.keptResource ? pl.queue->onlyIfFree(pl.state, pl.firstCandidate, ready)
+                               : pl.queue->earliestFree(pl.state, ready);
+    if (pl.index)
+        return earliestIndexed(*pl.index, ready);
+    return earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, ready);
+}
+
 // Starts the operation's working lists afresh; they keep their capacity.
 void startPlacement(const Placing& pl)
 {
@@ -139,8 +148,11 @@ void startPlacement(const Placing& pl)
     const auto candidates = static_cast<std::size_t>(scratch.CandidateResources[0]) + 1;
     scratch.ActivityGrid.clear();
     scratch.ActivityRowCount = -1;
-    scratch.PlacementRunTotals.assign(candidates, 0.0);
-    scratch.PlacementFirstStarts.assign(candidates, 0);
+    // The queue clears a candidate's entries when it first looks at it: only those are read.
+    if (!pl.queue) {
+        scratch.PlacementRunTotals.assign(candidates, 0.0);
+        scratch.PlacementFirstStarts.assign(candidates, 0);
+    }
     if (static_cast<int>(scratch.PlacementFinishes.size()) < pl.units + 1)
         scratch.PlacementFinishes.resize(static_cast<std::size_t>(pl.units) + 1);
 }
@@ -154,13 +166,12 @@ bool placePiece(const Placing& pl, int first, int last, Piece& piece)
     const std::vector<std::int64_t>& ready = pl.scratch.UnitReadyTimes;
     for (;;) {
         std::int64_t s = pl.batches && pl.keptResource ? ready[last] : ready[first];
-        const int p = pl.index ? earliestIndexed(*pl.index, s)
-                               : earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
+        const int p = earliestOf(pl, s);
         if (p < 1)
             return false;
         const ResourceRecord& r = pl.state.ResourceRecords[pl.scratch.CandidateResources[p]];
         const BreakpointList* bp = ResourceCalendar(pl.state, r);
-        int slot = r.CalSlot;
+        int slot = pl.queue ? pl.queue->slot(pl.state, p) : r.CalSlot;
         if (!pl.batches) {
             std::int64_t f = 0;
             if (bp && GetCalendarFinishTime(*bp, slot, pl.cycle, s, f)) {
@@ -192,6 +203,8 @@ void bookBatch(const Placing& pl, const Piece& piece, int first, int last)
     RunScratch& scratch = pl.scratch;
     const int resource = scratch.CandidateResources[piece.position];
     ResourceRecord& r = pl.state.ResourceRecords[resource];
+    if (pl.queue)
+        pl.queue->bookSetup(pl.state, piece.position);
     if (isTrue(scratch.RecordMode))
         recordPiece(pl, resource, last - first + 1, piece.finish);
     const int t = AppendTask(r, pl.job, pl.op, static_cast<double>(pl.cycle), TaskKindProcessing, piece.start,
@@ -205,7 +218,9 @@ void bookBatch(const Placing& pl, const Piece& piece, int first, int last)
     r.CalSlot = piece.slot;
     r.BusyUntil = piece.finish;
     if (pl.index)
-        pl.index->update(piece.position, indexKey(r.BusyUntil));
+        pl.index->update(piece.position, FreeKey(r.BusyUntil));
+    if (pl.queue)
+        pl.queue->booked(pl.state, piece.position);
 }
 
 void bookUnit(const Placing& pl, const Piece& piece, int u)
@@ -213,12 +228,16 @@ void bookUnit(const Placing& pl, const Piece& piece, int u)
     RunScratch& scratch = pl.scratch;
     const int resource = scratch.CandidateResources[piece.position];
     ResourceRecord& r = pl.state.ResourceRecords[resource];
+    if (pl.queue)
+        pl.queue->bookSetup(pl.state, piece.position);
     if (pl.op == 1)
         scratch.UnitStartTimes[u] = piece.start;
     r.CalSlot = piece.slot;
     r.BusyUntil = piece.finish;
     if (pl.index)
-        pl.index->update(piece.position, indexKey(r.BusyUntil));
+        pl.index->update(piece.position, FreeKey(r.BusyUntil));
+    if (pl.queue)
+        pl.queue->booked(pl.state, piece.position);
     scratch.PlacementRunTotals[piece.position] += static_cast<double>(pl.cycle);
     if (scratch.PlacementFirstStarts[piece.position] == 0)
         scratch.PlacementFirstStarts[piece.position] = piece.start;
@@ -229,17 +248,28 @@ void bookUnit(const Placing& pl, const Piece& piece, int u)
 
 // One unit-mode task per candidate that processed units: it spans the candidate's first
 // start to its last finish, and its duration counts only the units' working seconds.
-void appendUnitTasks(const Placing& pl)
+void appendUnitTask(const Placing& pl, int p)
 {
     const RunScratch& scratch = pl.scratch;
-    const int count = scratch.CandidateResources[0];
-    for (int p = 1; p <= count; ++p) {
-        if (scratch.PlacementFirstStarts[p] < 1)
-            continue;
-        ResourceRecord& r = pl.state.ResourceRecords[scratch.CandidateResources[p]];
-        AppendTask(r, pl.job, pl.op, scratch.PlacementRunTotals[p], TaskKindProcessing,
-                   scratch.PlacementFirstStarts[p], r.BusyUntil);
+    if (scratch.PlacementFirstStarts[p] < 1)
+        return;
+    ResourceRecord& r = pl.state.ResourceRecords[scratch.CandidateResources[p]];
+    AppendTask(r, pl.job, pl.op, scratch.PlacementRunTotals[p], TaskKindProcessing,
+               scratch.PlacementFirstStarts[p], r.BusyUntil);
+}
+
+void appendUnitTasks(const Placing& pl)
+{
+    // Only candidates the queue looked at can have taken units; each is a resource of its
+    // own, so the order in which their lists grow does not matter.
+    if (pl.queue) {
+        for (const int p : pl.queue->seen())
+            appendUnitTask(pl, p);
+        return;
     }
+    const int count = pl.scratch.CandidateResources[0];
+    for (int p = 1; p <= count; ++p)
+        appendUnitTask(pl, p);
 }
 
 // Places and books every piece of the operation, then hands the units on.
@@ -271,6 +301,27 @@ bool placeOperation(const Placing& pl)
     return true;
 }
 
+bool placeOnOneResource(Placing pl)
+{
+    // The resource is chosen once, by the candidates' BusyUntil as the operation begins;
+    // a candidate whose calendar cannot take the first unit gives way to the next.
+    Placing firstUnit = pl;
+    firstUnit.batches = false;
+    Piece first;
+    if (pl.units <= 0) {
+        std::int64_t s = pl.scratch.UnitReadyTimes[0];
+        first.position = earliestOf(pl, s);
+    } else if (!placePiece(firstUnit, 1, 1, first)) {
+        return false;
+    }
+    if (first.position < 1)
+        return false;
+    pl.firstCandidate = first.position;
+    pl.lastCandidate = first.position;
+    pl.keptResource = true;
+    return placeOperation(pl);
+}
+
 } // namespace
 
 int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::int64_t& ready)
@@ -292,21 +343,20 @@ bool ScheduleOperationOnOneResource(ProgramState& state, int job, int op)
 {
     Placing pl = placing(state, job, op);
     startPlacement(pl);
-    // The resource is chosen once, by the candidates' BusyUntil as the operation begins;
-    // a candidate whose calendar cannot take the first unit gives way to the next.
-    Placing firstUnit = pl;
-    firstUnit.batches = false;
-    Piece first;
-    if (pl.units <= 0) {
-        std::int64_t s = pl.scratch.UnitReadyTimes[0];
-        first.position = earliestFree(state, pl.scratch, pl.firstCandidate, pl.lastCandidate, s);
-    } else if (!placePiece(firstUnit, 1, 1, first)) {
-        return false;
-    }
-    if (first.position < 1)
-        return false;
-    pl.firstCandidate = first.position;
-    pl.lastCandidate = first.position;
-    pl.keptResource = true;
-    return placeOperation(pl);
+    return placeOnOneResource(pl);
+}
+
+bool ScheduleOperationFromIndex(ProgramState& state, int job, int op, EarliestFreeIndex& index)
+{
+    Placing pl = placing(state, job, op);
+    CandidateQueue& queue = pl.scratch.Queue;
+    queue.start(state, job, op, pl.rec.SetupTime >= 1 ? pl.rec.SetupTime : 0, index);
+    pl.queue = &queue;
+    startPlacement(pl);
+    const bool placed = pl.rec.SameResource != 0 ? placeOnOneResource(pl) : placeOperation(pl);
+    if (placed)
+        queue.finish(state);
+    else
+        queue.bookEverySetup(state);
+    return placed;
 }

@@ -5,6 +5,7 @@
 // units' readiness for the next operation.
 #include <cstdint>
 
+class EarliestFreeIndex;
 struct ProgramState;
 
 // The position (1 .. count) in CandidateResources of the candidate with the smallest
@@ -16,3 +17,9 @@ int FindEarliestFreeResource(const ProgramState& state, int operation, std::int6
 // cannot be scheduled.
 bool ScheduleOperationByBatches(ProgramState& state, int job, int operation);
 bool ScheduleOperationOnOneResource(ProgramState& state, int job, int operation);
+
+// Either placement over candidates that `index` orders (no resource listed twice), the
+// operation's setup, if it has one, still to be timed: it is booked only on candidates
+// that take work, and on every candidate with working time for it when the operation
+// cannot be placed (as when setups go on every candidate first).
+bool ScheduleOperationFromIndex(ProgramState& state, int job, int operation, EarliestFreeIndex& index);

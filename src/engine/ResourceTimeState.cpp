@@ -40,6 +40,8 @@ void InitMcBusyTime(ProgramState& state)
 bool InitCalendarPointers(ProgramState& state)
 {
     RunScratch& scratch = Scratch(state);
+    // BusyUntil starts over: the candidates' lasting order with it.
+    scratch.Indexes.reset();
     for (ExpandedCalendarRecord& cal : state.ExpandedCalendars) {
         const BreakpointList& bp = cal.list();
         const int last = static_cast<int>(bp.size()) - 1;

@@ -7,6 +7,8 @@
 // working stretch occupies S .. S + D - 1, and what follows may begin at its finish + 1.
 #include "common/ProgramState.h"
 #include "common/Truth.h"
+#include "engine/CandidateIndexes.h"
+#include "engine/CandidateQueue.h"
 #include "engine/EarliestFreeIndex.h"
 #include "engine/SentinelTimes.h"
 
@@ -74,6 +76,11 @@ struct RunScratch
     std::vector<std::int64_t> IndexKeys;
     std::vector<int> IndexSeenStamps;
     int IndexStamp = 0;
+
+    // The long eligible lists ordered by when their candidates are free, kept through
+    // the run, and the operation placed through one of them.
+    CandidateIndexes Indexes;
+    CandidateQueue Queue;
 };
 
 // Gives the state its run scratch (a fresh one) and returns it.

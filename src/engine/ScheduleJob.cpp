@@ -22,7 +22,13 @@ void loadCandidates(ProgramState& state, const OperationRecord& op)
         cands.resize(static_cast<std::size_t>(count) + 1);
     cands[0] = count;
     std::copy(op.EligibleRes.begin() + 1, op.EligibleRes.begin() + 1 + count, cands.begin() + 1);
-    scratch.CandidateBlocked.assign(static_cast<std::size_t>(count) + 1, 0);
+}
+
+// No candidate is blocked yet.
+void clearBlocks(ProgramState& state)
+{
+    RunScratch& scratch = Scratch(state);
+    scratch.CandidateBlocked.assign(static_cast<std::size_t>(scratch.CandidateResources[0]) + 1, 0);
 }
 
 // Takes back the setup task t (the resource's last) that placement did not use.
@@ -63,18 +69,89 @@ void summarizeJob(JobRecord& jr, int ops)
     jr.CompletionTime = completion;
 }
 
+// The setup of operation k on resource r once its processing is placed: a setup nobody
+// used is taken back; a used one counts towards the operation's setup window (moved late,
+// in front of the processing, in a definitive run).
+void cleanUpSetupOn(ProgramState& state, int job, int k, ResourceRecord& r, std::int64_t& earliest,
+                    std::int64_t& latest)
+{
+    const RunScratch& scratch = Scratch(state);
+    const OperationRecord& op = state.JobRecords[job].Ops[k];
+    int t = r.taskCount();
+    if (t < 1 || r.TaskJob[t] != job)
+        return;
+    if (r.TaskKind[t] == TaskKindProcessing) {
+        while (t >= 1 && r.TaskKind[t] == TaskKindProcessing)
+            --t;
+        if (t < 1 || r.TaskJob[t] != job || r.TaskOp[t] != k)
+            return; // no setup of this operation in front of the processing
+        std::int64_t s = r.TaskStart[t];
+        std::int64_t e = r.TaskFinish[t];
+        if (isTrue(scratch.FinalRunInProgress)) {
+            e = r.TaskStart[t + 1] - 1;
+            if (e - s > 1 || op.SetupMatrixIndex == 0) {
+                const BreakpointList* bp = ResourceCalendar(state, r);
+                const auto duration = static_cast<std::int64_t>(roundHalfEven(r.TaskDuration[t]));
+                std::int64_t late = s;
+                if (bp && FindLatestStartOnCalendar(*bp, duration, late, e)) {
+                    s = late;
+                    r.TaskStart[t] = s;
+                    r.TaskFinish[t] = e;
+                } else {
+                    e = r.TaskFinish[t];
+                }
+            }
+        }
+        earliest = std::min(earliest, s);
+        latest = std::max(latest, e);
+    } else if (r.TaskOp[t] == k) {
+        removeLastSetup(state, r);
+    }
+}
+
+// CleanUpSetups after a placement through the candidates' index: only the candidates
+// whose setup was booked hold one.
+void cleanUpBookedSetups(ProgramState& state, int job, int k)
+{
+    const RunScratch& scratch = Scratch(state);
+    std::int64_t earliest = NeverTime;
+    std::int64_t latest = 0;
+    for (const int p : scratch.Queue.bookedSetups())
+        cleanUpSetupOn(state, job, k, state.ResourceRecords[scratch.CandidateResources[p]], earliest, latest);
+    OperationRecord& op = state.JobRecords[job].Ops[k];
+    op.SetupStart = earliest;
+    op.SetupEnd = latest;
+}
+
 // Handles operation k; false when no eligible resource can take it.
 bool scheduleOperation(ProgramState& state, int job, int k)
 {
     JobRecord& jr = state.JobRecords[job];
     OperationRecord& op = jr.Ops[k];
     loadCandidates(state, op);
-    if (op.SetupTime >= 1 && op.CycleTime == 0)
+    if (op.SetupTime >= 1 && op.CycleTime == 0) {
+        clearBlocks(state);
         return ScheduleSetupOnlyOperation(state, job, k);
+    }
+    // Many candidates: through their list's index, timing setups only where they count
+    // (a setup nobody uses is then never booked, so it needs the clean-up that follows).
+    const bool cleanUp = op.SetupTime >= 1 && op.CycleTime >= 1;
+    if (jr.QtyUnits >= 1 && (op.SetupTime < 1 || cleanUp))
+        if (EarliestFreeIndex* index = Scratch(state).Indexes.find(state, op.EligibleRes)) {
+            if (!ScheduleOperationFromIndex(state, job, k, *index))
+                return false;
+            if (cleanUp)
+                cleanUpBookedSetups(state, job, k);
+            return true;
+        }
+    clearBlocks(state);
     if (op.SetupTime >= 1 && !BookSetupOnResources(state, job, k, op.SetupTime))
         return false;
-    return op.SameResource != 0 ? ScheduleOperationOnOneResource(state, job, k)
-                                : ScheduleOperationByBatches(state, job, k);
+    const bool placed = op.SameResource != 0 ? ScheduleOperationOnOneResource(state, job, k)
+                                             : ScheduleOperationByBatches(state, job, k);
+    if (placed && cleanUp)
+        CleanUpSetups(state, job, k);
+    return placed;
 }
 
 void stampOperation(OperationRecord& op)
@@ -94,44 +171,12 @@ void stampOperation(OperationRecord& op)
 
 void CleanUpSetups(ProgramState& state, int job, int k)
 {
-    RunScratch& scratch = Scratch(state);
     OperationRecord& op = state.JobRecords[job].Ops[k];
     std::int64_t earliest = NeverTime;
     std::int64_t latest = 0;
     const int count = std::min(op.eligibleCount(), static_cast<int>(op.EligibleRes.size()) - 1);
-    for (int i = 1; i <= count; ++i) {
-        ResourceRecord& r = state.ResourceRecords[op.EligibleRes[i]];
-        int t = r.taskCount();
-        if (t < 1 || r.TaskJob[t] != job)
-            continue;
-        if (r.TaskKind[t] == TaskKindProcessing) {
-            while (t >= 1 && r.TaskKind[t] == TaskKindProcessing)
-                --t;
-            if (t < 1 || r.TaskJob[t] != job || r.TaskOp[t] != k)
-                continue; // no setup of this operation in front of the processing
-            std::int64_t s = r.TaskStart[t];
-            std::int64_t e = r.TaskFinish[t];
-            if (isTrue(scratch.FinalRunInProgress)) {
-                e = r.TaskStart[t + 1] - 1;
-                if (e - s > 1 || op.SetupMatrixIndex == 0) {
-                    const BreakpointList* bp = ResourceCalendar(state, r);
-                    const auto duration = static_cast<std::int64_t>(roundHalfEven(r.TaskDuration[t]));
-                    std::int64_t late = s;
-                    if (bp && FindLatestStartOnCalendar(*bp, duration, late, e)) {
-                        s = late;
-                        r.TaskStart[t] = s;
-                        r.TaskFinish[t] = e;
-                    } else {
-                        e = r.TaskFinish[t];
-                    }
-                }
-            }
-            earliest = std::min(earliest, s);
-            latest = std::max(latest, e);
-        } else if (r.TaskOp[t] == k) {
-            removeLastSetup(state, r);
-        }
-    }
+    for (int i = 1; i <= count; ++i)
+        cleanUpSetupOn(state, job, k, state.ResourceRecords[op.EligibleRes[i]], earliest, latest);
     op.SetupStart = earliest;
     op.SetupEnd = latest;
 }
@@ -167,8 +212,6 @@ bool ScheduleJob(ProgramState& state, int job)
         }
         std::copy(scratch.UnitFinishTimes.begin(), scratch.UnitFinishTimes.begin() + 1 + n,
                   scratch.UnitReadyTimes.begin());
-        if (op.SetupTime >= 1 && op.CycleTime >= 1)
-            CleanUpSetups(state, job, k);
         stampOperation(op);
     }
     summarizeJob(jr, ops);

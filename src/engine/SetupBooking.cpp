@@ -38,35 +38,47 @@ std::int64_t SequenceDependentSetup(const ProgramState& state, int matrixIndex, 
     return previous == current ? 1 : setupTime;
 }
 
-bool BookSetupOnResources(ProgramState& state, int job, int k, std::int64_t setupTime)
+bool TimeSetup(const ProgramState& state, int job, int k, std::int64_t setupTime, const ResourceRecord& r,
+               TimedSetup& setup)
 {
-    RunScratch& scratch = Scratch(state);
     const JobRecord& jr = state.JobRecords[job];
     const OperationRecord& op = jr.Ops[k];
     const int q = std::min(op.SetupQtyUnits, jr.QtyUnits);
+    const std::vector<std::int64_t>& ready = Scratch(state).UnitReadyTimes;
+    setup.duration = setupTime;
+    setup.start = r.BusyUntil + 1;
+    if (q > 0 && setup.start < ready[q])
+        setup.start = ready[q];
+    const int tasks = r.taskCount();
+    if (tasks >= 1 && op.SetupMatrixIndex > 0)
+        setup.duration = SequenceDependentSetup(state, op.SetupMatrixIndex, r.TaskJob[tasks], job, setupTime);
+    const BreakpointList* bp = ResourceCalendar(state, r);
+    setup.slot = r.CalSlot;
+    return bp && GetCalendarFinishTime(*bp, setup.slot, setup.duration, setup.start, setup.finish);
+}
+
+void BookTimedSetup(ResourceRecord& r, int job, int k, const TimedSetup& setup)
+{
+    r.CalSlot = setup.slot;
+    r.BusyUntil = setup.finish;
+    AppendTask(r, job, k, static_cast<double>(setup.duration), TaskKindSetup, setup.start, setup.finish);
+}
+
+bool BookSetupOnResources(ProgramState& state, int job, int k, std::int64_t setupTime)
+{
+    RunScratch& scratch = Scratch(state);
     const int count = scratch.CandidateResources[0];
     if (static_cast<int>(scratch.CandidateBlocked.size()) < count + 1)
         scratch.CandidateBlocked.resize(static_cast<std::size_t>(count) + 1, 0);
     bool anyBooked = false;
+    TimedSetup setup;
     for (int i = 1; i <= count; ++i) {
         ResourceRecord& r = state.ResourceRecords[scratch.CandidateResources[i]];
-        std::int64_t duration = setupTime;
-        std::int64_t start = r.BusyUntil + 1;
-        if (q > 0 && start < scratch.UnitReadyTimes[q])
-            start = scratch.UnitReadyTimes[q];
-        const int tasks = r.taskCount();
-        if (tasks >= 1 && op.SetupMatrixIndex > 0)
-            duration = SequenceDependentSetup(state, op.SetupMatrixIndex, r.TaskJob[tasks], job, setupTime);
-        const BreakpointList* bp = ResourceCalendar(state, r);
-        int slot = r.CalSlot;
-        std::int64_t finish = 0;
-        if (!bp || !GetCalendarFinishTime(*bp, slot, duration, start, finish)) {
+        if (!TimeSetup(state, job, k, setupTime, r, setup)) {
             scratch.CandidateBlocked[i] = 1;
             continue;
         }
-        r.CalSlot = slot;
-        r.BusyUntil = finish;
-        AppendTask(r, job, k, static_cast<double>(duration), TaskKindSetup, start, finish);
+        BookTimedSetup(r, job, k, setup);
         anyBooked = true;
     }
     return anyBooked;

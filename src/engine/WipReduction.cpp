@@ -129,6 +129,8 @@ void ResourceCheckpoint::restore(ProgramState& state) const
         res.BusyUntil = BusyUntil[r];
         res.CalSlot = CalSlot[r];
     }
+    // BusyUntil moved back: the candidates' lasting order is built again.
+    Scratch(state).Indexes.reset();
 }
 
 bool ReduceWIPMethod1(ProgramState& state)

@@ -369,6 +369,8 @@ void WipTrialRuns::setState(int resource, const ResourceState& st)
     }
     r.BusyUntil = st.busyUntil;
     r.CalSlot = st.calSlot;
+    // BusyUntil may have moved back: the candidates' lasting order is built again.
+    Scratch(s_).Indexes.reset();
 }
 
 void WipTrialRuns::noteChange(int resource, const ResourceState& before, const ResourceState& now)

@@ -42,6 +42,10 @@ public:
     // An expanded calendar from (end, level) entries after the leading {0, 0}.
     int calendar(std::initializer_list<std::pair<std::int64_t, float>> entries)
     {
+        return calendar(std::vector<std::pair<std::int64_t, float>>(entries));
+    }
+    int calendar(const std::vector<std::pair<std::int64_t, float>>& entries)
+    {
         BreakpointList list = emptyBreakpointList();
         for (const auto& [end, level] : entries)
             list.push_back(CalendarBreakpoint{end, level});
