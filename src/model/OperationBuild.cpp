@@ -9,7 +9,7 @@ namespace {
 
 // Whole seconds or units of a time or quantity: rounded half to even, within the range of
 // a Long, else refused naming the cell.
-std::int64_t whole(double v, const QVariant& cell, const QString& where, const QString& field)
+std::int64_t whole(double v, const QVariant& cell, const CellPlace& where, const QString& field)
 {
     return longCell(v, cell, where, field);
 }
@@ -24,7 +24,7 @@ void fillOperation(ProgramState& s, int job, int k, int row)
     const double unitSize = jr.UnitSize;
     const double unitSeconds = s.TimeUnitSeconds;
     jr.OpList[k] = 1;
-    const QString where = QStringLiteral("Work order %1, operation row %2").arg(jr.JobID).arg(row + 1);
+    const CellPlace where(QStringLiteral("Work order %1, operation row %2"), jr.JobID, row + 1);
 
     const QVariant& taskNumCell = t.value(row, OperationColumn::TaskNum);
     if (isNullCell(taskNumCell))
