@@ -61,7 +61,7 @@ QString tooFar(const JobRecord& job)
 
 // Job `k` from JobTable row `row`; a cell that does not convert, or a row that is
 // refused, throws CellRefusal naming the work order, the row and the field.
-void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
+void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, SharedTexts& labels)
 {
     const GridTable& t = s.JobTable;
     JobRecord& job = s.JobRecords[k];
@@ -141,7 +141,7 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     }
 
     const int taskCount = s.JobOpRowEnds[job.RowIndex] - s.JobOpRowEnds[job.RowIndex - 1];
-    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup))
+    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup, &labels))
         throw CellRefusal{}; // the resolution has shown its own message
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
@@ -244,9 +244,10 @@ bool FillJobStructures(ProgramState& s)
     s.JobRecords.assign(std::size_t(s.JobCount) + 1, JobRecord{});
     s.BaseJobOrder.assign(std::size_t(s.JobCount) + 1, 0);
     const RequirementLookup lookup = BuildRequirementLookup(s);
+    SharedTexts labels;
     try {
         for (int k = 1; k <= s.JobCount; ++k)
-            fillJob(s, k, rows[std::size_t(k) - 1], lookup);
+            fillJob(s, k, rows[std::size_t(k) - 1], lookup, labels);
     } catch (const CellRefusal& refusal) {
         const QString text = QStringLiteral("Error in filling job structures");
         s.dialogs().messageBox(refusal.text.isEmpty() ? text : text + QStringLiteral("\r\n") + refusal.text);

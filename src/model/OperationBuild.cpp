@@ -16,7 +16,7 @@ std::int64_t whole(double v, const QVariant& cell, const CellPlace& where, const
 
 // One operation from table row `row`; a cell that does not convert, or an input that is
 // refused, throws CellRefusal naming the work order, the operation row and the field.
-void fillOperation(ProgramState& s, int job, int k, int row)
+void fillOperation(ProgramState& s, int job, int k, int row, SharedTexts* labels)
 {
     const GridTable& t = s.OperationTable;
     JobRecord& jr = s.JobRecords[job];
@@ -36,6 +36,8 @@ void fillOperation(ProgramState& s, int job, int k, int row)
         op.TaskDescription = cellText(descCell);
         op.OpLabel += op.TaskDescription;
     }
+    if (labels)
+        op.OpLabel = labels->share(op.OpLabel);
 
     const double setup = t.number(row, OperationColumn::SetupTime);
     const double cycle = t.number(row, OperationColumn::CycleTime);
@@ -103,7 +105,7 @@ void fillOperation(ProgramState& s, int job, int k, int row)
 } // namespace
 
 bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
-                           const RequirementLookup* lookup)
+                           const RequirementLookup* lookup, SharedTexts* labels)
 {
     if (job < 1 || job >= int(s.JobRecords.size()) || taskCount < 0 || rowIndex < 1 ||
         rowIndex >= int(s.JobOpRowEnds.size()))
@@ -119,7 +121,7 @@ bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount
         if (row < 0 || row >= s.OperationTable.rowCount())
             throw CellRefusal{
                 QStringLiteral("The operation rows of work order %1 are missing").arg(jr.JobID)};
-        fillOperation(s, job, k, row);
+        fillOperation(s, job, k, row, labels);
         if (!ResolveResourceRequirement(s, job, k, lookup))
             return false;
     }
