@@ -523,3 +523,21 @@ TEST_F(JobBuild, LocateListOrdersIdsExactlyAndKeepsEqualOnesInJobOrder)
         EXPECT_EQ(s.JobIdLocateTable.number(row, JobIdLocateColumn::Job), expected[row].second) << row;
     }
 }
+
+// Work orders of one routing carry one copy of each label between them.
+TEST_F(JobBuild, OperationsOfOneRoutingShareTheirLabels)
+{
+    Op drill;
+    drill.taskNum = 20;
+    drill.desc = QStringLiteral("Drill");
+    addJob(QStringLiteral("W1"), 1, {Op{}, drill});
+    addJob(QStringLiteral("W2"), 1, {Op{}, drill});
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& a = s.JobRecords[1];
+    const JobRecord& b = s.JobRecords[2];
+    EXPECT_EQ(a.Ops[1].OpLabel, QStringLiteral("10 - Cut"));
+    EXPECT_EQ(b.Ops[2].OpLabel, QStringLiteral("20 - Drill"));
+    EXPECT_EQ(a.Ops[1].OpLabel.constData(), b.Ops[1].OpLabel.constData());
+    EXPECT_EQ(a.Ops[2].OpLabel.constData(), b.Ops[2].OpLabel.constData());
+    EXPECT_NE(a.Ops[1].OpLabel, a.Ops[2].OpLabel);
+}
