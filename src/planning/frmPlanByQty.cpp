@@ -8,6 +8,7 @@
 #include "data/TemplatePlanReader.h"
 #include "data/Workbook.h"
 #include "editors/resources/frmWcMcSelection.h"
+#include "editors/routings/frmRoutings.h"
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
@@ -341,9 +342,12 @@ frmPlanByQty::RoutingEditorStart frmPlanByQty::routingEditorStart(int row) const
 void frmPlanByQty::openRoutingEditor(int row)
 {
     registry().unload(Window::frmRoutings);
-    // The routing-template editor takes these as its Rt1 and leftMrgn before it is
-    // shown, once it is built; until it is registered, showing it does nothing.
-    [[maybe_unused]] const RoutingEditorStart start = routingEditorStart(row);
+    auto* editor = registry().tryGet<frmRoutings>();
+    if (!editor)
+        return;
+    const RoutingEditorStart start = routingEditorStart(row);
+    editor->Rt1 = start.Rt1;
+    editor->leftMrgn = start.leftMrgn;
     registry().show(Window::frmRoutings);
 }
 

@@ -1,52 +1,20 @@
 #pragma once
-// The whole program on the demo shop for the editor windows: the windows registered as
-// at start-up, the scripted UI service, and a start on a main window of a given size.
-#include "common/ProgramState.h"
-#include "data/InputConnection.h"
+// The whole program on the demo shop for the editor windows, started with the schedule
+// start in the demo shop's first week, and the grid helpers their tests share.
 #include "gui/GridView.h"
-#include "gui/WindowRegistry.h"
-#include "shell/RoutedFakeUi.h"
-#include "shell/ShellFixture.h"
-#include "shell/mdifrmMain.h"
-#include "support/TempDatabase.h"
+#include "shell/SmallShopProgram.h"
 
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <gtest/gtest.h>
-
-class DemoShopProgram : public ::testing::Test
+class DemoShopProgram : public SmallShopProgram
 {
 protected:
-    DemoShopProgram()
-    {
-        db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
-        ui.attachTo(state);
-        state.setProgramFolder(db.folder());
-        EXPECT_TRUE(WriteRememberedInputFile(state, db.path()));
-        registerProgramWindows(registry, state);
-    }
-    ~DemoShopProgram() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    DemoShopProgram() : SmallShopProgram(Shop::Demo) {}
 
-    // Starts the program (it loads the demo shop) with the main window at `size` and the
-    // schedule start in the demo shop's first week.
+    // Starts the program (it loads the demo shop) with the main window at `size`.
     void startProgram(QSize size)
     {
-        mdifrmMain& main = registry.get<mdifrmMain>();
-        main.load();
-        main.view()->resize(size);
-        main.view()->show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(state.InputCollected, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
-        control<QLineEdit>(Window::frmFileInput, "txtStartTime")
-            ->setText(QStringLiteral(" 01/04/27 06:00 AM "));
-    }
-    // A named control of a loaded window.
-    template <typename T> T* control(Window window, const char* name) const
-    {
-        WindowController* c = registry.find(window);
-        T* w = c && c->view() ? c->view()->findChild<T*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        SmallShopProgram::startProgram(size);
+        if (auto* start = control<QLineEdit>(Window::frmFileInput, "txtStartTime"))
+            start->setText(QStringLiteral(" 01/04/27 06:00 AM "));
     }
     // What a grid cell shows.
     static QString shown(GridView* grid, int row, int column)
@@ -58,9 +26,4 @@ protected:
     {
         return grid->gridModel().setData(grid->gridModel().index(row, column), text, Qt::EditRole);
     }
-
-    TempDatabase db;
-    ProgramState state;
-    RoutedFakeUi ui{registry};
-    WindowRegistry registry;
 };

@@ -10,6 +10,7 @@
 #include "editors/resources/ResourceEditorWindows.h"
 #include "editors/resources/WcMcSelectionView.h"
 #include "editors/resources/frmWcMcSelection.h"
+#include "editors/routings/frmRoutings.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
@@ -184,11 +185,11 @@ TEST_F(PlanByQtyWindow, DateButtonsOpenThePicker)
     EXPECT_EQ(ui.datePickerOpenings[1], toSerial(2016, 1, 1));
     EXPECT_EQ(state.PlanQtyTable.text(1, release), QString());
 
-    // A double-click asks for the routing editor on the row's template; it is not
-    // part of the program yet, so nothing opens.
+    // A double-click opens the routing editor on the row's template.
     QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
                        grid()->visualRect(grid()->gridModel().index(2, PlanQtyColumn::WorkOrderId)).center());
-    EXPECT_FALSE(registry.isLoaded(Window::frmRoutings));
+    ASSERT_TRUE(registry.isLoaded(Window::frmRoutings));
+    EXPECT_EQ(registry.get<frmRoutings>().shownTemplate(), QStringLiteral("P-200"));
     EXPECT_EQ(registry.get<frmPlanByQty>().routingEditorStart(2).Rt1, 2); // PL-200-1: P-200
     EXPECT_EQ(registry.get<frmPlanByQty>().routingEditorStart(2).leftMrgn, 2500.0f);
     EXPECT_EQ(registry.get<frmPlanByQty>().routingEditorStart(99).Rt1, 0);

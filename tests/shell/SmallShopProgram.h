@@ -6,6 +6,8 @@
 #include "charts/ChartWindows.h"
 #include "common/ProgramState.h"
 #include "data/InputConnection.h"
+#include "editors/jobs/JobEditorWindows.h"
+#include "editors/resources/ResourceEditorWindows.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
 #include "planning/PlanningWindows.h"
@@ -43,6 +45,8 @@ protected:
         registerChartWindows(registry, state);
         registerAnalysisWindows(registry, state);
         registerPlanningWindows(registry, state);
+        registerResourceEditorWindows(registry, state);
+        registerJobEditorWindows(registry, state);
     }
     ~SmallShopProgram() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
