@@ -2,7 +2,7 @@
 
 #include "HeadlessRun.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -11,13 +11,18 @@
 
 namespace {
 
+// One application for every benchmark; a widget one, offscreen unless told otherwise,
+// because the window benchmarks open windows. It lives to the end of the process: torn
+// down among the exit handlers it would reach the database registry already gone.
 QCoreApplication& application()
 {
     static int argc = 1;
     static char name[] = "corvane_bench";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace
@@ -49,11 +54,13 @@ QString BenchShopDatabase(const ShopSize& size)
 {
     application();
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("shop_%1x%2_r%3_h%4.db")
+    const QString path = folder.filePath(QStringLiteral("shop_%1x%2_r%3_h%4_d%5x%6.db")
                                              .arg(size.workOrders)
                                              .arg(size.operationsPerOrder)
                                              .arg(size.resources)
-                                             .arg(size.horizonWeeks));
+                                             .arg(size.horizonWeeks)
+                                             .arg(size.denseCalendars)
+                                             .arg(size.shiftsPerWeek));
     QString error;
     if (!QFileInfo::exists(path) && !GenerateShopDatabase(path, DefaultSchemaPath(), size, error))
         AbortBenchShop(error);

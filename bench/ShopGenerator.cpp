@@ -145,7 +145,33 @@ void writeOptions(Writer& w, const ShopSize& size)
         w.row({i + 1, QStringLiteral("Option %1").arg(i + 1), values[i]});
 }
 
-void writeCalendars(Writer& w)
+QString clockText(int second)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(second / 3600, 2, 10, QLatin1Char('0'))
+        .arg(second / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(second % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Calendar 2 + c: the week's shifts spread over the seven days, each day cut into equal
+// slots whose first half is worked; calendar c starts its shifts c - 1 seconds into the slot.
+void writeDenseCalendar(Writer& w, const ShopSize& size, int c)
+{
+    const QString name = QStringLiteral("Dense %1").arg(c);
+    for (int day = 1; day <= 7; ++day) {
+        const int shifts = size.shiftsPerWeek / 7 + (day <= size.shiftsPerWeek % 7 ? 1 : 0);
+        if (shifts < 1)
+            continue;
+        const int slot = int(SecondsPerDay) / shifts;
+        const int offset = (c - 1) % std::max(1, slot / 2);
+        for (int i = 0; i < shifts; ++i) {
+            const int from = i * slot + offset;
+            w.row({name, 2 + c, day, clockText(from), day, clockText(from + std::max(1, slot / 2))});
+        }
+    }
+}
+
+void writeCalendars(Writer& w, const ShopSize& size)
 {
     w.begin(QStringLiteral("Calendar"),
             {"Cal_ID", "Cal_Num", "Start_day", "Start_time", "End_Day", "End_Time"});
@@ -158,6 +184,16 @@ void writeCalendars(Writer& w)
     for (int day = 1; day <= 5; ++day)
         w.row({QStringLiteral("Day shift"), 2, day, QStringLiteral("07:00:00"), day,
                QStringLiteral("15:30:00")});
+    for (int c = 1; c <= size.denseCalendars; ++c)
+        writeDenseCalendar(w, size, c);
+}
+
+// Machines walk the two-shift calendar, or the dense calendars in turn; workers the day shift.
+int machineCalendar(const ShopSize& size, int r, bool worker)
+{
+    if (worker)
+        return 2;
+    return size.denseCalendars > 0 ? 3 + (r - 1) % size.denseCalendars : 1;
 }
 
 void writeResources(Writer& w, const ShopSize& size, const Layout& l, Draw& d)
@@ -167,7 +203,7 @@ void writeResources(Writer& w, const ShopSize& size, const Layout& l, Draw& d)
     for (int r = 1; r <= size.resources; ++r) {
         const bool worker = r > l.machines;
         w.row({(worker ? QStringLiteral("Worker %1") : QStringLiteral("Machine %1")).arg(r),
-               resourceId(r, worker), worker ? 2 : 1, 1, r, 0});
+               resourceId(r, worker), machineCalendar(size, r, worker), 1, r, 0});
     }
     w.begin(QStringLiteral("Groups"), {"Group_Description", "Group_ID", "Bottleneck"});
     for (int g = 1; g <= size.groups; ++g)
@@ -274,8 +310,11 @@ bool GenerateShopDatabase(const QString& path, const QString& schemaPath, const 
                           QString& error)
 {
     if (size.workOrders < 1 || size.operationsPerOrder < 1 || size.resources < 1 || size.groups < 1 ||
-        size.groups > size.resources || size.partNumbers < 1 || size.horizonWeeks < 1) {
-        error = QStringLiteral("sizes must be positive, with no more groups than resources");
+        size.groups > size.resources || size.partNumbers < 1 || size.horizonWeeks < 1 ||
+        size.denseCalendars < 0 ||
+        (size.denseCalendars > 0 && (size.shiftsPerWeek < 1 || size.shiftsPerWeek > 7 * SecondsPerDay / 2))) {
+        error = QStringLiteral("sizes must be positive, with no more groups than resources and at most "
+                               "one shift in two seconds");
         return false;
     }
     const auto start = parseDateTime(size.start, false);
@@ -299,7 +338,7 @@ bool GenerateShopDatabase(const QString& path, const QString& schemaPath, const 
             w.script(schemaPath);
             w.exec(QStringLiteral("BEGIN"));
             writeOptions(w, size);
-            writeCalendars(w);
+            writeCalendars(w, size);
             writeResources(w, size, l, d);
             writeExceptions(w, l, *start);
             writeSetupTimes(w, size, l, d);

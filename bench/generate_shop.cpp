@@ -38,6 +38,12 @@ int main(int argc, char** argv)
                                    QStringLiteral("n"));
     const QCommandLineOption horizon(QStringLiteral("horizon"), QStringLiteral("Horizon in weeks."),
                                      QStringLiteral("weeks"));
+    const QCommandLineOption dense(QStringLiteral("dense-calendars"),
+                                   QStringLiteral("Many-shift calendars laid on the machines in turn."),
+                                   QStringLiteral("n"));
+    const QCommandLineOption shifts(QStringLiteral("shifts-per-week"),
+                                    QStringLiteral("Shifts a week in each many-shift calendar."),
+                                    QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Random seed."),
                                   QStringLiteral("n"));
     const QCommandLineOption start(QStringLiteral("start"),
@@ -45,7 +51,8 @@ int main(int argc, char** argv)
                                    QStringLiteral("date-time"));
     const QCommandLineOption schema(QStringLiteral("schema"), QStringLiteral("The schema script."),
                                     QStringLiteral("file"));
-    parser.addOptions({out, orders, ops, resources, groups, parts, horizon, seed, start, schema});
+    parser.addOptions(
+        {out, orders, ops, resources, groups, parts, horizon, dense, shifts, seed, start, schema});
     parser.process(app);
 
     ShopSize size;
@@ -53,7 +60,8 @@ int main(int argc, char** argv)
     if (!parser.isSet(out) || !readCount(parser, orders, size.workOrders) ||
         !readCount(parser, ops, size.operationsPerOrder) || !readCount(parser, resources, size.resources) ||
         !readCount(parser, groups, size.groups) || !readCount(parser, parts, size.partNumbers) ||
-        !readCount(parser, horizon, size.horizonWeeks) || !readCount(parser, seed, seedValue)) {
+        !readCount(parser, horizon, size.horizonWeeks) || !readCount(parser, dense, size.denseCalendars) ||
+        !readCount(parser, shifts, size.shiftsPerWeek) || !readCount(parser, seed, seedValue)) {
         std::fprintf(stderr, "error: --out FILE is required and every size is a whole number\n");
         return 2;
     }

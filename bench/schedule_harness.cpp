@@ -3,6 +3,11 @@
 // step fails.
 #include "ConsoleDialogs.h"
 #include "HeadlessRun.h"
+#ifdef CORVANE_HARNESS_WINDOWS
+#include "OutputFill.h"
+
+#include <QApplication>
+#endif
 
 #include "common/ProgramState.h"
 #include "data/ScheduleCsvExport.h"
@@ -19,7 +24,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,11 +97,82 @@ bool timeListing(ProgramState& s, int n)
     return true;
 }
 
+#ifdef CORVANE_HARNESS_WINDOWS
+
+// The output window opened as a run opens it, offscreen: the first time (fill_ms), and
+// the fastest of n - 1 further opens (reopen_ms) and of n listings of the whole schedule
+// in it again (refill_ms).
+void timeFill(ProgramState& s, int n)
+{
+    OutputWindowFill fill(s, 1600, 1000);
+    const double first = fill.open();
+    double reopen = 0.0, refill = 1e300;
+    for (int i = 1; i < n; ++i)
+        reopen = i == 1 ? fill.open() : std::min(reopen, fill.open());
+    for (int i = 0; i < std::max(n, 1); ++i)
+        refill = std::min(refill, fill.refill());
+    print("fill_ms", first);
+    if (n > 1)
+        print("reopen_ms", reopen);
+    print("refill_ms", refill);
+    print("fill_detail_rows", static_cast<long long>(fill.detailRows()));
+    print("fill_summary_rows", static_cast<long long>(fill.summaryRows()));
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+#else
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
+{
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+// Only the fill of the output window needs widgets.
+bool asksForFill(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--fill") == 0 || std::strncmp(argv[i], "--fill=", 7) == 0)
+            return true;
+    return false;
+}
+
+// The plain harness loads no widget library, so that its memory figures are the core's
+// own. A run that asks for the output window's fill goes on, with the same arguments, in
+// the harness built with the windows, which lies beside it.
+int handOverToWindowedHarness(char** argv)
+{
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        std::fprintf(stderr, "error: cannot find the harness's own folder\n");
+        return 1;
+    }
+    self[length] = '\0';
+    std::string path(self);
+    path = path.substr(0, path.rfind('/') + 1) + "corvane_schedule_harness_windows";
+    execv(path.c_str(), argv);
+    std::fprintf(stderr, "error: cannot start %s\n", path.c_str());
+    return 1;
+}
+
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+#ifndef CORVANE_HARNESS_WINDOWS
+    if (asksForFill(argc, argv))
+        return handOverToWindowedHarness(argv);
+#endif
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
+    QCoreApplication& app = *application;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Schedules an input database without a window."));
     parser.addHelpOption();
@@ -113,7 +193,12 @@ int main(int argc, char** argv)
         QStringLiteral("listing"),
         QStringLiteral("Refill the output window's two result tables for the whole schedule N times."),
         QStringLiteral("N"));
-    parser.addOptions({dbOption, startOption, wipOption, exportOption, csvOption, listingOption});
+    const QCommandLineOption fillOption(
+        QStringLiteral("fill"),
+        QStringLiteral("Open the output window offscreen over the schedule N times, as a run opens it, "
+                       "and list the whole schedule in it again."),
+        QStringLiteral("N"));
+    parser.addOptions({dbOption, startOption, wipOption, exportOption, csvOption, listingOption, fillOption});
     parser.process(app);
     if (!parser.isSet(dbOption) || !parser.isSet(startOption))
         return failed(QStringLiteral("--db FILE and --start \"YYYY-MM-DD HH:MM:SS\" are required"));
@@ -155,6 +240,11 @@ int main(int argc, char** argv)
 
     if (parser.isSet(listingOption) && !timeListing(s, parser.value(listingOption).toInt()))
         return failed(QStringLiteral("Error in output generation"));
+
+#ifdef CORVANE_HARNESS_WINDOWS
+    if (parser.isSet(fillOption))
+        timeFill(s, parser.value(fillOption).toInt());
+#endif
 
     if (parser.isSet(csvOption)) {
         // The tables the output window lists the whole schedule in, then every file.

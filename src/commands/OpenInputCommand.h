@@ -5,5 +5,6 @@
 struct ProgramState;
 
 // The start-time text is read once here; a text that is no date leaves the resources
-// unbuilt, so the load fails. False after the failing step's message.
+// unbuilt, so the load fails. False after the failing step's message. The load shows as
+// a step of progress under the busy pointer.
 bool OpenInputFile(ProgramState& s);

@@ -1,5 +1,6 @@
 #include "commands/ScheduleCommand.h"
 
+#include "commands/RunProgress.h"
 #include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
@@ -93,7 +94,38 @@ void warnWorkBeyondHorizon(ProgramState& s)
             .arg(horizonEnd));
 }
 
-ScheduleCommandResult runCommand(ProgramState& s)
+// Closes the windows of the last run and runs the engine; with progress, the engine
+// and the output tables are shown as steps.
+bool runScheduling(ProgramState& s, RunProgress* progress)
+{
+    for (Window window : RunWindows)
+        s.windows().unload(window);
+    SetIdentityJobOrders(s);
+    if (!AssignCollectionsToSetupResources(s))
+        s.JobSequence = s.BaseJobOrder;
+    // The engine rewrites the records from its first step: until it succeeds there is
+    // no schedule to show.
+    s.ScheduleAvailable = TruthFalse;
+    if (progress)
+        progress->step(RunStep::Engine);
+    QElapsedTimer clock;
+    clock.start();
+    const bool scheduled = isTrue(s.ProductionLevelingOn)
+                               ? RunSchedulingWithLeveling(s, CycleCountFromText(s.CycleCountText))
+                               : RunScheduling(s);
+    s.ScheduleAvailable = toTruth(scheduled);
+    if (scheduled) {
+        warnWorkBeyondHorizon(s);
+        ShowRunTiming(s, clock);
+        // The output window fills its result tables as it opens.
+        if (progress)
+            progress->step(RunStep::Tables);
+        s.windows().show(Window::frmSimOutput);
+    }
+    return scheduled;
+}
+
+ScheduleCommandResult runCommand(ProgramState& s, RunProgress& progress)
 {
     if (!isTrue(s.InputCollected)) {
         s.dialogs().messageBox(QStringLiteral("No valid input for scheduling"));
@@ -103,6 +135,7 @@ ScheduleCommandResult runCommand(ProgramState& s)
         s.dialogs().messageBox(QStringLiteral("No jobs to be scheduled"));
         return ScheduleCommandResult::NoJobs;
     }
+    progress.step(RunStep::Build);
     QElapsedTimer preparation;
     preparation.start();
     if (s.RandomTimesChecked)
@@ -111,8 +144,8 @@ ScheduleCommandResult runCommand(ProgramState& s)
     if (prepared != ScheduleCommandResult::Scheduled)
         return prepared;
     ShowRunSeconds(s, preparation);
-    BusyScope busy(s.dialogs());
-    return RunSchedulingForJobs(s) ? ScheduleCommandResult::Scheduled : ScheduleCommandResult::EngineFailed;
+    return runScheduling(s, &progress) ? ScheduleCommandResult::Scheduled
+                                       : ScheduleCommandResult::EngineFailed;
 }
 
 } // namespace
@@ -122,7 +155,9 @@ ScheduleCommandResult RunScheduleCommand(ProgramState& s)
     CommitScope commit(s);
     ScheduleCommandResult result = ScheduleCommandResult::InputError;
     try {
-        result = runCommand(s);
+        // The busy pointer and the steps end before the closing message.
+        RunProgress progress(s.dialogs());
+        result = runCommand(s, progress);
     } catch (...) {
         s.ScheduleAvailable = TruthFalse;
         result = ScheduleCommandResult::InputError;
@@ -208,24 +243,5 @@ void SetJobSequence(ProgramState& s)
 
 bool RunSchedulingForJobs(ProgramState& s)
 {
-    for (Window window : RunWindows)
-        s.windows().unload(window);
-    SetIdentityJobOrders(s);
-    if (!AssignCollectionsToSetupResources(s))
-        s.JobSequence = s.BaseJobOrder;
-    // The engine rewrites the records from its first step: until it succeeds there is
-    // no schedule to show.
-    s.ScheduleAvailable = TruthFalse;
-    QElapsedTimer clock;
-    clock.start();
-    const bool scheduled = isTrue(s.ProductionLevelingOn)
-                               ? RunSchedulingWithLeveling(s, CycleCountFromText(s.CycleCountText))
-                               : RunScheduling(s);
-    s.ScheduleAvailable = toTruth(scheduled);
-    if (scheduled) {
-        warnWorkBeyondHorizon(s);
-        ShowRunTiming(s, clock);
-        s.windows().show(Window::frmSimOutput);
-    }
-    return scheduled;
+    return runScheduling(s, nullptr);
 }

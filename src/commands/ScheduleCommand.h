@@ -17,7 +17,9 @@ enum class ScheduleCommandResult {
 
 // Runs the whole command. CommitInProgress is true while it runs and false on every
 // exit; ScheduleAvailable is true only after a successful engine run, and false after
-// a failed one, so that no view presents a partly rewritten schedule.
+// a failed one, so that no view presents a partly rewritten schedule. The busy pointer
+// shows from the start, and the steps (the model build, the engine, the output tables)
+// as progress; both end on every exit, before the closing "Error in Input".
 ScheduleCommandResult RunScheduleCommand(ProgramState& s);
 
 // Steps of the command between its input checks and the engine run: the schedule

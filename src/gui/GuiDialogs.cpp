@@ -22,6 +22,28 @@ QString titleOr(const QString& title)
     return title.isEmpty() ? ProgramTitle : title;
 }
 
+// A question asked under the busy pointer shows the ordinary pointer until it is
+// answered; the busy pointer comes back with the work.
+class ArrowWhileAsking
+{
+public:
+    explicit ArrowWhileAsking(int busyDepth) : on_(busyDepth > 0)
+    {
+        if (on_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking()
+    {
+        if (on_)
+            QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool on_;
+};
+
 QMessageBox::Icon boxIcon(MsgIcon icon)
 {
     switch (icon) {
@@ -79,12 +101,14 @@ QWidget* dialogParent()
 
 void GuiDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     QMessageBox box(boxIcon(icon), titleOr(title), shown(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
 bool GuiDialogs::askYesNo(const QString& text, const QString& title)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
     return box.exec() == QMessageBox::Yes;
@@ -92,6 +116,7 @@ bool GuiDialogs::askYesNo(const QString& text, const QString& title)
 
 bool GuiDialogs::askOkCancel(const QString& text, const QString& title)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Ok | QMessageBox::Cancel,
                     dialogParent());
     return box.exec() == QMessageBox::Ok;
@@ -99,6 +124,7 @@ bool GuiDialogs::askOkCancel(const QString& text, const QString& title)
 
 Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
     switch (box.exec()) {
@@ -114,6 +140,7 @@ Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 std::optional<QString> GuiDialogs::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), titleOr(title), shown(prompt),
                                                QLineEdit::Normal, defaultText, &ok);
@@ -124,6 +151,7 @@ std::optional<QString> GuiDialogs::inputBox(const QString& prompt, const QString
 
 QString GuiDialogs::showFileDialog(const QString& kind, const QString& mode, const QString& defaultName)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     // A kind not in the list keeps the filter of the previous call.
     if (auto filters = fileDialogFilters(kind))
         fileFilters_ = *filters;
@@ -136,11 +164,13 @@ QString GuiDialogs::showFileDialog(const QString& kind, const QString& mode, con
 
 std::optional<double> GuiDialogs::pickDate(double initial)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     return datePicker_ ? datePicker_(initial) : std::nullopt;
 }
 
 std::optional<QString> GuiDialogs::pickItem(Window picker, const QStringList& items)
 {
+    const ArrowWhileAsking arrow(busyDepth_);
     auto it = itemPickers_.constFind(picker);
     if (it == itemPickers_.cend() || !*it)
         return std::nullopt;

@@ -41,7 +41,9 @@ void writeOperationRow(ProgramState& s, int row, int jobIndex, const JobRecord& 
 
 void CreateDetailScheduleTable(ProgramState& s)
 {
-    s.DetailScheduleTable = GridTable(1, DetailScheduleColumn::Count);
+    // One empty row, as a new table; the storage of the last listing stays for the next
+    // (a detail table of 100,000 operations is tens of megabytes to fault in afresh).
+    s.DetailScheduleTable.redim(1, DetailScheduleColumn::Count, false);
 }
 
 namespace {

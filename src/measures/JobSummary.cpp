@@ -47,7 +47,9 @@ void writeSummaryRow(ProgramState& s, int row, int jobIndex, const JobRecord& jo
 
 void CreateJobSummaryTable(ProgramState& s)
 {
-    s.JobSummaryTable = GridTable(1, JobSummaryColumn::Count);
+    // One empty row, as a new table; the storage of the last listing stays for the next
+    // (a detail table of 100,000 operations is tens of megabytes to fault in afresh).
+    s.JobSummaryTable.redim(1, JobSummaryColumn::Count, false);
 }
 
 float JobTardiness(const JobRecord& job)

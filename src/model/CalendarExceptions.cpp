@@ -1,6 +1,7 @@
 #include "model/CalendarExceptions.h"
 
 #include "common/ProgramState.h"
+#include "common/TimeSearch.h"
 
 #include <algorithm>
 
@@ -31,6 +32,16 @@ void dropEmptyLastSegment(BreakpointList& list)
         list.pop_back();
 }
 
+// A copy of `source` with room for what the pattern's periods add (at most two entries
+// each): an insert into a full list would regrow a long calendar to twice its length.
+BreakpointList copyForOverlay(const BreakpointList& source, const ExceptionPatternRecord& pattern)
+{
+    BreakpointList list;
+    list.reserve(source.size() + 2 * std::size_t(std::max(0, pattern.periodCount())));
+    list.assign(source.begin(), source.end());
+    return list;
+}
+
 bool validResource(const ProgramState& s, int r)
 {
     return r >= 1 && r <= s.ResourceCount && r < int(s.ResourceRecords.size());
@@ -46,18 +57,13 @@ void OverlayCalendarInterval(BreakpointList& list, std::int64_t start, std::int6
     start = std::max<std::int64_t>(start, 1);
     if (start > list[i].EndTime)
         return;
-    end = std::min(end, list[i].EndTime);
+    end = std::min<std::int64_t>(end, list[i].EndTime);
     if (end < start)
         return;
     const float d = level != 0 ? 1.0f : 0.0f;
-    const auto endsFrom = [&](int from, std::int64_t t) {
-        int j = from;
-        while (j <= i && list[j].EndTime < t)
-            ++j;
-        return j;
-    };
-    const int j = endsFrom(1, start);
-    const int k = endsFrom(j, end);
+    // The segments holding the period's start and end (both at most i, which ends last).
+    const int j = BreakpointAtOrAfter(list, 1, start);
+    const int k = BreakpointAtOrAfter(list, j, end);
     const bool jSame = (list[j].Level != 0.0f) == (d != 0.0f);
     const bool kSame = (list[k].Level != 0.0f) == (d != 0.0f);
 
@@ -102,7 +108,7 @@ void ApplyShopExceptions(ProgramState& s)
         return;
     const int last = std::min(s.NeverAvailableCalendar, int(s.ExpandedCalendars.size())) - 1;
     for (int c = 1; c <= last; ++c) {
-        BreakpointList list = s.ExpandedCalendars[c].list();
+        BreakpointList list = copyForOverlay(s.ExpandedCalendars[c].list(), shop);
         overlayPattern(s, shop, list);
         s.ExpandedCalendars[c].Breakpoints = std::make_shared<const BreakpointList>(std::move(list));
     }
@@ -144,7 +150,7 @@ void GenerateWorkerExceptionCalendars(ProgramState& s, int pattern)
         const int c = s.ResourceRecords[r].CalIndex;
         if (c < 0 || c > s.LastExpandedCalendar || c >= int(s.ExpandedCalendars.size()))
             continue;
-        BreakpointList list = s.ExpandedCalendars[c].list();
+        BreakpointList list = copyForOverlay(s.ExpandedCalendars[c].list(), p);
         overlayPattern(s, p, list);
         ExpandedCalendarRecord clone;
         clone.SourceCal = s.ExpandedCalendars[c].SourceCal;

@@ -19,6 +19,25 @@ std::int64_t secondsToNextMidnight(DateSerial start)
     return secondsAfter(start, std::floor(start) + 1.0);
 }
 
+// The first weekly entry ending after `weekOffset`; 0 when none does or the list holds a
+// time beyond one week, which would leave the range of a breakpoint once laid out.
+int firstEntryAfterOffset(const WeeklyCalendarRecord& weekly, std::int64_t weekOffset)
+{
+    const BreakpointList& w = weekly.Breakpoints;
+    if (w.back().EndTime > SecondsPerWeek || weekly.CycleLength < 0 || weekly.CycleLength > SecondsPerWeek)
+        return 0;
+    const int n = static_cast<int>(w.size()) - 1;
+    int m = 1;
+    while (m <= n && w[m].EndTime <= weekOffset)
+        ++m;
+    return m <= n ? m : 0;
+}
+
+const WeeklyCalendarRecord* weeklyCalendar(const ProgramState& s, int k)
+{
+    return k < int(s.WeeklyCalendars.size()) ? &s.WeeklyCalendars[k] : nullptr;
+}
+
 } // namespace
 
 std::int64_t WeekOffset(DateSerial start)
@@ -32,14 +51,12 @@ std::optional<BreakpointList> ExpandWeeklyCalendar(const WeeklyCalendarRecord& w
 {
     const BreakpointList& w = weekly.Breakpoints;
     const int n = static_cast<int>(w.size()) - 1;
-    int m = 1;
-    while (m <= n && w[m].EndTime <= weekOffset)
-        ++m;
-    if (m > n)
+    const int m = firstEntryAfterOffset(weekly, weekOffset);
+    if (m == 0)
         return std::nullopt;
 
     const int d = n - m + 1;
-    const int h = std::max(0, horizonWeeks);
+    const int h = std::clamp(horizonWeeks, 0, MaxHorizonWeeks);
     const bool joinWeeks = w[1].Level == w[n].Level;
     const std::int64_t e1 = w[1].EndTime;
 
@@ -89,19 +106,23 @@ bool ExpandCalendarsOverHorizon(ProgramState& s, DateSerial start)
     s.HorizonWeeks = std::min(s.HorizonWeeks, MaxHorizonWeeks);
     const std::int64_t offset = WeekOffset(start);
 
+    // Every calendar is checked before the old ones go: a failure keeps them, and a
+    // success never holds two sets of long calendars at once.
+    for (int k = 1; k <= n; ++k) {
+        const WeeklyCalendarRecord* weekly = weeklyCalendar(s, k);
+        if (!weekly || firstEntryAfterOffset(*weekly, offset) == 0) {
+            s.dialogs().messageBox(QStringLiteral("Error in calendar input"));
+            return false;
+        }
+    }
+    s.ExpandedCalendars.clear();
+
     std::vector<ExpandedCalendarRecord> calendars;
     calendars.reserve(std::size_t(n) + 2);
     calendars.push_back(constantCalendar(1.0f));
     for (int k = 1; k <= n; ++k) {
-        const WeeklyCalendarRecord* weekly =
-            k < int(s.WeeklyCalendars.size()) ? &s.WeeklyCalendars[k] : nullptr;
-        std::optional<BreakpointList> list;
-        if (weekly)
-            list = ExpandWeeklyCalendar(*weekly, offset, s.HorizonWeeks);
-        if (!list) {
-            s.dialogs().messageBox(QStringLiteral("Error in calendar input"));
-            return false;
-        }
+        std::optional<BreakpointList> list =
+            ExpandWeeklyCalendar(*weeklyCalendar(s, k), offset, s.HorizonWeeks);
         ExpandedCalendarRecord cal;
         cal.SourceCal = k;
         cal.CalSlot = 0;

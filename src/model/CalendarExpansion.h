@@ -14,6 +14,9 @@ inline constexpr int MaxHorizonWeeks = 520;
 inline constexpr int LastDayEnd = 3655;
 // Time added after the horizon, through which every calendar is open.
 inline constexpr std::int64_t OpenAfterHorizon = 999999999;
+// The latest laid-out time (the start's week, the longest horizon, the week joined to the
+// next, the open time) stays within what a breakpoint holds.
+static_assert((MaxHorizonWeeks + 2) * SecondsPerWeek + OpenAfterHorizon <= CalendarEndOfTime);
 
 // Seconds from the Monday 00:00 that begins the week of `start` to `start`.
 std::int64_t WeekOffset(DateSerial start);
@@ -22,8 +25,8 @@ std::int64_t WeekOffset(DateSerial start);
 std::int64_t HorizonEndTime(const ProgramState& s, DateSerial start);
 
 // One weekly calendar laid out from `weekOffset` (seconds into its week) over
-// `horizonWeeks` whole weeks, then open for good; nullopt when no breakpoint ends
-// after the offset.
+// `horizonWeeks` whole weeks (at most MaxHorizonWeeks), then open for good; nullopt when
+// no breakpoint ends after the offset or a time lies beyond one week.
 std::optional<BreakpointList> ExpandWeeklyCalendar(const WeeklyCalendarRecord& weekly,
                                                    std::int64_t weekOffset, int horizonWeeks);
 

@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -160,8 +161,12 @@ void mdifrmMain::showProgress(const QString& text, int percent)
     ui_->progress->setMinimumWidth(metrics.horizontalAdvance(widest) + 2 * metrics.height());
     ui_->progress->setValue(std::clamp(percent, 0, 100));
     ui_->progress->setVisible(true);
-    // Long work runs inside one command without returning to the event loop: paint now.
-    ui_->progress->repaint();
+    // Long work runs inside one command without returning to the event loop: the bar
+    // takes its place in the status bar (the panels make room) and paints now.
+    QStatusBar* bar = ui_->statusBar();
+    if (QLayout* layout = bar->layout())
+        layout->activate();
+    bar->repaint();
 }
 
 void mdifrmMain::showChangeoverTimesMenu()
@@ -172,8 +177,13 @@ void mdifrmMain::showChangeoverTimesMenu()
 
 void mdifrmMain::hideProgress()
 {
-    if (ui_)
-        ui_->progress->setVisible(false);
+    if (!ui_ || !ui_->progress->isVisible())
+        return;
+    ui_->progress->setVisible(false);
+    QStatusBar* bar = ui_->statusBar();
+    if (QLayout* layout = bar->layout())
+        layout->activate();
+    bar->repaint();
 }
 
 double mdifrmMain::widthTwips() const
@@ -210,8 +220,8 @@ void mdifrmMain::onLoaded()
     try {
         setStartupDefaults(s);
         // Commands that stay off for the whole run.
-        for (const char* name : {"Toolbar1_10", "mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules",
-                                 "mnuRevenue"})
+        for (const char* name :
+             {"Toolbar1_10", "mnuOpen", "mnuSaveOutputInAccess", "mnuPrintResSchedules", "mnuRevenue"})
             ui_->action(QLatin1String(name))->setEnabled(false);
         // Hidden; the input reader shows the changeover times when there are any.
         for (const char* name :

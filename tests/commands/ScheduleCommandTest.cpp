@@ -277,6 +277,102 @@ TEST_F(ScheduleCommandTest, TheDispatchOrderNumbersSeqAndMayReprioritise)
     }
 }
 
+// Notes at each message whether the busy pointer and the progress were showing.
+class WatchingUi : public FakeUi
+{
+public:
+    QStringList atMessages;
+    void messageBox(const QString& text, const QString& title, MsgIcon icon) override
+    {
+        FakeUi::messageBox(text, title, icon);
+        atMessages << QStringLiteral("%1 | busy %2 | progress %3")
+                          .arg(text.section(QStringLiteral("\r\n"), 0, 0))
+                          .arg(busyDepth > 0 ? 1 : 0)
+                          .arg(progressShown ? 1 : 0);
+    }
+};
+
+// A run shows its steps in order under the busy pointer; whatever stops it, the
+// progress is put away and the pointer restored, before the closing message.
+TEST_F(ScheduleCommandTest, ShowsItsStepsAndEndsThemOnEveryExit)
+{
+    const QString build = QStringLiteral("Building the model 0");
+    const QString engine = QStringLiteral("Scheduling 25");
+    const QString tables = QStringLiteral("Filling the output tables 75");
+    struct Case
+    {
+        const char* name;
+        std::function<void(ProgramState&)> spoil;
+        ScheduleCommandResult result;
+        QStringList steps;
+        QString lastMessage; // what showed with it
+    };
+    const std::vector<Case> cases{
+        {"scheduled",
+         [](ProgramState&) {},
+         ScheduleCommandResult::Scheduled,
+         {build, engine, tables},
+         QString()},
+        {"no input",
+         [](ProgramState& p) { p.InputCollected = TruthFalse; },
+         ScheduleCommandResult::NoInput,
+         {},
+         QStringLiteral("No valid input for scheduling | busy 1 | progress 0")},
+        {"start is no date",
+         [](ProgramState& p) { p.StartTimeText = QStringLiteral("13/45/27 25:00"); },
+         ScheduleCommandResult::BadStartTime,
+         {build},
+         QStringLiteral("Error in schedule start time | busy 1 | progress 1")},
+        {"resource on a missing calendar",
+         [this](ProgramState& p) {
+             p.ResourceTable.setValue(resourceRow(QStringLiteral("M1")), ResourceColumn::CalNum, 99);
+         },
+         ScheduleCommandResult::InputError,
+         {build},
+         QStringLiteral("Error in Input | busy 0 | progress 0")},
+        {"resource that never works",
+         [this](ProgramState& p) {
+             p.ResourceTable.setValue(resourceRow(QStringLiteral("M2")), ResourceColumn::CalNum,
+                                      p.WeeklyCalendarCount + 1);
+         },
+         ScheduleCommandResult::EngineFailed,
+         {build, engine},
+         QStringLiteral("Error probably in the main function of scheduling | busy 1 | progress 1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OpenInputFile(s));
+        c.spoil(s);
+        WatchingUi watch;
+        watch.attachTo(s);
+
+        EXPECT_EQ(RunScheduleCommand(s), c.result);
+        EXPECT_EQ(watch.progress, c.steps);
+        EXPECT_FALSE(watch.progressShown);
+        EXPECT_GT(watch.busyCalls, 0);
+        EXPECT_EQ(watch.busyDepth, 0);
+        EXPECT_EQ(watch.atMessages.isEmpty() ? QString() : watch.atMessages.last(), c.lastMessage);
+        ui.attachTo(s);
+        s.InputCollected = TruthTrue;
+        s.StartTimeText = SmallShopStart;
+    }
+}
+
+// Loading the input is a step of its own, ended also when the load fails.
+TEST_F(ScheduleCommandTest, TheInputLoadShowsAsAStepAndEnds)
+{
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "loaded" : "start time is no date");
+        ui = FakeUi{};
+        s.StartTimeText = readable ? SmallShopStart : QStringLiteral("no date");
+        EXPECT_EQ(OpenInputFile(s), readable);
+        EXPECT_EQ(ui.progress, QStringList{QStringLiteral("Loading the input 0")});
+        EXPECT_FALSE(ui.progressShown);
+        EXPECT_GT(ui.busyCalls, 0);
+        EXPECT_EQ(ui.busyDepth, 0);
+    }
+}
+
 TEST(SetJobSequence, RefreshesTheGridEvenWithoutASeqColumn)
 {
     ProgramState s;

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 
 namespace {
 struct Grid : ::testing::Test
@@ -230,4 +232,44 @@ TEST_F(Grid, PendingEditIsCommittedWhenTheFocusLeaves)
     QApplication::processEvents();
     EXPECT_EQ(table.value(0, 2).toString(), QStringLiteral("typed"));
     EXPECT_EQ(view.indexWidget(at(0, 2)), nullptr);
+}
+
+// A grid over a large table asks for the cells of the rows in view only, when bound,
+// refreshed and scrolled: nothing is formatted or styled for rows never shown.
+TEST(LargeGrid, AsksOnlyForTheRowsInView)
+{
+    constexpr int Rows = 100000;
+    GridTable table(Rows, 3);
+    for (int r = 0; r < Rows; ++r) {
+        table.setValue(r, 0, r);
+        table.setValue(r, 1, fromSerial(toSerial(2027, 1, 4, 6, 0) + r / 96.0));
+    }
+    GridView view;
+    std::set<int> textRows, styledRows;
+    view.gridModel().setCellText([&textRows](const QVariant& v, int row, int) {
+        textRows.insert(row);
+        return v.toString();
+    });
+    view.gridModel().setCellStyle([&styledRows](int row, int) {
+        styledRows.insert(row);
+        return CellStyle{};
+    });
+    view.resize(600, 300);
+    view.show();
+    const auto showAndCount = [&](const char* step, const std::function<void()>& change) {
+        SCOPED_TRACE(step);
+        textRows.clear();
+        styledRows.clear();
+        change();
+        QApplication::processEvents();
+        view.grab();
+        EXPECT_FALSE(textRows.empty());
+        EXPECT_LT(textRows.size(), 100u);
+        EXPECT_LT(styledRows.size(), 100u);
+        return textRows.empty() ? -1 : *textRows.rbegin();
+    };
+    EXPECT_LT(showAndCount("bound", [&] { view.bind(&table); }), 100);
+    EXPECT_LT(showAndCount("refreshed", [&] { view.refresh(); }), 100);
+    EXPECT_GE(showAndCount("last row current", [&] { view.setCurrentRow(Rows - 1); }), Rows - 1);
+    EXPECT_LT(showAndCount("columns applied", [&] { view.applyColumns(); }), Rows);
 }

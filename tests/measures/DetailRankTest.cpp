@@ -1,6 +1,7 @@
-// Ranking the rows of DetailScheduleTable by start time.
+// Ranking the rows of DetailScheduleTable by start time; the result tables created anew.
 #include "common/ProgramState.h"
 #include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,23 @@ TEST(DetailRank, EqualStartAndFinishKeepListingOrder)
     EXPECT_EQ(t.number(0, DetailScheduleColumn::StartRank), 3);
     EXPECT_EQ(t.number(1, DetailScheduleColumn::StartRank), 1);
     EXPECT_EQ(t.number(2, DetailScheduleColumn::StartRank), 2);
+}
+
+// Creating the result tables anew leaves one empty row of every column, whatever the
+// last listing left in them (their storage is kept for the next listing).
+TEST(ResultTablesCreated, HoldOneEmptyRowAfterAListing)
+{
+    ProgramState s;
+    s.DetailScheduleTable = tableOf({0, 1, 2, 3, 4});
+    s.JobSummaryTable = GridTable(3, JobSummaryColumn::Count);
+    s.JobSummaryTable.setValue(0, JobSummaryColumn::WorkOrderId, QStringLiteral("WO-1"));
+    CreateDetailScheduleTable(s);
+    CreateJobSummaryTable(s);
+    for (const auto& [table, columns] : {std::pair{&s.DetailScheduleTable, int(DetailScheduleColumn::Count)},
+                                         std::pair{&s.JobSummaryTable, int(JobSummaryColumn::Count)}}) {
+        ASSERT_EQ(table->rowCount(), 1);
+        ASSERT_EQ(table->columnCount(), columns);
+        for (int c = 0; c < columns; ++c)
+            EXPECT_TRUE(table->value(0, c).isNull()) << c;
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 TEST(FileDialogFilters, KindsAndTheirFilters)
 {
@@ -36,6 +38,55 @@ TEST_F(GuiSeamsTest, BusyPointerNestsAndRestores)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     gui.setBusy(false); // an extra restore is harmless
     EXPECT_EQ(gui.busyDepth(), 0);
+}
+
+// A question asked in the middle of busy work shows the ordinary pointer while it waits
+// for its answer; the busy pointer comes back with the work.
+TEST_F(GuiSeamsTest, QuestionsUnderBusyWorkShowTheOrdinaryPointer)
+{
+    GuiDialogs gui;
+    QStringList during;
+    const auto note = [&during] {
+        const QCursor* c = QApplication::overrideCursor();
+        during << (c ? QString::number(int(c->shape())) : QStringLiteral("none"));
+    };
+    gui.setItemPicker(Window::frmLocateJob, [&note](const QStringList&) {
+        note();
+        return std::optional<QString>();
+    });
+    gui.setDatePicker([&note](double) {
+        note();
+        return std::optional<double>();
+    });
+    // The message box is answered as soon as it waits.
+    const auto answerTheBox = [&note] {
+        QTimer::singleShot(0, [&note] {
+            note();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    box->accept();
+        });
+    };
+    const QString arrow = QString::number(int(Qt::ArrowCursor));
+    for (const int depth : {0, 2}) {
+        SCOPED_TRACE(depth);
+        during.clear();
+        for (int i = 0; i < depth; ++i)
+            gui.setBusy(true);
+        gui.pickItem(Window::frmLocateJob, {});
+        gui.pickDate(45000.0);
+        answerTheBox();
+        gui.messageBox(QStringLiteral("Note"), QString(), MsgIcon::None);
+        const QString expected = depth > 0 ? arrow : QStringLiteral("none");
+        EXPECT_EQ(during, (QStringList{expected, expected, expected}));
+        if (depth > 0) {
+            ASSERT_NE(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        for (int i = 0; i < depth; ++i)
+            gui.setBusy(false);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(GuiSeamsTest, RequestsReachTheWindows)

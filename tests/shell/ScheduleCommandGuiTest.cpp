@@ -19,9 +19,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +111,72 @@ TEST_F(ScheduleCommandGuiTest, StartUpToTheScheduleOutputThroughTheControls)
     EXPECT_TRUE(registry.isLoaded(Window::frmSimOutput));
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
     EXPECT_EQ(ui.busyDepth, 0);
+}
+
+// Dialogs that show progress in the main window's status bar, as the program's do, and
+// note at each step what the bar shows before the run returns to the event loop.
+class StatusBarProgressUi : public RoutedFakeUi
+{
+public:
+    StatusBarProgressUi(WindowRegistry& registry, QSize size)
+        : RoutedFakeUi(registry), registry_(registry), size_(size)
+    {
+    }
+
+    QStringList seen;
+
+    void showProgress(const QString& text, int percent) override
+    {
+        RoutedFakeUi::showProgress(text, percent);
+        registry_.get<mdifrmMain>().showProgress(text, percent);
+        QWidget* main = registry_.find(Window::mdifrmMain)->view();
+        auto* bar = main->findChild<QProgressBar*>(QStringLiteral("prgProgress"));
+        auto* status = main->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        auto* lastPanel = main->findChild<QLabel*>(QStringLiteral("StatusBar1_6"));
+        const bool placed = bar->isVisible() &&
+                            QRect(QPoint(0, 0), status->size()).contains(bar->geometry()) &&
+                            bar->fontMetrics().horizontalAdvance(bar->text()) <= bar->width() &&
+                            lastPanel->geometry().right() < bar->geometry().left();
+        seen << bar->text() + (placed ? QString() : QStringLiteral(" (not in place)"));
+        if (text == QLatin1String("Filling the output tables"))
+            main->grab().save(QStringLiteral("/tmp/prog_run_progress_%1.png").arg(size_.width()));
+    }
+    void hideProgress() override
+    {
+        RoutedFakeUi::hideProgress();
+        registry_.get<mdifrmMain>().hideProgress();
+    }
+
+private:
+    WindowRegistry& registry_;
+    QSize size_;
+};
+
+// A run through the Schedule button shows each step in the status bar at once, in its
+// place beside the panels, on a small and a large main window, and puts it away after.
+TEST_F(ScheduleCommandGuiTest, TheStatusBarShowsEachStepOfTheRunAtOnce)
+{
+    for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        StatusBarProgressUi watch(registry, size);
+        watch.attachTo(state);
+        QWidget* main = registry.get<mdifrmMain>().load();
+        main->resize(size);
+        main->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(state.InputCollected, TruthTrue) << watch.messageTexts().join(u'|').toStdString();
+        control<QLineEdit>(Window::frmFileInput, QStringLiteral("txtStartTime"))->setText(SmallShopStart);
+        watch.seen.clear();
+
+        control<QPushButton>(Window::frmFileInput, QStringLiteral("cmdCommit"))->click();
+        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << watch.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(watch.seen,
+                  (QStringList{QStringLiteral("Building the model 0%"), QStringLiteral("Scheduling 25%"),
+                               QStringLiteral("Filling the output tables 75%")}));
+        EXPECT_FALSE(main->findChild<QProgressBar*>(QStringLiteral("prgProgress"))->isVisible());
+        EXPECT_EQ(watch.busyDepth, 0);
+        ui.attachTo(state);
+    }
 }
 
 TEST_F(ScheduleCommandGuiTest, AStartTimeThatIsNoDateIsRefused)

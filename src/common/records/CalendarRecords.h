@@ -14,18 +14,38 @@
 #include <memory>
 #include <vector>
 
+// The seconds of a breakpoint, held in 32 bits so that a breakpoint takes 8 bytes: a long
+// horizon of many-shift calendars holds tens of millions of them. Every time a calendar
+// holds lies from 0 to CalendarEndOfTime (weekly times within the week, laid-out ones
+// within the longest horizon and the open time after it, overlays within the list), and
+// reading gives the 64-bit seconds that every walk computes in.
+class BreakpointSeconds
+{
+public:
+    constexpr BreakpointSeconds(std::int64_t seconds = 0) : seconds_(static_cast<std::int32_t>(seconds)) {}
+    constexpr operator std::int64_t() const { return seconds_; }
+    constexpr BreakpointSeconds& operator+=(std::int64_t d) { return *this = std::int64_t(*this) + d; }
+    constexpr BreakpointSeconds& operator-=(std::int64_t d) { return *this = std::int64_t(*this) - d; }
+
+private:
+    std::int32_t seconds_;
+};
+
 struct CalendarBreakpoint
 {
-    std::int64_t EndTime = 0; // inclusive end of the segment, seconds
-    float Level = 0.0f;       // 1.0 working, 0.0 off; any non-zero value counts as working
+    BreakpointSeconds EndTime = 0; // inclusive end of the segment, seconds
+    float Level = 0.0f;            // 1.0 working, 0.0 off; any non-zero value counts as working
 };
+static_assert(sizeof(CalendarBreakpoint) == 8);
 
 using BreakpointList = std::vector<CalendarBreakpoint>;
 
 // Seconds of one calendar week (the cycle of every weekly calendar).
 inline constexpr std::int64_t SecondsPerWeek = 7 * SecondsPerDay;
-// End time of the single entry of the always- and never-available calendars.
+// End time of the single entry of the always- and never-available calendars, and the
+// latest time any calendar holds.
 inline constexpr std::int64_t CalendarEndOfTime = 1999999999;
+static_assert(CalendarEndOfTime <= INT32_MAX);
 
 // A breakpoint list with only its element 0.
 inline BreakpointList emptyBreakpointList()
