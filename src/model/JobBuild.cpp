@@ -61,7 +61,7 @@ QString tooFar(const JobRecord& job)
 
 // Job `k` from JobTable row `row`; a cell that does not convert, or a row that is
 // refused, throws CellRefusal naming the work order, the row and the field.
-void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, SharedTexts& labels)
+void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, OperationLabels& labels)
 {
     const GridTable& t = s.JobTable;
     JobRecord& job = s.JobRecords[k];
@@ -244,7 +244,7 @@ bool FillJobStructures(ProgramState& s)
     s.JobRecords.assign(std::size_t(s.JobCount) + 1, JobRecord{});
     s.BaseJobOrder.assign(std::size_t(s.JobCount) + 1, 0);
     const RequirementLookup lookup = BuildRequirementLookup(s);
-    SharedTexts labels;
+    OperationLabels labels;
     try {
         for (int k = 1; k <= s.JobCount; ++k)
             fillJob(s, k, rows[std::size_t(k) - 1], lookup, labels);

@@ -5,6 +5,8 @@
 #include "model/ModelCells.h"
 #include "model/RequirementResolution.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 // Whole seconds or units of a time or quantity: rounded half to even, within the range of
@@ -16,7 +18,7 @@ std::int64_t whole(double v, const QVariant& cell, const CellPlace& where, const
 
 // One operation from table row `row`; a cell that does not convert, or an input that is
 // refused, throws CellRefusal naming the work order, the operation row and the field.
-void fillOperation(ProgramState& s, int job, int k, int row, SharedTexts* labels)
+void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* labels)
 {
     const GridTable& t = s.OperationTable;
     JobRecord& jr = s.JobRecords[job];
@@ -30,14 +32,11 @@ void fillOperation(ProgramState& s, int job, int k, int row, SharedTexts* labels
     if (isNullCell(taskNumCell))
         refuseCell(where, QStringLiteral("Task Num"), taskNumCell);
     op.TaskNum = longCell(leadingNumber(taskNumCell), taskNumCell, where, QStringLiteral("Task Num"));
-    op.OpLabel = QString::number(op.TaskNum) + QStringLiteral(" - ");
     const QVariant& descCell = t.value(row, OperationColumn::TaskDesc);
-    if (!isNullCell(descCell)) {
+    if (!isNullCell(descCell))
         op.TaskDescription = cellText(descCell);
-        op.OpLabel += op.TaskDescription;
-    }
-    if (labels)
-        op.OpLabel = labels->share(op.OpLabel);
+    op.OpLabel = labels ? labels->label(op.TaskNum, op.TaskDescription)
+                        : OperationLabel(op.TaskNum, op.TaskDescription);
 
     const double setup = t.number(row, OperationColumn::SetupTime);
     const double cycle = t.number(row, OperationColumn::CycleTime);
@@ -104,8 +103,13 @@ void fillOperation(ProgramState& s, int job, int k, int row, SharedTexts* labels
 
 } // namespace
 
+QString OperationLabel(int taskNum, const QString& description)
+{
+    return QString::number(taskNum) % QLatin1String(" - ") % description;
+}
+
 bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
-                           const RequirementLookup* lookup, SharedTexts* labels)
+                           const RequirementLookup* lookup, OperationLabels* labels)
 {
     if (job < 1 || job >= int(s.JobRecords.size()) || taskCount < 0 || rowIndex < 1 ||
         rowIndex >= int(s.JobOpRowEnds.size()))

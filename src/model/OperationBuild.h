@@ -4,28 +4,32 @@
 // operations that take no time at all are dropped.
 #include "common/TableColumns.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
+#include <utility>
 
 struct ProgramState;
 struct RequirementLookup;
 
-// Texts that many operations carry alike (the label "10 - Cut" of every work order of one
-// routing): each distinct text is kept once and the operations share it.
-class SharedTexts
+// An operation's label, "<task number> - <description>".
+QString OperationLabel(int taskNum, const QString& description);
+
+// The labels of a build: operations of equal number and description (every work order
+// of one routing) share one text, made once.
+class OperationLabels
 {
 public:
-    QString share(const QString& text)
+    QString label(int taskNum, const QString& description)
     {
-        const auto kept = texts_.constFind(text);
-        if (kept != texts_.cend())
+        const std::pair<int, QString> key{taskNum, description};
+        const auto kept = labels_.constFind(key);
+        if (kept != labels_.cend())
             return *kept;
-        texts_.insert(text);
-        return text;
+        return *labels_.insert(key, OperationLabel(taskNum, description));
     }
 
 private:
-    QSet<QString> texts_;
+    QHash<std::pair<int, QString>, QString> labels_;
 };
 
 // Fills operations 1..taskCount of job `job` from the work order's rows. A cell that
@@ -35,7 +39,7 @@ private:
 // The lookup, when given, serves every requirement of the job; the labels, when given,
 // share the operation labels across jobs.
 bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
-                           const RequirementLookup* lookup = nullptr, SharedTexts* labels = nullptr);
+                           const RequirementLookup* lookup = nullptr, OperationLabels* labels = nullptr);
 
 // Drops the operations with no setup and no cycle time, keeping the order.
 bool CompactJobOperations(ProgramState& s, int job);
