@@ -3,14 +3,49 @@
 #include "common/Values.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 const QVariant& nullCell()
 {
     static const QVariant v;
     return v;
+}
+
+// A large table is written into fresh memory, and every 4 KB page of it costs a page
+// fault when first written: some 11,000 for the operations of a 100,000-operation shop,
+// which took longer than reading the rows. Huge pages make those faults 512 times
+// fewer; a block too small for several of them is left alone.
+void preferHugePages(const QVector<QVariant>& cells)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(cells.constData());
+    const auto bytes = std::uintptr_t(cells.capacity()) * sizeof(QVariant);
+    if (bytes < 4 * Huge)
+        return;
+    const std::uintptr_t begin = (start + Huge - 1) & ~(Huge - 1);
+    const std::uintptr_t end = (start + bytes) & ~(Huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // only a hint
+#else
+    Q_UNUSED(cells);
+#endif
+}
+
+// Room for `count` cells, in memory that prefers huge pages when it is new and large.
+void reserveCells(QVector<QVariant>& cells, qsizetype count)
+{
+    if (count <= cells.capacity())
+        return;
+    cells.reserve(count);
+    preferHugePages(cells);
 }
 } // namespace
 
@@ -26,12 +61,18 @@ void GridTable::redim(int rows, int columns, bool keep)
     if (!keep) {
         // Refilled tables keep their storage: a result table of 100,000 rows is emptied
         // and refilled on every listing.
-        cells_.fill(QVariant(), qsizetype(rows) * columns);
+        const qsizetype count = qsizetype(rows) * columns;
+        if (count > cells_.capacity())
+            cells_ = QVector<QVariant>(); // the old cells go before the new ones are made
+        reserveCells(cells_, count);
+        cells_.fill(QVariant(), count);
         rows_ = rows;
         columns_ = columns;
         return;
     }
-    QVector<QVariant> cells(qsizetype(rows) * columns);
+    QVector<QVariant> cells;
+    reserveCells(cells, qsizetype(rows) * columns);
+    cells.resize(qsizetype(rows) * columns);
     const int r = std::min(rows, rows_), c = std::min(columns, columns_);
     for (int i = 0; i < r; ++i)
         for (int j = 0; j < c; ++j)
@@ -89,6 +130,12 @@ void GridTable::insertRows(int at, int count)
 void GridTable::appendRows(int count)
 {
     insertRows(rows_, count);
+}
+
+void GridTable::reserveRows(int rows)
+{
+    if (rows > 0)
+        reserveCells(cells_, qsizetype(rows) * columns_);
 }
 
 void GridTable::deleteRows(int at, int count)

@@ -45,6 +45,8 @@ public:
 
     void insertRows(int at, int count = 1);
     void appendRows(int count = 1);
+    // Room for this many rows, so that a table filled row by row grows without copying.
+    void reserveRows(int rows);
     void deleteRows(int at, int count = 1);
     void deleteColumns(int at, int count = 1);
 

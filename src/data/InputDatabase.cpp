@@ -1,5 +1,6 @@
 #include "data/InputDatabase.h"
 
+#include "data/RowSource.h"
 #include "data/WriteValues.h"
 
 #include <QFileInfo>
@@ -28,6 +29,33 @@ bool prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
         q.addBindValue(v);
     return q.exec();
 }
+
+QStringList fieldNamesOf(const QSqlQuery& q)
+{
+    const QSqlRecord rec = q.record();
+    QStringList fields;
+    fields.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        fields << rec.fieldName(i);
+    return fields;
+}
+
+// A running query's rows, each field converted only when it is asked for.
+class QueryRows final : public RowSource
+{
+public:
+    explicit QueryRows(QSqlQuery&& q) : RowSource(fieldNamesOf(q)), q_(std::move(q)) {}
+    bool next() override { return q_.next(); }
+    QVariant value(int position) const override
+    {
+        if (position < 0 || position >= fieldNames().size() || !q_.isValid())
+            throw DataReadError("field position out of range");
+        return plainValue(q_.value(position));
+    }
+
+private:
+    QSqlQuery q_;
+};
 
 QString savepointName(int level)
 {
@@ -133,25 +161,30 @@ QStringList InputDatabase::tables()
 
 std::optional<RecordSet> InputDatabase::select(const QString& sql, const QVariantList& values)
 {
-    if (!isOpen())
+    std::unique_ptr<RowSource> source = selectRows(sql, values);
+    if (!source)
         return std::nullopt;
+    const int count = int(source->fieldNames().size());
+    std::vector<QVector<QVariant>> rows;
+    while (source->next()) {
+        QVector<QVariant> row(count);
+        for (int i = 0; i < count; ++i)
+            row[i] = source->value(i);
+        rows.push_back(std::move(row));
+    }
+    return RecordSet(source->fieldNames(), std::move(rows));
+}
+
+std::unique_ptr<RowSource> InputDatabase::selectRows(const QString& sql, const QVariantList& values)
+{
+    if (!isOpen())
+        return nullptr;
     QSqlQuery q(db());
     if (!prepareAndRun(q, sql, values)) {
         lastError_ = q.lastError().text();
-        return std::nullopt;
+        return nullptr;
     }
-    QSqlRecord rec = q.record();
-    QStringList fields;
-    for (int i = 0; i < rec.count(); ++i)
-        fields << rec.fieldName(i);
-    std::vector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> row(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            row[i] = plainValue(q.value(i));
-        rows.push_back(std::move(row));
-    }
-    return RecordSet(std::move(fields), std::move(rows));
+    return std::make_unique<QueryRows>(std::move(q));
 }
 
 RecordSet InputDatabase::selectOrThrow(const QString& sql, const QVariantList& values)

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -47,6 +48,8 @@ private:
     std::vector<QVector<QVariant>> rows_;
 };
 
+class RowSource;
+
 class InputDatabase
 {
 public:
@@ -68,6 +71,9 @@ public:
 
     // Runs a query and reads all its rows; nullopt when the statement fails.
     std::optional<RecordSet> select(const QString& sql, const QVariantList& values = {});
+    // Runs a query whose rows are then read one at a time, forward only, while the
+    // database stays open; nullptr when the statement fails.
+    std::unique_ptr<RowSource> selectRows(const QString& sql, const QVariantList& values = {});
     // Same, throwing DataReadError on failure.
     RecordSet selectOrThrow(const QString& sql, const QVariantList& values = {});
     // Runs a statement that returns no rows.

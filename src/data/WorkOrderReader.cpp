@@ -4,6 +4,8 @@
 #include "common/Values.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
+#include "data/RepeatedCells.h"
+#include "data/RowSource.h"
 
 #include <QSet>
 
@@ -19,44 +21,57 @@ QVariant textOrEmpty(const QVariant& v)
     return storedOr(v, QString());
 }
 
-// A record set's field, by the position looked up once for all its rows: a table of
+// A field of a row source, by the position looked up once for all its rows: a table of
 // many work orders would otherwise search the field names for every cell.
 class Field
 {
 public:
-    Field(const RecordSet& set, const char* name)
-        : set_(set), name_(name), at_(set.fieldIndex(QString::fromLatin1(name)))
+    Field(const RowSource& rows, const char* name)
+        : rows_(rows), name_(name), at_(rows.fieldIndex(QString::fromLatin1(name)))
     {
     }
     const char* name() const { return name_; }
-    // Throws DataReadError naming the field when the set has no such field.
-    const QVariant& operator()(int row) const
+    bool exists() const { return at_ >= 0; }
+    // The current row's value; throws DataReadError naming the field when the source
+    // has no such field.
+    QVariant operator()() const
     {
         if (at_ < 0)
             throw DataReadError(std::string("missing field ") + name_);
-        return set_.value(row, at_);
+        return rows_.value(at_);
     }
 
 private:
-    const RecordSet& set_;
+    const RowSource& rows_;
     const char* name_;
     int at_;
 };
 
 struct JobFields
 {
-    explicit JobFields(const RecordSet& jobs) : jobs(jobs) {}
-    const RecordSet& jobs;
+    explicit JobFields(const RowSource& jobs) : jobs(jobs) {}
+    const RowSource& jobs;
     Field name{jobs, "Job_Name"}, id{jobs, "Job_ID"}, select{jobs, "Select"}, priority{jobs, "Priority"},
         penalty{jobs, "Penalty"}, release{jobs, "Release_Date"}, due{jobs, "Due_Date"}, qty{jobs, "Qty"},
         demand{jobs, "Demand"}, customer{jobs, "Customer_Name"}, type{jobs, "Job_Type"},
         description{jobs, "Job_Description"}, salesOrder{jobs, "Sales_Order"}, revenue{jobs, "Revenue"};
+
+    // Whether every field a work-order row reads is there (Revenue is read only when
+    // the table has it).
+    bool complete() const
+    {
+        for (const Field* f : {&name, &id, &select, &priority, &penalty, &release, &due, &qty, &demand,
+                               &customer, &type, &description, &salesOrder})
+            if (!f->exists())
+                return false;
+        return true;
+    }
 };
 
 struct TaskFields
 {
-    explicit TaskFields(const RecordSet& tasks) : tasks(tasks) {}
-    const RecordSet& tasks;
+    explicit TaskFields(const RowSource& tasks) : tasks(tasks) {}
+    const RowSource& tasks;
     Field jobId{tasks, "Job_ID"}, taskNum{tasks, "Task_Num"}, description{tasks, "Task_Description"},
         setup{tasks, "SetupTime"}, cycle{tasks, "CycleTime"}, qtyForSetup{tasks, "QtyForSetup"},
         precededBy{tasks, "Preceded_By"}, external{tasks, "External_Preced"}, resRqmts{tasks, "ResRqmts"},
@@ -64,17 +79,28 @@ struct TaskFields
         sameResource{tasks, "SameResource"};
 };
 
-// A date field that holds something that is no date (2027-02-30) leaves its cell empty,
-// as designed; the work order and the field are noted for the planner.
-void noteNoDate(QStringList& notes, const JobFields& f, int r, const Field& date)
+// A date field's cell. A date field that holds something that is no date (2027-02-30)
+// leaves its cell empty, as designed; the work order and the field are noted for the
+// planner.
+QVariant dateCell(const Field& date, const QVariant& id, StoredDates& dates, QStringList& notes)
 {
-    const QVariant& v = date(r);
-    if (!v.isNull() && !cellText(v).trimmed().isEmpty() && storedDate(v).isNull())
+    const QVariant v = date();
+    QVariant d = dates.date(v);
+    if (d.isNull() && !v.isNull() && !cellText(v).trimmed().isEmpty())
         notes << QStringLiteral("Work order %1, %2: \"%3\"")
-                     .arg(cellText(f.id(r)), QLatin1String(date.name()), cellText(v));
+                     .arg(cellText(id), QLatin1String(date.name()), cellText(v));
+    return d;
 }
 
-void fillJobRow(ProgramState& s, const JobFields& f, int r, QStringList& notes)
+// What the rows of one table share: repeated texts and dates.
+struct Repeats
+{
+    SharedTexts texts;
+    StoredDates dates;
+};
+
+void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, bool hasRevenue,
+                Repeats& repeats, QStringList& notes)
 {
     GridTable& t = s.JobTable;
     using namespace JobColumn;
@@ -83,78 +109,93 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, QStringList& notes)
     t.setValue(r, StartTime, QString());
     t.setValue(r, FinishTime, QString());
     t.setValue(r, RowIndex, r + 1);
-    t.setValue(r, Name, f.name(r));
-    t.setValue(r, Id, f.id(r));
-    t.setValue(r, Select, storedTruth(f.select(r)));
-    t.setValue(r, Priority, numberOr(f.priority(r), 1));
-    t.setValue(r, Penalty, numberOr(f.penalty(r), 0));
-    t.setValue(r, ReleaseDate, storedDate(f.release(r)));
-    t.setValue(r, DueDate, storedDate(f.due(r)));
-    noteNoDate(notes, f, r, f.release);
-    noteNoDate(notes, f, r, f.due);
-    t.setValue(r, Qty, numberOr(f.qty(r), 1));
-    t.setValue(r, DemandRate, storedOr(f.demand(r), 0));
+    t.setValue(r, Name, f.name());
+    t.setValue(r, Id, id);
+    t.setValue(r, Select, storedTruth(f.select()));
+    t.setValue(r, Priority, numberOr(f.priority(), 1));
+    t.setValue(r, Penalty, numberOr(f.penalty(), 0));
+    t.setValue(r, ReleaseDate, dateCell(f.release, id, repeats.dates, notes));
+    t.setValue(r, DueDate, dateCell(f.due, id, repeats.dates, notes));
+    t.setValue(r, Qty, numberOr(f.qty(), 1));
+    t.setValue(r, DemandRate, storedOr(f.demand(), 0));
     t.setValue(r, Seq, r + 1);
-    t.setValue(r, Customer, textOrEmpty(f.customer(r)));
-    t.setValue(r, PartNumber, textOrEmpty(f.type(r)));
-    t.setValue(r, PartDescription, textOrEmpty(f.description(r)));
-    t.setValue(r, SalesOrder, textOrEmpty(f.salesOrder(r)));
-    const bool revenue = isTrue(s.HasRevenueColumn) && !f.revenue(r).isNull();
-    t.setValue(r, Revenue, revenue ? QVariant(leadingNumber(f.revenue(r))) : QVariant(0));
+    t.setValue(r, Customer, repeats.texts.share(textOrEmpty(f.customer())));
+    t.setValue(r, PartNumber, repeats.texts.share(textOrEmpty(f.type())));
+    t.setValue(r, PartDescription, repeats.texts.share(textOrEmpty(f.description())));
+    t.setValue(r, SalesOrder, textOrEmpty(f.salesOrder()));
+    QVariant revenue = hasRevenue ? f.revenue() : QVariant();
+    t.setValue(r, Revenue, revenue.isNull() ? QVariant(0) : QVariant(leadingNumber(revenue)));
 
     s.JobLocateTable.setValue(r, JobLocateColumn::RowIndex, r + 1);
-    s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, f.id(r));
+    s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, id);
 }
 
-void fillOperationRow(ProgramState& s, const TaskFields& f, int r)
+void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVariant& jobId, Repeats& repeats)
 {
     GridTable& t = s.OperationTable;
     using namespace OperationColumn;
-    t.setValue(r, JobId, f.jobId(r));
-    t.setValue(r, TaskNum, f.taskNum(r));
-    t.setValue(r, TaskDesc, textOrEmpty(f.description(r)));
-    t.setValue(r, SetupTime, storedOr(f.setup(r), 0));
-    t.setValue(r, CycleTime, f.cycle(r));
-    t.setValue(r, QtyForSetup, storedOr(f.qtyForSetup(r), 0));
-    t.setValue(r, Predecessors, textOrEmpty(f.precededBy(r)));
-    t.setValue(r, ExtPreced, textOrEmpty(f.external(r)));
-    t.setValue(r, ResRqmt, textOrEmpty(f.resRqmts(r)));
-    t.setValue(r, BatchSize, numberOr(f.batchSize(r), 1));
-    t.setValue(r, BatchType, numberOr(f.batchType(r), 0));
-    t.setValue(r, ESTime, storedDateOrValue(f.esTime(r)));
-    t.setValue(r, SameResource, storedTruthOr(f.sameResource(r), 0));
+    t.setValue(r, JobId, jobId);
+    t.setValue(r, TaskNum, f.taskNum());
+    t.setValue(r, TaskDesc, repeats.texts.share(textOrEmpty(f.description())));
+    t.setValue(r, SetupTime, storedOr(f.setup(), 0));
+    t.setValue(r, CycleTime, f.cycle());
+    t.setValue(r, QtyForSetup, storedOr(f.qtyForSetup(), 0));
+    t.setValue(r, Predecessors, repeats.texts.share(textOrEmpty(f.precededBy())));
+    t.setValue(r, ExtPreced, repeats.texts.share(textOrEmpty(f.external())));
+    t.setValue(r, ResRqmt, repeats.texts.share(textOrEmpty(f.resRqmts())));
+    t.setValue(r, BatchSize, numberOr(f.batchSize(), 1));
+    t.setValue(r, BatchType, numberOr(f.batchType(), 0));
+    t.setValue(r, ESTime, repeats.dates.dateOrValue(f.esTime()));
+    t.setValue(r, SameResource, storedTruthOr(f.sameResource(), 0));
 }
 
-QString idText(const QVariant& v)
+// The work-order rows, each checked against the IDs before it: the first Job_ID that
+// occurs twice fails with a message naming it. A missing field fails only after every
+// ID has been checked, so that a repeated ID is always named.
+void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue, QStringList& notes)
 {
-    return cellText(v);
-}
-
-// Fails with a message naming the first Job_ID that occurs twice.
-void checkUniqueIds(ProgramState& s, const RecordSet& jobs)
-{
+    const JobFields f(jobs);
+    const bool complete = f.complete();
+    Repeats repeats;
     QSet<QString> seen;
-    seen.reserve(jobs.rowCount());
-    const Field jobId(jobs, "Job_ID");
-    for (int r = 0; r < jobs.rowCount(); ++r) {
-        const QString id = idText(jobId(r));
-        if (seen.contains(id)) {
-            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + id);
+    seen.reserve(expected);
+    s.JobTable.reserveRows(expected);
+    s.JobLocateTable.reserveRows(expected);
+    while (jobs.next()) {
+        const QVariant id = f.id();
+        const QString text = cellText(id);
+        if (seen.contains(text)) {
+            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + text);
             throw DataReadError("duplicate work order");
         }
-        seen.insert(id);
+        seen.insert(text);
+        if (!complete)
+            continue;
+        const int r = s.JobTable.rowCount();
+        s.JobTable.appendRows();
+        s.JobLocateTable.appendRows();
+        fillJobRow(s, f, r, id, hasRevenue, repeats, notes);
     }
+    if (!complete && !seen.isEmpty())
+        throw DataReadError("missing work-order field");
 }
 
-// Group k of operations (by equal Job_ID) must be the operations of work order k.
-void fillRowEnds(ProgramState& s, const RecordSet& tasks)
+// The operation rows. Group k of operations (by equal Job_ID) must be the operations
+// of work order k; each operation's Job_ID cell shares the text of its work order's.
+void readOperationRows(ProgramState& s, RowSource& tasks, int expected)
 {
     const int n = s.JobTable.rowCount();
+    const TaskFields f(tasks);
+    Repeats repeats;
+    s.OperationTable.reserveRows(expected);
     int k = 0;
     QString current;
-    const Field jobId(tasks, "Job_ID");
-    for (int r = 0; r < tasks.rowCount(); ++r) {
-        const QString id = idText(jobId(r));
+    while (tasks.next()) {
+        const int r = s.OperationTable.rowCount();
+        s.OperationTable.appendRows();
+        const QVariant jobId = f.jobId();
+        fillOperationRow(s, f, r, jobId, repeats);
+        const QString id = cellText(jobId);
         if (r == 0 || id != current) {
             ++k;
             if (k > n || s.JobTable.text(k - 1, JobColumn::Id) != id) {
@@ -166,6 +207,9 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
             current = id;
         }
         s.JobOpRowEnds[k] += 1;
+        const QVariant& own = s.JobTable.value(k - 1, JobColumn::Id);
+        if (jobId.typeId() == QMetaType::QString && own.typeId() == QMetaType::QString)
+            s.OperationTable.setValue(r, OperationColumn::JobId, own);
     }
     if (k != n) {
         const QString id = s.JobTable.text(k, JobColumn::Id);
@@ -174,33 +218,23 @@ void fillRowEnds(ProgramState& s, const RecordSet& tasks)
     }
 }
 
-} // namespace
-
-bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks)
+bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
 {
     QStringList notes;
     try {
-        const int n = jobs.rowCount();
-        s.JobTable.redim(n, JobColumn::Count, false);
-        s.JobLocateTable.redim(n, JobLocateColumn::Count, false);
+        s.JobTable.redim(0, JobColumn::Count, false);
+        s.JobLocateTable.redim(0, JobLocateColumn::Count, false);
+        s.OperationTable.redim(0, OperationColumn::Count, false);
+        const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
+        readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
+        const int n = s.JobTable.rowCount();
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
-        if (n == 0) {
-            s.OperationTable.redim(0, OperationColumn::Count, false);
-        } else {
+        if (n > 0) {
             s.HasSalesOrderColumn = TruthTrue;
-            s.HasRevenueColumn = toTruth(jobs.hasFieldExact(QStringLiteral("Revenue")));
-            checkUniqueIds(s, jobs);
-            const JobFields jobFields(jobs);
-            for (int r = 0; r < n; ++r)
-                fillJobRow(s, jobFields, r, notes);
+            s.HasRevenueColumn = toTruth(hasRevenue);
             s.JobLocateTable.sort(
                 {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
-
-            s.OperationTable.redim(tasks.rowCount(), OperationColumn::Count, false);
-            const TaskFields taskFields(tasks);
-            for (int r = 0; r < tasks.rowCount(); ++r)
-                fillOperationRow(s, taskFields, r);
-            fillRowEnds(s, tasks);
+            readOperationRows(s, tasks, expectedTasks);
         }
     } catch (const DataReadError&) {
         return false;
@@ -214,20 +248,38 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
     return true;
 }
 
+// The number of rows of a table, a hint for reserving room; 0 when it cannot be read.
+int tableRowCount(InputDatabase& db, const QString& table)
+{
+    const auto rs = db.select(QStringLiteral("SELECT count(*) FROM ") + table);
+    return rs && rs->rowCount() == 1 ? rs->value(0, 0).toInt() : 0;
+}
+
+} // namespace
+
+bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks)
+{
+    RecordSetRows jobRows(jobs), taskRows(tasks);
+    return readJobsAndTasks(s, jobRows, taskRows, jobs.rowCount(), tasks.rowCount());
+}
+
 bool OpenJobAndTaskTables(ProgramState& s)
 {
-    std::optional<RecordSet> jobs, tasks;
+    std::unique_ptr<RowSource> jobs, tasks;
     if (s.InputDbConnection) {
         // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
         // table once per row, which grows with the square of the shop's size.
-        jobs = s.InputDbConnection->select(
+        jobs = s.InputDbConnection->selectRows(
             QStringLiteral("SELECT * FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM TASKS) ORDER BY Job_ID"));
-        tasks = s.InputDbConnection->select(QStringLiteral(
+        tasks = s.InputDbConnection->selectRows(QStringLiteral(
             "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
     }
     if (!jobs || !tasks) {
         s.dialogs().messageBox(QStringLiteral("Error in opening Access input file"));
         return false;
     }
-    return ReadJobsAndTasks(s, *jobs, *tasks);
+    // The rows are read straight into the tables, never held twice.
+    InputDatabase& db = *s.InputDbConnection;
+    return readJobsAndTasks(s, *jobs, *tasks, tableRowCount(db, QStringLiteral("Jobs")),
+                            tableRowCount(db, QStringLiteral("TASKS")));
 }

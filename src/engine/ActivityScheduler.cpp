@@ -39,24 +39,6 @@ bool runJob(ProgramState& state, int job)
     return true;
 }
 
-// True when waiting for job j leaves none of the eligible resources of its first timed
-// operation idle.
-bool waitingIdlesNoResource(const ProgramState& state, const JobRecord& job)
-{
-    for (int k = 1; k <= job.OpCount; ++k) {
-        const OperationRecord& op = job.Ops[k];
-        if ((op.SetupTime <= 0 && op.CycleTime <= 0) || op.eligibleCount() == 0)
-            continue;
-        for (int i = 1; i <= op.eligibleCount(); ++i) {
-            const ResourceRecord& r = state.ResourceRecords[op.EligibleRes[i]];
-            if (r.BusyUntil + op.SetupTime < job.ReleaseTime)
-                return false;
-        }
-        return true;
-    }
-    return true; // no timed resource work at all
-}
-
 } // namespace
 
 bool RunActivityScheduling(ProgramState& state)
@@ -175,7 +157,7 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
         if (!state.validJob(j))
             continue;
         const JobRecord& job = state.JobRecords[j];
-        if (job.ReleaseTime <= 1 || job.Penalty > 0 || waitingIdlesNoResource(state, job)) {
+        if (job.ReleaseTime <= 1 || job.Penalty > 0 || WaitingIdlesNoResource(state, job)) {
             taken[i] = 1;
             return j;
         }
@@ -215,4 +197,20 @@ void ComputeJobWIP(ProgramState& state, int job)
     } else {
         jr.JobWIP = static_cast<double>(scratch.UnitFinishTimes[n] - scratch.UnitStartTimes[1]) * n;
     }
+}
+
+bool WaitingIdlesNoResource(const ProgramState& state, const JobRecord& job)
+{
+    for (int k = 1; k <= job.OpCount; ++k) {
+        const OperationRecord& op = job.Ops[k];
+        if ((op.SetupTime <= 0 && op.CycleTime <= 0) || op.eligibleCount() == 0)
+            continue;
+        for (int i = 1; i <= op.eligibleCount(); ++i) {
+            const ResourceRecord& r = state.ResourceRecords[op.EligibleRes[i]];
+            if (r.BusyUntil + op.SetupTime < job.ReleaseTime)
+                return false;
+        }
+        return true;
+    }
+    return true; // no timed resource work at all
 }

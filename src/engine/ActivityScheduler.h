@@ -7,6 +7,7 @@
 #include <vector>
 
 struct ProgramState;
+struct JobRecord;
 
 // True when every job was scheduled (ScheduleAvailable is then set). False when the
 // task lists could not be sized ("Error in defining worker operations" is shown) or
@@ -56,6 +57,9 @@ bool ScheduleJobsByDispatch(ProgramState& state, const DispatchPass& pass = Plai
 // resources are all busy until its release less the setup; otherwise the untaken job
 // released first. Marks the chosen position in taken; 0 when none can be chosen.
 int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8_t>& taken);
+// True when waiting for the job leaves none of the eligible resources of its first timed
+// operation idle: all of them are busy until its release less the setup.
+bool WaitingIdlesNoResource(const ProgramState& state, const JobRecord& job);
 
 // JobWIP of the job just scheduled: the exact per-unit sum in a recorded run, the quick
 // span estimate otherwise.

@@ -44,11 +44,13 @@ bool finalRun(ProgramState& state)
 
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
 // job at k at mid, the jobs after it at their starting ones; true when no job then
-// completes later than in the schedule the reduction started from.
+// completes later than in the schedule the reduction started from. A probe that ends
+// the job's bisection when a job completes later runs whole: the next job's bisection
+// starts from the records it leaves (one that keeps every completion always runs whole).
 bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std::int64_t mid,
                            const std::vector<std::int64_t>& accepted,
                            const std::vector<std::int64_t>& starting,
-                           const std::vector<std::int64_t>& baseline, bool& runOk)
+                           const std::vector<std::int64_t>& baseline, bool mayStopLater, bool& runOk)
 {
     const int n = state.sequenceLength();
     for (int p = 1; p <= n; ++p) {
@@ -58,13 +60,9 @@ bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std
         const std::int64_t t = p < k ? accepted[job] : (p == k ? mid : starting[job]);
         state.JobRecords[job].InductionTime = static_cast<double>(t);
     }
-    runOk = trials.run();
-    if (!runOk)
-        return false;
-    for (int j = 1; j <= state.JobCount; ++j)
-        if (state.JobRecords[j].CompletionTime > static_cast<double>(baseline[j]))
-            return false;
-    return true;
+    bool keeps = false;
+    runOk = trials.probe(baseline, mayStopLater, keeps);
+    return runOk && keeps;
 }
 
 // Method 2's pass: every job placed once on top of the ones before it, each at its
@@ -159,9 +157,10 @@ bool ReduceWIPMethod1(ProgramState& state)
         std::int64_t hi = wholeSeconds(state.JobRecords[job].CompletionTime);
         while (hi - lo > Precision) {
             const std::int64_t mid = midpoint(lo, hi);
+            const bool lastIfLater = mid - lo <= Precision;
             bool runOk = true;
-            const bool keeps =
-                probeKeepsCompletions(state, trials, k, mid, accepted, starting, baseline, runOk);
+            const bool keeps = probeKeepsCompletions(state, trials, k, mid, accepted, starting, baseline,
+                                                     !lastIfLater, runOk);
             if (!runOk) {
                 state.dialogs().messageBox(RunFailureText(state));
                 return false;

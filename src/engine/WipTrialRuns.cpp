@@ -1,16 +1,26 @@
 #include "engine/WipTrialRuns.h"
 
 #include "common/ProgramState.h"
+#include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/ResourceTimeState.h"
+#include "engine/RunScratch.h"
 #include "engine/ScheduleJob.h"
+#include "engine/SentinelTimes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The resources' whole state is kept at every this many steps of a run.
 constexpr int SnapshotSteps = 32;
+
+// Setup matrix values at or above this mean "no entry".
+constexpr double NoMatrixEntry = 2000000000.0;
+
+// Sums of work beyond this give up the bound on a run's times.
+constexpr std::int64_t WorkCeiling = std::int64_t(1) << 50;
 
 int operationCount(const JobRecord& job)
 {
@@ -66,11 +76,67 @@ bool WipTrialRuns::run()
 {
     if (plain_)
         return RunActivityScheduling(s_);
+    limits_ = nullptr;
+    stopLater_ = false;
+    if (!start())
+        return false;
+    keepRun(runFirstStep_, runLastStep_);
+    return true;
+}
+
+bool WipTrialRuns::probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps)
+{
+    keeps = false;
+    limits_ = &limits;
+    if (plain_) {
+        const bool ok = RunActivityScheduling(s_);
+        keeps = ok && keepsLimits();
+        limits_ = nullptr;
+        return ok;
+    }
+    // Without a run to repeat the run is made whole and becomes the one to repeat.
+    const bool repeats = ready_;
+    stopLater_ = mayStopLater && repeats;
+    const bool ok = start();
+    if (ok) {
+        keeps = !stoppedLater_ && keepsLimits();
+        if (keeps || !repeats)
+            keepRun(runFirstStep_, runLastStep_);
+        else
+            discardPending_ = true;
+    }
+    limits_ = nullptr;
+    stopLater_ = false;
+    return ok;
+}
+
+bool WipTrialRuns::keepsLimits() const
+{
+    const std::vector<std::int64_t>& limits = *limits_;
+    const int count = std::min(
+        {s_.JobCount, static_cast<int>(limits.size()) - 1, static_cast<int>(s_.JobRecords.size()) - 1});
+    for (int j = 1; j <= count; ++j)
+        if (s_.JobRecords[j].CompletionTime > static_cast<double>(limits[j]))
+            return false;
+    return true;
+}
+
+bool WipTrialRuns::start()
+{
+    takeBack();
+    undoCount_ = 0;
+    undoOpTimes_.clear();
+    stoppedLater_ = false;
+    laterSeen_ = false;
+    orderCheckedTo_ = 0;
     s_.ScheduleAvailable = TruthFalse;
     const bool sameOrder = ready_ && static_cast<int>(s_.JobSequence.size()) >= jobs_ + 1 &&
                            std::equal(order_.begin() + 1, order_.end(), s_.JobSequence.begin() + 1);
     if (!(sameOrder ? again() : fresh())) {
+        // The failed run's records and placements agree with each other; the next run
+        // starts afresh.
         ready_ = false;
+        undoCount_ = 0;
         return false;
     }
     MarkScheduleAvailable(s_);
@@ -82,6 +148,9 @@ bool WipTrialRuns::fresh()
     if (!ResetResourcesForRun(s_))
         return false;
     PrepareJobsForRun(s_);
+    stopLater_ = false;
+    if (!boundsKnown_)
+        prepareBounds();
     std::fill(inductionChanged_.begin(), inductionChanged_.end(), 1);
     std::vector<ResourceState>& first = runSnapshots_[0];
     first.resize(static_cast<std::size_t>(resources_) + 1);
@@ -96,8 +165,13 @@ bool WipTrialRuns::again()
     PrepareJobsForRun(s_);
     int firstChanged = jobs_ + 1;
     changedToPlace_ = 0;
+    latestInduction_ = 0;
     for (int j = 1; j <= jobs_; ++j) {
-        const bool changed = s_.JobRecords[j].InductionTime != induction_[j];
+        const double induction = s_.JobRecords[j].InductionTime;
+        latestInduction_ = std::max(
+            latestInduction_,
+            static_cast<std::int64_t>(std::ceil(std::min(induction, static_cast<double>(NeverTime)))));
+        const bool changed = induction != induction_[j];
         inductionChanged_[j] = changed;
         if (changed) {
             ++changedToPlace_;
@@ -145,9 +219,11 @@ bool WipTrialRuns::dispatch(int firstStep, bool mayStop)
     if (!DispatchJobs(s_, pass))
         return false;
     const int lastStep = stoppedAt_ > 0 ? stoppedAt_ : jobs_;
-    // The rest of the last run follows as it was.
+    // The rest of the last run follows as it was (after a stop at a later job, its
+    // completions only stand in for the ones the rest would give).
     restoreCompletions(lastStep + 1, jobs_);
-    keepRun(firstStep, lastStep);
+    runFirstStep_ = firstStep;
+    runLastStep_ = lastStep;
     return true;
 }
 
@@ -178,7 +254,66 @@ bool WipTrialRuns::stopAfter(int step, int job, bool mayStop)
         stoppedAt_ = step;
         return true;
     }
+    if (stopLater_ && stopAtLater(step, job)) {
+        stoppedAt_ = step;
+        stoppedLater_ = true;
+        ++stoppedLaterCount_;
+        return true;
+    }
     return false;
+}
+
+// True when some job placed so far completes later than its limit and the rest of the
+// run can change neither that answer nor the order the jobs are taken in.
+bool WipTrialRuns::stopAtLater(int step, int job)
+{
+    const std::vector<std::int64_t>& limits = *limits_;
+    if (!laterSeen_ && job < static_cast<int>(limits.size()) &&
+        s_.JobRecords[job].CompletionTime > static_cast<double>(limits[job]))
+        laterSeen_ = true;
+    if (!laterSeen_ || step >= jobs_ || furthestPosition_ != step || !orderFixedAfter(step))
+        return false;
+    if (!cannotFailAfter()) {
+        // The resources only get busier: the bound will not hold later in this run either.
+        stopLater_ = false;
+        return false;
+    }
+    return true;
+}
+
+// Positions 1 .. step are taken. The dispatch rule takes the first untaken job in
+// JobSequence that is released at the start, urgent, or whose resources are all busy
+// until its release less the setup. A resource's busy-until time never falls during a
+// run, so a job that passes now passes when its turn comes, and every later job is
+// taken where JobSequence has it.
+bool WipTrialRuns::orderFixedAfter(int step)
+{
+    if (s_.DelayDueToMaterial == TruthTrue || !isTrue(Scratch(s_).UseDispatchRule))
+        return true;
+    for (int p = std::max(orderCheckedTo_, step + 1); p <= jobs_; ++p) {
+        const JobRecord& jr = s_.JobRecords[s_.JobSequence[p]];
+        if (jr.ReleaseTime > 1 && jr.Penalty <= 0 && !WaitingIdlesNoResource(s_, jr)) {
+            orderCheckedTo_ = p;
+            return false;
+        }
+    }
+    orderCheckedTo_ = jobs_ + 1;
+    return true;
+}
+
+// No placement of the rest can fail: every piece starts no later than the latest
+// induction, busy-until time or calendar off time, plus the work placed before it in
+// the rest (each walk from there runs in open time), and that stays short of the end of
+// every open calendar, so each operation's open resource can always take it.
+bool WipTrialRuns::cannotFailAfter() const
+{
+    if (!boundsHold_)
+        return false;
+    std::int64_t latest = std::max(latestInduction_, openFrom_);
+    for (const int r : usedResources_)
+        latest = std::max(latest, s_.ResourceRecords[r].BusyUntil);
+    const std::int64_t end = std::min(calendarEnd_, NeverAvailableBusyUntil);
+    return latest < end && totalWork_ < end - latest;
 }
 
 void WipTrialRuns::compare(int resource)
@@ -194,6 +329,7 @@ void WipTrialRuns::compare(int resource)
 // from firstStep to lastStep; after lastStep the two are the same.
 void WipTrialRuns::keepRun(int firstStep, int lastStep)
 {
+    undoCount_ = 0;
     for (int s = firstStep; s <= lastStep; ++s)
         log_[s].swap(runLog_[s]);
     for (const int base : runSnapshotSteps_)
@@ -235,9 +371,8 @@ void WipTrialRuns::setState(int resource, const ResourceState& st)
     r.CalSlot = st.calSlot;
 }
 
-void WipTrialRuns::noteChange(int resource, const ResourceState& before)
+void WipTrialRuns::noteChange(int resource, const ResourceState& before, const ResourceState& now)
 {
-    const ResourceState now = stateOf(resource);
     if (now.count != before.count || !sameReading(now, before))
         stepChanges_.push_back(Change{resource, now});
 }
@@ -255,15 +390,23 @@ bool WipTrialRuns::takeOver(int job)
     JobRecord& jr = s_.JobRecords[job];
     if (!p.known || jr.InductionTime != p.induction)
         return false;
-    for (const Effect& e : p.effects)
-        if (!sameReading(stateOf(e.resource), e.before))
-            return false;
+    befores_.clear();
     for (const Effect& e : p.effects) {
-        const ResourceState before = stateOf(e.resource);
+        befores_.push_back(stateOf(e.resource));
+        if (!sameReading(befores_.back(), e.before))
+            return false;
+    }
+    for (std::size_t i = 0; i < p.effects.size(); ++i) {
+        const Effect& e = p.effects[i];
+        const ResourceState& before = befores_[i];
         ResourceState after = e.after;
         after.count = before.count + e.addedTasks;
+        if (after.count < 1) {
+            after.lastJob = 0;
+            after.lastFinish = 0;
+        }
         setState(e.resource, after);
-        noteChange(e.resource, before);
+        noteChange(e.resource, before, after);
     }
     // The run set-up cleared the completion; the rest of the record is the placement's.
     jr.CompletionTime = p.completion;
@@ -273,6 +416,7 @@ bool WipTrialRuns::takeOver(int job)
 bool WipTrialRuns::schedule(int job)
 {
     const std::vector<int>& resources = resourcesOf(job);
+    saveForUndo(job);
     Placement& p = placements_[job];
     p.known = false;
     p.effects.clear();
@@ -287,7 +431,7 @@ bool WipTrialRuns::schedule(int job)
         e.after = stateOf(e.resource);
         e.addedTasks = e.after.count - e.before.count;
         onlyAppended = onlyAppended && e.addedTasks >= 0;
-        noteChange(e.resource, e.before);
+        noteChange(e.resource, e.before, e.after);
     }
     const JobRecord& jr = s_.JobRecords[job];
     p.known = onlyAppended;
@@ -312,4 +456,132 @@ const std::vector<int>& WipTrialRuns::resourcesOf(int job)
     list.erase(std::unique(list.begin(), list.end()), list.end());
     resourcesKnown_[job] = 1;
     return list;
+}
+
+// Before ScheduleJob rewrites the job's record and placement: keeps them, so that a run
+// that is not kept can be taken back.
+void WipTrialRuns::saveForUndo(int job)
+{
+    if (static_cast<int>(undo_.size()) <= undoCount_)
+        undo_.emplace_back();
+    Undo& u = undo_[static_cast<std::size_t>(undoCount_++)];
+    const JobRecord& jr = s_.JobRecords[job];
+    u.job = job;
+    u.start = jr.StartTime;
+    u.processingStart = jr.ProcessingStartTime;
+    u.completion = jr.CompletionTime;
+    u.wip = jr.JobWIP;
+    std::swap(u.placement, placements_[job]);
+    for (int k = 1; k <= jr.opUpper(); ++k) {
+        const OperationRecord& op = jr.Ops[k];
+        undoOpTimes_.insert(undoOpTimes_.end(), {op.SetupStart, op.SetupEnd, op.OpStart, op.OpFinish});
+    }
+}
+
+// Puts back the records and placements of the jobs a run that was not kept placed: the
+// run it repeated is again the last one.
+void WipTrialRuns::takeBack()
+{
+    if (!discardPending_)
+        return;
+    discardPending_ = false;
+    std::size_t t = 0;
+    for (int i = 0; i < undoCount_; ++i) {
+        Undo& u = undo_[static_cast<std::size_t>(i)];
+        JobRecord& jr = s_.JobRecords[u.job];
+        jr.StartTime = u.start;
+        jr.ProcessingStartTime = u.processingStart;
+        jr.CompletionTime = u.completion;
+        jr.JobWIP = u.wip;
+        for (int k = 1; k <= jr.opUpper(); ++k) {
+            OperationRecord& op = jr.Ops[k];
+            op.SetupStart = undoOpTimes_[t++];
+            op.SetupEnd = undoOpTimes_[t++];
+            op.OpStart = undoOpTimes_[t++];
+            op.OpFinish = undoOpTimes_[t++];
+        }
+        std::swap(u.placement, placements_[u.job]);
+    }
+    undoCount_ = 0;
+}
+
+// The largest setup a booking of the operation can take: its own setup time, or any
+// entry of its changeover matrix; -1 when the matrix is too large to look through.
+std::int64_t WipTrialRuns::largestSetup(const OperationRecord& op) const
+{
+    std::int64_t largest = std::max<std::int64_t>(op.SetupTime, 1);
+    const int m = op.SetupMatrixIndex;
+    if (m <= 0 || m >= static_cast<int>(s_.SetupMatrices.size()))
+        return largest;
+    const SetupTimeMatrix& matrix = s_.SetupMatrices[m].TimeMatrix;
+    if (!matrix.isDense())
+        return -1;
+    for (int p = 0; p <= matrix.upper(); ++p)
+        for (int f = 0; f <= matrix.upper(); ++f) {
+            const double v = matrix.at(p, f);
+            if (v < NoMatrixEntry)
+                largest = std::max(largest, static_cast<std::int64_t>(roundHalfEven(v)));
+        }
+    return largest;
+}
+
+void WipTrialRuns::prepareBounds()
+{
+    boundsKnown_ = true;
+    boundsHold_ = false;
+    openFrom_ = 0;
+    calendarEnd_ = NeverTime;
+    totalWork_ = 0;
+    usedResources_.clear();
+    std::vector<std::int64_t> matrixSetups(s_.SetupMatrices.size(), 0);
+    for (int j = 1; j <= jobs_; ++j) {
+        const JobRecord& jr = s_.JobRecords[j];
+        const std::int64_t units = std::max(jr.QtyUnits, 0);
+        for (int k = 1; k <= operationCount(jr); ++k) {
+            const OperationRecord& op = jr.Ops[k];
+            if (op.SetupTime < 0 || op.CycleTime < 0 ||
+                static_cast<double>(units + 2) * static_cast<double>(op.CycleTime + op.SetupTime + 4) >
+                    static_cast<double>(WorkCeiling))
+                return;
+            const int count = std::min(op.eligibleCount(), static_cast<int>(op.EligibleRes.size()) - 1);
+            std::int64_t work = units * (op.CycleTime + 2) + op.SetupTime + op.CycleTime + 4;
+            if (count > 0) {
+                const int m = op.SetupMatrixIndex;
+                const bool matrix = m > 0 && m < static_cast<int>(matrixSetups.size());
+                if (matrix && matrixSetups[m] == 0)
+                    matrixSetups[m] = largestSetup(op);
+                const std::int64_t setup =
+                    matrix ? std::max<std::int64_t>(matrixSetups[m], std::max<std::int64_t>(op.SetupTime, 1))
+                           : largestSetup(op);
+                if (matrix && matrixSetups[m] < 0)
+                    return;
+                work += count * (setup + 2);
+                bool open = false;
+                for (int i = 1; i <= count; ++i) {
+                    const int r = op.EligibleRes[i];
+                    const BreakpointList* bp = ResourceCalendar(s_, s_.ResourceRecords[r]);
+                    usedResources_.push_back(r);
+                    if (!bp || bp->size() < 2)
+                        continue;
+                    const std::size_t last = bp->size() - 1;
+                    // Work on a calendar that ends closed finishes within it; an open one
+                    // runs one working second a second from its last off time on.
+                    const bool endsOpen = (*bp)[last].Level != 0.0f;
+                    openFrom_ = std::max(openFrom_, (*bp)[endsOpen ? last - 1 : last].EndTime);
+                    if (endsOpen) {
+                        open = true;
+                        calendarEnd_ = std::min(calendarEnd_, (*bp)[last].EndTime);
+                    }
+                }
+                if (!open)
+                    return;
+            }
+            totalWork_ += work;
+            if (totalWork_ > WorkCeiling)
+                return;
+        }
+    }
+    std::sort(usedResources_.begin(), usedResources_.end());
+    usedResources_.erase(std::unique(usedResources_.begin(), usedResources_.end()), usedResources_.end());
+    boundsHold_ = true;
 }

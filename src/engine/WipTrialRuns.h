@@ -23,10 +23,20 @@
 // The job records, JobSequence and the failures are those of RunActivityScheduling for
 // the same inductions; the task lists hold only what the placements read, and the
 // schedule measures are left to the final run.
+//
+// A probe of method 1 asks only whether some job completes later than a limit. Only a
+// probe that keeps every limit becomes the run the next one repeats; the placements of
+// one that does not are taken back before the next run, so that the next probe of the
+// same job starts again from the latest run that kept them. Such a probe may also end
+// at the first job that completes later, when the rest of the run provably can neither
+// fail (every operation has a resource whose calendar stays open past the latest time
+// the rest could reach) nor take the jobs in another order (the dispatch rule would take
+// each of them where JobSequence has it, since their resources can only get busier).
 #include <cstdint>
 #include <vector>
 
 struct ProgramState;
+struct OperationRecord;
 
 class WipTrialRuns
 {
@@ -37,8 +47,17 @@ public:
     // placed; false as RunActivityScheduling fails (ScheduleAvailable stays false).
     bool run();
 
+    // One unrecorded run that answers whether every job completes no later than its
+    // limit (by job, whole seconds): `keeps`. With mayStopLater the run may end at the
+    // first job that completes later; the later jobs' records are then left as they
+    // were, while JobSequence is the one the whole run would leave. Otherwise the job
+    // records are those of the whole run. False as RunActivityScheduling fails.
+    bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps);
+
     // Jobs placed by ScheduleJob (neither repeated nor taken over) so far.
     std::int64_t jobsScheduled() const { return scheduled_; }
+    // Probes that ended at the first job completing later so far.
+    std::int64_t probesStoppedLater() const { return stoppedLaterCount_; }
 
 private:
     // One resource as placements read and leave it.
@@ -71,11 +90,30 @@ private:
         std::vector<Effect> effects;
     };
 
+    // What a discarded run overwrote of a job's record, to put back.
+    struct Undo
+    {
+        int job = 0;
+        double start = 0.0;
+        double processingStart = 0.0;
+        double completion = 0.0;
+        double wip = 0.0;
+        Placement placement;
+    };
+
+    bool start();
     bool fresh();
     bool again();
     bool dispatch(int firstStep, bool mayStop);
     bool stopAfter(int step, int job, bool mayStop);
+    bool stopAtLater(int step, int job);
+    bool orderFixedAfter(int step);
+    bool cannotFailAfter() const;
+    void prepareBounds();
+    std::int64_t largestSetup(const OperationRecord& op) const;
     void keepRun(int firstStep, int lastStep);
+    void saveForUndo(int job);
+    void takeBack();
     void restoreStep(int step);
     bool place(int job);
     bool takeOver(int job);
@@ -84,9 +122,10 @@ private:
     static bool sameReading(const ResourceState& a, const ResourceState& b);
     ResourceState stateOf(int resource) const;
     void setState(int resource, const ResourceState& st);
-    void noteChange(int resource, const ResourceState& before);
+    void noteChange(int resource, const ResourceState& before, const ResourceState& now);
     void compare(int resource);
     void restoreCompletions(int fromPosition, int toPosition);
+    bool keepsLimits() const;
 
     ProgramState& s_;
     int jobs_ = 0;
@@ -115,6 +154,33 @@ private:
     int furthestPosition_ = 0;
     int stoppedAt_ = 0;
 
+    // The run just made: its first and last placed steps; kept when it becomes the run
+    // the next one repeats, taken back otherwise.
+    int runFirstStep_ = 0;
+    int runLastStep_ = 0;
+    bool discardPending_ = false;
+    std::vector<Undo> undo_; // the first undoCount_ hold the run's overwritten records
+    int undoCount_ = 0;
+    std::vector<std::int64_t> undoOpTimes_; // 4 per operation, in undo order
+
+    // A probe's limits and its end at the first later job.
+    const std::vector<std::int64_t>* limits_ = nullptr;
+    bool stopLater_ = false;
+    bool stoppedLater_ = false;
+    bool laterSeen_ = false;
+    std::int64_t stoppedLaterCount_ = 0;
+    int orderCheckedTo_ = 0; // positions before it were shown to be taken in turn
+    // The bound on every time the rest of a run can reach: the latest of the inductions,
+    // the busy-until times and the calendars' last off time, plus all the work there is.
+    bool boundsKnown_ = false;
+    bool boundsHold_ = false;      // every operation has a resource whose calendar ends open
+    std::int64_t openFrom_ = 0;    // every calendar is open from here on
+    std::int64_t calendarEnd_ = 0; // where the first calendar ends
+    std::int64_t totalWork_ = 0;
+    std::int64_t latestInduction_ = 0;
+    std::vector<int> usedResources_; // every resource an operation may use
+
+    std::vector<ResourceState> befores_;        // a taken-over placement's resources as found
     std::vector<Placement> placements_;         // by job
     std::vector<std::vector<int>> resourcesOf_; // by job, sorted, without repeats
     std::vector<std::uint8_t> resourcesKnown_;

@@ -107,3 +107,34 @@ TEST(GridTable, RangeSortLeavesOtherRowsAlone)
     t.sort(1, 3, {Key{0, O::Ascending, C::Number}});
     EXPECT_EQ(originalOrder(t), (std::vector<int>{0, 3, 2, 1, 4}));
 }
+
+// Tables large enough for their own memory handling keep every cell through each kind
+// of resize, and a copy taken before a resize keeps its own cells.
+TEST(GridTable, CellsSurviveEveryResizeAtAnySize)
+{
+    for (const int rows : {3, 120000}) {
+        SCOPED_TRACE(rows);
+        auto mark = [](int r) { return QVariant(QStringLiteral("r%1").arg(r)); };
+        GridTable t(rows, 4);
+        for (int r = 0; r < rows; r += 997)
+            t.setValue(r, r % 4, mark(r));
+        const GridTable before = t;
+
+        t.redim(rows + 10, 5, true);
+        t.reserveRows(2 * rows);
+        t.appendRows(3);
+        ASSERT_EQ(t.rowCount(), rows + 13);
+        for (int r = 0; r < rows; r += 997)
+            EXPECT_EQ(t.value(r, r % 4), mark(r)) << r;
+        EXPECT_TRUE(t.value(rows + 12, 4).isNull());
+
+        t.redim(2 * rows, 4, false);
+        EXPECT_EQ(t.rowCount(), 2 * rows);
+        for (int r = 0; r < 2 * rows; r += 997)
+            EXPECT_TRUE(t.value(r, r % 4).isNull()) << r;
+
+        ASSERT_EQ(before.rowCount(), rows);
+        for (int r = 0; r < rows; r += 997)
+            EXPECT_EQ(before.value(r, r % 4), mark(r)) << r;
+    }
+}

@@ -1,4 +1,5 @@
 #include "data/InputDatabase.h"
+#include "data/RowSource.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,50 @@ TEST_F(InputDatabaseTest, ReadsRowsByFieldNameInAnyCaseAndByPosition)
     EXPECT_FALSE(rs.hasFieldExact(QStringLiteral("group_id")));
     EXPECT_THROW(rs.value(0, QStringLiteral("Missing")), DataReadError);
     EXPECT_THROW(rs.value(0, 7), DataReadError);
+}
+
+// The rows a query hands over one at a time are the rows select() reads into memory.
+TEST_F(InputDatabaseTest, RowsReadOneAtATimeMatchTheRowsReadAtOnce)
+{
+    addGroup(QStringLiteral("LATHES"));
+    addGroup(QStringLiteral("MILLS"));
+    ASSERT_TRUE(db.insert(QStringLiteral("Groups"),
+                          {QStringLiteral("Group_ID"), QStringLiteral("Group_Description")},
+                          {7, QStringLiteral("")}));
+    const QString sql = QStringLiteral("SELECT * FROM Groups ORDER BY rowid");
+    const RecordSet all = db.selectOrThrow(sql);
+    std::unique_ptr<RowSource> rows = db.selectRows(sql);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->fieldNames(), all.fieldNames());
+    EXPECT_EQ(rows->fieldIndex(QStringLiteral("group_id")), all.fieldIndex(QStringLiteral("Group_ID")));
+    EXPECT_TRUE(rows->hasFieldExact(QStringLiteral("Group_ID")));
+    EXPECT_FALSE(rows->hasFieldExact(QStringLiteral("group_id")));
+    EXPECT_THROW(rows->value(0), DataReadError); // before the first row
+
+    RecordSetRows copies(all);
+    for (int r = 0; r < all.rowCount(); ++r) {
+        ASSERT_TRUE(rows->next()) << r;
+        ASSERT_TRUE(copies.next()) << r;
+        for (int f = 0; f < all.fieldCount(); ++f) {
+            const QVariant v = rows->value(f);
+            EXPECT_EQ(v, all.value(r, f)) << r << "/" << f;
+            EXPECT_EQ(v.typeId(), all.value(r, f).typeId()) << r << "/" << f;
+            EXPECT_EQ(v.isNull(), all.value(r, f).isNull()) << r << "/" << f;
+            EXPECT_EQ(copies.value(f), all.value(r, f)) << r << "/" << f;
+        }
+        EXPECT_THROW(rows->value(all.fieldCount()), DataReadError);
+        EXPECT_THROW(rows->value(-1), DataReadError);
+    }
+    EXPECT_TRUE(all.value(0, QStringLiteral("Group_Description")).isNull());
+    EXPECT_FALSE(rows->next());
+    EXPECT_FALSE(copies.next());
+    EXPECT_FALSE(copies.next());
+    EXPECT_THROW(copies.value(0), DataReadError);
+
+    EXPECT_EQ(db.selectRows(QStringLiteral("SELECT * FROM NoSuchTable")), nullptr);
+    rows.reset();
+    db.close();
+    EXPECT_EQ(db.selectRows(sql), nullptr);
 }
 
 TEST_F(InputDatabaseTest, BoundValuesAreNeverSqlText)

@@ -103,6 +103,60 @@ TEST_F(WorkOrders, ARepeatedWorkOrderIdFailsTheLoadNamingIt)
     EXPECT_EQ(s.InputCollected, TruthFalse);
 }
 
+// Every ID is checked before a missing field fails the read, so that a repeated ID is
+// always named.
+TEST_F(WorkOrders, ARepeatedIdIsNamedEvenWhenAFieldIsMissing)
+{
+    addResource(QStringLiteral("M1"));
+    db.exec(QStringLiteral("ALTER TABLE Jobs DROP COLUMN Job_Description"));
+    for (const char* id : {"W1", "W2", "W2"})
+        addJob(QString::fromLatin1(id));
+    addTask(QStringLiteral("W1"), 1);
+    addTask(QStringLiteral("W2"), 1);
+    EXPECT_FALSE(load());
+    EXPECT_EQ(ui.messageTexts(), (QStringList{"Error: Duplicate Work Order ID W2", TakeInputFailed}));
+}
+
+// A second load into the same program state holds exactly the input read last, whether
+// the tables grew or shrank since.
+TEST_F(WorkOrders, ALoadReplacesTheTablesOfTheLoadBefore)
+{
+    auto cells = [](const GridTable& t) {
+        QStringList out;
+        for (int r = 0; r < t.rowCount(); ++r)
+            for (int c = 0; c < t.columnCount(); ++c)
+                out << QStringLiteral("%1/%2:%3").arg(r).arg(c).arg(t.text(r, c));
+        return out;
+    };
+    addResource(QStringLiteral("M1"));
+    for (const char* id : {"W1", "W2", "W3"}) {
+        addJob(QString::fromLatin1(id));
+        addTask(QString::fromLatin1(id), 10);
+        addTask(QString::fromLatin1(id), 20);
+    }
+    ASSERT_TRUE(load());
+    const QStringList jobs = cells(s.JobTable), operations = cells(s.OperationTable);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(cells(s.JobTable), jobs);
+    EXPECT_EQ(cells(s.OperationTable), operations);
+
+    db.exec(QStringLiteral("DELETE FROM TASKS WHERE Job_ID = 'W2' OR (Job_ID = 'W3' AND Task_Num = 20)"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(column(s.JobTable, JobColumn::Id), (QStringList{"W1", "W3"}));
+    EXPECT_EQ(column(s.JobLocateTable, JobLocateColumn::WorkOrderId), (QStringList{"W1", "W3"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::JobId), (QStringList{"W1", "W1", "W3"}));
+    EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 2, 3}));
+
+    addJob(QStringLiteral("W4"));
+    addTask(QStringLiteral("W4"), 10);
+    addTask(QStringLiteral("W2"), 10);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(column(s.JobTable, JobColumn::Id), (QStringList{"W1", "W2", "W3", "W4"}));
+    EXPECT_EQ(column(s.OperationTable, OperationColumn::TaskDesc),
+              (QStringList{"Op 10", "Op 20", "Op 10", "Op 10", "Op 10"}));
+    EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 2, 3, 4, 5}));
+}
+
 TEST_F(WorkOrders, NoWorkOrderWithOperationsStillLoads)
 {
     addResource(QStringLiteral("M1"));

@@ -4,6 +4,7 @@
 // dispatch modes, while the inductions move as a reduction moves them.
 #include "engine/WipTrialRuns.h"
 #include "EngineFixture.h"
+#include "RandomShop.h"
 #include "engine/RunControl.h"
 #include "engine/RunScratch.h"
 
@@ -13,58 +14,6 @@
 #include <string>
 
 namespace {
-
-struct ShopShape
-{
-    unsigned seed = 1;
-    bool inSequence = false; // DelayDueToMaterial: strictly in JobSequence order
-    int jobs = 40;
-    int resources = 9;
-};
-
-// The same random shop, built again for every state that needs it.
-void buildShop(EngineFixture& f, const ShopShape& shape)
-{
-    std::mt19937 rng(shape.seed);
-    const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int offTime = f.calendar({{3000, 1}, {4000, 0}, {20000, 1}, {21000, 0}, {999999999, 1}});
-    std::vector<int> res;
-    for (int r = 0; r < shape.resources; ++r)
-        res.push_back(f.resource(r % 3 == 0 ? offTime : 0, r % 4 == 0 ? 500 : 0));
-    SetupMatrixRecord matrix;
-    matrix.TimeMatrix = SetupTimeMatrix(3, SetupTimeMatrix::NoEntry);
-    for (int p = 1; p <= 3; ++p)
-        for (int q = 1; q <= 3; ++q)
-            if (p != q)
-                matrix.TimeMatrix.set(p, q, 40.0 * (p + q));
-    f.state.SetupMatrices.push_back(matrix);
-    for (int j = 0; j < shape.jobs; ++j) {
-        // Late releases without a penalty let the dispatch rule take jobs out of order.
-        const std::int64_t release = pick(0, 2) == 0 ? pick(2, 12000) : 1;
-        const int job = f.job(pick(1, 6), release, pick(1, 3));
-        f.J(job).Penalty = pick(0, 9) == 0 ? 25 : 0;
-        for (int k = pick(1, 4); k > 0; --k) {
-            OpSpec op;
-            op.setup = pick(0, 2) == 0 ? 0 : pick(5, 60);
-            op.cycle = pick(0, 6) == 0 ? 0 : pick(5, 90);
-            const int group = pick(1, 3);
-            for (int i = 0; i < group; ++i)
-                op.eligible.push_back(res[static_cast<std::size_t>(pick(0, shape.resources - 1))]);
-            if (pick(0, 7) == 0)
-                op.eligible.clear(); // a time-only operation
-            if (pick(0, 2) == 0) {
-                op.batchSize = pick(2, 3);
-                op.batchType = static_cast<std::uint8_t>(pick(1, 2));
-            }
-            op.sameResource = static_cast<std::int16_t>(pick(0, 4) == 0 ? -1 : 0);
-            op.setupQty = pick(0, 3) == 0 ? pick(1, 2) : 0;
-            op.matrix = pick(0, 2) == 0 ? 1 : 0;
-            f.op(job, op);
-        }
-    }
-    f.state.DelayDueToMaterial = toTruth(shape.inSequence);
-    f.state.CommitInProgress = TruthFalse;
-}
 
 // A reduction's moves: the inductions of a few jobs (by their place in JobSequence)
 // step later, now and then one goes back.
@@ -83,6 +32,12 @@ std::vector<std::vector<std::pair<int, std::int64_t>>> inductionMoves(unsigned s
         moves.push_back(step);
     }
     return moves;
+}
+
+void moveInductions(const std::vector<std::pair<int, std::int64_t>>& step, EngineFixture& f)
+{
+    for (const auto& [position, induction] : step)
+        f.J(f.state.JobSequence[position]).InductionTime = static_cast<double>(induction);
 }
 
 void expectSameRun(EngineFixture& full, EngineFixture& trial, int run)
@@ -117,21 +72,14 @@ TEST_P(WipTrialRunsTest, EveryTrialRunIsTheFullRunForTheSameInductions)
     const ShopShape shape = GetParam();
     EngineFixture full;
     EngineFixture trial;
-    buildShop(full, shape);
-    buildShop(trial, shape);
-    for (EngineFixture* f : {&full, &trial}) {
-        Scratch(f->state).CandidateResources.assign(static_cast<std::size_t>(f->state.ResourceCount) + 1, 0);
-        CheckLateReleases(f->state);
-    }
-    ASSERT_TRUE(RunActivityScheduling(full.state));
-    ASSERT_TRUE(RunActivityScheduling(trial.state));
+    ASSERT_TRUE(scheduleShop(full, shape));
+    ASSERT_TRUE(scheduleShop(trial, shape));
     WipTrialRuns trials(trial.state);
 
     int run = 0;
     for (const auto& step : inductionMoves(shape.seed, shape.jobs)) {
-        for (EngineFixture* f : {&full, &trial})
-            for (const auto& [position, induction] : step)
-                f->J(f->state.JobSequence[position]).InductionTime = static_cast<double>(induction);
+        moveInductions(step, full);
+        moveInductions(step, trial);
         const bool a = RunActivityScheduling(full.state);
         const bool b = trials.run();
         ASSERT_EQ(a, b) << "run " << run;
@@ -140,6 +88,59 @@ TEST_P(WipTrialRunsTest, EveryTrialRunIsTheFullRunForTheSameInductions)
     }
     // Most jobs were taken over, not placed again.
     EXPECT_LT(trials.jobsScheduled(), static_cast<std::int64_t>(run) * shape.jobs);
+}
+
+// Probes against the first run's completions, some allowed to end at the first later
+// job: each answers as the full run does and leaves JobSequence as it does; the records
+// are the full run's whenever the probe ran whole, and the runs after one that was not
+// kept (or ended early) are whole runs again. Returns how many probes ended early.
+std::int64_t probeAgainstFullRuns(const ShopShape& shape)
+{
+    EngineFixture full;
+    EngineFixture trial;
+    EXPECT_TRUE(scheduleShop(full, shape));
+    EXPECT_TRUE(scheduleShop(trial, shape));
+    std::vector<std::int64_t> limits(static_cast<std::size_t>(full.state.JobCount) + 1, 0);
+    for (int j = 1; j <= full.state.JobCount; ++j)
+        limits[j] = static_cast<std::int64_t>(full.J(j).CompletionTime);
+    WipTrialRuns trials(trial.state);
+
+    int run = 0;
+    for (const auto& step : inductionMoves(shape.seed, shape.jobs)) {
+        moveInductions(step, full);
+        moveInductions(step, trial);
+        const bool a = RunActivityScheduling(full.state);
+        bool fullKeeps = a;
+        for (int j = 1; a && j <= full.state.JobCount; ++j)
+            fullKeeps = fullKeeps && full.J(j).CompletionTime <= static_cast<double>(limits[j]);
+        const bool mayStop = run % 3 != 2;
+        bool keeps = false;
+        const bool b = run % 7 == 6 ? trials.run() : trials.probe(limits, mayStop, keeps);
+        EXPECT_EQ(a, b) << "run " << run;
+        if (run % 7 == 6 || !mayStop || !b) {
+            expectSameRun(full, trial, run);
+        } else {
+            EXPECT_EQ(fullKeeps, keeps) << "run " << run;
+            EXPECT_EQ(full.state.JobSequence, trial.state.JobSequence) << "run " << run;
+        }
+        if (::testing::Test::HasFailure())
+            break;
+        ++run;
+    }
+    return trials.probesStoppedLater();
+}
+
+TEST_P(WipTrialRunsTest, ProbesAnswerAsTheFullRunAndTheRunsAfterThemStayWhole)
+{
+    probeAgainstFullRuns(GetParam());
+}
+
+TEST(WipTrialRuns, ProbesEndAtTheFirstLaterJobWhereTheRestCannotMatter)
+{
+    std::int64_t stopped = 0;
+    for (unsigned seed = 1; seed <= 8; ++seed)
+        stopped += probeAgainstFullRuns(ShopShape{seed, seed % 2 == 0, 40, 6});
+    EXPECT_GT(stopped, 0);
 }
 
 std::vector<ShopShape> shopShapes()

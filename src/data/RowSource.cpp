@@ -1,0 +1,25 @@
+#include "data/RowSource.h"
+
+#include "data/InputDatabase.h"
+
+int RowSource::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+RecordSetRows::RecordSetRows(const RecordSet& set) : RowSource(set.fieldNames()), set_(set) {}
+
+bool RecordSetRows::next()
+{
+    if (row_ < set_.rowCount())
+        ++row_;
+    return row_ < set_.rowCount();
+}
+
+QVariant RecordSetRows::value(int position) const
+{
+    return set_.value(row_, position);
+}
