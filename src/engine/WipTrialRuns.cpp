@@ -567,10 +567,10 @@ void WipTrialRuns::prepareBounds()
                     // Work on a calendar that ends closed finishes within it; an open one
                     // runs one working second a second from its last off time on.
                     const bool endsOpen = (*bp)[last].Level != 0.0f;
-                    openFrom_ = std::max(openFrom_, (*bp)[endsOpen ? last - 1 : last].EndTime);
+                    openFrom_ = std::max(openFrom_, std::int64_t((*bp)[endsOpen ? last - 1 : last].EndTime));
                     if (endsOpen) {
                         open = true;
-                        calendarEnd_ = std::min(calendarEnd_, (*bp)[last].EndTime);
+                        calendarEnd_ = std::min(calendarEnd_, std::int64_t((*bp)[last].EndTime));
                     }
                 }
                 if (!open)
