@@ -92,6 +92,18 @@ double leadingNumber(const QString& text)
 
 double leadingNumber(const QVariant& cell)
 {
+    // The cells of the large tables are mostly these: read them in place, before the
+    // general (and far slower) null test and conversion, which give the same value.
+    switch (cell.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(cell.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(cell.constData()));
+    case QMetaType::Int:
+        return double(*static_cast<const int*>(cell.constData()));
+    default:
+        break;
+    }
     if (cell.isNull())
         return 0.0;
     switch (cell.typeId()) {
@@ -173,6 +185,8 @@ bool readsAsNumber(const QVariant& cell)
 
 QString cellText(const QVariant& cell)
 {
+    if (cell.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(cell.constData()); // as toString() gives it
     if (cell.isNull())
         return QString();
     switch (cell.typeId()) {

@@ -16,6 +16,12 @@ template <typename T> void resetList(std::vector<T>& list, std::size_t size)
     list.assign(size, T{});
 }
 
+template <typename T> void growTo(std::vector<T>& list, std::size_t size)
+{
+    list.reserve(size);
+    list.resize(size);
+}
+
 } // namespace
 
 void InitMcBusyTime(ProgramState& state)
@@ -115,14 +121,17 @@ void ReserveTasks(ResourceRecord& r, int last)
     if (r.TaskJob.size() < need || r.TaskOp.size() < need || r.TaskDuration.size() < need ||
         r.TaskKind.size() < need || r.TaskFlag.size() < need || r.TaskStart.size() < need ||
         r.TaskFinish.size() < need) {
-        const std::size_t grown = std::max(need, r.TaskJob.size() * 2);
-        r.TaskJob.resize(grown);
-        r.TaskOp.resize(grown);
-        r.TaskDuration.resize(grown);
-        r.TaskKind.resize(grown);
-        r.TaskFlag.resize(grown);
-        r.TaskStart.resize(grown);
-        r.TaskFinish.resize(grown);
+        // Half as much again, not twice: the lists take 34 bytes a task, and a large
+        // shop books about ten tasks an operation, so doubling left a third of their
+        // memory unused. Reserved first, since a vector's own resize would double.
+        const std::size_t grown = std::max(need, r.TaskJob.size() + r.TaskJob.size() / 2);
+        growTo(r.TaskJob, grown);
+        growTo(r.TaskOp, grown);
+        growTo(r.TaskDuration, grown);
+        growTo(r.TaskKind, grown);
+        growTo(r.TaskFlag, grown);
+        growTo(r.TaskStart, grown);
+        growTo(r.TaskFinish, grown);
     }
 }
 

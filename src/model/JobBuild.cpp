@@ -8,7 +8,10 @@
 #include "model/OperationBuild.h"
 #include "model/RequirementResolution.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -32,13 +35,21 @@ QString textUnlessNull(const QVariant& cell)
 
 void keepPreviousCompletions(ProgramState& s)
 {
+    // A date-time costs a time-zone look-up to make: jobs that completed at the same
+    // moment (every job before the first run) share one.
+    std::optional<double> madeFor;
+    QDateTime made;
     for (std::size_t j = 1; j < s.JobRecords.size(); ++j) {
         const JobRecord& old = s.JobRecords[j];
         const int row = old.RowIndex - 1;
-        if (old.RowIndex > 0 && row < s.JobStartDateTable.rowCount())
-            s.JobStartDateTable.setValue(
-                row, JobStartDateColumn::StartDate,
-                fromSerial(s.ScheduleStart + old.CompletionTime / double(SecondsPerDay)));
+        if (old.RowIndex <= 0 || row >= s.JobStartDateTable.rowCount())
+            continue;
+        const double completion = s.ScheduleStart + old.CompletionTime / double(SecondsPerDay);
+        if (!madeFor || *madeFor != completion) {
+            made = fromSerial(completion);
+            madeFor = completion;
+        }
+        s.JobStartDateTable.setValue(row, JobStartDateColumn::StartDate, made);
     }
 }
 
@@ -50,7 +61,7 @@ QString tooFar(const JobRecord& job)
 
 // Job `k` from JobTable row `row`; a cell that does not convert, or a row that is
 // refused, throws CellRefusal naming the work order, the row and the field.
-void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
+void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, OperationLabels& labels)
 {
     const GridTable& t = s.JobTable;
     JobRecord& job = s.JobRecords[k];
@@ -60,7 +71,7 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     if (isNullCell(idCell))
         refuseCell(QStringLiteral("Work order row %1").arg(row + 1), QStringLiteral("Work Order ID"), idCell);
     job.JobID = cellText(idCell);
-    const QString where = QStringLiteral("Work order %1 (row %2)").arg(job.JobID).arg(row + 1);
+    const CellPlace where(QStringLiteral("Work order %1 (row %2)"), job.JobID, row + 1);
     // The Row Index is an Integer: a shop of more work orders cannot be built.
     if (!isNullCell(rowIndexCell) && roundHalfEven(leadingNumber(rowIndexCell)) > 32767.0)
         refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,
@@ -130,7 +141,7 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup)
     }
 
     const int taskCount = s.JobOpRowEnds[job.RowIndex] - s.JobOpRowEnds[job.RowIndex - 1];
-    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup))
+    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup, &labels))
         throw CellRefusal{}; // the resolution has shown its own message
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
@@ -186,15 +197,22 @@ void warnUnresolvedRequirements(ProgramState& s, const RequirementLookup& lookup
             lines));
 }
 
+// The jobs by JobID (exact text order, equal IDs in job order), as a text sort of the
+// table would leave them; sorted before the table is filled, so no cell is moved.
 void buildJobIdLocateTable(ProgramState& s)
 {
+    std::vector<int> jobs(std::size_t(std::max(s.JobCount, 0)));
+    std::iota(jobs.begin(), jobs.end(), 1);
+    std::stable_sort(jobs.begin(), jobs.end(), [&](int a, int b) {
+        return QString::compare(s.JobRecords[a].JobID, s.JobRecords[b].JobID, Qt::CaseSensitive) < 0;
+    });
     GridTable& t = s.JobIdLocateTable;
     t = GridTable(s.JobCount, JobIdLocateColumn::Count);
-    for (int j = 0; j < s.JobCount; ++j) {
-        t.setValue(j, JobIdLocateColumn::Job, j + 1);
-        t.setValue(j, JobIdLocateColumn::JobId, s.JobRecords[j + 1].JobID);
+    for (int row = 0; row < s.JobCount; ++row) {
+        const int j = jobs[std::size_t(row)];
+        t.setValue(row, JobIdLocateColumn::Job, j);
+        t.setValue(row, JobIdLocateColumn::JobId, s.JobRecords[j].JobID);
     }
-    t.sort({GridTable::SortKey{JobIdLocateColumn::JobId}});
 }
 
 } // namespace
@@ -226,9 +244,10 @@ bool FillJobStructures(ProgramState& s)
     s.JobRecords.assign(std::size_t(s.JobCount) + 1, JobRecord{});
     s.BaseJobOrder.assign(std::size_t(s.JobCount) + 1, 0);
     const RequirementLookup lookup = BuildRequirementLookup(s);
+    OperationLabels labels;
     try {
         for (int k = 1; k <= s.JobCount; ++k)
-            fillJob(s, k, rows[std::size_t(k) - 1], lookup);
+            fillJob(s, k, rows[std::size_t(k) - 1], lookup, labels);
     } catch (const CellRefusal& refusal) {
         const QString text = QStringLiteral("Error in filling job structures");
         s.dialogs().messageBox(refusal.text.isEmpty() ? text : text + QStringLiteral("\r\n") + refusal.text);

@@ -2,18 +2,26 @@
 
 #include "common/ProgramState.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
 
-// The first job whose JobID equals `id` exactly, 0 when none.
-int jobWithId(const ProgramState& s, const QString& id)
+// The first job of each JobID; an ID of no job gives 0.
+class JobsById
 {
-    for (int j = 1; j <= s.JobCount; ++j)
-        if (s.JobRecords[j].JobID == id)
-            return j;
-    return 0;
-}
+public:
+    explicit JobsById(const ProgramState& s)
+    {
+        jobs_.reserve(s.JobCount);
+        for (int j = s.JobCount; j >= 1; --j)
+            jobs_.insert(s.JobRecords[j].JobID, j); // the first job of an ID is inserted last
+    }
+    int operator()(const QString& id) const { return jobs_.value(id, 0); }
+
+private:
+    QHash<QString, int> jobs_;
+};
 
 } // namespace
 
@@ -39,15 +47,16 @@ void BuildJobLinks(ProgramState& s)
             ++row;
     }
 
+    const JobsById jobWithId(s);
     for (int first = 0; first < t.rowCount();) {
         const QString id = t.text(first, WaitingId).trimmed();
         int last = first;
         while (last < t.rowCount() && t.text(last, WaitingId).trimmed() == id)
             ++last;
-        if (const int job = jobWithId(s, id)) {
+        if (const int job = jobWithId(id)) {
             std::vector<int> preds{0};
             for (int row = first; row < last; ++row)
-                if (const int pred = jobWithId(s, t.text(row, PredecessorId).trimmed());
+                if (const int pred = jobWithId(t.text(row, PredecessorId).trimmed());
                     pred && std::find(preds.begin() + 1, preds.end(), pred) == preds.end())
                     preds.push_back(pred);
             preds[0] = int(preds.size()) - 1;
@@ -56,16 +65,19 @@ void BuildJobLinks(ProgramState& s)
         first = last;
     }
 
-    for (int k = 1; k <= s.JobCount; ++k) {
-        std::vector<int> succ{0};
-        for (int l = 1; l <= s.JobCount; ++l) {
-            if (l == k)
-                continue;
-            const std::vector<int>& preds = s.JobRecords[l].PredecessorJobs;
-            if (preds.size() > 1 && std::find(preds.begin() + 1, preds.end(), k) != preds.end())
-                succ.push_back(l);
+    // Each job's successors are the jobs that list it as a predecessor, in job order; a
+    // job listing itself is not its own successor.
+    std::vector<std::vector<int>> successors(std::size_t(s.JobCount) + 1, std::vector<int>{0});
+    for (int l = 1; l <= s.JobCount; ++l) {
+        const std::vector<int>& preds = s.JobRecords[l].PredecessorJobs;
+        for (std::size_t p = 1; p < preds.size(); ++p) {
+            const int k = preds[p];
+            if (k >= 1 && k <= s.JobCount && k != l && successors[k].back() != l)
+                successors[k].push_back(l);
         }
-        succ[0] = int(succ.size()) - 1;
-        s.JobRecords[k].SuccessorJobs = std::move(succ);
+    }
+    for (int k = 1; k <= s.JobCount; ++k) {
+        successors[k][0] = int(successors[k].size()) - 1;
+        s.JobRecords[k].SuccessorJobs = std::move(successors[k]);
     }
 }

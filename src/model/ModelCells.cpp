@@ -8,6 +8,10 @@ std::optional<std::int16_t> truthCell(const QVariant& cell)
         return std::nullopt;
     if (cell.typeId() == QMetaType::Bool)
         return std::int16_t(cell.toBool() ? -1 : 0);
+    // Whole numbers (as the database and the grids give them) always have a text that
+    // reads as themselves: no text needs making.
+    if (cell.typeId() == QMetaType::Int || cell.typeId() == QMetaType::LongLong)
+        return std::int16_t(cell.toLongLong() != 0 ? -1 : 0);
     const QString text = cellText(cell).trimmed();
     if (text.isEmpty())
         return std::int16_t(0);
@@ -27,13 +31,14 @@ QString shownCell(const QVariant& cell)
     return QLatin1Char('"') + cellText(cell) + QLatin1Char('"');
 }
 
-void refuseCell(const QString& where, const QString& field, const QVariant& cell, const QString& must)
+void refuseCell(const CellPlace& where, const QString& field, const QVariant& cell, const QString& must)
 {
     const QString what = must.isEmpty() ? shownCell(cell) : shownCell(cell) + QLatin1Char(' ') + must;
-    throw CellRefusal{where + QStringLiteral(", ") + field + QStringLiteral(": ") + what + QLatin1Char('.')};
+    throw CellRefusal{where.text() + QStringLiteral(", ") + field + QStringLiteral(": ") + what +
+                      QLatin1Char('.')};
 }
 
-std::int16_t integerCell(const QVariant& cell, const QString& where, const QString& field)
+std::int16_t integerCell(const QVariant& cell, const CellPlace& where, const QString& field)
 {
     if (isNullCell(cell))
         refuseCell(where, field, cell);
@@ -43,7 +48,7 @@ std::int16_t integerCell(const QVariant& cell, const QString& where, const QStri
     return *n;
 }
 
-std::int32_t longCell(double value, const QVariant& cell, const QString& where, const QString& field)
+std::int32_t longCell(double value, const QVariant& cell, const CellPlace& where, const QString& field)
 {
     const std::optional<std::int32_t> n = toLong(value);
     if (!n)

@@ -23,15 +23,31 @@ struct CellRefusal
     QString text;
 };
 
+// Where a refused cell stands, as its message names it: a text, or a pattern with %1 the
+// record's ID and %2 its 1-based row, written out only when a cell is refused (the build
+// reads every cell of a large shop and refuses almost none).
+class CellPlace
+{
+public:
+    CellPlace(const QString& text) : text_(text) {}
+    CellPlace(const QString& pattern, const QString& id, int row) : text_(pattern), id_(id), row_(row) {}
+    QString text() const { return row_ < 1 ? text_ : text_.arg(id_).arg(row_); }
+
+private:
+    QString text_;
+    QString id_;
+    int row_ = 0;
+};
+
 // The cell as a message shows it: its text in quotes, or "no value".
 QString shownCell(const QVariant& cell);
 
 // Throws "<where>, <field>: <the cell> <must>." ("<where>, <field>: no value." for an
 // empty cell when `must` is empty).
-[[noreturn]] void refuseCell(const QString& where, const QString& field, const QVariant& cell,
+[[noreturn]] void refuseCell(const CellPlace& where, const QString& field, const QVariant& cell,
                              const QString& must = QString());
 
 // The cell rounded to a whole number within the 16-bit Integer or the 32-bit Long range;
 // an empty cell or one out of range is refused with refuseCell.
-std::int16_t integerCell(const QVariant& cell, const QString& where, const QString& field);
-std::int32_t longCell(double value, const QVariant& cell, const QString& where, const QString& field);
+std::int16_t integerCell(const QVariant& cell, const CellPlace& where, const QString& field);
+std::int32_t longCell(double value, const QVariant& cell, const CellPlace& where, const QString& field);

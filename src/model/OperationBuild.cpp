@@ -5,18 +5,20 @@
 #include "model/ModelCells.h"
 #include "model/RequirementResolution.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 // Whole seconds or units of a time or quantity: rounded half to even, within the range of
 // a Long, else refused naming the cell.
-std::int64_t whole(double v, const QVariant& cell, const QString& where, const QString& field)
+std::int64_t whole(double v, const QVariant& cell, const CellPlace& where, const QString& field)
 {
     return longCell(v, cell, where, field);
 }
 
 // One operation from table row `row`; a cell that does not convert, or an input that is
 // refused, throws CellRefusal naming the work order, the operation row and the field.
-void fillOperation(ProgramState& s, int job, int k, int row)
+void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* labels)
 {
     const GridTable& t = s.OperationTable;
     JobRecord& jr = s.JobRecords[job];
@@ -24,18 +26,17 @@ void fillOperation(ProgramState& s, int job, int k, int row)
     const double unitSize = jr.UnitSize;
     const double unitSeconds = s.TimeUnitSeconds;
     jr.OpList[k] = 1;
-    const QString where = QStringLiteral("Work order %1, operation row %2").arg(jr.JobID).arg(row + 1);
+    const CellPlace where(QStringLiteral("Work order %1, operation row %2"), jr.JobID, row + 1);
 
     const QVariant& taskNumCell = t.value(row, OperationColumn::TaskNum);
     if (isNullCell(taskNumCell))
         refuseCell(where, QStringLiteral("Task Num"), taskNumCell);
     op.TaskNum = longCell(leadingNumber(taskNumCell), taskNumCell, where, QStringLiteral("Task Num"));
-    op.OpLabel = QString::number(op.TaskNum) + QStringLiteral(" - ");
     const QVariant& descCell = t.value(row, OperationColumn::TaskDesc);
-    if (!isNullCell(descCell)) {
+    if (!isNullCell(descCell))
         op.TaskDescription = cellText(descCell);
-        op.OpLabel += op.TaskDescription;
-    }
+    op.OpLabel = labels ? labels->label(op.TaskNum, op.TaskDescription)
+                        : OperationLabel(op.TaskNum, op.TaskDescription);
 
     const double setup = t.number(row, OperationColumn::SetupTime);
     const double cycle = t.number(row, OperationColumn::CycleTime);
@@ -102,8 +103,13 @@ void fillOperation(ProgramState& s, int job, int k, int row)
 
 } // namespace
 
+QString OperationLabel(int taskNum, const QString& description)
+{
+    return QString::number(taskNum) % QLatin1String(" - ") % description;
+}
+
 bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
-                           const RequirementLookup* lookup)
+                           const RequirementLookup* lookup, OperationLabels* labels)
 {
     if (job < 1 || job >= int(s.JobRecords.size()) || taskCount < 0 || rowIndex < 1 ||
         rowIndex >= int(s.JobOpRowEnds.size()))
@@ -119,7 +125,7 @@ bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount
         if (row < 0 || row >= s.OperationTable.rowCount())
             throw CellRefusal{
                 QStringLiteral("The operation rows of work order %1 are missing").arg(jr.JobID)};
-        fillOperation(s, job, k, row);
+        fillOperation(s, job, k, row, labels);
         if (!ResolveResourceRequirement(s, job, k, lookup))
             return false;
     }

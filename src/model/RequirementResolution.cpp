@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -61,11 +62,9 @@ bool ResolveResourceRequirement(ProgramState& s, int job, int operation, const R
     }
     OperationRecord& op = s.JobRecords[job].Ops[operation];
     const QString id = op.ResRqmtsText.trimmed();
-    RequirementLookup own;
-    if (!lookup) {
-        own = BuildRequirementLookup(s);
-        lookup = &own;
-    }
+    std::optional<RequirementLookup> own;
+    if (!lookup)
+        lookup = &own.emplace(BuildRequirementLookup(s));
     if (id.isEmpty()) {
         setEligible(op, lookup->none);
         return true;

@@ -5,6 +5,7 @@
 #include "model/CalendarExpansion.h"
 #include "model/WeeklyCalendars.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,25 +19,15 @@ using Order = GridTable::Order;
 using Compare = GridTable::Compare;
 
 // Writes into column `indexColumn` the 1-based row of `table` whose column `tableIdColumn`
-// equals the row's ID in `idColumn` exactly, 0 when none; a run of equal IDs is looked up
-// once.
+// equals the row's ID in `idColumn` exactly (the first such row), 0 when none.
 void resolveIds(GridTable& mapping, int idColumn, int indexColumn, const GridTable& table, int tableIdColumn)
 {
-    QString previous;
-    int index = 0;
-    for (int row = 0; row < mapping.rowCount(); ++row) {
-        const QString id = mapping.text(row, idColumn);
-        if (row == 0 || id != previous) {
-            index = 0;
-            for (int t = 0; t < table.rowCount(); ++t)
-                if (table.text(t, tableIdColumn) == id) {
-                    index = t + 1;
-                    break;
-                }
-            previous = id;
-        }
-        mapping.setValue(row, indexColumn, index);
-    }
+    QHash<QString, int> rows;
+    rows.reserve(table.rowCount());
+    for (int t = table.rowCount() - 1; t >= 0; --t)
+        rows.insert(table.text(t, tableIdColumn), t + 1); // the first row of an ID is inserted last
+    for (int row = 0; row < mapping.rowCount(); ++row)
+        mapping.setValue(row, indexColumn, rows.value(mapping.text(row, idColumn), 0));
 }
 
 // A calendar number of a resource row is one of the calendars built: 0 .. N+1.

@@ -25,6 +25,43 @@ TEST(Values, LeadingNumberOfCells)
     EXPECT_EQ(leadingNumber(QVariant(QStringLiteral("3 units"))), 3.0);
 }
 
+// Every kind of cell the tables hold, typed cells without a value among them, reads
+// as its number (0 when it has none); texts read as themselves (a null text as null).
+TEST(Values, NumbersAndTextsOfTypedCells)
+{
+    struct Case
+    {
+        QVariant cell;
+        double number;
+        const char* text; // nullptr: not a text cell
+        bool nullText = false;
+    };
+    const Case cases[] = {
+        {QVariant(2.75), 2.75, nullptr},
+        {QVariant(-1e300), -1e300, nullptr},
+        {QVariant::fromValue<qlonglong>(-9007199254740993LL), -9007199254740992.0, nullptr},
+        {QVariant(-12), -12.0, nullptr},
+        {QVariant::fromValue<uint>(7), 7.0, nullptr},
+        {QVariant(false), 0.0, nullptr},
+        {QVariant(QMetaType::fromType<double>()), 0.0, nullptr},
+        {QVariant(QMetaType::fromType<qlonglong>()), 0.0, nullptr},
+        {QVariant(QMetaType::fromType<int>()), 0.0, nullptr},
+        {QVariant(QStringLiteral(" 5.5 kg")), 5.5, " 5.5 kg"},
+        {QVariant(QStringLiteral("")), 0.0, ""},
+        {QVariant(QString()), 0.0, "", true},
+        {QVariant(QMetaType::fromType<QString>()), 0.0, "", true},
+    };
+    for (const Case& c : cases) {
+        const std::string name =
+            (QString::fromLatin1(c.cell.typeName()) + u' ' + c.cell.toString()).toStdString();
+        EXPECT_EQ(leadingNumber(c.cell), c.number) << name;
+        if (!c.text)
+            continue;
+        EXPECT_EQ(cellText(c.cell), QString::fromLatin1(c.text)) << name;
+        EXPECT_EQ(cellText(c.cell).isNull(), c.nullText) << name;
+    }
+}
+
 TEST(Values, ReadsAsNumber)
 {
     EXPECT_FALSE(readsAsNumber(QString()));

@@ -208,3 +208,29 @@ TEST_F(CollectionsTest, JobLinksGroupAnIdWrittenWithAndWithoutBlanks)
     EXPECT_EQ(s.JobRecords[2].SuccessorJobs, (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(s.JobRecords[1].SuccessorJobs, (std::vector<int>{1, 3}));
 }
+
+// Two work orders of one ID: links name the first. A job that names itself waits on
+// itself (as written) but is not listed among its own successors.
+TEST_F(CollectionsTest, JobLinksNameTheFirstJobOfAnIdAndNoJobSucceedsItself)
+{
+    jobs({{A, 1, {}}, {A, 2, {}}, {A, 3, {}}, {A, 4, {}}});
+    const QStringList ids = {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W2"),
+                             QStringLiteral("W4")};
+    for (int j = 1; j <= 4; ++j)
+        s.JobRecords[j].JobID = ids[j - 1];
+    const std::vector<std::pair<const char*, const char*>> links = {
+        {"W4", "W2"}, {"W4", "W4"}, {"W4", "W1"}, {"W1", "W2"}};
+    s.JobLinkTable = GridTable(int(links.size()), JobLinkColumn::Count);
+    for (int row = 0; row < int(links.size()); ++row) {
+        s.JobLinkTable.setValue(row, JobLinkColumn::WaitingId, QString::fromLatin1(links[row].first));
+        s.JobLinkTable.setValue(row, JobLinkColumn::PredecessorId, QString::fromLatin1(links[row].second));
+    }
+    BuildJobLinks(s);
+    EXPECT_EQ(s.JobRecords[4].PredecessorJobs, (std::vector<int>{3, 1, 2, 4}));
+    EXPECT_EQ(s.JobRecords[1].PredecessorJobs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.JobRecords[3].PredecessorJobs, std::vector<int>{0});
+    EXPECT_EQ(s.JobRecords[1].SuccessorJobs, (std::vector<int>{1, 4}));
+    EXPECT_EQ(s.JobRecords[2].SuccessorJobs, (std::vector<int>{2, 1, 4}));
+    EXPECT_EQ(s.JobRecords[3].SuccessorJobs, std::vector<int>{0});
+    EXPECT_EQ(s.JobRecords[4].SuccessorJobs, std::vector<int>{0});
+}

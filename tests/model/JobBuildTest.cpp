@@ -457,3 +457,87 @@ TEST_F(JobBuild, SelectedRowsWithNothingToMakeAreNamed)
                                      "Work order W2 (row 2), Qty: \"0\" is not above 0\r\n"
                                      "Work order W3 (row 3), Qty: \"-3\" is not above 0")});
 }
+
+// A Same Resource cell reads as a truth value whatever form the input gave it: numbers
+// of every width, texts, yes/no values.
+TEST_F(JobBuild, SameResourceCellsOfEveryForm)
+{
+    const std::vector<std::pair<QVariant, std::int16_t>> cases = {
+        {0, 0},
+        {-1, -1},
+        {2, -1},
+        {QVariant::fromValue<qlonglong>(-1), -1},
+        {QVariant::fromValue<qlonglong>(0), 0},
+        {QVariant::fromValue<uint>(1), -1},
+        {0.0, 0},
+        {0.5, -1},
+        {true, -1},
+        {false, 0},
+        {QStringLiteral(" -1 "), -1},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("true"), -1},
+        {QStringLiteral("FALSE"), 0},
+        {QStringLiteral(""), 0},
+    };
+    std::vector<Op> ops(cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        ops[i].sameResource = cases[i].first;
+    addJob(QStringLiteral("W1"), 1, ops);
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& j = s.JobRecords[1];
+    ASSERT_EQ(j.OpCount, int(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(j.Ops[i + 1].SameResource, cases[i].second) << cases[i].first.toString().toStdString();
+}
+
+// Every job's completion of the last run becomes its row's start date for the next
+// build, whether its neighbours completed at the same moment or not.
+TEST_F(JobBuild, EachJobKeepsItsOwnPreviousCompletion)
+{
+    const std::vector<double> completionDays = {0, 0, 2, 2, 0, 1.5};
+    for (std::size_t i = 0; i < completionDays.size(); ++i)
+        addJob(QStringLiteral("W%1").arg(i + 1), 1, {Op{}});
+    ASSERT_TRUE(FillJobStructures(s));
+    for (std::size_t i = 0; i < completionDays.size(); ++i)
+        s.JobRecords[i + 1].CompletionTime = completionDays[i] * 86400;
+    ASSERT_TRUE(FillJobStructures(s));
+    for (std::size_t i = 0; i < completionDays.size(); ++i)
+        EXPECT_EQ(s.readDate(s.JobStartDateTable.value(int(i), JobStartDateColumn::StartDate)),
+                  start + completionDays[i])
+            << i;
+}
+
+// The Locate list orders work orders by exact ID text; equal IDs keep their job order.
+TEST_F(JobBuild, LocateListOrdersIdsExactlyAndKeepsEqualOnesInJobOrder)
+{
+    for (const char* id : {"b", "B", "a", "B", "A10", "A2"})
+        addJob(QString::fromLatin1(id), 1, {Op{}});
+    ASSERT_TRUE(FillJobStructures(s));
+    const std::vector<std::pair<const char*, int>> expected = {{"A10", 5}, {"A2", 6}, {"B", 2},
+                                                               {"B", 4},   {"a", 3},  {"b", 1}};
+    ASSERT_EQ(s.JobIdLocateTable.rowCount(), int(expected.size()));
+    for (int row = 0; row < int(expected.size()); ++row) {
+        EXPECT_EQ(s.JobIdLocateTable.text(row, JobIdLocateColumn::JobId),
+                  QString::fromLatin1(expected[row].first))
+            << row;
+        EXPECT_EQ(s.JobIdLocateTable.number(row, JobIdLocateColumn::Job), expected[row].second) << row;
+    }
+}
+
+// Work orders of one routing carry one copy of each label between them.
+TEST_F(JobBuild, OperationsOfOneRoutingShareTheirLabels)
+{
+    Op drill;
+    drill.taskNum = 20;
+    drill.desc = QStringLiteral("Drill");
+    addJob(QStringLiteral("W1"), 1, {Op{}, drill});
+    addJob(QStringLiteral("W2"), 1, {Op{}, drill});
+    ASSERT_TRUE(FillJobStructures(s));
+    const JobRecord& a = s.JobRecords[1];
+    const JobRecord& b = s.JobRecords[2];
+    EXPECT_EQ(a.Ops[1].OpLabel, QStringLiteral("10 - Cut"));
+    EXPECT_EQ(b.Ops[2].OpLabel, QStringLiteral("20 - Drill"));
+    EXPECT_EQ(a.Ops[1].OpLabel.constData(), b.Ops[1].OpLabel.constData());
+    EXPECT_EQ(a.Ops[2].OpLabel.constData(), b.Ops[2].OpLabel.constData());
+    EXPECT_NE(a.Ops[1].OpLabel, a.Ops[2].OpLabel);
+}

@@ -170,3 +170,19 @@ TEST_F(ResourceBuild, WithoutAStartNothingIsBuilt)
     EXPECT_TRUE(BuildResourceAndGroupRecords(s, std::optional<DateSerial>(start)));
     EXPECT_EQ(s.ResourceCount, 1);
 }
+
+// Resources and groups that share an ID: the mapping names the first row of that ID.
+TEST_F(ResourceBuild, AnIdOfTwoRowsMapsToTheFirst)
+{
+    for (const char* id : {"M1", "M2", "M1", "M2"})
+        addResource(QString::fromLatin1(id));
+    for (const char* id : {"G1", "G2", "G1"})
+        addGroup(QString::fromLatin1(id));
+    map(QStringLiteral("M2"), QStringLiteral("G1"));
+    map(QStringLiteral("M1"), QStringLiteral("G1"));
+    map(QStringLiteral("M1"), QStringLiteral("G2"));
+    ASSERT_TRUE(BuildResourceAndGroupRecords(s, start));
+    EXPECT_EQ(s.GroupRecords[1].Members, (std::vector<int>{2, 1, 2}));
+    EXPECT_EQ(s.GroupRecords[2].Members, (std::vector<int>{1, 1}));
+    EXPECT_EQ(s.GroupRecords[3].Members, std::vector<int>{0});
+}

@@ -10,7 +10,7 @@
 #include "common/TableColumns.h"
 
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 // One row of the table as the engine records it.
 struct DailyPlanRow
@@ -20,10 +20,10 @@ struct DailyPlanRow
     int Resource = 0;
     int Units = 0;
     int Day = 0;
+    bool DayFirst = false;   // beside the ints: a run records one row per resource and day
     std::int64_t Total = -1; // -1 until the run totals are set
     std::int64_t Finish = 0;
     DateSerial FinishDate = 0; // written with DayFirst
-    bool DayFirst = false;
 };
 
 class ProductionPlan
@@ -58,7 +58,9 @@ private:
     void materialize() const;
     static void writeRow(GridTable& grid, int at, const DailyPlanRow& row);
 
-    mutable std::vector<DailyPlanRow> rows_;
+    // In blocks, not one array: a large run records hundreds of thousands of rows, and a
+    // growing array would hold up to twice that, and three times while it moves.
+    mutable std::deque<DailyPlanRow> rows_;
     mutable GridTable grid_{0, ProductionPlanColumn::Count};
     mutable bool live_ = false;
 };
