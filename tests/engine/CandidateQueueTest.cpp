@@ -93,15 +93,15 @@ private:
         const int j = f.job(between(1, 8), between(0, 3) == 0 ? between(2, 3000) : 1, between(0, 3));
         const int ops = between(1, 4);
         for (int k = 1; k <= ops; ++k) {
-            OpSpec spec;
-            spec.setup = between(0, 2) == 0 ? 0 : between(1, 60);
-            spec.cycle = between(1, 40);
-            spec.batchType = static_cast<std::uint8_t>(between(0, 2));
-            spec.batchSize = between(1, 4);
-            spec.sameResource = between(0, 3) == 0 ? -1 : 0;
-            spec.setupQty = between(-1, 3);
-            spec.matrix = between(0, 2) == 0 ? 1 : 0;
-            f.op(j, spec);
+            OpSpec wanted;
+            wanted.setup = between(0, 2) == 0 ? 0 : between(1, 60);
+            wanted.cycle = between(1, 40);
+            wanted.batchType = static_cast<std::uint8_t>(between(0, 2));
+            wanted.batchSize = between(1, 4);
+            wanted.sameResource = between(0, 3) == 0 ? -1 : 0;
+            wanted.setupQty = between(-1, 3);
+            wanted.matrix = between(0, 2) == 0 ? 1 : 0;
+            f.op(j, wanted);
             f.O(j, k).EligibleRes = lists_[std::size_t(between(0, int(lists_.size()) - 1))];
         }
     }
