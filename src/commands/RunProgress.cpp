@@ -1,7 +1,5 @@
 #include "commands/RunProgress.h"
 
-#include "common/Dialogs.h"
-
 QString runStepText(RunStep step)
 {
     switch (step) {
@@ -34,16 +32,13 @@ int runStepPercent(RunStep step)
     return 0;
 }
 
-RunProgress::RunProgress(Dialogs& dialogs) : dialogs_(dialogs)
-{
-    dialogs_.setBusy(true);
-}
+RunProgress::RunProgress(Dialogs& dialogs) : dialogs_(dialogs) {}
 
+// The busy pointer goes after the progress, as its member is destroyed after this body.
 RunProgress::~RunProgress()
 {
     if (shown_)
         dialogs_.hideProgress();
-    dialogs_.setBusy(false);
 }
 
 void RunProgress::step(RunStep step)

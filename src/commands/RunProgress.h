@@ -3,9 +3,9 @@
 // the busy pointer throughout. The steps pass through the dialogs seam: the program
 // shows them in the main window's status bar, the tools and tests pass silent or
 // scripted dialogs.
-#include <QString>
+#include "common/Dialogs.h"
 
-class Dialogs;
+#include <QString>
 
 enum class RunStep {
     Load,   // the input tables read from the database or the files
@@ -32,5 +32,6 @@ public:
 
 private:
     Dialogs& dialogs_;
+    BusyScope busy_{dialogs_};
     bool shown_ = false;
 };
