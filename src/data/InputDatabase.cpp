@@ -69,10 +69,10 @@ RecordSet::RecordSet(QStringList fields, std::vector<QVector<QVariant>> rows)
 {
 }
 
-int RecordSet::fieldIndex(const QString& name) const
+int fieldPosition(const QStringList& fields, const QString& name)
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

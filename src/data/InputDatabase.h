@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Position of a field among a query's field names, without regard to case; -1 when
+// there is none.
+int fieldPosition(const QStringList& fields, const QString& name);
+
 // The rows of one query, held in memory. Field names match without regard to case.
 class RecordSet
 {
@@ -33,7 +37,7 @@ public:
     const QStringList& fieldNames() const { return fields_; }
 
     // Position of a field, -1 when there is none.
-    int fieldIndex(const QString& name) const;
+    int fieldIndex(const QString& name) const { return fieldPosition(fields_, name); }
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
     // A field of exactly this name, letter case significant.
     bool hasFieldExact(const QString& name) const { return fields_.contains(name, Qt::CaseSensitive); }

@@ -4,10 +4,7 @@
 
 int RowSource::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < fields_.size(); ++i)
-        if (fields_[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return fieldPosition(fields_, name);
 }
 
 RecordSetRows::RecordSetRows(const RecordSet& set) : RowSource(set.fieldNames()), set_(set) {}
