@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -238,6 +239,11 @@ void GridScroll(benchmark::State& bench)
         bench.SkipWithError("no grid");
         return;
     }
+    // A grid on a tab page that is not current paints nothing: bring its page forward.
+    for (QWidget* w = grid; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* pages = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            pages->setCurrentWidget(w);
+    settleWindows();
     constexpr int Steps = 200;
     double worst = 0.0;
     for (auto _ : bench) {
@@ -262,6 +268,7 @@ void GridScroll(benchmark::State& bench)
 }
 BENCHMARK(GridScroll)
     ->Arg(int(Window::frmSimOutput))
+    ->Arg(int(Window::frmResourceYield))
     ->Arg(int(Window::frmCompareDeliveryTimes))
     ->Arg(int(Window::frmEditJob))
     ->Arg(int(Window::frmFileInput))
