@@ -80,6 +80,7 @@ private:
         int resource = 0;
         ResourceState before;
         std::int32_t addedTasks = 0;
+        bool changed = false; // it reads otherwise after the placement, or holds more tasks
         ResourceState after;
     };
     struct Placement
@@ -117,6 +118,7 @@ private:
     void restoreStep(int step);
     bool place(int job);
     bool takeOver(int job);
+    bool readsAsLastRun(int job);
     bool schedule(int job);
     const std::vector<int>& resourcesOf(int job);
     static bool sameReading(const ResourceState& a, const ResourceState& b);
@@ -150,6 +152,8 @@ private:
     std::vector<std::uint8_t> differs_;       // by resource: reads otherwise than lastRunState_
     int differing_ = 0;
     std::vector<std::uint8_t> inductionChanged_; // by job
+    bool tracking_ = false;                      // differs_ follows the run against the last one
+    int nextStep_ = 0;                           // the step the next placement takes
     int changedToPlace_ = 0;
     int furthestPosition_ = 0;
     int stoppedAt_ = 0;
