@@ -84,8 +84,10 @@ bool WipTrialRuns::run()
     return true;
 }
 
-bool WipTrialRuns::probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps)
+bool WipTrialRuns::probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps,
+                         int placedThrough)
 {
+    stopLaterFrom_ = placedThrough;
     keeps = false;
     limits_ = &limits;
     if (plain_) {
@@ -276,7 +278,8 @@ bool WipTrialRuns::stopAtLater(int step, int job)
     if (!laterSeen_ && job < static_cast<int>(limits.size()) &&
         s_.JobRecords[job].CompletionTime > static_cast<double>(limits[job]))
         laterSeen_ = true;
-    if (!laterSeen_ || step >= jobs_ || furthestPosition_ != step || !orderFixedAfter(step))
+    if (!laterSeen_ || step >= jobs_ || step < stopLaterFrom_ || furthestPosition_ != step ||
+        !orderFixedAfter(step))
         return false;
     if (!cannotFailAfter()) {
         // The resources only get busier: the bound will not hold later in this run either.

@@ -49,10 +49,12 @@ public:
 
     // One unrecorded run that answers whether every job completes no later than its
     // limit (by job, whole seconds): `keeps`. With mayStopLater the run may end at the
-    // first job that completes later; the later jobs' records are then left as they
-    // were, while JobSequence is the one the whole run would leave. Otherwise the job
-    // records are those of the whole run. False as RunActivityScheduling fails.
-    bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps);
+    // first job that completes later, but not before the first placedThrough steps are
+    // placed; the records of the jobs taken after the end are then left as they were,
+    // while JobSequence is the one the whole run would leave. Otherwise the job records
+    // are those of the whole run. False as RunActivityScheduling fails.
+    bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps,
+               int placedThrough = 0);
 
     // Jobs placed by ScheduleJob (neither repeated nor taken over) so far.
     std::int64_t jobsScheduled() const { return scheduled_; }
@@ -170,6 +172,7 @@ private:
     // A probe's limits and its end at the first later job.
     const std::vector<std::int64_t>* limits_ = nullptr;
     bool stopLater_ = false;
+    int stopLaterFrom_ = 0; // the first step a probe may end after
     bool stoppedLater_ = false;
     bool laterSeen_ = false;
     std::int64_t stoppedLaterCount_ = 0;
