@@ -402,9 +402,13 @@ bool WipTrialRuns::takeOver(int job)
     JobRecord& jr = s_.JobRecords[job];
     if (!p.known || jr.InductionTime != p.induction)
         return false;
-    // The job the last run placed at this step, at the same induction, on resources that
-    // all read as in the last run there: it was placed as its placement holds.
-    const bool asLastRun = readsAsLastRun(job);
+    // The job the last run placed at this step, at the same induction: its placement read
+    // the resources as the last run had them there, so it holds exactly when none of them
+    // reads otherwise now.
+    const Reading reading = readingAsLastRun(job);
+    if (reading == Reading::Otherwise)
+        return false;
+    const bool asLastRun = reading == Reading::Same;
     if (!asLastRun) {
         befores_.clear();
         for (const Effect& e : p.effects) {
@@ -432,14 +436,14 @@ bool WipTrialRuns::takeOver(int job)
     return true;
 }
 
-bool WipTrialRuns::readsAsLastRun(int job)
+WipTrialRuns::Reading WipTrialRuns::readingAsLastRun(int job)
 {
     if (!tracking_ || nextStep_ > jobs_ || order_[nextStep_] != job || inductionChanged_[job])
-        return false;
+        return Reading::Unknown;
     for (const int r : resourcesOf(job))
         if (differs_[r])
-            return false;
-    return true;
+            return Reading::Otherwise;
+    return Reading::Same;
 }
 
 bool WipTrialRuns::schedule(int job)

@@ -120,7 +120,9 @@ private:
     void restoreStep(int step);
     bool place(int job);
     bool takeOver(int job);
-    bool readsAsLastRun(int job);
+    // How the job's resources read against the last run at the step the job took there.
+    enum class Reading { Same, Otherwise, Unknown };
+    Reading readingAsLastRun(int job);
     bool schedule(int job);
     const std::vector<int>& resourcesOf(int job);
     static bool sameReading(const ResourceState& a, const ResourceState& b);
