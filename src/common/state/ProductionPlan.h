@@ -23,7 +23,7 @@ struct DailyPlanRow
     int Units = 0;
     int Day = 0;
     std::int32_t Total = -1; // -1 until the run totals are set (at most one operation's units)
-    TaskSeconds Finish = 0;  // a piece's finish, as the task lists hold it
+    TaskSeconds Finish = 0;  // a finish the engine booked, as the task lists hold it
 };
 static_assert(sizeof(DailyPlanRow) == 28);
 
