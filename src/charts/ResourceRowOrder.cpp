@@ -60,8 +60,8 @@ const ResourceRowOrder* ResourceRowOrders::of(const ResourceRecord& resource, in
     row->taskCount = tasks;
     row->offPeriodCount = offPeriods;
     row->tasks = buildStartOrder(
-        tasks, [&](int i) { return resource.TaskStart[std::size_t(i)]; },
-        [&](int i) { return resource.TaskFinish[std::size_t(i)]; });
+        tasks, [&](int i) -> std::int64_t { return resource.TaskStart[std::size_t(i)]; },
+        [&](int i) -> std::int64_t { return resource.TaskFinish[std::size_t(i)]; });
     row->offPeriods = buildStartOrder(
         offPeriods, [&](int i) { return resource.OffPeriods[std::size_t(i)].OffStart; },
         [&](int i) { return resource.OffPeriods[std::size_t(i)].OffEnd; });

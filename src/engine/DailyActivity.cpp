@@ -69,6 +69,7 @@ bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
     scratch.ActivityRowCount = kept - 1;
 
     ProductionPlan& plan = state.ProductionPlanTable;
+    plan.setDateBase(state.ScheduleStart, state.DayFirstDates);
     for (int i = 0; i < kept; ++i) {
         const ActivityRow& row = rows[i];
         DailyPlanRow planRow;
@@ -78,8 +79,6 @@ bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
         planRow.Units = row.Units;
         planRow.Day = row.Day;
         planRow.Finish = row.Finish;
-        planRow.FinishDate = state.atSeconds(row.Finish);
-        planRow.DayFirst = state.DayFirstDates;
         plan.append(planRow);
     }
     return true;

@@ -4,6 +4,9 @@
 #include "common/Values.h"
 #include "engine/RunScratch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 bool validCalendar(const ProgramState& state, int index)
@@ -85,8 +88,10 @@ bool DefineWorkerOperations(ProgramState& state)
         resetList(res.TaskFlag, 1);
         resetList(res.TaskStart, 1);
         resetList(res.TaskFinish, 1);
+        // An availability past every calendar's last time is kept as that time: no task
+        // can follow either.
         if (res.AvailTime >= 1)
-            res.TaskFinish[0] = res.AvailTime;
+            res.TaskFinish[0] = std::min(res.AvailTime, CalendarEndOfTime);
     }
     return true;
 }
@@ -121,7 +126,7 @@ void ReserveTasks(ResourceRecord& r, int last)
     if (r.TaskJob.size() < need || r.TaskOp.size() < need || r.TaskDuration.size() < need ||
         r.TaskKind.size() < need || r.TaskFlag.size() < need || r.TaskStart.size() < need ||
         r.TaskFinish.size() < need) {
-        // Half as much again, not twice: the lists take 34 bytes a task, and a large
+        // Half as much again, not twice: the lists take 22 bytes a task, and a large
         // shop books about ten tasks an operation, so doubling left a third of their
         // memory unused. Reserved first, since a vector's own resize would double.
         const std::size_t grown = std::max(need, r.TaskJob.size() + r.TaskJob.size() / 2);
@@ -142,6 +147,9 @@ int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t
         r.TaskJob.push_back(0);
     const int t = r.TaskJob[0] + 1;
     ReserveTasks(r, t);
+    // The lists keep times and working seconds in 32 bits (see TaskSeconds).
+    Q_ASSERT(start >= 0 && start <= CalendarEndOfTime && finish >= 0 && finish <= CalendarEndOfTime);
+    Q_ASSERT(duration >= 0.0 && duration <= double(CalendarEndOfTime) && duration == std::floor(duration));
     r.TaskJob[0] = t;
     r.TaskJob[t] = job;
     r.TaskOp[t] = op;

@@ -41,7 +41,7 @@ void removeLastSetup(ProgramState& state, ResourceRecord& r)
     r.TaskJob[0] = t - 1;
     // A resource left without tasks returns to where it started the run (its
     // availability, or the never-available sentinel).
-    r.BusyUntil = t - 1 >= 1 ? r.TaskFinish[t - 1] : r.InitialBusyUntil;
+    r.BusyUntil = t - 1 >= 1 ? std::int64_t(r.TaskFinish[t - 1]) : r.InitialBusyUntil;
     if (const BreakpointList* bp = ResourceCalendar(state, r))
         r.CalSlot = SegmentAtOrAfter(*bp, r.BusyUntil);
 }

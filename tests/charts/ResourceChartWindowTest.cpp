@@ -182,7 +182,7 @@ TEST(ResourceChartDemoShop, DISABLED_DemoShopPictures)
     std::int64_t first = shop.s.Makespan;
     for (int r = 1; r <= shop.s.ResourceCount; ++r)
         for (int i = 1; i <= shop.s.ResourceRecords[r].taskCount(); ++i)
-            first = std::min(first, shop.s.ResourceRecords[r].TaskStart[i]);
+            first = std::min(first, std::int64_t(shop.s.ResourceRecords[r].TaskStart[i]));
     chart.frame.settings = ChartViewSettings{first / 3600 * 3600, 1, 200.0f};
     chart.Current_GanttChartSettings();
     chart.DrawResourceChart();

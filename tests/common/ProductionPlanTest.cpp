@@ -13,8 +13,6 @@ DailyPlanRow row(int job, int op, int resource, int units, std::int64_t finish)
     r.Units = units;
     r.Day = 1;
     r.Finish = finish;
-    r.FinishDate = toSerial(2026, 3, 4, 6);
-    r.DayFirst = true;
     return r;
 }
 
@@ -26,6 +24,7 @@ TEST(ProductionPlan, RecordedRowsReadAsTheGridTheyWouldHaveBeen)
     ProductionPlan live;
     (void)live.grid(); // read from the start: every row goes straight into the grid
     for (ProductionPlan* plan : {&recorded, &live}) {
+        plan->setDateBase(toSerial(2026, 3, 4, 6), true);
         plan->append(row(2, 1, 4, 5, 100));
         plan->append(row(2, 1, 4, 7, 200));
         plan->append(row(2, 1, 5, 6, 300));
@@ -65,6 +64,36 @@ TEST(ProductionPlan, AFreshTableDropsTheRowsAndRecordsAgain)
     ASSERT_EQ(plan.rowCount(), 1);
     EXPECT_EQ(plan.number(0, ProductionPlanColumn::Units), 2);
     EXPECT_EQ(plan.number(0, ProductionPlanColumn::Row), 1);
+}
+
+// The finish date is written from each row's finish and the base it was recorded under,
+// also when the base changes before the grid is read.
+TEST(ProductionPlan, FinishDatesFollowTheBaseEachRowWasRecordedUnder)
+{
+    struct Case
+    {
+        DateSerial start;
+        bool dayFirst;
+        std::int64_t finish;
+        const char* date;
+    };
+    const Case cases[] = {
+        {toSerial(2026, 3, 4, 6), true, 100, "04/03/26"},
+        {toSerial(2026, 3, 4, 6), true, 18 * 3600, "05/03/26"}, // past midnight
+        {toSerial(2026, 3, 4, 6), false, 100, "03/04/26"},
+        {toSerial(2027, 1, 4, 6), false, 1999999999, "05/21/90"}, // the latest time a calendar holds
+    };
+    ProductionPlan plan;
+    for (const Case& c : cases) {
+        plan.setDateBase(c.start, c.dayFirst);
+        plan.append(row(1, 1, 1, 1, c.finish));
+    }
+    const GridTable& grid = plan;
+    ASSERT_EQ(grid.rowCount(), int(std::size(cases)));
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        EXPECT_EQ(grid.text(r, ProductionPlanColumn::FinishDate), QString::fromLatin1(cases[r].date)) << r;
+        EXPECT_EQ(grid.number(r, ProductionPlanColumn::Finish), double(cases[r].finish)) << r;
+    }
 }
 
 } // namespace

@@ -35,7 +35,8 @@ protected:
         row.Resource = resource;
         row.Day = day;
         row.Units = units;
-        row.FinishDate = std::floor(s.ScheduleStart) + day - 1;
+        row.Finish = std::int64_t(day - 1) * SecondsPerDay; // dated on the day, counted from midnight
+        s.ProductionPlanTable.setDateBase(std::floor(s.ScheduleStart), false);
         s.ProductionPlanTable.append(row);
     }
     QStringList lines(const char* name) const

@@ -58,4 +58,35 @@ TEST(ResourceTimeState, TaskListsStartEmptyAndKeepTheirCapacity)
     EXPECT_EQ(f.R(r).TaskFinish[0], 500);
 }
 
+// The lists hold times and working seconds in 32 bits: every time a calendar walk can
+// book, up to the calendar's last, reads back as it was booked, and an availability past
+// that last time reads as it.
+TEST(ResourceTimeState, TaskListsReadBackEveryBookableTime)
+{
+    struct Case
+    {
+        std::int64_t start, finish;
+        double duration;
+    };
+    const Case cases[] = {
+        {1, 1, 1.0},
+        {0, 0, 0.0},
+        {CalendarEndOfTime - 86400, CalendarEndOfTime, 86401.0},
+        {1, CalendarEndOfTime, double(CalendarEndOfTime)},
+        {NeverAvailableBusyUntil, NeverAvailableBusyUntil, 0.0},
+    };
+    EngineFixture f;
+    const int r = f.resource(0, 3'000'000'000LL);
+    const int j = f.job(1);
+    f.op(j, OpSpec{0, 10, {r}});
+    ASSERT_TRUE(DefineWorkerOperations(f.state));
+    EXPECT_EQ(f.R(r).TaskFinish[0], CalendarEndOfTime);
+    for (const Case& c : cases) {
+        const int t = AppendTask(f.R(r), j, 1, c.duration, TaskKindSetup, c.start, c.finish);
+        EXPECT_EQ(std::int64_t(f.R(r).TaskStart[t]), c.start) << t;
+        EXPECT_EQ(std::int64_t(f.R(r).TaskFinish[t]), c.finish) << t;
+        EXPECT_EQ(double(f.R(r).TaskDuration[t]), c.duration) << t;
+    }
+}
+
 } // namespace

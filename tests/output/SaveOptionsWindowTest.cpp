@@ -214,7 +214,8 @@ TEST_F(SaveOptionsWindow, SaveProductionPlanWritesTheChosenLayout)
     row.Resource = o.r1;
     row.Units = 3;
     row.Day = 2;
-    row.FinishDate = std::floor(s.ScheduleStart) + 1;
+    row.Finish = SecondsPerDay; // dated on day 2, counted from the start's midnight
+    s.ProductionPlanTable.setDateBase(std::floor(s.ScheduleStart), false);
     s.ProductionPlanTable.append(row);
     s.DayCount = 2;
     struct Case

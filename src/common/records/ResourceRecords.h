@@ -19,6 +19,24 @@ struct DailyOutputRecord
     std::vector<std::int32_t> EntryQty;
 };
 
+// A task's start or finish in 32 bits, as a breakpoint holds it: every task is placed by
+// a calendar walk, and a walk never passes its calendar's last time (CalendarEndOfTime),
+// so every booked time lies within 1 .. CalendarEndOfTime; a walk that would pass it
+// fails and books nothing. A large shop books about ten tasks an operation.
+using TaskSeconds = BreakpointSeconds;
+
+// A task's working seconds in 32 bits, read as the double the measures compute in: whole
+// seconds (cycle and setup times are), and never more than the task's span.
+class TaskWorkSeconds
+{
+public:
+    constexpr TaskWorkSeconds(double seconds = 0.0) : seconds_(static_cast<std::int32_t>(seconds)) {}
+    constexpr operator double() const { return seconds_; }
+
+private:
+    std::int32_t seconds_;
+};
+
 // Task kinds of the task lists.
 inline constexpr std::uint8_t TaskKindSetup = 0;
 inline constexpr std::uint8_t TaskKindProcessing = 1;
@@ -42,14 +60,14 @@ struct ResourceRecord
 
     // Parallel task lists with one common index; TaskJob[0] = number of tasks booked,
     // TaskFinish[0] = the resource's availability. The scheduler sizes them per run
-    // and they keep their capacity between runs.
+    // and they keep their capacity between runs. 22 bytes a task.
     std::vector<std::int32_t> TaskJob{0};
     std::vector<int> TaskOp{0};
-    std::vector<double> TaskDuration{0.0}; // working seconds
+    std::vector<TaskWorkSeconds> TaskDuration{0.0}; // working seconds
     std::vector<std::uint8_t> TaskKind;
     std::vector<std::uint8_t> TaskFlag;
-    std::vector<std::int64_t> TaskStart;
-    std::vector<std::int64_t> TaskFinish;
+    std::vector<TaskSeconds> TaskStart;
+    std::vector<TaskSeconds> TaskFinish;
 
     std::vector<double> DailyUsedHours;  // seconds per day bucket, 1 .. DayCount
     std::vector<double> DailyAvailHours; // capacity-seconds per day bucket

@@ -4,6 +4,16 @@
 
 namespace Col = ProductionPlanColumn;
 
+void ProductionPlan::setDateBase(DateSerial scheduleStart, bool dayFirst)
+{
+    if (scheduleStart == start_ && dayFirst == dayFirst_)
+        return;
+    if (!rows_.empty())
+        materialize();
+    start_ = scheduleStart;
+    dayFirst_ = dayFirst;
+}
+
 void ProductionPlan::append(const DailyPlanRow& row)
 {
     if (!live_) {
@@ -46,7 +56,7 @@ void ProductionPlan::setGroupTotals()
                             rows_[i].Op != rows_[i - 1].Op || rows_[i].Resource != rows_[i - 1].Resource;
         if (newRun && i > 0) {
             for (std::size_t r = runStart; r < i; ++r)
-                rows_[r].Total = static_cast<std::int64_t>(total);
+                rows_[r].Total = static_cast<std::int32_t>(total);
             runStart = i;
             total = 0.0;
         }
@@ -92,7 +102,7 @@ void ProductionPlan::materialize() const
     rows_.shrink_to_fit();
 }
 
-void ProductionPlan::writeRow(GridTable& grid, int at, const DailyPlanRow& row)
+void ProductionPlan::writeRow(GridTable& grid, int at, const DailyPlanRow& row) const
 {
     grid.setValue(at, Col::Row, at + 1);
     grid.setValue(at, Col::Job, row.Job);
@@ -102,8 +112,8 @@ void ProductionPlan::writeRow(GridTable& grid, int at, const DailyPlanRow& row)
         grid.setValue(at, Col::Total, 0);
     else
         grid.setValue(at, Col::Total, static_cast<qlonglong>(row.Total));
-    grid.setValue(at, Col::Finish, static_cast<qlonglong>(row.Finish));
+    grid.setValue(at, Col::Finish, static_cast<qlonglong>(std::int64_t(row.Finish)));
     grid.setValue(at, Col::Day, row.Day);
     grid.setValue(at, Col::Units, row.Units);
-    grid.setValue(at, Col::FinishDate, formatDate(row.FinishDate, row.DayFirst));
+    grid.setValue(at, Col::FinishDate, formatDate(serialAfter(start_, row.Finish), dayFirst_));
 }

@@ -8,11 +8,13 @@
 #include "common/DateTime.h"
 #include "common/GridTable.h"
 #include "common/TableColumns.h"
+#include "common/records/ResourceRecords.h"
 
 #include <cstdint>
 #include <deque>
 
-// One row of the table as the engine records it.
+// One row of the table as the engine records it, in 28 bytes: a large run records
+// hundreds of thousands. The finish date is written from Finish and the plan's date base.
 struct DailyPlanRow
 {
     int Job = 0;
@@ -20,15 +22,17 @@ struct DailyPlanRow
     int Resource = 0;
     int Units = 0;
     int Day = 0;
-    bool DayFirst = false;   // beside the ints: a run records one row per resource and day
-    std::int64_t Total = -1; // -1 until the run totals are set
-    std::int64_t Finish = 0;
-    DateSerial FinishDate = 0; // written with DayFirst
+    std::int32_t Total = -1; // -1 until the run totals are set (at most one operation's units)
+    TaskSeconds Finish = 0;  // a finish the engine booked, as the task lists hold it
 };
+static_assert(sizeof(DailyPlanRow) == 28);
 
 class ProductionPlan
 {
 public:
+    // The run's schedule start and date order, from which the finish dates of the rows
+    // appended after it are written. Rows recorded under another base are written first.
+    void setDateBase(DateSerial scheduleStart, bool dayFirst);
     // Appends a recorded row; its number is its position from 1.
     void append(const DailyPlanRow& row);
     // Writes into the Total of each run of rows with equal job, operation and resource
@@ -56,11 +60,13 @@ public:
 
 private:
     void materialize() const;
-    static void writeRow(GridTable& grid, int at, const DailyPlanRow& row);
+    void writeRow(GridTable& grid, int at, const DailyPlanRow& row) const;
 
     // In blocks, not one array: a large run records hundreds of thousands of rows, and a
     // growing array would hold up to twice that, and three times while it moves.
     mutable std::deque<DailyPlanRow> rows_;
     mutable GridTable grid_{0, ProductionPlanColumn::Count};
     mutable bool live_ = false;
+    DateSerial start_ = 0;
+    bool dayFirst_ = false;
 };
