@@ -55,7 +55,7 @@ void GridTable::redim(int rows, int columns, bool keep)
     if (!keep) {
         // Refilled tables keep their storage: a result table of 100,000 rows is emptied
         // and refilled on every listing.
-        pool_.clear();
+        pool_.clear(count);
         if (count > cells_.capacity())
             std::vector<PackedCell>().swap(cells_); // the old cells go before the new ones are made
         reserveCells(cells_, count);
@@ -83,7 +83,7 @@ void GridTable::redim(int rows, int columns, bool keep)
 
 void GridTable::clear()
 {
-    pool_.clear();
+    pool_.clear(cells_.size());
     std::fill(cells_.begin(), cells_.end(), PackedCells::Null);
 }
 

@@ -72,10 +72,15 @@ template <typename T> bool PackedCells::Pool<T>::release(std::uint32_t i)
     return true;
 }
 
-template <typename T> void PackedCells::Pool<T>::clear()
+template <typename T> void PackedCells::Pool<T>::clear(std::size_t keepRoom)
 {
-    std::vector<T>().swap(values);
-    std::vector<std::uint32_t>().swap(refs);
+    if (values.capacity() > keepRoom) {
+        std::vector<T>().swap(values);
+        std::vector<std::uint32_t>().swap(refs);
+    } else {
+        values.clear();
+        refs.clear();
+    }
     std::vector<std::uint32_t>().swap(free);
 }
 
@@ -163,17 +168,17 @@ PackedCell PackedCells::pack(QVariant&& v)
     return packOther(std::move(v));
 }
 
-std::uint32_t* PackedCells::recentSlot(const QString& text)
+PackedCells::RecentText& PackedCells::recentSlot(const QString& text)
 {
     // Made when the first shared text comes, and widened as the texts grow, up to a
     // size that stays in the cache.
-    constexpr std::size_t FewestWidth = 256, MostWidth = 16384;
+    constexpr std::size_t FewestWidth = 256, MostWidth = 8192;
     const std::size_t width = recentTexts_.size();
     if (width == 0 || (width < MostWidth && texts_.values.size() > 2 * width))
-        recentTexts_.assign(width == 0 ? FewestWidth : std::min(4 * width, MostWidth), 0);
+        recentTexts_.assign(width == 0 ? FewestWidth : std::min(4 * width, MostWidth), RecentText());
     const int bits = std::countr_zero(recentTexts_.size());
     const auto place = std::uint64_t(reinterpret_cast<std::uintptr_t>(text.constData()));
-    return &recentTexts_[(place * 0x9E3779B97F4A7C15ULL) >> (64 - bits)];
+    return recentTexts_[(place * 0x9E3779B97F4A7C15ULL) >> (64 - bits)];
 }
 
 PackedCell PackedCells::packText(QString&& text)
@@ -182,9 +187,9 @@ PackedCell PackedCells::packText(QString&& text)
     // no look-up. A shared one (or one in static storage) is found by its characters.
     if (text.isDetached())
         return tagged(TextTag, texts_.add(std::move(text)));
-    std::uint32_t* slot = recentSlot(text);
-    if (*slot != 0) {
-        const std::uint32_t i = *slot - 1;
+    RecentText& slot = recentSlot(text);
+    if (slot.data == text.constData()) {
+        const std::uint32_t i = slot.entry;
         if (i < texts_.values.size() && texts_.refs[i] != 0 &&
             texts_.values[i].constData() == text.constData() && texts_.values[i].size() == text.size()) {
             ++texts_.refs[i];
@@ -192,7 +197,7 @@ PackedCell PackedCells::packText(QString&& text)
         }
     }
     const std::uint32_t i = texts_.add(std::move(text));
-    *slot = i + 1;
+    slot = RecentText{texts_.values[i].constData(), i};
     return tagged(TextTag, i);
 }
 
@@ -282,11 +287,11 @@ void PackedCells::release(PackedCell c)
     }
 }
 
-void PackedCells::clear()
+void PackedCells::clear(std::size_t cellCount)
 {
-    texts_.clear();
-    others_.clear();
-    std::vector<std::uint32_t>().swap(recentTexts_);
+    texts_.clear(cellCount);
+    others_.clear(cellCount);
+    std::fill(recentTexts_.begin(), recentTexts_.end(), RecentText());
 }
 
 bool PackedCells::wantsCompaction(std::size_t cellCount) const
@@ -306,5 +311,5 @@ void PackedCells::compact(std::span<PackedCell> cells)
         else if (tagOf(c) == OtherTag)
             c = tagged(OtherTag, otherTo[indexOf(c)]);
     }
-    std::fill(recentTexts_.begin(), recentTexts_.end(), 0);
+    std::fill(recentTexts_.begin(), recentTexts_.end(), RecentText());
 }

@@ -30,8 +30,9 @@ public:
 
     // A cell that was overwritten or removed lets go of its pool entry.
     void release(PackedCell c);
-    // Every cell is gone: the pools start empty.
-    void clear();
+    // Every cell is gone: the pools start empty. They keep their room when it is no
+    // more than this many cells could fill, for a table that is filled again.
+    void clear(std::size_t cellCount = 0);
     // True when the pools hold more free entries than live ones (and enough to matter
     // against the cellCount cells that point into them).
     bool wantsCompaction(std::size_t cellCount) const;
@@ -49,20 +50,25 @@ private:
         std::uint32_t add(T&& v);
         bool release(std::uint32_t i); // true when the entry died
         std::size_t live() const { return values.size() - free.size(); }
-        void clear();
+        void clear(std::size_t keepRoom);
         // Old index -> new index of the live entries, the dead ones dropped.
         std::vector<std::uint32_t> compact();
     };
     PackedCell packText(QString&& text);
     PackedCell packOther(QVariant&& v);
     PackedCell packSmall(const QVariant& v, bool& fits) const;
-    std::uint32_t* recentSlot(const QString& text);
+    struct RecentText
+    {
+        const QChar* data = nullptr;
+        std::uint32_t entry = 0;
+    };
+    RecentText& recentSlot(const QString& text);
 
     Pool<QString> texts_;
     // The entries of texts that other holders share, by where their characters live, so
     // that a shared copy written again finds its entry: one slot per place, the latest
-    // text wins. An entry holds its characters alive, so a slot whose entry still has
-    // the same characters is that text.
-    std::vector<std::uint32_t> recentTexts_;
+    // text wins. An entry holds its characters alive, so a slot whose entry is live and
+    // still has the same characters is that text.
+    std::vector<RecentText> recentTexts_;
     Pool<QVariant> others_;
 };
