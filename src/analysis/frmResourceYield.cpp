@@ -56,9 +56,10 @@ void frmResourceYield::onLoaded()
         outer->setGeometry(twipsToPixels(200), twipsToPixels(200), twipsToPixels(16200), twipsToPixels(9000));
         fitIntoDocumentArea();
     }
-    ProductionByDayTable = GridTable(0, ProductionByDayColumn::Count);
-    FillProductionByDay(state(), ProductionByDayTable);
-    TDBGridResYield_->bind(&ProductionByDayTable);
+    ProductionByDayTable.fill(state());
+    TDBGridResYield_->bindRows(
+        ProductionByDayTable.rowCount(), ProductionByDayColumn::Count,
+        [this](int row, int column) { return ProductionByDayTable.cell(state(), row, column); });
     for (int c = 0; c < ProductionByDayColumn::Count; ++c) {
         if (GridColumn* column = TDBGridResYield_->column(c)) {
             column->caption = QString::fromLatin1(Columns[c].caption);

@@ -2,9 +2,9 @@
 // The production-by-day window: one row per processing task of a resource and day,
 // with the working minutes and the quantity they make, computed anew at every load
 // from the records of the last run.
-#include "common/GridTable.h"
 #include "common/TableColumns.h"
 #include "gui/WindowController.h"
+#include "measures/ProductionByDay.h"
 
 #include <QPointer>
 
@@ -18,8 +18,9 @@ public:
 
     frmResourceYield(ProgramState& state, WindowRegistry& registry);
 
-    // The rows the grid shows, filled at every load.
-    GridTable ProductionByDayTable{0, ProductionByDayColumn::Count};
+    // The rows the grid shows, filled at every load; the grid works out the cells of
+    // the rows it paints.
+    ProductionByDayRows ProductionByDayTable;
 
 protected:
     QWidget* createView() override;

@@ -26,11 +26,32 @@ QString findRememberedFile(const ProgramState& s)
     return QString();
 }
 
+// The name with the letter case of its ASCII letters swapped; empty when it has none.
+QString swappedAsciiCase(const QString& name)
+{
+    QString swapped = name;
+    bool any = false;
+    for (QChar& c : swapped) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')) {
+            c = QChar(char16_t(u ^ 0x20));
+            any = true;
+        }
+    }
+    return any ? swapped : QString();
+}
+
 bool existsUnderExactName(const QString& path)
 {
     QFileInfo info(path);
     if (!info.isFile())
         return false;
+    // Where the same name in swapped letter case is no file, the folder tells letter case
+    // apart, and the file found is the one of exactly this name: no need to list a
+    // folder that may hold many files.
+    const QString swapped = swappedAsciiCase(info.fileName());
+    if (!swapped.isEmpty() && !QFileInfo::exists(info.dir().filePath(swapped)))
+        return true;
     return info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive);
 }
 

@@ -14,10 +14,12 @@ namespace {
 
 std::atomic<int> nextConnection{1};
 
-QVariant plainValue(const QVariant& v)
+QVariant plainValue(QVariant v)
 {
     // The driver hands out typed nulls; a Null cell is a plain invalid variant.
-    return v.isNull() ? QVariant() : v;
+    if (v.isNull())
+        return QVariant();
+    return v; // moved, not copied: a large table's every cell passes here
 }
 
 bool prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)

@@ -6,8 +6,13 @@
 #include "data/InputDatabase.h"
 #include "data/RepeatedCells.h"
 #include "data/RowSource.h"
+#include "data/SqlRowOrder.h"
 
 #include <QSet>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -218,27 +223,9 @@ void readOperationRows(ProgramState& s, RowSource& tasks, int expected)
     }
 }
 
-bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
+// What a successful read does last: the planner hears of dates that are no dates.
+bool finishRead(ProgramState& s, const QStringList& notes)
 {
-    QStringList notes;
-    try {
-        s.JobTable.redim(0, JobColumn::Count, false);
-        s.JobLocateTable.redim(0, JobLocateColumn::Count, false);
-        s.OperationTable.redim(0, OperationColumn::Count, false);
-        const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
-        readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
-        const int n = s.JobTable.rowCount();
-        s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
-        if (n > 0) {
-            s.HasSalesOrderColumn = TruthTrue;
-            s.HasRevenueColumn = toTruth(hasRevenue);
-            s.JobLocateTable.sort(
-                {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
-            readOperationRows(s, tasks, expectedTasks);
-        }
-    } catch (const DataReadError&) {
-        return false;
-    }
     if (!notes.isEmpty())
         s.dialogs().messageBox(listMessage(
             QStringLiteral("Warning: these dates are no dates; the work orders are read without them:"),
@@ -248,11 +235,195 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
     return true;
 }
 
+void clearWorkOrderTables(ProgramState& s)
+{
+    s.JobTable.redim(0, JobColumn::Count, false);
+    s.JobLocateTable.redim(0, JobLocateColumn::Count, false);
+    s.OperationTable.redim(0, OperationColumn::Count, false);
+}
+
+// Marks the columns the tables have and sorts the locate table, once the work orders are in.
+void noteWorkOrderColumns(ProgramState& s, bool hasRevenue)
+{
+    s.HasSalesOrderColumn = TruthTrue;
+    s.HasRevenueColumn = toTruth(hasRevenue);
+    s.JobLocateTable.sort(
+        {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
+}
+
+bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
+{
+    QStringList notes;
+    try {
+        clearWorkOrderTables(s);
+        const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
+        readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
+        const int n = s.JobTable.rowCount();
+        s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
+        if (n > 0) {
+            noteWorkOrderColumns(s, hasRevenue);
+            readOperationRows(s, tasks, expectedTasks);
+        }
+    } catch (const DataReadError&) {
+        return false;
+    }
+    return finishRead(s, notes);
+}
+
+// A merged read gives up, without a message, at the first value it cannot vouch for.
+class MergeUnproven
+{
+};
+
+// The operations of a merged read, one at a time, each checked to come after the one
+// before in (Job_ID, Task_Num).
+class RisingTasks
+{
+public:
+    explicit RisingTasks(RowSource& tasks) : tasks_(tasks), fields_(tasks) { advance(); }
+    const TaskFields& fields() const { return fields_; }
+    bool atEnd() const { return atEnd_; }
+    const QVariant& jobId() const { return jobId_; }
+    void advance()
+    {
+        atEnd_ = !tasks_.next();
+        if (atEnd_)
+            return;
+        jobId_ = fields_.jobId();
+        // A number or blob may still match a text ID once the database converts it.
+        if (!jobId_.isNull() && jobId_.typeId() != QMetaType::QString)
+            throw MergeUnproven();
+        if (!order_.follow({jobId_, fields_.taskNum()}))
+            throw MergeUnproven();
+    }
+
+private:
+    RowSource& tasks_;
+    const TaskFields fields_;
+    RisingKeys order_;
+    QVariant jobId_;
+    bool atEnd_ = false;
+};
+
+// How an operation's Job_ID stands against a work order's ID (texts, or none for the
+// operation; the fields compare texts as they are, see openMergedRead).
+SqlOrder idOrder(const QVariant& taskJobId, const QVariant& id)
+{
+    const SqlOrder order = sqlOrder(taskJobId, id);
+    if (order == SqlOrder::Unknown)
+        throw MergeUnproven();
+    return order;
+}
+
+// The work orders that have operations and the operations that have a work order, read
+// in the order the tables hand them out and merged on Job_ID: when both stand in
+// strictly rising keys, this is exactly what the IN lists and ORDER BY would give.
+void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
+                    QStringList& notes)
+{
+    clearWorkOrderTables(s);
+    const JobFields f(jobs);
+    if (!f.complete())
+        throw MergeUnproven();
+    const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
+    s.JobTable.reserveRows(expectedJobs);
+    s.JobLocateTable.reserveRows(expectedJobs);
+    s.OperationTable.reserveRows(expectedTasks);
+    s.JobOpRowEnds.assign(1, 0);
+    Repeats jobRepeats, taskRepeats;
+    RisingKeys jobOrder;
+    RisingTasks task(tasks);
+    while (jobs.next()) {
+        const QVariant id = f.id();
+        if (id.typeId() != QMetaType::QString || !jobOrder.follow({id}))
+            throw MergeUnproven();
+        // Operations whose work order is missing are left out.
+        while (!task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Before)
+            task.advance();
+        if (task.atEnd() || idOrder(task.jobId(), id) != SqlOrder::Same)
+            continue; // a work order without operations
+        const int r = s.JobTable.rowCount();
+        s.JobTable.appendRows();
+        s.JobLocateTable.appendRows();
+        fillJobRow(s, f, r, id, hasRevenue, jobRepeats, notes);
+        int ends = s.JobOpRowEnds.back();
+        for (; !task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Same; task.advance()) {
+            const int op = s.OperationTable.rowCount();
+            s.OperationTable.appendRows();
+            fillOperationRow(s, task.fields(), op, task.jobId(), taskRepeats);
+            s.OperationTable.setValue(op, OperationColumn::JobId, id);
+            ++ends;
+        }
+        s.JobOpRowEnds.push_back(ends);
+    }
+    if (s.JobTable.rowCount() > 0)
+        noteWorkOrderColumns(s, hasRevenue);
+}
+
+// The merged read. False, with the program state as it was (the tables aside, which
+// every read fills afresh), when the rows cannot be vouched for.
+bool readInTableOrder(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
+{
+    const auto flags = std::pair(s.HasSalesOrderColumn, s.HasRevenueColumn);
+    std::vector<int> rowEnds;
+    rowEnds.swap(s.JobOpRowEnds);
+    QStringList notes;
+    try {
+        readMergedRows(s, jobs, tasks, expectedJobs, expectedTasks, notes);
+        return finishRead(s, notes);
+    } catch (const MergeUnproven&) {
+    } catch (const DataReadError&) {
+    }
+    rowEnds.swap(s.JobOpRowEnds);
+    std::tie(s.HasSalesOrderColumn, s.HasRevenueColumn) = flags;
+    return false;
+}
+
 // The number of rows of a table, a hint for reserving room; 0 when it cannot be read.
 int tableRowCount(InputDatabase& db, const QString& table)
 {
     const auto rs = db.select(QStringLiteral("SELECT count(*) FROM ") + table);
     return rs && rs->rowCount() == 1 ? rs->value(0, 0).toInt() : 0;
+}
+
+// The two tables' fields a load reads, for a merged read.
+const char* const JobFieldList =
+    "Job_Name, Job_ID, \"Select\", Priority, Penalty, Release_Date, Due_Date, Qty, "
+    "Demand, Customer_Name, Job_Type, Job_Description, Sales_Order";
+const char* const TaskFieldList = "Job_ID, Task_Num, Task_Description, SetupTime, CycleTime, QtyForSetup, "
+                                  "Preceded_By, External_Preced, ResRqmts, BatchSize, BatchType, ESTime, "
+                                  "SameResource";
+
+struct MergedRead
+{
+    std::unique_ptr<RowSource> jobs, tasks;
+};
+
+// Both tables as they stand, when a merge on Job_ID can give what the IN lists give:
+// ordinary tables that order and compare their fields by stored value, and Job_ID fields
+// that compare texts as they are (no numeric conversion on either side). Only the fields
+// the load reads; a table without one of them takes the designed read, which names the
+// failure.
+std::optional<MergedRead> openMergedRead(InputDatabase& db)
+{
+    const QString jobsTable = QStringLiteral("Jobs"), tasksTable = QStringLiteral("TASKS");
+    const auto jobColumns = DeclaredColumnsOf(db, jobsTable);
+    const auto taskColumns = DeclaredColumnsOf(db, tasksTable);
+    if (!jobColumns || !taskColumns || !OrdersByStoredValues(db, jobsTable) ||
+        !OrdersByStoredValues(db, tasksTable) || !jobColumns->comparesTextAsIs(QStringLiteral("Job_ID")) ||
+        !taskColumns->comparesTextAsIs(QStringLiteral("Job_ID")))
+        return std::nullopt;
+    // Revenue is read only from a field of exactly that name, as in the designed read.
+    QString jobFields = QString::fromLatin1(JobFieldList);
+    if (jobColumns->names.contains(QStringLiteral("Revenue"), Qt::CaseSensitive))
+        jobFields += QStringLiteral(", Revenue AS Revenue");
+    MergedRead read;
+    read.jobs = db.selectRows(QStringLiteral("SELECT ") + jobFields + QStringLiteral(" FROM Jobs"));
+    read.tasks = db.selectRows(QStringLiteral("SELECT ") + QString::fromLatin1(TaskFieldList) +
+                               QStringLiteral(" FROM TASKS"));
+    if (!read.jobs || !read.tasks)
+        return std::nullopt;
+    return read;
 }
 
 } // namespace
@@ -265,21 +436,29 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
 
 bool OpenJobAndTaskTables(ProgramState& s)
 {
-    std::unique_ptr<RowSource> jobs, tasks;
-    if (s.InputDbConnection) {
-        // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
-        // table once per row, which grows with the square of the shop's size.
-        jobs = s.InputDbConnection->selectRows(
-            QStringLiteral("SELECT * FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM TASKS) ORDER BY Job_ID"));
-        tasks = s.InputDbConnection->selectRows(QStringLiteral(
-            "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
+    if (!s.InputDbConnection) {
+        s.dialogs().messageBox(QStringLiteral("Error in opening Access input file"));
+        return false;
     }
+    InputDatabase& db = *s.InputDbConnection;
+    const int expectedJobs = tableRowCount(db, QStringLiteral("Jobs"));
+    const int expectedTasks = tableRowCount(db, QStringLiteral("TASKS"));
+    // Tables written in ID order (as generated or imported) need neither the database's
+    // sort of every whole row, which spills to temporary storage, nor its IN lists.
+    if (const auto merge = openMergedRead(db)) {
+        if (readInTableOrder(s, *merge->jobs, *merge->tasks, expectedJobs, expectedTasks))
+            return true;
+    }
+    // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
+    // table once per row, which grows with the square of the shop's size.
+    const auto jobs = db.selectRows(
+        QStringLiteral("SELECT * FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM TASKS) ORDER BY Job_ID"));
+    const auto tasks = db.selectRows(QStringLiteral(
+        "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
     if (!jobs || !tasks) {
         s.dialogs().messageBox(QStringLiteral("Error in opening Access input file"));
         return false;
     }
     // The rows are read straight into the tables, never held twice.
-    InputDatabase& db = *s.InputDbConnection;
-    return readJobsAndTasks(s, *jobs, *tasks, tableRowCount(db, QStringLiteral("Jobs")),
-                            tableRowCount(db, QStringLiteral("TASKS")));
+    return readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks);
 }

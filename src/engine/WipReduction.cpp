@@ -45,12 +45,13 @@ bool finalRun(ProgramState& state)
 // One probe of method 1: the jobs ahead of position k at their accepted inductions, the
 // job at k at mid, the jobs after it at their starting ones; true when no job then
 // completes later than in the schedule the reduction started from. A probe that ends
-// the job's bisection when a job completes later runs whole: the next job's bisection
-// starts from the records it leaves (one that keeps every completion always runs whole).
+// the job's bisection when a job completes later runs at least through position k + 1:
+// the next job's bisection starts from the records it leaves of the job there, and from
+// JobSequence (one that keeps every completion always runs whole).
 bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std::int64_t mid,
                            const std::vector<std::int64_t>& accepted,
                            const std::vector<std::int64_t>& starting,
-                           const std::vector<std::int64_t>& baseline, bool mayStopLater, bool& runOk)
+                           const std::vector<std::int64_t>& baseline, bool lastIfLater, bool& runOk)
 {
     const int n = state.sequenceLength();
     for (int p = 1; p <= n; ++p) {
@@ -61,7 +62,7 @@ bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std
         state.JobRecords[job].InductionTime = static_cast<double>(t);
     }
     bool keeps = false;
-    runOk = trials.probe(baseline, mayStopLater, keeps);
+    runOk = trials.probe(baseline, true, keeps, lastIfLater ? k + 1 : 0);
     return runOk && keeps;
 }
 
@@ -162,7 +163,7 @@ bool ReduceWIPMethod1(ProgramState& state)
             const bool lastIfLater = mid - lo <= Precision;
             bool runOk = true;
             const bool keeps = probeKeepsCompletions(state, trials, k, mid, accepted, starting, baseline,
-                                                     !lastIfLater, runOk);
+                                                     lastIfLater, runOk);
             if (!runOk) {
                 state.dialogs().messageBox(RunFailureText(state));
                 return false;

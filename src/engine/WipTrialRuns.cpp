@@ -84,8 +84,10 @@ bool WipTrialRuns::run()
     return true;
 }
 
-bool WipTrialRuns::probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps)
+bool WipTrialRuns::probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps,
+                         int placedThrough)
 {
+    stopLaterFrom_ = placedThrough;
     keeps = false;
     limits_ = &limits;
     if (plain_) {
@@ -212,11 +214,15 @@ bool WipTrialRuns::dispatch(int firstStep, bool mayStop)
 {
     furthestPosition_ = firstStep - 1;
     stoppedAt_ = 0;
+    tracking_ = mayStop;
+    nextStep_ = firstStep;
     DispatchPass pass;
     pass.firstStep = firstStep;
     pass.place = [this](ProgramState&, int job) { return place(job); };
     pass.stop = [this, mayStop](int step, int job) { return stopAfter(step, job, mayStop); };
-    if (!DispatchJobs(s_, pass))
+    const bool dispatched = DispatchJobs(s_, pass);
+    tracking_ = false;
+    if (!dispatched)
         return false;
     const int lastStep = stoppedAt_ > 0 ? stoppedAt_ : jobs_;
     // The rest of the last run follows as it was (after a stop at a later job, its
@@ -229,6 +235,7 @@ bool WipTrialRuns::dispatch(int firstStep, bool mayStop)
 
 bool WipTrialRuns::stopAfter(int step, int job, bool mayStop)
 {
+    nextStep_ = step + 1;
     std::vector<Change>& changes = runLog_[step];
     changes.swap(stepChanges_);
     stepChanges_.clear();
@@ -271,7 +278,8 @@ bool WipTrialRuns::stopAtLater(int step, int job)
     if (!laterSeen_ && job < static_cast<int>(limits.size()) &&
         s_.JobRecords[job].CompletionTime > static_cast<double>(limits[job]))
         laterSeen_ = true;
-    if (!laterSeen_ || step >= jobs_ || furthestPosition_ != step || !orderFixedAfter(step))
+    if (!laterSeen_ || step >= jobs_ || step < stopLaterFrom_ || furthestPosition_ != step ||
+        !orderFixedAfter(step))
         return false;
     if (!cannotFailAfter()) {
         // The resources only get busier: the bound will not hold later in this run either.
@@ -367,10 +375,12 @@ void WipTrialRuns::setState(int resource, const ResourceState& st)
         r.TaskJob[st.count] = st.lastJob;
         r.TaskFinish[st.count] = st.lastFinish;
     }
+    // The candidates' lasting order holds times never later than BusyUntil: it is built
+    // again only when BusyUntil moves back.
+    if (st.busyUntil < r.BusyUntil)
+        Scratch(s_).Indexes.reset();
     r.BusyUntil = st.busyUntil;
     r.CalSlot = st.calSlot;
-    // BusyUntil may have moved back: the candidates' lasting order is built again.
-    Scratch(s_).Indexes.reset();
 }
 
 void WipTrialRuns::noteChange(int resource, const ResourceState& before, const ResourceState& now)
@@ -392,15 +402,26 @@ bool WipTrialRuns::takeOver(int job)
     JobRecord& jr = s_.JobRecords[job];
     if (!p.known || jr.InductionTime != p.induction)
         return false;
-    befores_.clear();
-    for (const Effect& e : p.effects) {
-        befores_.push_back(stateOf(e.resource));
-        if (!sameReading(befores_.back(), e.before))
-            return false;
+    // The job the last run placed at this step, at the same induction: its placement read
+    // the resources as the last run had them there, so it holds exactly when none of them
+    // reads otherwise now.
+    const Reading reading = readingAsLastRun(job);
+    if (reading == Reading::Otherwise)
+        return false;
+    const bool asLastRun = reading == Reading::Same;
+    if (!asLastRun) {
+        befores_.clear();
+        for (const Effect& e : p.effects) {
+            befores_.push_back(stateOf(e.resource));
+            if (!sameReading(befores_.back(), e.before))
+                return false;
+        }
     }
     for (std::size_t i = 0; i < p.effects.size(); ++i) {
         const Effect& e = p.effects[i];
-        const ResourceState& before = befores_[i];
+        if (!e.changed)
+            continue; // read, and left as it was found
+        const ResourceState before = asLastRun ? stateOf(e.resource) : befores_[i];
         ResourceState after = e.after;
         after.count = before.count + e.addedTasks;
         if (after.count < 1) {
@@ -415,6 +436,16 @@ bool WipTrialRuns::takeOver(int job)
     return true;
 }
 
+WipTrialRuns::Reading WipTrialRuns::readingAsLastRun(int job)
+{
+    if (!tracking_ || nextStep_ > jobs_ || order_[nextStep_] != job || inductionChanged_[job])
+        return Reading::Unknown;
+    for (const int r : resourcesOf(job))
+        if (differs_[r])
+            return Reading::Otherwise;
+    return Reading::Same;
+}
+
 bool WipTrialRuns::schedule(int job)
 {
     const std::vector<int>& resources = resourcesOf(job);
@@ -423,7 +454,7 @@ bool WipTrialRuns::schedule(int job)
     p.known = false;
     p.effects.clear();
     for (const int r : resources)
-        p.effects.push_back(Effect{r, stateOf(r), 0, ResourceState{}});
+        p.effects.push_back(Effect{r, stateOf(r), 0, false, ResourceState{}});
     if (!ScheduleJob(s_, job))
         return false;
     ComputeJobWIP(s_, job);
@@ -432,6 +463,7 @@ bool WipTrialRuns::schedule(int job)
     for (Effect& e : p.effects) {
         e.after = stateOf(e.resource);
         e.addedTasks = e.after.count - e.before.count;
+        e.changed = e.addedTasks != 0 || !sameReading(e.after, e.before);
         onlyAppended = onlyAppended && e.addedTasks >= 0;
         noteChange(e.resource, e.before, e.after);
     }

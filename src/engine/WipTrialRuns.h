@@ -49,10 +49,12 @@ public:
 
     // One unrecorded run that answers whether every job completes no later than its
     // limit (by job, whole seconds): `keeps`. With mayStopLater the run may end at the
-    // first job that completes later; the later jobs' records are then left as they
-    // were, while JobSequence is the one the whole run would leave. Otherwise the job
-    // records are those of the whole run. False as RunActivityScheduling fails.
-    bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps);
+    // first job that completes later, but not before the first placedThrough steps are
+    // placed; the records of the jobs taken after the end are then left as they were,
+    // while JobSequence is the one the whole run would leave. Otherwise the job records
+    // are those of the whole run. False as RunActivityScheduling fails.
+    bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps,
+               int placedThrough = 0);
 
     // Jobs placed by ScheduleJob (neither repeated nor taken over) so far.
     std::int64_t jobsScheduled() const { return scheduled_; }
@@ -80,6 +82,7 @@ private:
         int resource = 0;
         ResourceState before;
         std::int32_t addedTasks = 0;
+        bool changed = false; // it reads otherwise after the placement, or holds more tasks
         ResourceState after;
     };
     struct Placement
@@ -117,6 +120,9 @@ private:
     void restoreStep(int step);
     bool place(int job);
     bool takeOver(int job);
+    // How the job's resources read against the last run at the step the job took there.
+    enum class Reading { Same, Otherwise, Unknown };
+    Reading readingAsLastRun(int job);
     bool schedule(int job);
     const std::vector<int>& resourcesOf(int job);
     static bool sameReading(const ResourceState& a, const ResourceState& b);
@@ -150,6 +156,8 @@ private:
     std::vector<std::uint8_t> differs_;       // by resource: reads otherwise than lastRunState_
     int differing_ = 0;
     std::vector<std::uint8_t> inductionChanged_; // by job
+    bool tracking_ = false;                      // differs_ follows the run against the last one
+    int nextStep_ = 0;                           // the step the next placement takes
     int changedToPlace_ = 0;
     int furthestPosition_ = 0;
     int stoppedAt_ = 0;
@@ -166,6 +174,7 @@ private:
     // A probe's limits and its end at the first later job.
     const std::vector<std::int64_t>* limits_ = nullptr;
     bool stopLater_ = false;
+    int stopLaterFrom_ = 0; // the first step a probe may end after
     bool stoppedLater_ = false;
     bool laterSeen_ = false;
     std::int64_t stoppedLaterCount_ = 0;

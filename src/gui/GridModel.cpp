@@ -12,8 +12,22 @@ void GridModel::bind(GridTable* table)
 {
     beginResetModel();
     table_ = table;
+    rowCells_ = nullptr;
+    rows_ = rowColumns_ = 0;
     if (table_ && int(columns_.size()) < table_->columnCount())
         columns_.resize(table_->columnCount());
+    endResetModel();
+}
+
+void GridModel::bindRows(int rows, int columns, std::function<QVariant(int, int)> cell)
+{
+    beginResetModel();
+    table_ = nullptr;
+    rowCells_ = std::move(cell);
+    rows_ = rowCells_ ? std::max(rows, 0) : 0;
+    rowColumns_ = rowCells_ ? std::max(columns, 0) : 0;
+    if (int(columns_.size()) < rowColumns_)
+        columns_.resize(rowColumns_);
     endResetModel();
 }
 
@@ -23,6 +37,20 @@ void GridModel::refresh()
     if (table_ && int(columns_.size()) < table_->columnCount())
         columns_.resize(table_->columnCount());
     endResetModel();
+}
+
+bool GridModel::holds(int row, int column) const
+{
+    if (rowCells_)
+        return row >= 0 && row < rows_ && column >= 0 && column < rowColumns_;
+    return table_ && table_->inBounds(row, column);
+}
+
+QVariant GridModel::cellValue(int row, int column) const
+{
+    if (rowCells_)
+        return rowCells_(row, column);
+    return table_->value(row, column);
 }
 
 GridColumn* GridModel::column(int c)
@@ -41,21 +69,27 @@ const GridColumn* GridModel::column(int c) const
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !table_ ? 0 : table_->rowCount();
+    if (parent.isValid())
+        return 0;
+    if (rowCells_)
+        return rows_;
+    return table_ ? table_->rowCount() : 0;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
+    if (rowCells_)
+        return rowColumns_;
     return table_ ? table_->columnCount() : int(columns_.size());
 }
 
 QString GridModel::cellDisplayText(int row, int column) const
 {
-    if (!table_ || !table_->inBounds(row, column))
+    if (!holds(row, column))
         return QString();
-    const QVariant& v = table_->value(row, column);
+    const QVariant v = cellValue(row, column);
     if (cellText_)
         return cellText_(v, row, column);
     if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
@@ -92,7 +126,7 @@ bool isTruthColumn(const GridColumn* col)
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !table_ || !table_->inBounds(index.row(), index.column()))
+    if (!index.isValid() || !holds(index.row(), index.column()))
         return QVariant();
     const int r = index.row(), c = index.column();
     const bool truth = isTruthColumn(column(c));
@@ -108,7 +142,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         if (!truth)
             return QVariant();
-        return leadingNumber(table_->value(r, c)) != 0 ? Qt::Checked : Qt::Unchecked;
+        return leadingNumber(cellValue(r, c)) != 0 ? Qt::Checked : Qt::Unchecked;
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {
@@ -200,7 +234,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const GridColumn* col = column(index.column());
-    if (col && col->locked)
+    if ((col && col->locked) || rowCells_)
         return f;
     // A truth column toggles its check box instead of opening an editor.
     return f | (isTruthColumn(col) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);

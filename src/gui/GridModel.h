@@ -29,6 +29,10 @@ public:
     // keeping the settings of the columns that stay.
     void bind(GridTable* table);
     GridTable* table() const { return table_; }
+    // Shows `rows` rows of `columns` cells that no table holds: each cell is asked of
+    // `cell` when the grid shows it, so that only the rows painted are ever worked out.
+    // Such rows are read-only. Replaces a bound table (and bind() replaces these rows).
+    void bindRows(int rows, int columns, std::function<QVariant(int row, int column)> cell);
     // The table changed under the model: show it afresh.
     void refresh();
 
@@ -72,8 +76,15 @@ signals:
 
 private:
     bool setTruth(const QModelIndex& index, bool ticked);
+    // Whether the table or the rows hold the cell, and its value.
+    bool holds(int row, int column) const;
+    QVariant cellValue(int row, int column) const;
 
     GridTable* table_ = nullptr;
+    // Rows without a table (bindRows); used while rowCells_ is set.
+    std::function<QVariant(int, int)> rowCells_;
+    int rows_ = 0;
+    int rowColumns_ = 0;
     std::vector<GridColumn> columns_;
     std::function<QString(const QVariant&, int, int)> cellText_;
     std::function<CellStyle(int, int)> cellStyle_;

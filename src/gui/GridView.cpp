@@ -204,6 +204,13 @@ void GridView::bind(GridTable* table)
     applyColumns();
 }
 
+void GridView::bindRows(int rows, int columns, std::function<QVariant(int, int)> cell)
+{
+    lastRow_ = -1;
+    model_->bindRows(rows, columns, std::move(cell));
+    applyColumns();
+}
+
 void GridView::refresh()
 {
     const int row = currentRow();

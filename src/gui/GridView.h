@@ -22,6 +22,8 @@ public:
     GridModel& gridModel() const { return *model_; }
     // Binds the table and shows it with the column settings.
     void bind(GridTable* table);
+    // Binds rows that no table holds (GridModel::bindRows) and shows them likewise.
+    void bindRows(int rows, int columns, std::function<QVariant(int row, int column)> cell);
     // Shows the table afresh after it changed; the current row stays when it still exists.
     void refresh();
     // Applies the column settings (captions, widths, hidden) to the view.

@@ -5,6 +5,7 @@
 #include "common/TableColumns.h"
 #include "common/TimeSearch.h"
 #include "common/Values.h"
+#include "measures/OperationLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,27 +25,29 @@ bool dayTableHolds(const ProgramState& s)
     return s.DayCount >= 1 && s.DayCount < static_cast<int>(s.DayEnds.size());
 }
 
-void appendEntry(DailyOutputRecord& day, std::int32_t task, std::int32_t job, std::int32_t op,
-                 std::int32_t seconds, std::int32_t qty)
+// What a split reads of a task's operation.
+struct SplitFacts
 {
-    if (day.EntryTask.empty()) {
-        for (auto* list : {&day.EntryTask, &day.EntryJob, &day.EntryOp, &day.EntrySeconds, &day.EntryQty})
-            list->assign(1, 0);
-    }
-    ++day.EntryCount;
-    day.EntryTask.push_back(task);
-    day.EntryJob.push_back(job);
-    day.EntryOp.push_back(op);
-    day.EntrySeconds.push_back(seconds);
-    day.EntryQty.push_back(qty);
+    std::int64_t cycleTime = 0;
+    std::int32_t batchSize = 1;
+    std::uint8_t batchType = 0;
+};
+
+SplitFacts splitFacts(const OperationRecord& o)
+{
+    return {o.CycleTime, o.BatchSize, o.BatchType};
 }
 
-// One resource's split, built into its own day lists.
+using SplitLookup = OperationLookup<SplitFacts>;
+
+// One resource's split, built aside as a list of day pieces in task order and stored
+// into the resource's day lists only once every task went through.
 class ResourceSplit
 {
 public:
-    ResourceSplit(const ProgramState& s, const ResourceRecord& res)
-        : s_(s), res_(res), days_(static_cast<std::size_t>(s.DayCount) + 1)
+    // With a lookup the operations are read from it, otherwise from the records.
+    ResourceSplit(const ProgramState& s, const ResourceRecord& res, const SplitLookup* lookup)
+        : s_(s), res_(res), lookup_(lookup)
     {
     }
 
@@ -62,14 +65,40 @@ public:
         return true;
     }
 
-    std::vector<DailyOutputRecord> takeDays() { return std::move(days_); }
-    std::int32_t entryCount() const
+    // Writes the pieces into the day lists (days 0 .. DayCount), each day's in task
+    // order after its unused element 0; a day without pieces has empty lists. The lists
+    // keep their storage from an earlier split: the window splits every resource again
+    // at every opening.
+    void store(ResourceRecord& res) const
     {
-        std::int64_t total = 0;
-        for (const DailyOutputRecord& d : days_)
-            total += d.EntryCount;
-        return static_cast<std::int32_t>(
-            std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+        const auto days = static_cast<std::size_t>(s_.DayCount) + 1;
+        std::vector<std::int32_t> count(days, 0);
+        for (const Piece& p : pieces_)
+            ++count[static_cast<std::size_t>(p.day)];
+        res.DailyOutput.resize(days);
+        for (std::size_t d = 0; d < days; ++d) {
+            DailyOutputRecord& day = res.DailyOutput[d];
+            day.EntryCount = 0;
+            for (auto* list :
+                 {&day.EntryTask, &day.EntryJob, &day.EntryOp, &day.EntrySeconds, &day.EntryQty}) {
+                list->clear();
+                if (count[d] > 0) {
+                    list->reserve(static_cast<std::size_t>(count[d]) + 1);
+                    list->push_back(0);
+                }
+            }
+        }
+        for (const Piece& p : pieces_) {
+            DailyOutputRecord& day = res.DailyOutput[static_cast<std::size_t>(p.day)];
+            ++day.EntryCount;
+            day.EntryTask.push_back(p.task);
+            day.EntryJob.push_back(p.job);
+            day.EntryOp.push_back(p.op);
+            day.EntrySeconds.push_back(p.seconds);
+            day.EntryQty.push_back(p.qty);
+        }
+        res.DayEntryCount = static_cast<std::int32_t>(
+            std::min<std::size_t>(pieces_.size(), std::numeric_limits<std::int32_t>::max()));
     }
 
 private:
@@ -82,10 +111,18 @@ private:
         const int op = res_.TaskOp[at];
         if (job < 1 || job > s_.JobCount || job >= static_cast<int>(s_.JobRecords.size()))
             return false;
-        const JobRecord& jr = s_.JobRecords[static_cast<std::size_t>(job)];
-        if (op < 1 || op > jr.opUpper())
-            return false;
-        const OperationRecord& o = jr.Ops[static_cast<std::size_t>(op)];
+        SplitFacts o;
+        if (lookup_) {
+            const SplitFacts* found = lookup_->find(job, op);
+            if (!found)
+                return false;
+            o = *found;
+        } else {
+            const JobRecord& jr = s_.JobRecords[static_cast<std::size_t>(job)];
+            if (op < 1 || op > jr.opUpper())
+                return false;
+            o = splitFacts(jr.Ops[static_cast<std::size_t>(op)]);
+        }
         const std::int64_t start = res_.TaskStart[at], finish = res_.TaskFinish[at];
         const int first = FirstTimeAtOrAfter(s_.DayEnds, 1, s_.DayCount, start);
         if (first == 0)
@@ -103,17 +140,17 @@ private:
         return last <= first || piece(i, o, last, dayEnd(last - 1) + 1, finish, true);
     }
 
-    bool piece(int i, const OperationRecord& o, int day, std::int64_t from, std::int64_t to, bool lastPiece)
+    bool piece(int i, const SplitFacts& o, int day, std::int64_t from, std::int64_t to, bool lastPiece)
     {
         const std::int64_t seconds =
             to < from ? 0 : WorkingSecondsBetween(s_, res_.CalIndex, from, to, hint_);
         std::int64_t qty = 0;
-        if (o.BatchType == 2) {
-            qty = lastPiece ? o.BatchSize : 0;
+        if (o.batchType == 2) {
+            qty = lastPiece ? o.batchSize : 0;
         } else {
-            if (o.CycleTime <= 0)
+            if (o.cycleTime <= 0)
                 return false;
-            const double units = roundHalfEven(double(float(seconds)) / double(o.CycleTime));
+            const double units = roundHalfEven(double(float(seconds)) / double(o.cycleTime));
             if (!(std::abs(units) <= double(std::numeric_limits<std::int32_t>::max())))
                 return false;
             qty = static_cast<std::int64_t>(units);
@@ -121,33 +158,22 @@ private:
         if (seconds > std::numeric_limits<std::int32_t>::max())
             return false;
         const auto at = static_cast<std::size_t>(i);
-        appendEntry(days_[static_cast<std::size_t>(day)], i, res_.TaskJob[at], res_.TaskOp[at],
-                    static_cast<std::int32_t>(seconds), static_cast<std::int32_t>(qty));
+        pieces_.push_back({day, i, res_.TaskJob[at], res_.TaskOp[at], static_cast<std::int32_t>(seconds),
+                           static_cast<std::int32_t>(qty)});
         return true;
     }
 
+    struct Piece
+    {
+        std::int32_t day, task, job, op, seconds, qty;
+    };
+
     const ProgramState& s_;
     const ResourceRecord& res_;
-    std::vector<DailyOutputRecord> days_;
+    const SplitLookup* lookup_;
+    std::vector<Piece> pieces_;
     int hint_ = 1;
 };
-
-void fillRow(GridTable& table, int row, const ProgramState& s, const ResourceRecord& res, int day,
-             const DailyOutputRecord& entries, int e)
-{
-    const auto at = static_cast<std::size_t>(e);
-    const JobRecord& job = s.JobRecords[static_cast<std::size_t>(entries.EntryJob[at])];
-    const OperationRecord& op = job.Ops[static_cast<std::size_t>(entries.EntryOp[at])];
-    table.setValue(row, ProductionByDayColumn::Row, row + 1);
-    table.setValue(row, ProductionByDayColumn::PartNumber, job.PartNumber);
-    table.setValue(row, ProductionByDayColumn::JobId, job.JobID);
-    table.setValue(row, ProductionByDayColumn::Operation, op.OpLabel);
-    table.setValue(row, ProductionByDayColumn::ResourceId, res.ResID);
-    table.setValue(row, ProductionByDayColumn::Day, QStringLiteral("Day ") + QString::number(day));
-    table.setValue(row, ProductionByDayColumn::Minutes,
-                   formatNumber(double(entries.EntrySeconds[at]) / 60.0, QStringLiteral("####0.00")));
-    table.setValue(row, ProductionByDayColumn::Quantity, entries.EntryQty[at]);
-}
 
 } // namespace
 
@@ -186,45 +212,105 @@ std::int64_t WorkingSecondsBetween(const ProgramState& s, int calendar, std::int
     return seconds;
 }
 
-bool SplitResourceOpsByDay(ProgramState& s, int resource)
+namespace {
+
+bool splitResource(ProgramState& s, int resource, const SplitLookup* lookup)
 {
     if (resource < 1 || resource > s.ResourceCount ||
         resource >= static_cast<int>(s.ResourceRecords.size()) || !dayTableHolds(s))
         return false;
     ResourceRecord& res = s.ResourceRecords[static_cast<std::size_t>(resource)];
-    ResourceSplit split(s, res);
+    ResourceSplit split(s, res, lookup);
     if (!split.run())
         return false;
-    res.DayEntryCount = split.entryCount();
-    res.DailyOutput = split.takeDays();
+    split.store(res);
     return true;
 }
 
-bool FillProductionByDay(ProgramState& s, GridTable& table)
+} // namespace
+
+bool SplitResourceOpsByDay(ProgramState& s, int resource)
 {
-    table.redim(0, ProductionByDayColumn::Count, false);
+    return splitResource(s, resource, nullptr);
+}
+
+bool ProductionByDayRows::fill(ProgramState& s)
+{
+    rows_.clear();
     if (!dayTableHolds(s))
         return false;
     const int count = std::min(s.ResourceCount, static_cast<int>(s.ResourceRecords.size()) - 1);
+    const SplitLookup lookup(s, splitFacts);
     std::int64_t total = 0;
     for (int r = 1; r <= count; ++r) {
         ResourceRecord& res = s.ResourceRecords[static_cast<std::size_t>(r)];
-        if (SplitResourceOpsByDay(s, r))
+        if (splitResource(s, r, &lookup))
             total += res.DayEntryCount;
         else // what an earlier opening left is dropped: the resource shows no rows
             res.DailyOutput.assign(static_cast<std::size_t>(s.DayCount) + 1, DailyOutputRecord{});
     }
     if (total > std::numeric_limits<int>::max())
         return false;
-    table.redim(static_cast<int>(total), ProductionByDayColumn::Count, false);
-    int row = 0;
+    rows_.reserve(static_cast<std::size_t>(total));
     for (int r = 1; r <= count; ++r) {
         const ResourceRecord& res = s.ResourceRecords[static_cast<std::size_t>(r)];
         for (int d = 1; d < static_cast<int>(res.DailyOutput.size()); ++d) {
             const DailyOutputRecord& day = res.DailyOutput[static_cast<std::size_t>(d)];
-            for (int e = 1; e <= day.EntryCount && row < total; ++e)
-                fillRow(table, row++, s, res, d, day, e);
+            for (int e = 1; e <= day.EntryCount && static_cast<std::int64_t>(rows_.size()) < total; ++e) {
+                const auto at = static_cast<std::size_t>(e);
+                rows_.push_back(
+                    {r, day.EntryJob[at], day.EntryOp[at], d, day.EntrySeconds[at], day.EntryQty[at]});
+            }
         }
     }
+    return true;
+}
+
+QVariant ProductionByDayRows::cell(const ProgramState& s, int row, int column) const
+{
+    if (row < 0 || row >= rowCount())
+        return QVariant();
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    // The records may have changed since the fill: the row shows only while they hold it.
+    if (r.resource < 1 || r.resource >= static_cast<int>(s.ResourceRecords.size()) || r.job < 1 ||
+        r.job >= static_cast<int>(s.JobRecords.size()))
+        return QVariant();
+    const JobRecord& job = s.JobRecords[static_cast<std::size_t>(r.job)];
+    if (r.op < 1 || r.op > job.opUpper())
+        return QVariant();
+    namespace Col = ProductionByDayColumn;
+    switch (column) {
+    case Col::Row:
+        return row + 1;
+    case Col::PartNumber:
+        return job.PartNumber;
+    case Col::JobId:
+        return job.JobID;
+    case Col::Operation:
+        return job.Ops[static_cast<std::size_t>(r.op)].OpLabel;
+    case Col::ResourceId:
+        return s.ResourceRecords[static_cast<std::size_t>(r.resource)].ResID;
+    case Col::Day:
+        return QString(QStringLiteral("Day ") + QString::number(r.day));
+    case Col::Minutes:
+        return formatNumber(double(r.seconds) / 60.0, QStringLiteral("####0.00"));
+    case Col::Quantity:
+        return r.qty;
+    default:
+        return QVariant();
+    }
+}
+
+bool FillProductionByDay(ProgramState& s, GridTable& table)
+{
+    table.redim(0, ProductionByDayColumn::Count, false);
+    ProductionByDayRows rows;
+    if (!rows.fill(s))
+        return false;
+    table.redim(rows.rowCount(), ProductionByDayColumn::Count, false);
+    for (int row = 0; row < rows.rowCount(); ++row)
+        for (int c = 0; c < ProductionByDayColumn::Count; ++c)
+            if (QVariant cell = rows.cell(s, row, c); cell.isValid())
+                table.setValue(row, c, std::move(cell));
     return true;
 }

@@ -2,7 +2,10 @@
 // Production per day: every processing task of a resource cut at the day ends, each
 // piece's working seconds on the resource's calendar and the quantity they make, kept
 // per resource and day (DailyOutput) and listed one row per piece.
+#include <QVariant>
+
 #include <cstdint>
+#include <vector>
 
 struct ProgramState;
 class GridTable;
@@ -22,7 +25,29 @@ std::int64_t WorkingSecondsBetween(const ProgramState& s, int calendar, std::int
 // beyond the day table.
 bool SplitResourceOpsByDay(ProgramState& s, int resource);
 
-// Clears every resource's day lists, splits every resource (a failed one shows no
-// rows) and fills `table` with one row per entry, by resource, day and task order
-// (ProductionByDayColumn). False when DayCount is 0 or beyond the day table.
+// The rows of the production by day, one per entry, by resource, day and task order,
+// each held as the numbers it comes from: a row's cells are worked out only when asked,
+// so that a window showing hundreds of thousands of them formats a screenful.
+class ProductionByDayRows
+{
+public:
+    // Clears every resource's day lists, splits every resource (a failed one shows no
+    // rows) and lists the entries. False, with no rows, when DayCount is 0 or beyond the
+    // day table.
+    bool fill(ProgramState& s);
+    int rowCount() const { return int(rows_.size()); }
+    // The cell of ProductionByDayColumn `column` in `row`; empty outside the rows, for
+    // the columns left empty, and when the records no longer hold the row's task.
+    QVariant cell(const ProgramState& s, int row, int column) const;
+
+private:
+    struct Row
+    {
+        std::int32_t resource, job, op, day, seconds, qty;
+    };
+    std::vector<Row> rows_;
+};
+
+// The same rows written into `table` (ProductionByDayColumn). False when DayCount is 0
+// or beyond the day table.
 bool FillProductionByDay(ProgramState& s, GridTable& table);

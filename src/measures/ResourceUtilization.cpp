@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TimeSearch.h"
 #include "common/Values.h"
+#include "measures/OperationLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,17 +30,16 @@ const BreakpointList* calendarOf(const ProgramState& s, const ResourceRecord& r)
     return &s.ExpandedCalendars[static_cast<std::size_t>(r.CalIndex)].list();
 }
 
-// The operation a task was booked for; null when the indices do not name one.
-const OperationRecord* taskOperation(const ProgramState& s, const ResourceRecord& r, int t)
+// Whether a task's operation runs alone (a batch size of 1 or less): 1 when it does, 0
+// when it runs in batches, -1 when the indices name no operation.
+int runsAlone(const ProgramState& s, int job, int op)
 {
-    const int job = r.TaskJob[static_cast<std::size_t>(t)];
-    const int op = r.TaskOp[static_cast<std::size_t>(t)];
     if (job < 1 || job >= static_cast<int>(s.JobRecords.size()))
-        return nullptr;
+        return -1;
     const JobRecord& j = s.JobRecords[static_cast<std::size_t>(job)];
     if (op < 1 || op > j.opUpper())
-        return nullptr;
-    return &j.Ops[static_cast<std::size_t>(op)];
+        return -1;
+    return j.Ops[static_cast<std::size_t>(op)].BatchSize <= 1 ? 1 : 0;
 }
 
 bool taskListsHold(const ResourceRecord& r, int n)
@@ -97,8 +97,13 @@ double SnapHours(double hours)
     return hours;
 }
 
-void ComputeResourceUtilization(const ProgramState& s, int resource, std::int64_t from, std::int64_t to,
-                                double& usedHours, double& availHours)
+namespace {
+
+// ComputeResourceUtilization with the question whether an operation runs alone asked of
+// `alone(job, op)` (runsAlone's answers).
+template <typename Alone>
+void resourceUtilization(const ProgramState& s, int resource, std::int64_t from, std::int64_t to,
+                         double& usedHours, double& availHours, const Alone& alone)
 {
     const ResourceRecord* r = resourceAt(s, resource);
     if (!r || r->TaskJob.empty())
@@ -109,25 +114,41 @@ void ComputeResourceUtilization(const ProgramState& s, int resource, std::int64_
 
     double used = 0.0;
     for (int t = 1; t <= n; ++t) {
-        const OperationRecord* op = taskOperation(s, *r, t);
-        if (!op)
+        const int runs =
+            alone(r->TaskJob[static_cast<std::size_t>(t)], r->TaskOp[static_cast<std::size_t>(t)]);
+        if (runs < 0)
             return;
         const std::int64_t start = r->TaskStart[static_cast<std::size_t>(t)];
         const std::int64_t finish = r->TaskFinish[static_cast<std::size_t>(t)];
         double share = 1.0;
-        if (op->BatchSize <= 1) {
-            double span = static_cast<double>(CalendarWorkingTime(s, resource, start, finish));
+        // A task inside the window works there what it works over its whole span.
+        const bool inside = start > from && finish <= to;
+        double working = 0.0;
+        if (runs == 1) {
+            working = static_cast<double>(CalendarWorkingTime(s, resource, start, finish));
+            double span = working;
             if (span == 0.0)
                 span = static_cast<double>(finish - start + 1);
             if (span == 0.0)
                 return; // a task that ends before it starts has no share
             share = r->TaskDuration[static_cast<std::size_t>(t)] / span;
         }
-        used += taskSecondsInWindow(s, resource, start, finish, from, to) * share;
+        if (runs != 1 || !inside)
+            working = taskSecondsInWindow(s, resource, start, finish, from, to);
+        used += working * share;
     }
     const double avail = static_cast<double>(CalendarWorkingTime(s, resource, from, to)) * r->Capacity;
     usedHours = SnapHours(used / 3600.0);
     availHours = SnapHours(avail / 3600.0);
+}
+
+} // namespace
+
+void ComputeResourceUtilization(const ProgramState& s, int resource, std::int64_t from, std::int64_t to,
+                                double& usedHours, double& availHours)
+{
+    resourceUtilization(s, resource, from, to, usedHours, availHours,
+                        [&s](int job, int op) { return runsAlone(s, job, op); });
 }
 
 bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toDate)
@@ -142,6 +163,8 @@ bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toD
     GridTable& table = s.UtilizationTable;
     if (table.columnCount() < UtilizationColumn::Count)
         return false;
+    const OperationLookup<std::int8_t> alone(
+        s, [](const OperationRecord& o) { return std::int8_t(o.BatchSize <= 1); });
     for (int row = 0; row < table.rowCount(); ++row) {
         const double cell = table.number(row, UtilizationColumn::Resource);
         const int res = static_cast<int>(cell);
@@ -149,7 +172,10 @@ bool UpdateUtilizationTable(ProgramState& s, DateSerial fromDate, DateSerial toD
             return false;
         double used = 0.0;
         double avail = 0.0;
-        ComputeResourceUtilization(s, res, from, to, used, avail);
+        resourceUtilization(s, res, from, to, used, avail, [&alone](int job, int op) {
+            const std::int8_t* runs = alone.find(job, op);
+            return runs ? int(*runs) : -1;
+        });
         table.setValue(row, UtilizationColumn::UsedHours, formatNumber(used, QStringLiteral("####.00")));
         table.setValue(row, UtilizationColumn::AvailHours, formatNumber(avail, QStringLiteral("####.00")));
         const QString pct =

@@ -1,7 +1,6 @@
 // The analysis windows in the running program: the small shop scheduled through the
 // Data Input window, then the toolbar's "Res. Utilization" at a small and a large main
 // window; the window fits the document area and its controls show.
-#include "shell/SmallShopProgram.h"
 #include "analysis/frmResUtilization.h"
 #include "analysis/frmResourceYield.h"
 #include "analysis/frmRevenue.h"
@@ -10,6 +9,7 @@
 #include "common/TableColumns.h"
 #include "gui/ChartCanvas.h"
 #include "gui/GridView.h"
+#include "shell/SmallShopProgram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -81,10 +81,12 @@ TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
         QStringLiteral("/tmp/frmResourceYield_main_%1.png").arg(size.width()));
     yield.outerWidget()->grab().save(QStringLiteral("/tmp/frmResourceYield_%1.png").arg(size.width()));
 
-    // A second click only brings the open window to the front.
-    yield.ProductionByDayTable.setValue(0, 1, QStringLiteral("kept"));
+    // A second click only brings the open window to the front: a new fill would have
+    // shown the rows afresh, without a current row.
+    grid->setCurrentRow(3);
     control<QPushButton>(Window::frmResUtilization, "cmdResYield")->click();
-    EXPECT_EQ(yield.ProductionByDayTable.text(0, 1), QStringLiteral("kept"));
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(yield.ProductionByDayTable.rowCount(), 8);
     control<QPushButton>(Window::frmResourceYield, "cmdClose")->click();
     EXPECT_FALSE(yield.isLoaded());
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();

@@ -60,6 +60,18 @@ TEST_F(InputConnectionTest, RemembersOnlyUsablePaths)
     }
 }
 
+// Two files whose names differ only in letter case are two files: each is usable under
+// its own name.
+TEST_F(InputConnectionTest, RemembersEachOfTwoNamesDifferingInCase)
+{
+    const QString upper = temp.folder() + QStringLiteral("/INPUT.DB");
+    ASSERT_TRUE(QFile::copy(temp.path(), upper));
+    for (const QString& path : {temp.path(), upper}) {
+        remember(path);
+        EXPECT_EQ(GetRememberedInputFile(s), path);
+    }
+}
+
 TEST_F(InputConnectionTest, OpensTheRememberedDatabaseWithoutAsking)
 {
     QFile other(s.programFile(QStringLiteral("ACCESSINPUTFILES.TXT")));

@@ -91,9 +91,11 @@ TEST_P(WipTrialRunsTest, EveryTrialRunIsTheFullRunForTheSameInductions)
 }
 
 // Probes against the first run's completions, some allowed to end at the first later
-// job: each answers as the full run does and leaves JobSequence as it does; the records
-// are the full run's whenever the probe ran whole, and the runs after one that was not
-// kept (or ended early) are whole runs again. Returns how many probes ended early.
+// job, some of those only once half the jobs are placed: each answers as the full run
+// does and leaves JobSequence as it does; the records are the full run's whenever the
+// probe ran whole, and those of the jobs taken up to the bound when it had one; the runs
+// after one that was not kept (or ended early) are whole runs again. Returns how many
+// probes ended early.
 std::int64_t probeAgainstFullRuns(const ShopShape& shape)
 {
     EngineFixture full;
@@ -114,14 +116,21 @@ std::int64_t probeAgainstFullRuns(const ShopShape& shape)
         for (int j = 1; a && j <= full.state.JobCount; ++j)
             fullKeeps = fullKeeps && full.J(j).CompletionTime <= static_cast<double>(limits[j]);
         const bool mayStop = run % 3 != 2;
+        const int placedThrough = run % 2 == 1 ? shape.jobs / 2 : 0;
         bool keeps = false;
-        const bool b = run % 7 == 6 ? trials.run() : trials.probe(limits, mayStop, keeps);
+        const bool b = run % 7 == 6 ? trials.run() : trials.probe(limits, mayStop, keeps, placedThrough);
         EXPECT_EQ(a, b) << "run " << run;
         if (run % 7 == 6 || !mayStop || !b) {
             expectSameRun(full, trial, run);
         } else {
             EXPECT_EQ(fullKeeps, keeps) << "run " << run;
             EXPECT_EQ(full.state.JobSequence, trial.state.JobSequence) << "run " << run;
+            for (int p = 1; p <= placedThrough && p < static_cast<int>(full.state.JobSequence.size()); ++p) {
+                const int j = full.state.JobSequence[p];
+                EXPECT_EQ(full.J(j).CompletionTime, trial.J(j).CompletionTime)
+                    << "run " << run << " job " << j;
+                EXPECT_EQ(full.J(j).StartTime, trial.J(j).StartTime) << "run " << run << " job " << j;
+            }
         }
         if (::testing::Test::HasFailure())
             break;

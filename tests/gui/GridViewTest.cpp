@@ -273,3 +273,60 @@ TEST(LargeGrid, AsksOnlyForTheRowsInView)
     EXPECT_GE(showAndCount("last row current", [&] { view.setCurrentRow(Rows - 1); }), Rows - 1);
     EXPECT_LT(showAndCount("columns applied", [&] { view.applyColumns(); }), Rows);
 }
+
+// Rows that no table holds: the grid asks for the cells of the rows it shows, shows
+// them as it shows a table's cells, refuses every edit, and a table bound afterwards
+// replaces them.
+TEST(RowsWithoutTable, ShowOnlyThePaintedRowsReadOnly)
+{
+    constexpr int Rows = 500000;
+    std::set<int> asked;
+    GridView view;
+    GridColumn single;
+    single.kind = ColumnKind::Single;
+    view.bindRows(Rows, 3, [&asked](int row, int column) -> QVariant {
+        asked.insert(row);
+        switch (column) {
+        case 0:
+            return row + 1;
+        case 1:
+            return fromSerial(toSerial(2027, 1, 4, 6, 0));
+        default:
+            return 1.0 / 3.0;
+        }
+    });
+    *view.column(2) = single;
+    view.applyColumns();
+    view.resize(600, 300);
+    view.show();
+    QApplication::processEvents();
+    view.grab();
+    GridModel& m = view.gridModel();
+    EXPECT_EQ(m.rowCount(), Rows);
+    EXPECT_EQ(m.columnCount(), 3);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_LT(asked.size(), 100u);
+    struct Case
+    {
+        int row, column;
+        QString shown;
+    };
+    for (const Case& c :
+         {Case{0, 0, QStringLiteral("1")}, Case{Rows - 1, 0, QStringLiteral("500000")},
+          Case{7, 1, QStringLiteral("01/04/27 06:00 AM")}, Case{7, 2, QStringLiteral("0.3333333")},
+          Case{Rows, 0, QString()}, Case{0, 3, QString()}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(m.cellDisplayText(c.row, c.column), c.shown);
+    }
+    EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.setData(m.index(0, 0), QStringLiteral("9"), Qt::EditRole));
+    EXPECT_EQ(m.cellDisplayText(0, 0), QStringLiteral("1"));
+
+    GridTable table(2, 2);
+    table.setValue(1, 1, QStringLiteral("from the table"));
+    view.bind(&table);
+    EXPECT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(m.columnCount(), 2);
+    EXPECT_EQ(m.cellDisplayText(1, 1), QStringLiteral("from the table"));
+    EXPECT_TRUE(m.flags(m.index(1, 1)) & Qt::ItemIsEditable);
+}

@@ -181,6 +181,36 @@ TEST_F(ProductionByDay, RowsByResourceDayAndTaskWithTheirTexts)
     EXPECT_EQ(table.number(3, ProductionByDayColumn::Row), 4);
 }
 
+// The rows the window shows work out the same cells when asked, and show nothing for a
+// row the records no longer hold (a new run or load while the window stays open).
+TEST_F(ProductionByDay, RowsGiveTheTablesCellsWhileTheRecordsHoldThem)
+{
+    const int m1 = f.addResource(QStringLiteral("M1"));
+    f.addTask(m1, job, 1, 0, 599);
+    f.addTask(m1, job, 1, Day1End - 59, Day1End + 60);
+    GridTable table;
+    ASSERT_TRUE(FillProductionByDay(s, table));
+    ProductionByDayRows rows;
+    ASSERT_TRUE(rows.fill(s));
+    ASSERT_EQ(rows.rowCount(), table.rowCount());
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < ProductionByDayColumn::Count; ++c) {
+            EXPECT_EQ(rows.cell(s, r, c), table.value(r, c)) << r << "," << c;
+            EXPECT_EQ(rows.cell(s, r, c).typeId(), table.value(r, c).typeId()) << r << "," << c;
+        }
+    for (const auto& [row, column] :
+         {std::pair{-1, 0}, std::pair{3, 0}, std::pair{0, -1}, std::pair{0, ProductionByDayColumn::Count}})
+        EXPECT_FALSE(rows.cell(s, row, column).isValid()) << row << "," << column;
+
+    s.JobRecords[std::size_t(job)].Ops.resize(1); // the operation is gone
+    EXPECT_FALSE(rows.cell(s, 0, ProductionByDayColumn::Operation).isValid());
+    s.JobRecords.resize(1); // so is the work order
+    EXPECT_FALSE(rows.cell(s, 0, ProductionByDayColumn::JobId).isValid());
+    s.DayCount = 0;
+    EXPECT_FALSE(rows.fill(s));
+    EXPECT_EQ(rows.rowCount(), 0);
+}
+
 TEST_F(ProductionByDay, ABadResourceShowsNoRowsAndTheOthersStay)
 {
     struct Case

@@ -1,4 +1,5 @@
 #include "measures/ResourceUtilization.h"
+#include "common/Values.h"
 #include "support/ScheduleFixture.h"
 
 #include <gtest/gtest.h>
@@ -199,3 +200,40 @@ TEST_F(ResourceUtilizationTest, RankingLeavesUnlistedResourcesInPlace)
 }
 
 } // namespace
+
+// The table works out every resource at once, with the operations looked up in one
+// pass over the records: each row must still show what the resource's own figures are,
+// for tasks of units and of batches and for tasks that name no operation.
+TEST_F(ResourceUtilizationTest, TableRowsAgreeWithEachResourcesOwnFigures)
+{
+    const int unit = operationFor(1);
+    const int batch = operationFor(2);
+    struct Case
+    {
+        const char* name;
+        int job, op;
+    };
+    const Case cases[] = {{"unit by unit", unit, 1},
+                          {"in batches", batch, 1},
+                          {"operation beyond the job", unit, 2},
+                          {"job beyond the records", 9, 1},
+                          {"job index 0", 0, 1}};
+    for (const Case& c : cases) {
+        const int res = f.addResource(QString::fromLatin1(c.name), 2.0f);
+        f.addTask(res, unit, 1, 0, Hour - 1, TaskKindProcessing, 1800.0);
+        f.addTask(res, c.job, c.op, 2 * Hour, 4 * Hour - 1, TaskKindProcessing, 3600.0);
+    }
+    createTable();
+    ASSERT_TRUE(UpdateUtilizationTable(s, at(0), at(10 * Hour)));
+    for (int r = 1; r <= s.ResourceCount; ++r) {
+        SCOPED_TRACE(cases[r - 1].name);
+        const auto [used, avail] = hours(r, 0, 10 * Hour);
+        EXPECT_EQ(s.UtilizationTable.text(r - 1, UtilizationColumn::UsedHours),
+                  formatNumber(used, QStringLiteral("####.00")));
+        EXPECT_EQ(s.UtilizationTable.text(r - 1, UtilizationColumn::AvailHours),
+                  formatNumber(avail, QStringLiteral("####.00")));
+    }
+    // The good ones count: half of the first task and all of the unit or batch one.
+    EXPECT_EQ(s.UtilizationTable.text(0, UtilizationColumn::UsedHours), "1.50");
+    EXPECT_EQ(s.UtilizationTable.text(3, UtilizationColumn::UsedHours), ".00");
+}
