@@ -1,9 +1,11 @@
 #pragma once
 // A two-dimensional table of variant cells, rows and columns counted from 0, that the
 // grids show directly. Every input table and most result tables are grid tables.
-// Null and empty text are distinct values.
+// Null and empty text are distinct values. The cells are packed (PackedCells): a value
+// reads back with the type and value it was written with.
+#include "common/PackedCells.h"
+
 #include <QVariant>
-#include <QVector>
 #include <vector>
 
 class GridTable
@@ -31,7 +33,7 @@ public:
     // Every cell becomes Null; the size stays.
     void clear();
 
-    const QVariant& value(int row, int column) const;
+    QVariant value(int row, int column) const;
     void setValue(int row, int column, const QVariant& v);
     void setValue(int row, int column, QVariant&& v);
     bool inBounds(int row, int column) const
@@ -39,7 +41,7 @@ public:
         return row >= 0 && row < rows_ && column >= 0 && column < columns_;
     }
 
-    // Cell readers: the cell's leading number, its text ("" for Null), its date.
+    // Cell readers: the cell's leading number, its text ("" for Null).
     double number(int row, int column) const;
     QString text(int row, int column) const;
 
@@ -56,8 +58,18 @@ public:
     void sort(const std::vector<SortKey>& keys, bool dayFirst = false);
     void sort(int firstRow, int lastRow, const std::vector<SortKey>& keys, bool dayFirst = false);
 
+    // Texts and other values held beside the cells, live and free: a table that is edited
+    // a lot keeps this near the number of such values it holds.
+    std::size_t pooledValues() const { return pool_.entries(); }
+
 private:
+    qsizetype at(int row, int column) const { return qsizetype(row) * columns_ + column; }
+    void store(int row, int column, PackedCell c);
+    void releaseCells(qsizetype from, qsizetype to);
+    void compactIfWasteful();
+
     int rows_ = 0;
     int columns_ = 0;
-    QVector<QVariant> cells_; // row-major
+    std::vector<PackedCell> cells_; // row-major
+    PackedCells pool_;
 };

@@ -42,7 +42,7 @@ struct NewRow
 NewRow jobRow(const ProgramState& s, const GridTable& header, const QVariant& id)
 {
     using namespace JobHeaderRow;
-    auto cell = [&](int row) -> const QVariant& { return header.value(row, JobHeaderColumn::Value); };
+    auto cell = [&](int row) { return header.value(row, JobHeaderColumn::Value); };
     auto number = [&](int row) { return QVariant(leadingNumber(cell(row))); };
     NewRow r;
     if (!isEmptyCell(cell(Name)))
@@ -77,7 +77,7 @@ NewRow jobRow(const ProgramState& s, const GridTable& header, const QVariant& id
 NewRow taskRow(const ProgramState& s, GridTable& routing, int i, const QVariant& id)
 {
     using namespace OperationColumn;
-    auto cell = [&](int c) -> const QVariant& { return routing.value(i, c); };
+    auto cell = [&](int c) { return routing.value(i, c); };
     NewRow r;
     r.add("Job_ID", id);
     r.add("Task_Num", numberAsIs(cell(TaskNum)));

@@ -49,7 +49,7 @@ public:
     int upperRow() const { return rowCount() - 1; }
     bool isEmpty() const { return rowCount() == 0; }
     int columnCount() const { return live_ ? grid_.columnCount() : ProductionPlanColumn::Count; }
-    const QVariant& value(int row, int column) const { return grid().value(row, column); }
+    QVariant value(int row, int column) const { return grid().value(row, column); }
     double number(int row, int column) const { return grid().number(row, column); }
     QString text(int row, int column) const { return grid().text(row, column); }
     void setValue(int row, int column, const QVariant& v) { grid().setValue(row, column, v); }
