@@ -84,7 +84,7 @@ std::vector<Case> cases()
 }
 
 // Same type, same null-ness, same value; numbers bit for bit, texts null or not, date-times
-// with their time spec.
+// with their time zone or offset.
 ::testing::AssertionResult same(const QVariant& got, const QVariant& want)
 {
     auto fail = [&](const char* what) {
