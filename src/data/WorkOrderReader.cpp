@@ -394,6 +394,18 @@ const char* const TaskFieldList = "Job_ID, Task_Num, Task_Description, SetupTime
                                   "Preceded_By, External_Preced, ResRqmts, BatchSize, BatchType, ESTime, "
                                   "SameResource";
 
+// Whether the last stored work order holds the greatest ID. Saving an edited work order
+// writes its rows again at the end, so its table is no longer in ID order, and a merged
+// read would find that out only at its last row, after reading everything once for
+// nothing. This only chooses the read to try first: the merged read still proves its
+// order row by row. True when the database cannot answer.
+bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
+{
+    const auto rs = db.select(QStringLiteral("SELECT (SELECT Job_ID FROM Jobs ORDER BY rowid DESC LIMIT 1) "
+                                             "IS (SELECT max(Job_ID) FROM Jobs)"));
+    return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
+}
+
 struct MergedRead
 {
     std::unique_ptr<RowSource> jobs, tasks;
@@ -411,7 +423,7 @@ std::optional<MergedRead> openMergedRead(InputDatabase& db)
     const auto taskColumns = DeclaredColumnsOf(db, tasksTable);
     if (!jobColumns || !taskColumns || !OrdersByStoredValues(db, jobsTable) ||
         !OrdersByStoredValues(db, tasksTable) || !jobColumns->comparesTextAsIs(QStringLiteral("Job_ID")) ||
-        !taskColumns->comparesTextAsIs(QStringLiteral("Job_ID")))
+        !taskColumns->comparesTextAsIs(QStringLiteral("Job_ID")) || !lastWorkOrderHoldsGreatestId(db))
         return std::nullopt;
     // Revenue is read only from a field of exactly that name, as in the designed read.
     QString jobFields = QString::fromLatin1(JobFieldList);
