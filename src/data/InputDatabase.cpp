@@ -268,6 +268,15 @@ bool InputDatabase::runDeleteQuery(const QString& queryName)
     return exec(QStringLiteral("DELETE FROM ") + table);
 }
 
+bool InputDatabase::setMappedReads(bool on)
+{
+    // A whole table read page by page through copies costs a system call and a copy per
+    // page; the mapped pages are read in place. The limit only bounds the mapping (the
+    // library maps no more than the file holds).
+    constexpr qint64 MostMapped = qint64(1) << 30;
+    return exec(QStringLiteral("PRAGMA mmap_size = %1").arg(on ? MostMapped : 0));
+}
+
 bool InputDatabase::begin()
 {
     bool ok = depth_ == 0 ? exec(QStringLiteral("BEGIN"))
@@ -315,6 +324,18 @@ bool TransactionGuard::commit()
         return false;
     done_ = db_.commit();
     return done_;
+}
+
+MappedReadScope::MappedReadScope(InputDatabase* db)
+{
+    if (db && db->setMappedReads(true))
+        db_ = db;
+}
+
+MappedReadScope::~MappedReadScope()
+{
+    if (db_)
+        db_->setMappedReads(false);
 }
 
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write)
