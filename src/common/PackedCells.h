@@ -5,8 +5,8 @@
 // typed Null, or an index into one of two per-table pools: texts, and any other value
 // (large 64-bit numbers, dates, NaNs that look like tags ...). Every value read back has
 // the type and value it was written with. A text given to many cells (the same shared
-// copy) takes one pool entry while it keeps being written. Pool entries are counted and
-// reused when their last cell lets go of them.
+// copy), or a date-time copied into many cells, takes one pool entry while it keeps being
+// written. Pool entries are counted and reused when their last cell lets go of them.
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -63,6 +63,16 @@ private:
         std::uint32_t entry = 0;
     };
     RecentText& recentSlot(const QString& text);
+    // A date-time's own bits: copies of one date-time have the same bits, and equal bits
+    // are the same date-time (the same value, or the same shared data).
+    static std::uint64_t dateTimeBits(const QVariant& v);
+    struct RecentDateTime
+    {
+        std::uint64_t bits = 0;
+        std::uint32_t entry = 0;
+        bool used = false;
+    };
+    PackedCell packDateTime(QVariant&& v);
 
     Pool<QString> texts_;
     // The entries of texts that other holders share, by where their characters live, so
@@ -71,4 +81,7 @@ private:
     // still has the same characters is that text.
     std::vector<RecentText> recentTexts_;
     Pool<QVariant> others_;
+    // The entries of date-times by their bits, one slot per hash of them, the latest wins:
+    // a shop's few release and due dates, or one start date, copied into a cell per row.
+    std::vector<RecentDateTime> recentDateTimes_;
 };
