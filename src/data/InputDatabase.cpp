@@ -42,21 +42,27 @@ QStringList fieldNamesOf(const QSqlQuery& q)
     return fields;
 }
 
-// A running query's rows, each field converted only when it is asked for.
+// A running query's rows, each field converted only when it is asked for. A large table
+// passes every field of every row through here, so the checks are on members.
 class QueryRows final : public RowSource
 {
 public:
-    explicit QueryRows(QSqlQuery&& q) : RowSource(fieldNamesOf(q)), q_(std::move(q)) {}
-    bool next() override { return q_.next(); }
+    explicit QueryRows(QSqlQuery&& q)
+        : RowSource(fieldNamesOf(q)), q_(std::move(q)), fieldCount_(int(fieldNames().size()))
+    {
+    }
+    bool next() override { return onRow_ = q_.next(); }
     QVariant value(int position) const override
     {
-        if (position < 0 || position >= fieldNames().size() || !q_.isValid())
+        if (position < 0 || position >= fieldCount_ || !onRow_)
             throw DataReadError("field position out of range");
         return plainValue(q_.value(position));
     }
 
 private:
     QSqlQuery q_;
+    const int fieldCount_;
+    bool onRow_ = false;
 };
 
 QString savepointName(int level)

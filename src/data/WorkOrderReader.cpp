@@ -21,9 +21,13 @@ QVariant numberOr(const QVariant& v, int whenNull)
     return v.isNull() ? QVariant(whenNull) : QVariant(leadingNumber(v));
 }
 
-QVariant textOrEmpty(const QVariant& v)
+// The field's value, an empty text for Null (the value moves on: a table passes every
+// text of every row through here).
+QVariant textOrEmpty(QVariant v)
 {
-    return storedOr(v, QString());
+    if (v.isNull())
+        return QVariant(QString());
+    return v;
 }
 
 // A field of a row source, by the position looked up once for all its rows: a table of
@@ -135,6 +139,8 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, 
     s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, id);
 }
 
+// `jobId` is the cell for the operation's Job_ID: the field as read, or the work order's
+// own ID when the read knows it already.
 void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVariant& jobId, Repeats& repeats)
 {
     GridTable& t = s.OperationTable;
@@ -242,13 +248,18 @@ void clearWorkOrderTables(ProgramState& s)
     s.OperationTable.redim(0, OperationColumn::Count, false);
 }
 
-// Marks the columns the tables have and sorts the locate table, once the work orders are in.
-void noteWorkOrderColumns(ProgramState& s, bool hasRevenue)
+enum class LocateOrder { Unsorted, ByIdAlready };
+
+// Marks the columns the tables have and sorts the locate table, once the work orders are
+// in. A read that proved its IDs rising, as texts compared character by character, has
+// them in the order the sort would give.
+void noteWorkOrderColumns(ProgramState& s, bool hasRevenue, LocateOrder order)
 {
     s.HasSalesOrderColumn = TruthTrue;
     s.HasRevenueColumn = toTruth(hasRevenue);
-    s.JobLocateTable.sort(
-        {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
+    if (order == LocateOrder::Unsorted)
+        s.JobLocateTable.sort(
+            {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 }
 
 bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
@@ -261,7 +272,7 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
         const int n = s.JobTable.rowCount();
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n > 0) {
-            noteWorkOrderColumns(s, hasRevenue);
+            noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
             readOperationRows(s, tasks, expectedTasks);
         }
     } catch (const DataReadError&) {
@@ -350,14 +361,13 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
         for (; !task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Same; task.advance()) {
             const int op = s.OperationTable.rowCount();
             s.OperationTable.appendRows();
-            fillOperationRow(s, task.fields(), op, task.jobId(), taskRepeats);
-            s.OperationTable.setValue(op, OperationColumn::JobId, id);
+            fillOperationRow(s, task.fields(), op, id, taskRepeats);
             ++ends;
         }
         s.JobOpRowEnds.push_back(ends);
     }
     if (s.JobTable.rowCount() > 0)
-        noteWorkOrderColumns(s, hasRevenue);
+        noteWorkOrderColumns(s, hasRevenue, LocateOrder::ByIdAlready);
 }
 
 // The merged read. False, with the program state as it was (the tables aside, which
