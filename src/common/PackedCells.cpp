@@ -309,6 +309,13 @@ QString PackedCells::text(PackedCell c) const
     }
 }
 
+void PackedCells::reserveTexts(std::size_t count)
+{
+    const std::size_t wanted = texts_.values.size() + count;
+    texts_.values.reserve(wanted);
+    texts_.refs.reserve(wanted);
+}
+
 void PackedCells::release(PackedCell c)
 {
     switch (tagOf(c)) {

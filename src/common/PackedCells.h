@@ -28,6 +28,10 @@ public:
     double number(PackedCell c) const;
     QString text(PackedCell c) const;
 
+    // Room for this many more distinct texts, so that a table filled with them does not
+    // move its texts each time the pool grows.
+    void reserveTexts(std::size_t count);
+
     // A cell that was overwritten or removed lets go of its pool entry.
     void release(PackedCell c);
     // Every cell is gone: the pools start empty. They keep their room when it is no

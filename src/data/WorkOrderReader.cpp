@@ -170,8 +170,6 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
     Repeats repeats;
     QSet<QString> seen;
     seen.reserve(expected);
-    s.JobTable.reserveRows(expected);
-    s.JobLocateTable.reserveRows(expected);
     while (jobs.next()) {
         const QVariant id = f.id();
         const QString text = cellText(id);
@@ -193,12 +191,11 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
 
 // The operation rows. Group k of operations (by equal Job_ID) must be the operations
 // of work order k; each operation's Job_ID cell shares the text of its work order's.
-void readOperationRows(ProgramState& s, RowSource& tasks, int expected)
+void readOperationRows(ProgramState& s, RowSource& tasks)
 {
     const int n = s.JobTable.rowCount();
     const TaskFields f(tasks);
     Repeats repeats;
-    s.OperationTable.reserveRows(expected);
     int k = 0;
     QString current;
     while (tasks.next()) {
@@ -241,11 +238,20 @@ bool finishRead(ProgramState& s, const QStringList& notes)
     return true;
 }
 
-void clearWorkOrderTables(ProgramState& s)
+// Empties the tables, with room for the rows expected (hints: 0 when unknown). A work
+// order's name, ID and sales order are usually texts of its own; an operation's Job_ID
+// shares its work order's, one text per work order.
+void clearWorkOrderTables(ProgramState& s, int expectedJobs, int expectedTasks)
 {
     s.JobTable.redim(0, JobColumn::Count, false);
     s.JobLocateTable.redim(0, JobLocateColumn::Count, false);
     s.OperationTable.redim(0, OperationColumn::Count, false);
+    s.JobTable.reserveRows(expectedJobs);
+    s.JobTable.reserveTexts(3 * expectedJobs);
+    s.JobLocateTable.reserveRows(expectedJobs);
+    s.JobLocateTable.reserveTexts(expectedJobs);
+    s.OperationTable.reserveRows(expectedTasks);
+    s.OperationTable.reserveTexts(expectedJobs);
 }
 
 enum class LocateOrder { Unsorted, ByIdAlready };
@@ -266,14 +272,14 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
 {
     QStringList notes;
     try {
-        clearWorkOrderTables(s);
+        clearWorkOrderTables(s, expectedJobs, expectedTasks);
         const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
         readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
         const int n = s.JobTable.rowCount();
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n > 0) {
             noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
-            readOperationRows(s, tasks, expectedTasks);
+            readOperationRows(s, tasks);
         }
     } catch (const DataReadError&) {
         return false;
@@ -332,14 +338,11 @@ SqlOrder idOrder(const QVariant& taskJobId, const QVariant& id)
 void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
                     QStringList& notes)
 {
-    clearWorkOrderTables(s);
+    clearWorkOrderTables(s, expectedJobs, expectedTasks);
     const JobFields f(jobs);
     if (!f.complete())
         throw MergeUnproven();
     const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
-    s.JobTable.reserveRows(expectedJobs);
-    s.JobLocateTable.reserveRows(expectedJobs);
-    s.OperationTable.reserveRows(expectedTasks);
     s.JobOpRowEnds.assign(1, 0);
     Repeats jobRepeats, taskRepeats;
     RisingKeys jobOrder;

@@ -351,6 +351,12 @@ TEST(GridTableCells, RowAndColumnEditsKeepEveryKind)
         row.erase(row.begin() + 1);
     expectTable(t, want);
 
+    t.reserveTexts(1000); // the texts held so far move into the larger room
+    t.appendRows();
+    want.push_back({QStringLiteral("after the room grew"), QVariant()});
+    t.setValue(t.upperRow(), 0, want.back()[0]);
+    expectTable(t, want);
+
     const GridTable copy = t; // a copy keeps its own cells while the table changes
     t.clear();
     expectTable(copy, want);
