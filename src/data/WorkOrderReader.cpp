@@ -301,6 +301,8 @@ public:
     const TaskFields& fields() const { return fields_; }
     bool atEnd() const { return atEnd_; }
     const QVariant& jobId() const { return jobId_; }
+    // Whether this operation has the Job_ID of the one before (the same text).
+    bool repeatsJobId() const { return order_.firstKeyRepeated(); }
     void advance()
     {
         atEnd_ = !tasks_.next();
@@ -352,21 +354,25 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
         if (id.typeId() != QMetaType::QString || !jobOrder.follow({id}))
             throw MergeUnproven();
         // Operations whose work order is missing are left out.
-        while (!task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Before)
+        SqlOrder order = SqlOrder::Unknown;
+        while (!task.atEnd() && (order = idOrder(task.jobId(), id)) == SqlOrder::Before)
             task.advance();
-        if (task.atEnd() || idOrder(task.jobId(), id) != SqlOrder::Same)
+        if (task.atEnd() || order != SqlOrder::Same)
             continue; // a work order without operations
         const int r = s.JobTable.rowCount();
         s.JobTable.appendRows();
         s.JobLocateTable.appendRows();
         fillJobRow(s, f, r, id, hasRevenue, jobRepeats, notes);
         int ends = s.JobOpRowEnds.back();
-        for (; !task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Same; task.advance()) {
+        // The first operation has this ID; each next one has it when it repeats the
+        // Job_ID of the one before, or else when it compares the same.
+        do {
             const int op = s.OperationTable.rowCount();
             s.OperationTable.appendRows();
             fillOperationRow(s, task.fields(), op, id, taskRepeats);
             ++ends;
-        }
+            task.advance();
+        } while (!task.atEnd() && (task.repeatsJobId() || idOrder(task.jobId(), id) == SqlOrder::Same));
         s.JobOpRowEnds.push_back(ends);
     }
     if (s.JobTable.rowCount() > 0)
