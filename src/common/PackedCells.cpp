@@ -109,10 +109,9 @@ template <typename T> std::vector<std::uint32_t> PackedCells::Pool<T>::compact()
     return to;
 }
 
-PackedCell PackedCells::packSmall(const QVariant& v, bool& fits) const
+PackedCell PackedCells::packSmall(const QVariant& v, int type, bool& fits) const
 {
     fits = true;
-    const int type = v.typeId();
     if (type == QMetaType::UnknownType)
         return Null;
     if (v.isNull()) // a typed Null, as a database driver gives for an empty field
@@ -151,24 +150,31 @@ PackedCell PackedCells::packSmall(const QVariant& v, bool& fits) const
 
 PackedCell PackedCells::pack(const QVariant& v)
 {
+    // The type is asked for once: a large table passes every cell through here.
+    const int type = v.typeId();
     bool fits = false;
-    const PackedCell c = packSmall(v, fits);
+    const PackedCell c = packSmall(v, type, fits);
     if (fits)
         return c;
-    if (v.typeId() == QMetaType::QString)
+    if (type == QMetaType::QString)
         return packText(QString(held<QString>(v)));
-    return packOther(QVariant(v));
+    if (type == QMetaType::QDateTime)
+        return packDateTime(QVariant(v));
+    return tagged(OtherTag, others_.add(QVariant(v)));
 }
 
 PackedCell PackedCells::pack(QVariant&& v)
 {
+    const int type = v.typeId();
     bool fits = false;
-    const PackedCell c = packSmall(v, fits);
+    const PackedCell c = packSmall(v, type, fits);
     if (fits)
         return c;
-    if (v.typeId() == QMetaType::QString)
+    if (type == QMetaType::QString)
         return packText(std::move(*static_cast<QString*>(v.data())));
-    return packOther(std::move(v));
+    if (type == QMetaType::QDateTime)
+        return packDateTime(std::move(v));
+    return tagged(OtherTag, others_.add(std::move(v)));
 }
 
 PackedCells::RecentText& PackedCells::recentSlot(const QString& text)
@@ -202,13 +208,6 @@ PackedCell PackedCells::packText(QString&& text)
     const std::uint32_t i = texts_.add(std::move(text));
     slot = RecentText{texts_.values[i].constData(), i};
     return tagged(TextTag, i);
-}
-
-PackedCell PackedCells::packOther(QVariant&& v)
-{
-    if (v.typeId() == QMetaType::QDateTime)
-        return packDateTime(std::move(v));
-    return tagged(OtherTag, others_.add(std::move(v)));
 }
 
 std::uint64_t PackedCells::dateTimeBits(const QVariant& v)

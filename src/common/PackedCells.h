@@ -59,8 +59,7 @@ private:
         std::vector<std::uint32_t> compact();
     };
     PackedCell packText(QString&& text);
-    PackedCell packOther(QVariant&& v);
-    PackedCell packSmall(const QVariant& v, bool& fits) const;
+    PackedCell packSmall(const QVariant& v, int type, bool& fits) const;
     struct RecentText
     {
         const QChar* data = nullptr;
