@@ -56,6 +56,10 @@ public:
     bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps,
                int placedThrough = 0);
 
+    // The last step of the last run whose job records are those of the whole run: all of
+    // them, unless the run ended at the first job completing later.
+    int recordsThrough() const { return stoppedLater_ ? stoppedAt_ : jobs_; }
+
     // Jobs placed by ScheduleJob (neither repeated nor taken over) so far.
     std::int64_t jobsScheduled() const { return scheduled_; }
     // Probes that ended at the first job completing later so far.
