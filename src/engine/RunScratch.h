@@ -62,6 +62,13 @@ struct RunScratch
     int FailedJob = 0;
     int FailedOperation = 0;
 
+    // A choice among resources that found other candidates at its minimum lets the list
+    // order decide: it adds the operation, the number of candidates at the minimum, the
+    // chosen resource and the others to TiedResources. One through an ordered index,
+    // which does not tell, sets ChoiceTied. The reader clears both.
+    bool ChoiceTied = false;
+    std::vector<int> TiedResources;
+
     // Production leveling: the number of cycles the base jobs are repeated for.
     int CycleCount = 1;
 
