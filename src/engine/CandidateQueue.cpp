@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "engine/CandidateIndexes.h"
+#include "engine/ResourceTimeState.h"
 #include "engine/RunScratch.h"
 
 #include <algorithm>
@@ -165,6 +166,7 @@ void CandidateQueue::see(ProgramState& state, int p)
     index_->update(p, EarliestFreeIndex::Excluded);
     seen_.push_back(p);
     const ResourceRecord& r = resourceAt(state, scratch, p);
+    PrefetchTaskEnd(r);
     const auto at = static_cast<std::size_t>(p);
     scratch.CandidateBlocked[at] = 0;
     scratch.PlacementRunTotals[at] = 0.0;

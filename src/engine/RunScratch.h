@@ -29,6 +29,14 @@ struct ActivityRow
     int Day = 0;             // index of DayEnds holding Finish
 };
 
+// One resource among the pieces of the operation being summarized.
+struct SummaryResource
+{
+    int Resource = 0;
+    int Rows = 0;
+    std::int64_t LastFinish = 0;
+};
+
 struct RunScratch
 {
     // Run flags (-1 / 0).
@@ -56,6 +64,13 @@ struct RunScratch
     // ActivityRowCount; reserved for ActivityGridRows rows and grown beyond when needed.
     std::vector<ActivityRow> ActivityGrid;
     int ActivityRowCount = -1;
+    // The daily summary's working lists: the rows in resource order, the operation's
+    // resources with their row counts, and by resource its place among them.
+    std::vector<ActivityRow> SummaryRows;
+    std::vector<SummaryResource> SummaryResources;
+    std::vector<int> SummaryPlaces;
+    std::vector<int> SummaryStamps;
+    int SummaryStamp = 0;
 
     // The job and operation at which the last run stopped because no eligible resource
     // had working time left for it (0 when the run did not stop there).
