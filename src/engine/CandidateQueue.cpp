@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "engine/CandidateIndexes.h"
+#include "engine/ResourceTimeState.h"
 #include "engine/RunScratch.h"
 
 #include <algorithm>
@@ -93,6 +94,27 @@ int CandidateQueue::earliestFree(ProgramState& state, std::int64_t& ready)
     return best.position;
 }
 
+void CandidateQueue::noteTies(const ProgramState& state, std::vector<int>& tied) const
+{
+    if (heap_.empty())
+        return;
+    // Every candidate free as early is in the heap: the index holds only later ones.
+    const RunScratch& scratch = Scratch(state);
+    const Entry& top = heap_.front();
+    const std::size_t head = tied.size();
+    tied.insert(tied.end(), {op_, 1, scratch.CandidateResources[top.position]});
+    for (std::size_t i = 1; i < heap_.size(); ++i) {
+        const Entry& e = heap_[i];
+        if (e.key == top.key && e.position != top.position && !blocked(scratch, e.position) &&
+            e.key == freeAfter(state, e.position)) {
+            tied.push_back(scratch.CandidateResources[e.position]);
+            ++tied[head + 1];
+        }
+    }
+    if (tied[head + 1] == 1)
+        tied.resize(head);
+}
+
 int CandidateQueue::onlyIfFree(const ProgramState& state, int p, std::int64_t& ready) const
 {
     if (blocked(Scratch(state), p))
@@ -144,6 +166,7 @@ void CandidateQueue::see(ProgramState& state, int p)
     index_->update(p, EarliestFreeIndex::Excluded);
     seen_.push_back(p);
     const ResourceRecord& r = resourceAt(state, scratch, p);
+    PrefetchTaskEnd(r);
     const auto at = static_cast<std::size_t>(p);
     scratch.CandidateBlocked[at] = 0;
     scratch.PlacementRunTotals[at] = 0.0;

@@ -24,6 +24,10 @@ public:
     // The position of the candidate free first; ready is raised to when it is free + 1.
     // 0 when every candidate is blocked.
     int earliestFree(ProgramState& state, std::int64_t& ready);
+    // After earliestFree chose a candidate: when others are free at the same time (the
+    // list order chose among them), adds the operation, their number, the chosen and the
+    // others to `tied`.
+    void noteTies(const ProgramState& state, std::vector<int>& tied) const;
     // The same for position p alone (a resource kept for the whole operation).
     int onlyIfFree(const ProgramState& state, int p, std::int64_t& ready) const;
 

@@ -5,6 +5,7 @@
 #include "engine/RunScratch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,54 @@ int condenseGroups(std::vector<ActivityRow>& rows)
     return kept;
 }
 
+// Puts the rows in resource order, keeping each resource's rows as they come, when every
+// resource's rows come in finish order (a resource's pieces are booked one after the
+// other, so they do); false, with the rows untouched, when they do not.
+bool orderByResource(RunScratch& scratch, std::vector<ActivityRow>& rows)
+{
+    std::vector<SummaryResource>& met = scratch.SummaryResources;
+    std::vector<int>& places = scratch.SummaryPlaces;
+    std::vector<int>& stamps = scratch.SummaryStamps;
+    if (scratch.SummaryStamp == std::numeric_limits<int>::max()) {
+        std::fill(stamps.begin(), stamps.end(), 0);
+        scratch.SummaryStamp = 0;
+    }
+    const int stamp = ++scratch.SummaryStamp;
+    met.clear();
+    for (const ActivityRow& row : rows) {
+        if (row.Resource < 0)
+            return false;
+        const auto r = static_cast<std::size_t>(row.Resource);
+        if (r >= stamps.size()) {
+            stamps.resize(r + 1, 0);
+            places.resize(r + 1, 0);
+        }
+        if (stamps[r] != stamp) {
+            stamps[r] = stamp;
+            places[r] = static_cast<int>(met.size());
+            met.push_back(SummaryResource{row.Resource, 0, row.Finish});
+        }
+        SummaryResource& m = met[static_cast<std::size_t>(places[r])];
+        if (row.Finish < m.LastFinish)
+            return false;
+        m.LastFinish = row.Finish;
+        ++m.Rows;
+    }
+    std::sort(met.begin(), met.end(),
+              [](const SummaryResource& a, const SummaryResource& b) { return a.Resource < b.Resource; });
+    int next = 0;
+    for (const SummaryResource& m : met) {
+        places[static_cast<std::size_t>(m.Resource)] = next;
+        next += m.Rows;
+    }
+    std::vector<ActivityRow>& ordered = scratch.SummaryRows;
+    ordered.resize(rows.size());
+    for (const ActivityRow& row : rows)
+        ordered[static_cast<std::size_t>(places[static_cast<std::size_t>(row.Resource)]++)] = row;
+    rows.swap(ordered);
+    return true;
+}
+
 } // namespace
 
 bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
@@ -59,9 +108,11 @@ bool SummarizeDailyActivity(ProgramState& state, int /*job*/, int /*operation*/)
     std::vector<ActivityRow>& rows = scratch.ActivityGrid;
     if (scratch.ActivityRowCount + 1 < static_cast<int>(rows.size()))
         rows.resize(static_cast<std::size_t>(std::max(0, scratch.ActivityRowCount + 1)));
-    std::sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
-        return a.Resource != b.Resource ? a.Resource < b.Resource : a.Finish < b.Finish;
-    });
+    // By resource, and by finish within a resource.
+    if (!orderByResource(scratch, rows))
+        std::sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
+            return a.Resource != b.Resource ? a.Resource < b.Resource : a.Finish < b.Finish;
+        });
     if (!assignDays(state.DayEnds, rows))
         return false;
     const int kept = condenseGroups(rows);

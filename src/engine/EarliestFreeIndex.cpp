@@ -7,14 +7,10 @@ void EarliestFreeIndex::build(int first, int last, const std::int64_t* keys)
     leaves_ = 1;
     while (leaves_ < count)
         leaves_ *= 2;
-    keys_.assign(static_cast<std::size_t>(leaves_), Excluded);
-    for (int i = 0; i < count; ++i)
-        keys_[static_cast<std::size_t>(i)] = keys[first + i];
-    winners_.assign(static_cast<std::size_t>(2 * leaves_), -1);
-    for (int i = 0; i < count; ++i)
-        winners_[static_cast<std::size_t>(leaves_ + i)] =
-            keys_[static_cast<std::size_t>(i)] == Excluded ? -1 : i;
-    for (int node = leaves_ - 1; node >= 1; --node)
+    nodes_.assign(static_cast<std::size_t>(2 * leaves_), Node{});
+    for (int i = 0; i < leaves_; ++i)
+        nodes_[static_cast<std::size_t>(leaves_ + i)] = Node{i < count ? keys[first + i] : Excluded, i};
+    for (auto node = static_cast<std::size_t>(leaves_) - 1; node >= 1; --node)
         settle(node);
 }
 
@@ -23,23 +19,25 @@ void EarliestFreeIndex::update(int p, std::int64_t key)
     const int i = p - first_;
     if (i < 0 || i >= leaves_)
         return;
-    keys_[static_cast<std::size_t>(i)] = key;
-    int node = leaves_ + i;
-    winners_[static_cast<std::size_t>(node)] = key == Excluded ? -1 : i;
-    for (node /= 2; node >= 1; node /= 2)
+    auto node = static_cast<std::size_t>(leaves_ + i);
+    nodes_[node].key = key;
+    // Above a node that settles as it stood nothing changes either.
+    for (node /= 2; node >= 1; node /= 2) {
+        const Node before = nodes_[node];
         settle(node);
+        if (nodes_[node] == before)
+            break;
+    }
 }
 
 int EarliestFreeIndex::best() const
 {
-    if (leaves_ == 0)
+    if (leaves_ == 0 || nodes_[1].key == Excluded)
         return 0;
-    const int w = winners_[1];
-    return w < 0 ? 0 : first_ + w;
+    return first_ + nodes_[1].leaf;
 }
 
 std::int64_t EarliestFreeIndex::bestKey() const
 {
-    const int w = leaves_ == 0 ? -1 : winners_[1];
-    return w < 0 ? Excluded : keys_[static_cast<std::size_t>(w)];
+    return leaves_ == 0 ? Excluded : nodes_[1].key;
 }

@@ -22,25 +22,26 @@ public:
     int best() const;
     std::int64_t bestKey() const;
     // The key position p (first .. last) holds.
-    std::int64_t key(int p) const { return keys_[static_cast<std::size_t>(p - first_)]; }
+    std::int64_t key(int p) const { return nodes_[static_cast<std::size_t>(leaves_ + p - first_)].key; }
 
 private:
-    bool wins(int a, int b) const
+    // A node holds its subtree's winner and that winner's key, so that settling a node
+    // reads its two children and nothing else.
+    struct Node
     {
-        if (a < 0)
-            return false;
-        if (b < 0)
-            return true;
-        return keys_[a] < keys_[b] || (keys_[a] == keys_[b] && a < b);
-    }
-    void settle(int node)
+        std::int64_t key = Excluded;
+        int leaf = 0; // position - first
+        bool operator==(const Node&) const = default;
+    };
+    // The left child's leaves come first in the list: it wins a tie.
+    void settle(std::size_t node)
     {
-        winners_[node] =
-            wins(winners_[2 * node], winners_[2 * node + 1]) ? winners_[2 * node] : winners_[2 * node + 1];
+        const Node& left = nodes_[2 * node];
+        const Node& right = nodes_[2 * node + 1];
+        nodes_[node] = right.key < left.key ? right : left;
     }
 
     int first_ = 1;
     int leaves_ = 0;
-    std::vector<std::int64_t> keys_; // by leaf (position - first)
-    std::vector<int> winners_;       // by node, 1 the root; a leaf index or -1
+    std::vector<Node> nodes_; // by node, 1 the root; leaves_ + i the leaf of position first + i
 };

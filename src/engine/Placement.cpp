@@ -66,7 +66,7 @@ void block(const Placing& pl, int p)
 // FindEarliestFreeResource over candidate positions first .. last. The hottest loop of a
 // run: it reads the lists through plain pointers taken once.
 int earliestFree(const ProgramState& state, const RunScratch& scratch, int first, int last,
-                 std::int64_t& ready)
+                 std::int64_t& ready, std::vector<int>* tied, int op)
 {
     const int* cands = scratch.CandidateResources.data();
     const ResourceRecord* records = state.ResourceRecords.data();
@@ -75,6 +75,7 @@ int earliestFree(const ProgramState& state, const RunScratch& scratch, int first
     const int marked = static_cast<int>(scratch.CandidateBlocked.size()) - 1;
     std::int64_t best = NeverTime;
     int chosen = 0;
+    bool tie = false;
     for (int p = first; p <= last; ++p) {
         if (p <= marked && blocked[p] != 0)
             continue;
@@ -82,7 +83,19 @@ int earliestFree(const ProgramState& state, const RunScratch& scratch, int first
         if (busy < best) {
             best = busy;
             chosen = p;
+            tie = false;
+        } else if (busy == best) {
+            tie = true;
         }
+    }
+    if (tie && chosen > 0 && tied) {
+        const std::size_t head = tied->size();
+        tied->insert(tied->end(), {op, 1, cands[chosen]});
+        for (int p = first; p <= last; ++p)
+            if (p != chosen && !(p <= marked && blocked[p] != 0) && records[cands[p]].BusyUntil == best) {
+                tied->push_back(cands[p]);
+                ++(*tied)[head + 1];
+            }
     }
     if (chosen > 0 && ready < best + 1)
         ready = best + 1;
@@ -133,12 +146,20 @@ int earliestIndexed(const EarliestFreeIndex& index, std::int64_t& ready)
 // The candidate free first, through whichever search the placement has.
 int earliestOf(const Placing& pl, std::int64_t& ready)
 {
-    if (pl.queue)
-        return pl.keptResource ? pl.queue->onlyIfFree(pl.state, pl.firstCandidate, ready)
-                               : pl.queue->earliestFree(pl.state, ready);
-    if (pl.index)
+    if (pl.queue) {
+        if (pl.keptResource)
+            return pl.queue->onlyIfFree(pl.state, pl.firstCandidate, ready);
+        const int p = pl.queue->earliestFree(pl.state, ready);
+        if (p > 0)
+            pl.queue->noteTies(pl.state, pl.scratch.TiedResources);
+        return p;
+    }
+    if (pl.index) {
+        pl.scratch.ChoiceTied = true;
         return earliestIndexed(*pl.index, ready);
-    return earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, ready);
+    }
+    return earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, ready,
+                        &pl.scratch.TiedResources, pl.op);
 }
 
 // Starts the operation's working lists afresh; they keep their capacity.
@@ -327,7 +348,7 @@ bool placeOnOneResource(Placing pl)
 int FindEarliestFreeResource(const ProgramState& state, int /*operation*/, std::int64_t& ready)
 {
     const RunScratch& scratch = Scratch(state);
-    return earliestFree(state, scratch, 1, scratch.CandidateResources[0], ready);
+    return earliestFree(state, scratch, 1, scratch.CandidateResources[0], ready, nullptr, 0);
 }
 
 bool ScheduleOperationByBatches(ProgramState& state, int job, int op)

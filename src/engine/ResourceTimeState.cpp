@@ -140,6 +140,22 @@ void ReserveTasks(ResourceRecord& r, int last)
     }
 }
 
+void PrefetchTaskEnd(const ResourceRecord& r)
+{
+    const auto next = static_cast<std::size_t>(r.taskCount()) + 1;
+    const auto ahead = [next](const auto& list) {
+        if (next < list.size())
+            __builtin_prefetch(list.data() + next, 1);
+    };
+    ahead(r.TaskJob);
+    ahead(r.TaskOp);
+    ahead(r.TaskDuration);
+    ahead(r.TaskKind);
+    ahead(r.TaskFlag);
+    ahead(r.TaskStart);
+    ahead(r.TaskFinish);
+}
+
 int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t kind, std::int64_t start,
                std::int64_t finish)
 {

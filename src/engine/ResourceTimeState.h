@@ -27,6 +27,9 @@ const BreakpointList* ResourceCalendar(const ProgramState& state, const Resource
 
 // Makes every task list of the resource hold index `last` (growing them by doubling).
 void ReserveTasks(ResourceRecord& r, int last);
+// Asks the processor for the lines the next AppendTask on r writes: a resource of a large
+// shop is seldom in cache when work comes to it.
+void PrefetchTaskEnd(const ResourceRecord& r);
 // Appends one task to a resource's task lists (growing them if the run's sizing fell
 // short) and returns its index.
 int AppendTask(ResourceRecord& r, int job, int op, double duration, std::uint8_t kind, std::int64_t start,

@@ -29,6 +29,14 @@ struct ActivityRow
     int Day = 0;             // index of DayEnds holding Finish
 };
 
+// One resource among the pieces of the operation being summarized.
+struct SummaryResource
+{
+    int Resource = 0;
+    int Rows = 0;
+    std::int64_t LastFinish = 0;
+};
+
 struct RunScratch
 {
     // Run flags (-1 / 0).
@@ -56,11 +64,25 @@ struct RunScratch
     // ActivityRowCount; reserved for ActivityGridRows rows and grown beyond when needed.
     std::vector<ActivityRow> ActivityGrid;
     int ActivityRowCount = -1;
+    // The daily summary's working lists: the rows in resource order, the operation's
+    // resources with their row counts, and by resource its place among them.
+    std::vector<ActivityRow> SummaryRows;
+    std::vector<SummaryResource> SummaryResources;
+    std::vector<int> SummaryPlaces;
+    std::vector<int> SummaryStamps;
+    int SummaryStamp = 0;
 
     // The job and operation at which the last run stopped because no eligible resource
     // had working time left for it (0 when the run did not stop there).
     int FailedJob = 0;
     int FailedOperation = 0;
+
+    // A choice among resources that found other candidates at its minimum lets the list
+    // order decide: it adds the operation, the number of candidates at the minimum, the
+    // chosen resource and the others to TiedResources. One through an ordered index,
+    // which does not tell, sets ChoiceTied. The reader clears both.
+    bool ChoiceTied = false;
+    std::vector<int> TiedResources;
 
     // Production leveling: the number of cycles the base jobs are repeated for.
     int CycleCount = 1;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-int FindEarliestSetupFinish(ProgramState& state, int /*operation*/, std::int64_t duration, int& slot,
+int FindEarliestSetupFinish(ProgramState& state, int operation, std::int64_t duration, int& slot,
                             std::int64_t& start, std::int64_t& finish)
 {
     RunScratch& scratch = Scratch(state);
@@ -17,6 +17,7 @@ int FindEarliestSetupFinish(ProgramState& state, int /*operation*/, std::int64_t
     int chosen = -1;
     std::int64_t chosenStart = requested;
     int chosenSlot = slot;
+    const std::size_t noted = scratch.TiedResources.size();
     for (int i = 1; i <= cands[0]; ++i) {
         const ResourceRecord& r = state.ResourceRecords[cands[i]];
         const BreakpointList* bp = ResourceCalendar(state, r);
@@ -32,6 +33,13 @@ int FindEarliestSetupFinish(ProgramState& state, int /*operation*/, std::int64_t
             chosen = i;
             chosenStart = s;
             chosenSlot = c;
+            // Candidates tied at a minimum that is not the last one are no tie.
+            scratch.TiedResources.resize(noted);
+        } else if (f == best && chosen > 0) {
+            if (scratch.TiedResources.size() == noted)
+                scratch.TiedResources.insert(scratch.TiedResources.end(), {operation, 1, cands[chosen]});
+            scratch.TiedResources.push_back(cands[i]);
+            ++scratch.TiedResources[noted + 1];
         }
     }
     if (chosen < 0)

@@ -51,7 +51,8 @@ bool finalRun(ProgramState& state)
 bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std::int64_t mid,
                            const std::vector<std::int64_t>& accepted,
                            const std::vector<std::int64_t>& starting,
-                           const std::vector<std::int64_t>& baseline, bool lastIfLater, bool& runOk)
+                           const std::vector<std::int64_t>& baseline, bool lastIfLater, bool& runOk,
+                           bool mayStopLater = true)
 {
     const int n = state.sequenceLength();
     for (int p = 1; p <= n; ++p) {
@@ -62,7 +63,7 @@ bool probeKeepsCompletions(ProgramState& state, WipTrialRuns& trials, int k, std
         state.JobRecords[job].InductionTime = static_cast<double>(t);
     }
     bool keeps = false;
-    runOk = trials.probe(baseline, true, keeps, lastIfLater ? k + 1 : 0);
+    runOk = trials.probe(baseline, mayStopLater, keeps, lastIfLater ? k + 1 : 0);
     return runOk && keeps;
 }
 
@@ -151,11 +152,25 @@ bool ReduceWIPMethod1(ProgramState& state)
     const int n = state.sequenceLength();
     WipTrialRuns trials(state);
     ProgressScope progress(state.dialogs(), QStringLiteral("Reduce WIP"));
+    // The position and induction of the last probe.
+    int lastK = 0;
+    std::int64_t lastMid = 0;
     for (int k = 2; k <= n; ++k) {
         progress.show(k, n);
         const int job = state.JobSequence[k];
         if (!state.validJob(job))
             continue;
+        if (lastK > 0 && trials.recordsThrough() < k) {
+            // The last probe ended before this job (the one after its own was not
+            // probed): its record is made whole again by the same probe, run whole.
+            bool runOk = true;
+            probeKeepsCompletions(state, trials, lastK, lastMid, accepted, starting, baseline, false, runOk,
+                                  false);
+            if (!runOk) {
+                state.dialogs().messageBox(RunFailureText(state));
+                return false;
+            }
+        }
         std::int64_t lo = wholeSeconds(state.JobRecords[job].InductionTime);
         std::int64_t hi = wholeSeconds(state.JobRecords[job].CompletionTime);
         while (hi - lo > Precision) {
@@ -168,6 +183,8 @@ bool ReduceWIPMethod1(ProgramState& state)
                 state.dialogs().messageBox(RunFailureText(state));
                 return false;
             }
+            lastK = k;
+            lastMid = mid;
             (keeps ? lo : hi) = mid;
         }
         accepted[job] = lo;

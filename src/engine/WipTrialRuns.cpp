@@ -9,7 +9,10 @@
 #include "engine/SentinelTimes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -25,6 +28,14 @@ constexpr std::int64_t WorkCeiling = std::int64_t(1) << 50;
 int operationCount(const JobRecord& job)
 {
     return std::min(job.OpList.empty() ? 0 : job.OpList[0], job.opUpper());
+}
+
+std::uint64_t mix(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
 }
 
 } // namespace
@@ -49,6 +60,7 @@ WipTrialRuns::WipTrialRuns(ProgramState& state)
     position_.assign(jobs, 0);
     induction_.assign(jobs, 0.0);
     differs_.assign(static_cast<std::size_t>(resources_) + 1, 0);
+    classOf_.assign(static_cast<std::size_t>(resources_) + 1, 0);
     lastRunState_.assign(static_cast<std::size_t>(resources_) + 1, ResourceState{});
     const auto snapshots = static_cast<std::size_t>(jobs_ / SnapshotSteps) + 1;
     snapshots_.assign(snapshots, {});
@@ -131,6 +143,7 @@ bool WipTrialRuns::start()
     stoppedLater_ = false;
     laterSeen_ = false;
     orderCheckedTo_ = 0;
+    swappedAfter_ = 0;
     s_.ScheduleAvailable = TruthFalse;
     const bool sameOrder = ready_ && static_cast<int>(s_.JobSequence.size()) >= jobs_ + 1 &&
                            std::equal(order_.begin() + 1, order_.end(), s_.JobSequence.begin() + 1);
@@ -153,6 +166,9 @@ bool WipTrialRuns::fresh()
     stopLater_ = false;
     if (!boundsKnown_)
         prepareBounds();
+    if (!classesKnown_)
+        findClasses();
+    swapValid_ = false;
     std::fill(inductionChanged_.begin(), inductionChanged_.end(), 1);
     std::vector<ResourceState>& first = runSnapshots_[0];
     first.resize(static_cast<std::size_t>(resources_) + 1);
@@ -200,6 +216,18 @@ void WipTrialRuns::restoreStep(int step)
         setState(r, lastRunState_[r]);
     std::fill(differs_.begin(), differs_.end(), 0);
     differing_ = 0;
+    fixedDiffering_ = 0;
+    swapValid_ = false;
+    std::fill(classSumNow_.begin(), classSumNow_.end(), 0);
+    for (int r = 1; r <= resources_; ++r)
+        if (const int c = classOf_[r]; c > 0) {
+            const std::uint64_t h = hashOf(lastRunState_[r]);
+            hashNow_[r] = h;
+            hashLast_[r] = h;
+            classSumNow_[c] += h;
+        }
+    classSumLast_ = classSumNow_;
+    classesDiffering_ = 0;
 }
 
 void WipTrialRuns::restoreCompletions(int fromPosition, int toPosition)
@@ -251,15 +279,28 @@ bool WipTrialRuns::stopAfter(int step, int job, bool mayStop)
     for (const Change& c : log_[step])
         lastRunState_[c.resource] = c.after;
     for (const Change& c : log_[step])
-        compare(c.resource);
+        compare(c.resource, true);
     for (const Change& c : changes)
-        compare(c.resource);
+        compare(c.resource, false);
     furthestPosition_ = std::max(furthestPosition_, position_[job]);
     if (inductionChanged_[job])
         --changedToPlace_;
-    if (changedToPlace_ == 0 && furthestPosition_ == step && differing_ == 0 && step < jobs_) {
-        stoppedAt_ = step;
-        return true;
+    if (changedToPlace_ == 0 && furthestPosition_ == step && step < jobs_) {
+        if (differing_ == 0) {
+            stoppedAt_ = step;
+            return true;
+        }
+        // The resources read as in the last run up to a swap: its placements follow, swapped.
+        // When none of the rest met a tie, the rest of the run is the last run's, swapped.
+        if (!swapValid_ && classesDiffering_ == 0 && fixedDiffering_ == 0)
+            swapValid_ = findSwap();
+        if (swapValid_ && restSwaps(step)) {
+            stoppedAt_ = step;
+            swappedAfter_ = step;
+            return true;
+        }
+    } else {
+        swapValid_ = false;
     }
     if (stopLater_ && stopAtLater(step, job)) {
         stoppedAt_ = step;
@@ -324,13 +365,126 @@ bool WipTrialRuns::cannotFailAfter() const
     return latest < end && totalWork_ < end - latest;
 }
 
-void WipTrialRuns::compare(int resource)
+// After the resource moved in the last run (lastMoved) or in this one.
+void WipTrialRuns::compare(int resource, bool lastMoved)
 {
-    const bool differs = !sameReading(stateOf(resource), lastRunState_[resource]);
+    const ResourceState now = stateOf(resource);
+    const bool differs = !sameReading(now, lastRunState_[resource]);
+    const int c = classOf_[resource];
+    if (c > 0) {
+        const bool before = classSumNow_[c] != classSumLast_[c];
+        if (lastMoved) {
+            const std::uint64_t h = hashOf(lastRunState_[resource]);
+            classSumLast_[c] += h - hashLast_[resource];
+            hashLast_[resource] = h;
+        } else {
+            const std::uint64_t h = hashOf(now);
+            classSumNow_[c] += h - hashNow_[resource];
+            hashNow_[resource] = h;
+        }
+        const bool after = classSumNow_[c] != classSumLast_[c];
+        classesDiffering_ += static_cast<int>(after) - static_cast<int>(before);
+    }
     if (differs == static_cast<bool>(differs_[resource]))
         return;
     differs_[resource] = differs;
     differing_ += differs ? 1 : -1;
+    if (c == 0)
+        fixedDiffering_ += differs ? 1 : -1;
+}
+
+// A reading's hash: equal readings hash alike.
+std::uint64_t WipTrialRuns::hashOf(const ResourceState& st)
+{
+    std::uint64_t x =
+        static_cast<std::uint64_t>(st.busyUntil) * 0x9e3779b97f4a7c15ULL ^
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(st.calSlot)) * 0xc2b2ae3d27d4eb4fULL;
+    if (st.count >= 1)
+        x ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(st.lastJob)) * 0x165667b19e3779f9ULL ^
+             static_cast<std::uint64_t>(st.lastFinish) * 0x27d4eb2f165667c5ULL ^ 1;
+    return mix(x);
+}
+
+// Every placement of the last run after `step` can be taken over swapped: none went
+// through an ordered index, and every tie among them settles as then.
+bool WipTrialRuns::restSwaps(int step)
+{
+    if (step < swapFailsAt_)
+        return false;
+    for (int p = step + 1; p <= jobs_; ++p) {
+        const int job = order_[p];
+        const Placement& placed = placements_[job];
+        if (!placed.known || !placed.tieFree || !tiesHoldSwapped(job, placed.tied)) {
+            // The same swap fails there at every step before it.
+            swapFailsAt_ = p;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A tie was settled by the list order, which the swap does not keep: it settles as then
+// when the chosen resource, swapped, still comes before the others, swapped, in the list.
+bool WipTrialRuns::tiesHoldSwapped(int job, const std::vector<int>& tied) const
+{
+    const JobRecord& jr = s_.JobRecords[job];
+    for (std::size_t i = 0; i + 1 < tied.size(); i += 2 + static_cast<std::size_t>(tied[i + 1])) {
+        const int k = tied[i];
+        const int n = tied[i + 1];
+        const int* members = tied.data() + i + 2;
+        bool moved = false;
+        for (int m = 0; m < n && !moved; ++m)
+            moved = swap_[members[m]] != members[m];
+        if (!moved)
+            continue;
+        if (k < 1 || k > jr.opUpper())
+            return false;
+        const std::vector<int>& list = jr.Ops[k].EligibleRes;
+        const int count = std::min(jr.Ops[k].eligibleCount(), static_cast<int>(list.size()) - 1);
+        const auto positionOf = [&list, count](int r) {
+            const auto end = list.begin() + 1 + std::max(count, 0);
+            return static_cast<int>(std::find(list.begin() + 1, end, r) - list.begin());
+        };
+        const int chosen = positionOf(swap_[members[0]]);
+        if (chosen > count)
+            return false;
+        for (int m = 1; m < n; ++m)
+            if (positionOf(swap_[members[m]]) < chosen)
+                return false;
+    }
+    return true;
+}
+
+// Pairs every resource that reads otherwise than in the last run with one of its class
+// that reads as it did there; false when the readings of some class do not pair up.
+bool WipTrialRuns::findSwap()
+{
+    using Key = std::tuple<int, bool, std::int64_t, int, std::int32_t, std::int64_t>;
+    const auto keyOf = [this](int r, const ResourceState& st) {
+        const bool tasks = st.count >= 1;
+        return Key{
+            classOf_[r], tasks, st.busyUntil, st.calSlot, tasks ? st.lastJob : 0, tasks ? st.lastFinish : 0};
+    };
+    std::vector<std::pair<Key, int>> now, last;
+    for (int r = 1; r <= resources_; ++r) {
+        swap_[r] = r;
+        if (!differs_[r])
+            continue;
+        if (classOf_[r] == 0)
+            return false;
+        now.emplace_back(keyOf(r, stateOf(r)), r);
+        last.emplace_back(keyOf(r, lastRunState_[r]), r);
+    }
+    std::sort(now.begin(), now.end());
+    std::sort(last.begin(), last.end());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i].first != last[i].first)
+            return false;
+        swap_[last[i].second] = now[i].second;
+    }
+    ++swapsFound_;
+    swapFailsAt_ = 0;
+    return true;
 }
 
 // This run becomes the last run: its steps and snapshots replace those of the last run
@@ -348,7 +502,46 @@ void WipTrialRuns::keepRun(int firstStep, int lastStep)
     for (int j = 1; j <= jobs_; ++j)
         if (inductionChanged_[j])
             induction_[j] = s_.JobRecords[j].InductionTime;
+    if (swappedAfter_ > 0)
+        swapRest(swappedAfter_);
+    swappedAfter_ = 0;
     ready_ = true;
+}
+
+// The tied resources of a placement's choices, swapped.
+void WipTrialRuns::swapTies(std::vector<int>& tied) const
+{
+    for (std::size_t i = 0; i + 1 < tied.size(); i += 2 + static_cast<std::size_t>(tied[i + 1]))
+        for (int m = 0; m < tied[i + 1]; ++m) {
+            int& r = tied[i + 2 + static_cast<std::size_t>(m)];
+            r = swap_[r];
+        }
+}
+
+// The run ended at afterStep with its resources reading as the last run's swapped: the
+// rest of its record is the last run's with every resource swapped.
+void WipTrialRuns::swapRest(int afterStep)
+{
+    for (int p = afterStep + 1; p <= jobs_; ++p) {
+        for (Change& c : log_[p])
+            c.resource = swap_[c.resource];
+        Placement& placed = placements_[order_[p]];
+        for (Effect& e : placed.effects)
+            e.resource = swap_[e.resource];
+        swapTies(placed.tied);
+        swappedSteps_ += 1;
+    }
+    std::vector<ResourceState>& swapped = befores_;
+    for (std::size_t base = static_cast<std::size_t>(afterStep / SnapshotSteps) + 1; base < snapshots_.size();
+         ++base) {
+        std::vector<ResourceState>& snapshot = snapshots_[base];
+        if (snapshot.empty())
+            continue;
+        swapped.assign(snapshot.size(), ResourceState{});
+        for (int r = 1; r <= resources_; ++r)
+            swapped[static_cast<std::size_t>(swap_[r])] = snapshot[static_cast<std::size_t>(r)];
+        snapshot.swap(swapped);
+    }
 }
 
 WipTrialRuns::ResourceState WipTrialRuns::stateOf(int resource) const
@@ -393,6 +586,10 @@ bool WipTrialRuns::place(int job)
 {
     if (job < 1 || job > jobs_ || job >= static_cast<int>(s_.JobRecords.size()))
         return false;
+    if (swapValid_ && takeOverSwapped(job))
+        return true;
+    // Any other placement may break the swap: it is looked for again after it.
+    swapValid_ = false;
     return takeOver(job) || schedule(job);
 }
 
@@ -446,6 +643,56 @@ WipTrialRuns::Reading WipTrialRuns::readingAsLastRun(int job)
     return Reading::Same;
 }
 
+// The job the last run placed at this step, its resources read as then up to the swap:
+// when every tie its choices among resources met settles as then, it is placed as then,
+// on the swapped resources.
+bool WipTrialRuns::takeOverSwapped(int job)
+{
+    JobRecord& jr = s_.JobRecords[job];
+    if (!tracking_ || nextStep_ > jobs_ || order_[nextStep_] != job || inductionChanged_[job])
+        return false;
+    const Placement& kept = placements_[job];
+    if (!kept.known || !kept.tieFree || jr.InductionTime != kept.induction)
+        return false;
+    if (!tiesHoldSwapped(job, kept.tied))
+        return false;
+    befores_.clear();
+    for (const Effect& e : kept.effects) {
+        befores_.push_back(stateOf(swap_[e.resource]));
+        if (!sameReading(befores_.back(), e.before))
+            return false;
+    }
+    // The placement becomes the swapped one; the last run's goes with the undo.
+    saveForUndo(job);
+    const Placement& last = undo_[static_cast<std::size_t>(undoCount_ - 1)].placement;
+    Placement& p = placements_[job];
+    p.known = true;
+    p.tieFree = true;
+    p.induction = last.induction;
+    p.completion = last.completion;
+    p.tied = last.tied;
+    swapTies(p.tied);
+    p.effects.clear();
+    for (std::size_t i = 0; i < last.effects.size(); ++i) {
+        Effect e = last.effects[i];
+        e.resource = swap_[e.resource];
+        e.before = befores_[i];
+        if (e.changed) {
+            e.after.count = e.before.count + e.addedTasks;
+            if (e.after.count < 1) {
+                e.after.lastJob = 0;
+                e.after.lastFinish = 0;
+            }
+            setState(e.resource, e.after);
+            noteChange(e.resource, e.before, e.after);
+        }
+        p.effects.push_back(e);
+    }
+    jr.CompletionTime = p.completion;
+    ++swappedSteps_;
+    return true;
+}
+
 bool WipTrialRuns::schedule(int job)
 {
     const std::vector<int>& resources = resourcesOf(job);
@@ -455,8 +702,13 @@ bool WipTrialRuns::schedule(int job)
     p.effects.clear();
     for (const int r : resources)
         p.effects.push_back(Effect{r, stateOf(r), 0, false, ResourceState{}});
+    RunScratch& scratch = Scratch(s_);
+    scratch.ChoiceTied = false;
+    scratch.TiedResources.clear();
     if (!ScheduleJob(s_, job))
         return false;
+    p.tieFree = !scratch.ChoiceTied;
+    p.tied.assign(scratch.TiedResources.begin(), scratch.TiedResources.end());
     ComputeJobWIP(s_, job);
     ++scheduled_;
     bool onlyAppended = true;
@@ -618,4 +870,91 @@ void WipTrialRuns::prepareBounds()
     std::sort(usedResources_.begin(), usedResources_.end());
     usedResources_.erase(std::unique(usedResources_.begin(), usedResources_.end()), usedResources_.end());
     boundsHold_ = true;
+}
+
+// The index of the resource's calendar among the distinct ones met so far (equal lists
+// are one calendar); -1 for a resource without one.
+int WipTrialRuns::calendarClass(const ResourceRecord& r, std::vector<const BreakpointList*>& calendars) const
+{
+    const BreakpointList* bp = ResourceCalendar(s_, r);
+    if (!bp)
+        return -1;
+    const auto same = [bp](const BreakpointList* other) {
+        return other == bp ||
+               (other->size() == bp->size() &&
+                std::equal(other->begin(), other->end(), bp->begin(),
+                           [](const CalendarBreakpoint& a, const CalendarBreakpoint& b) {
+                               return a.EndTime == b.EndTime && std::bit_cast<std::uint32_t>(a.Level) ==
+                                                                    std::bit_cast<std::uint32_t>(b.Level);
+                           }));
+    };
+    const auto it = std::find_if(calendars.begin(), calendars.end(), same);
+    if (it != calendars.end())
+        return static_cast<int>(it - calendars.begin());
+    calendars.push_back(bp);
+    return static_cast<int>(calendars.size()) - 1;
+}
+
+// Resources that nothing but their index tells apart for a placement: the same calendar,
+// availability, capacity and time factor, and listed by exactly the same operations.
+// A resource an operation lists twice stays apart from every other.
+void WipTrialRuns::findClasses()
+{
+    classesKnown_ = true;
+    const auto size = static_cast<std::size_t>(resources_) + 1;
+    classOf_.assign(size, 0);
+    hashNow_.assign(size, 0);
+    hashLast_.assign(size, 0);
+    swap_.assign(size, 0);
+    std::vector<std::vector<int>> listsOf(size);
+    std::vector<std::uint8_t> apart(size, 0);
+    std::map<std::vector<int>, int> lists;
+    std::vector<int> list;
+    for (int j = 1; j <= jobs_; ++j) {
+        const JobRecord& jr = s_.JobRecords[j];
+        for (int k = 1; k <= operationCount(jr); ++k) {
+            const OperationRecord& op = jr.Ops[k];
+            const int count = std::min(op.eligibleCount(), static_cast<int>(op.EligibleRes.size()) - 1);
+            if (count < 1)
+                continue;
+            list.assign(op.EligibleRes.begin() + 1, op.EligibleRes.begin() + 1 + count);
+            std::sort(list.begin(), list.end());
+            for (std::size_t i = 1; i < list.size(); ++i)
+                if (list[i] == list[i - 1])
+                    apart[static_cast<std::size_t>(list[i])] = 1;
+            const auto [it, added] = lists.emplace(list, static_cast<int>(lists.size()));
+            if (added)
+                for (const int r : list)
+                    listsOf[static_cast<std::size_t>(r)].push_back(it->second);
+        }
+    }
+    std::vector<const BreakpointList*> calendars;
+    using Key = std::pair<std::vector<std::int64_t>, std::vector<int>>;
+    std::map<Key, int> classes;
+    std::vector<int> members;
+    for (int r = 1; r <= resources_; ++r) {
+        if (apart[static_cast<std::size_t>(r)])
+            continue;
+        const ResourceRecord& res = s_.ResourceRecords[r];
+        std::vector<std::int64_t> fixed{calendarClass(res, calendars),
+                                        res.InitialBusyUntil,
+                                        res.AvailTime,
+                                        res.TaskFinish.empty() ? 0 : std::int64_t(res.TaskFinish[0]),
+                                        std::bit_cast<std::uint32_t>(res.Capacity),
+                                        std::bit_cast<std::uint32_t>(res.TimeFactor)};
+        std::vector<int>& in = listsOf[static_cast<std::size_t>(r)];
+        std::sort(in.begin(), in.end());
+        const auto [it, added] =
+            classes.emplace(Key{std::move(fixed), in}, static_cast<int>(classes.size()) + 1);
+        classOf_[r] = it->second;
+        if (added)
+            members.push_back(0);
+        ++members[static_cast<std::size_t>(it->second - 1)];
+    }
+    // A class of one is no class.
+    for (int r = 1; r <= resources_; ++r)
+        if (classOf_[r] > 0 && members[static_cast<std::size_t>(classOf_[r] - 1)] < 2)
+            classOf_[r] = 0;
+    classSumNow_.assign(members.size() + 1, 0);
+    classSumLast_.assign(members.size() + 1, 0);
 }

@@ -19,6 +19,12 @@
 //   ones and every resource reads as in the last run at the same step, the rest of the
 //   last run follows exactly as it was: the run ends there, and the jobs after keep their
 //   last completions and places in JobSequence.
+// - Resources that only their index tells apart may have swapped places: when every
+//   resource reads as in the last run once such resources are swapped, the last run's
+//   placements follow, swapped, as long as no choice among resources that the list
+//   order settled would settle otherwise once swapped (a scan notes every tie it meets).
+//   When none of the rest would, the run ends there as above, and what the last run
+//   recorded of the rest is swapped when this run is kept.
 //
 // The job records, JobSequence and the failures are those of RunActivityScheduling for
 // the same inductions; the task lists hold only what the placements read, and the
@@ -32,11 +38,14 @@
 // fail (every operation has a resource whose calendar stays open past the latest time
 // the rest could reach) nor take the jobs in another order (the dispatch rule would take
 // each of them where JobSequence has it, since their resources can only get busier).
+#include "common/records/CalendarRecords.h"
+
 #include <cstdint>
 #include <vector>
 
 struct ProgramState;
 struct OperationRecord;
+struct ResourceRecord;
 
 class WipTrialRuns
 {
@@ -56,10 +65,18 @@ public:
     bool probe(const std::vector<std::int64_t>& limits, bool mayStopLater, bool& keeps,
                int placedThrough = 0);
 
+    // The last step of the last run whose job records are those of the whole run: all of
+    // them, unless the run ended at the first job completing later.
+    int recordsThrough() const { return stoppedLater_ ? stoppedAt_ : jobs_; }
+
     // Jobs placed by ScheduleJob (neither repeated nor taken over) so far.
     std::int64_t jobsScheduled() const { return scheduled_; }
     // Probes that ended at the first job completing later so far.
     std::int64_t probesStoppedLater() const { return stoppedLaterCount_; }
+    // Placements taken over from the last run through a swap of interchangeable
+    // resources so far, and the times such a swap was found.
+    std::int64_t jobsTakenOverSwapped() const { return swappedSteps_; }
+    std::int64_t swapsFound() const { return swapsFound_; }
 
 private:
     // One resource as placements read and leave it.
@@ -88,6 +105,10 @@ private:
     struct Placement
     {
         bool known = false;
+        bool tieFree = false; // no choice among resources went through an ordered index
+        // Each choice the list order settled: operation, n, the chosen, the n - 1 others.
+        std::vector<int> tied;
+
         double induction = 0.0;
         double completion = 0.0;
         std::vector<Effect> effects;
@@ -115,11 +136,20 @@ private:
     void prepareBounds();
     std::int64_t largestSetup(const OperationRecord& op) const;
     void keepRun(int firstStep, int lastStep);
+    void swapRest(int afterStep);
+    void swapTies(std::vector<int>& tied) const;
     void saveForUndo(int job);
     void takeBack();
     void restoreStep(int step);
     bool place(int job);
     bool takeOver(int job);
+    bool takeOverSwapped(int job);
+    void findClasses();
+    int calendarClass(const ResourceRecord& r, std::vector<const BreakpointList*>& calendars) const;
+    static std::uint64_t hashOf(const ResourceState& st);
+    bool findSwap();
+    bool restSwaps(int step);
+    bool tiesHoldSwapped(int job, const std::vector<int>& tied) const;
     // How the job's resources read against the last run at the step the job took there.
     enum class Reading { Same, Otherwise, Unknown };
     Reading readingAsLastRun(int job);
@@ -129,7 +159,7 @@ private:
     ResourceState stateOf(int resource) const;
     void setState(int resource, const ResourceState& st);
     void noteChange(int resource, const ResourceState& before, const ResourceState& now);
-    void compare(int resource);
+    void compare(int resource, bool lastMoved);
     void restoreCompletions(int fromPosition, int toPosition);
     bool keepsLimits() const;
 
@@ -188,6 +218,26 @@ private:
     std::int64_t totalWork_ = 0;
     std::int64_t latestInduction_ = 0;
     std::vector<int> usedResources_; // every resource an operation may use
+
+    // Interchangeable resources: the same calendar, availability and capacity, and listed
+    // by exactly the same operations. Only their index tells them apart, so a run whose
+    // resources read as the last run's up to a swap within classes goes on as the last
+    // run did, swapped, for as long as every tie among resources settles as then (the
+    // list order that settles a tie is not swapped with them).
+    bool classesKnown_ = false;
+    std::vector<int> classOf_;               // by resource; 0: told apart from every other
+    std::vector<std::uint64_t> hashNow_;     // by resource: its reading now
+    std::vector<std::uint64_t> hashLast_;    // and in the last run at the present step
+    std::vector<std::uint64_t> classSumNow_; // by class: the sums of those
+    std::vector<std::uint64_t> classSumLast_;
+    int classesDiffering_ = 0; // classes whose sums differ
+    int fixedDiffering_ = 0;   // resources of no class that read otherwise
+    bool swapValid_ = false;   // resource swap_[r] reads as r in the last run
+    int swappedAfter_ = 0;     // the run ended at this step with the rest the last run's swapped
+    int swapFailsAt_ = 0;      // the first later step the present swap cannot take over
+    std::vector<int> swap_;    // by resource of the last run
+    std::int64_t swappedSteps_ = 0;
+    std::int64_t swapsFound_ = 0;
 
     std::vector<ResourceState> befores_;        // a taken-over placement's resources as found
     std::vector<Placement> placements_;         // by job

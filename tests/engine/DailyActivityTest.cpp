@@ -58,6 +58,47 @@ TEST(DailyActivity, BatchesCondenseByResourceAndDay)
     EXPECT_EQ(t.number(4, ProductionPlanColumn::Row), 5);
 }
 
+// Pieces as placement books them (each resource's in finish order, resources taking
+// turns) and out of that order: the rows come out by resource and finish either way.
+TEST(DailyActivity, RowsFollowResourceAndFinishWhateverTheBookingOrder)
+{
+    struct Piece
+    {
+        int resource;
+        int units;
+        std::int64_t finish;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<std::vector<qint64>> rows; // (number, resource, finish, day, units)
+    };
+    const std::vector<Case> cases = {
+        {"resources taking turns",
+         {{7, 1, 100}, {2, 1, 200}, {7, 1, 300}, {5, 1, Day + 5}, {2, 1, Day + 9}, {7, 1, 2 * Day}},
+         {{1, 2, 200, 1, 1},
+          {2, 2, Day + 9, 2, 1},
+          {3, 5, Day + 5, 2, 1},
+          {4, 7, 300, 1, 2},
+          {5, 7, 2 * Day, 2, 1}}},
+        {"equal finishes on one resource",
+         {{3, 2, 50}, {3, 4, 50}, {1, 1, 60}},
+         {{1, 1, 60, 1, 1}, {2, 3, 50, 1, 6}}},
+        {"one resource out of finish order",
+         {{4, 1, Day + 1}, {6, 1, 10}, {4, 1, 20}},
+         {{1, 4, 20, 1, 1}, {2, 4, Day + 1, 2, 1}, {3, 6, 10, 1, 1}}},
+        {"no pieces", {}, {}},
+    };
+    for (const Case& c : cases) {
+        EngineFixture f;
+        for (const Piece& p : c.pieces)
+            piece(f, p.resource, p.units, p.finish);
+        ASSERT_TRUE(SummarizeDailyActivity(f.state, 2, 3)) << c.name;
+        EXPECT_EQ(planRows(f), c.rows) << c.name;
+    }
+}
+
 TEST(DailyActivity, FinishBeyondTheLastDayEndAppendsNothing)
 {
     EngineFixture f;

@@ -147,7 +147,9 @@ TEST_P(WipMethod1Agreement, SameDecisionsAndScheduleAsTheWholeRunPerProbe)
 }
 
 // Shops of 20 to 89 jobs; every fourth strictly in sequence; every third with resources
-// whose calendar closes for good soon after the work ends.
+// whose calendar closes for good soon after the work ends. Then shops of groups of 2 to 4
+// alike members (some with a member on vacation, requirements naming one member, ties
+// and changeovers), whose probes go on as the last kept run with members swapped.
 std::vector<ShopShape> shopShapes()
 {
     std::vector<ShopShape> shapes;
@@ -155,6 +157,13 @@ std::vector<ShopShape> shopShapes()
         ShopShape shape{seed, seed % 4 == 0, 20 + static_cast<int>(seed * 7 % 70),
                         2 + static_cast<int>(seed * 5 % 14)};
         shape.closesAt = seed % 3 == 0 ? 1 : 0;
+        shapes.push_back(shape);
+    }
+    for (unsigned seed = 101; seed <= 148; ++seed) {
+        ShopShape shape{seed, seed % 4 == 0, 20 + static_cast<int>(seed * 7 % 60), 0};
+        shape.groupSize = 2 + static_cast<int>(seed % 3);
+        shape.resources = shape.groupSize * (2 + static_cast<int>(seed / 3 % 3));
+        shape.closesAt = seed % 5 == 0 ? 1 : 0;
         shapes.push_back(shape);
     }
     return shapes;

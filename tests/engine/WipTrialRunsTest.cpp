@@ -5,6 +5,7 @@
 #include "engine/WipTrialRuns.h"
 #include "EngineFixture.h"
 #include "RandomShop.h"
+#include "common/Values.h"
 #include "engine/RunControl.h"
 #include "engine/RunScratch.h"
 
@@ -94,9 +95,15 @@ TEST_P(WipTrialRunsTest, EveryTrialRunIsTheFullRunForTheSameInductions)
 // job, some of those only once half the jobs are placed: each answers as the full run
 // does and leaves JobSequence as it does; the records are the full run's whenever the
 // probe ran whole, and those of the jobs taken up to the bound when it had one; the runs
-// after one that was not kept (or ended early) are whole runs again. Returns how many
-// probes ended early.
-std::int64_t probeAgainstFullRuns(const ShopShape& shape)
+// after one that was not kept (or ended early) are whole runs again. Counts the probes
+// that ended early and the jobs taken over through a swap of alike resources.
+struct ProbeCounts
+{
+    std::int64_t stoppedLater = 0;
+    std::int64_t swapped = 0;
+};
+
+ProbeCounts probeAgainstFullRuns(const ShopShape& shape)
 {
     EngineFixture full;
     EngineFixture trial;
@@ -136,7 +143,7 @@ std::int64_t probeAgainstFullRuns(const ShopShape& shape)
             break;
         ++run;
     }
-    return trials.probesStoppedLater();
+    return ProbeCounts{trials.probesStoppedLater(), trials.jobsTakenOverSwapped()};
 }
 
 TEST_P(WipTrialRunsTest, ProbesAnswerAsTheFullRunAndTheRunsAfterThemStayWhole)
@@ -148,8 +155,79 @@ TEST(WipTrialRuns, ProbesEndAtTheFirstLaterJobWhereTheRestCannotMatter)
 {
     std::int64_t stopped = 0;
     for (unsigned seed = 1; seed <= 8; ++seed)
-        stopped += probeAgainstFullRuns(ShopShape{seed, seed % 2 == 0, 40, 6});
+        stopped += probeAgainstFullRuns(ShopShape{seed, seed % 2 == 0, 40, 6}).stoppedLater;
     EXPECT_GT(stopped, 0);
+}
+
+// Shops of alike members: 6 to 12 resources in groups of 2 to 4.
+ShopShape groupedShape(unsigned seed)
+{
+    ShopShape shape{seed, seed % 4 == 0, 20 + static_cast<int>(seed * 7 % 60), 0};
+    shape.groupSize = 2 + static_cast<int>(seed % 3);
+    shape.resources = shape.groupSize * (2 + static_cast<int>(seed / 3 % 3));
+    return shape;
+}
+
+// Method 1's bisections on a shop of alike members, every probe against a whole run:
+// the same answer and the same completions. Returns how many jobs were taken over from
+// the last kept run with alike resources swapped.
+std::int64_t bisectAgainstFullRuns(const ShopShape& shape)
+{
+    EngineFixture full;
+    EngineFixture trial;
+    EXPECT_TRUE(scheduleShop(full, shape));
+    EXPECT_TRUE(scheduleShop(trial, shape));
+    ProgramState& s = full.state;
+    const auto whole = [](double t) { return static_cast<std::int64_t>(roundHalfEven(t)); };
+    std::vector<std::int64_t> limits(static_cast<std::size_t>(s.JobCount) + 1, 0);
+    std::vector<std::int64_t> accepted(limits.size(), 0);
+    for (int j = 1; j <= s.JobCount; ++j) {
+        limits[j] = whole(full.J(j).CompletionTime);
+        accepted[j] = whole(full.J(j).InductionTime);
+    }
+    const std::vector<std::int64_t> starting = accepted;
+    WipTrialRuns trials(trial.state);
+    const int n = s.sequenceLength();
+    for (int k = 2; k <= n; ++k) {
+        const int job = s.JobSequence[k];
+        std::int64_t lo = whole(full.J(job).InductionTime);
+        std::int64_t hi = whole(full.J(job).CompletionTime);
+        while (hi - lo > 9) {
+            const std::int64_t mid = whole((static_cast<double>(hi) + static_cast<double>(lo)) / 2.0);
+            for (int p = 1; p <= n; ++p) {
+                const int j = s.JobSequence[p];
+                const auto t = static_cast<double>(p < k ? accepted[j] : (p == k ? mid : starting[j]));
+                full.J(j).InductionTime = t;
+                trial.J(j).InductionTime = t;
+            }
+            const bool a = RunActivityScheduling(s);
+            bool keeps = false;
+            const bool b = trials.probe(limits, false, keeps);
+            EXPECT_EQ(a, b) << "job " << job << " at " << mid;
+            if (!a || !b)
+                return trials.jobsTakenOverSwapped();
+            bool later = false;
+            for (int j = 1; j <= s.JobCount; ++j) {
+                later = later || full.J(j).CompletionTime > static_cast<double>(limits[j]);
+                EXPECT_EQ(full.J(j).CompletionTime, trial.J(j).CompletionTime)
+                    << "job " << job << " at " << mid << ": job " << j;
+            }
+            EXPECT_EQ(!later, keeps) << "job " << job << " at " << mid;
+            if (::testing::Test::HasFailure())
+                return trials.jobsTakenOverSwapped();
+            (later ? hi : lo) = mid;
+        }
+        accepted[job] = lo;
+    }
+    return trials.jobsTakenOverSwapped();
+}
+
+TEST(WipTrialRuns, BisectionsGoOnAsTheLastKeptRunWhereAlikeResourcesSwappedPlaces)
+{
+    std::int64_t swapped = 0;
+    for (unsigned seed = 1; seed <= 16; ++seed)
+        swapped += bisectAgainstFullRuns(groupedShape(seed));
+    EXPECT_GT(swapped, 0);
 }
 
 std::vector<ShopShape> shopShapes()
@@ -158,6 +236,8 @@ std::vector<ShopShape> shopShapes()
     for (unsigned seed = 1; seed <= 200; ++seed)
         shapes.push_back(ShopShape{seed, seed % 4 == 0, 20 + static_cast<int>(seed * 7 % 70),
                                    2 + static_cast<int>(seed * 5 % 14)});
+    for (unsigned seed = 201; seed <= 260; ++seed)
+        shapes.push_back(groupedShape(seed));
     return shapes;
 }
 
