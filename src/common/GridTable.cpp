@@ -165,6 +165,12 @@ void GridTable::reserveRows(int rows)
         reserveCells(cells_, std::size_t(rows) * columns_);
 }
 
+void GridTable::reserveTexts(int texts)
+{
+    if (texts > 0)
+        pool_.reserveTexts(std::size_t(texts));
+}
+
 void GridTable::deleteRows(int at, int count)
 {
     if (at < 0 || at >= rows_ || count <= 0)

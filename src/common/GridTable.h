@@ -49,6 +49,9 @@ public:
     void appendRows(int count = 1);
     // Room for this many rows, so that a table filled row by row grows without copying.
     void reserveRows(int rows);
+    // Room for this many more distinct texts (the same shared text counts once), for a
+    // table about to be filled with them; room never used costs no memory that is touched.
+    void reserveTexts(int texts);
     void deleteRows(int at, int count = 1);
     void deleteColumns(int at, int count = 1);
 

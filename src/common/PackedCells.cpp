@@ -1,8 +1,11 @@
 #include "common/PackedCells.h"
 #include "common/Values.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 // The tags live in the top 16 bits, all of them patterns of a negative NaN whose high
@@ -106,10 +109,9 @@ template <typename T> std::vector<std::uint32_t> PackedCells::Pool<T>::compact()
     return to;
 }
 
-PackedCell PackedCells::packSmall(const QVariant& v, bool& fits) const
+PackedCell PackedCells::packSmall(const QVariant& v, int type, bool& fits) const
 {
     fits = true;
-    const int type = v.typeId();
     if (type == QMetaType::UnknownType)
         return Null;
     if (v.isNull()) // a typed Null, as a database driver gives for an empty field
@@ -148,24 +150,31 @@ PackedCell PackedCells::packSmall(const QVariant& v, bool& fits) const
 
 PackedCell PackedCells::pack(const QVariant& v)
 {
+    // The type is asked for once: a large table passes every cell through here.
+    const int type = v.typeId();
     bool fits = false;
-    const PackedCell c = packSmall(v, fits);
+    const PackedCell c = packSmall(v, type, fits);
     if (fits)
         return c;
-    if (v.typeId() == QMetaType::QString)
+    if (type == QMetaType::QString)
         return packText(QString(held<QString>(v)));
-    return packOther(QVariant(v));
+    if (type == QMetaType::QDateTime)
+        return packDateTime(QVariant(v));
+    return tagged(OtherTag, others_.add(QVariant(v)));
 }
 
 PackedCell PackedCells::pack(QVariant&& v)
 {
+    const int type = v.typeId();
     bool fits = false;
-    const PackedCell c = packSmall(v, fits);
+    const PackedCell c = packSmall(v, type, fits);
     if (fits)
         return c;
-    if (v.typeId() == QMetaType::QString)
+    if (type == QMetaType::QString)
         return packText(std::move(*static_cast<QString*>(v.data())));
-    return packOther(std::move(v));
+    if (type == QMetaType::QDateTime)
+        return packDateTime(std::move(v));
+    return tagged(OtherTag, others_.add(std::move(v)));
 }
 
 PackedCells::RecentText& PackedCells::recentSlot(const QString& text)
@@ -201,9 +210,35 @@ PackedCell PackedCells::packText(QString&& text)
     return tagged(TextTag, i);
 }
 
-PackedCell PackedCells::packOther(QVariant&& v)
+std::uint64_t PackedCells::dateTimeBits(const QVariant& v)
 {
-    return tagged(OtherTag, others_.add(std::move(v)));
+    static_assert(sizeof(QDateTime) == sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, v.constData(), sizeof bits);
+    return bits;
+}
+
+PackedCell PackedCells::packDateTime(QVariant&& v)
+{
+    // A date-time holds either its value in its own bits or a pointer to shared data that
+    // no copy changes in place; a live entry with the same bits is therefore this value,
+    // and the entry keeps that shared data alive while it is compared.
+    constexpr int WidthBits = 10;
+    if (recentDateTimes_.empty())
+        recentDateTimes_.assign(std::size_t(1) << WidthBits, RecentDateTime());
+    const std::uint64_t bits = dateTimeBits(v);
+    RecentDateTime& slot = recentDateTimes_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - WidthBits)];
+    if (slot.used && slot.bits == bits) {
+        const std::uint32_t i = slot.entry;
+        if (i < others_.values.size() && others_.refs[i] != 0 &&
+            others_.values[i].typeId() == QMetaType::QDateTime && dateTimeBits(others_.values[i]) == bits) {
+            ++others_.refs[i];
+            return tagged(OtherTag, i);
+        }
+    }
+    const std::uint32_t i = others_.add(std::move(v));
+    slot = RecentDateTime{bits, i, true};
+    return tagged(OtherTag, i);
 }
 
 QVariant PackedCells::unpack(PackedCell c) const
@@ -273,6 +308,13 @@ QString PackedCells::text(PackedCell c) const
     }
 }
 
+void PackedCells::reserveTexts(std::size_t count)
+{
+    const std::size_t wanted = texts_.values.size() + count;
+    texts_.values.reserve(wanted);
+    texts_.refs.reserve(wanted);
+}
+
 void PackedCells::release(PackedCell c)
 {
     switch (tagOf(c)) {
@@ -292,6 +334,7 @@ void PackedCells::clear(std::size_t cellCount)
     texts_.clear(cellCount);
     others_.clear(cellCount);
     std::fill(recentTexts_.begin(), recentTexts_.end(), RecentText());
+    std::fill(recentDateTimes_.begin(), recentDateTimes_.end(), RecentDateTime());
 }
 
 bool PackedCells::wantsCompaction(std::size_t cellCount) const
@@ -312,4 +355,5 @@ void PackedCells::compact(std::span<PackedCell> cells)
             c = tagged(OtherTag, otherTo[indexOf(c)]);
     }
     std::fill(recentTexts_.begin(), recentTexts_.end(), RecentText());
+    std::fill(recentDateTimes_.begin(), recentDateTimes_.end(), RecentDateTime());
 }

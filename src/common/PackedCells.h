@@ -5,8 +5,8 @@
 // typed Null, or an index into one of two per-table pools: texts, and any other value
 // (large 64-bit numbers, dates, NaNs that look like tags ...). Every value read back has
 // the type and value it was written with. A text given to many cells (the same shared
-// copy) takes one pool entry while it keeps being written. Pool entries are counted and
-// reused when their last cell lets go of them.
+// copy), or a date-time copied into many cells, takes one pool entry while it keeps being
+// written. Pool entries are counted and reused when their last cell lets go of them.
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -27,6 +27,10 @@ public:
     // leadingNumber and cellText of the cell's value, without building a variant.
     double number(PackedCell c) const;
     QString text(PackedCell c) const;
+
+    // Room for this many more distinct texts, so that a table filled with them does not
+    // move its texts each time the pool grows.
+    void reserveTexts(std::size_t count);
 
     // A cell that was overwritten or removed lets go of its pool entry.
     void release(PackedCell c);
@@ -55,14 +59,23 @@ private:
         std::vector<std::uint32_t> compact();
     };
     PackedCell packText(QString&& text);
-    PackedCell packOther(QVariant&& v);
-    PackedCell packSmall(const QVariant& v, bool& fits) const;
+    PackedCell packSmall(const QVariant& v, int type, bool& fits) const;
     struct RecentText
     {
         const QChar* data = nullptr;
         std::uint32_t entry = 0;
     };
     RecentText& recentSlot(const QString& text);
+    // A date-time's own bits: copies of one date-time have the same bits, and equal bits
+    // are the same date-time (the same value, or the same shared data).
+    static std::uint64_t dateTimeBits(const QVariant& v);
+    struct RecentDateTime
+    {
+        std::uint64_t bits = 0;
+        std::uint32_t entry = 0;
+        bool used = false;
+    };
+    PackedCell packDateTime(QVariant&& v);
 
     Pool<QString> texts_;
     // The entries of texts that other holders share, by where their characters live, so
@@ -71,4 +84,7 @@ private:
     // still has the same characters is that text.
     std::vector<RecentText> recentTexts_;
     Pool<QVariant> others_;
+    // The entries of date-times by their bits, one slot per hash of them, the latest wins:
+    // a shop's few release and due dates, or one start date, copied into a cell per row.
+    std::vector<RecentDateTime> recentDateTimes_;
 };

@@ -30,6 +30,13 @@ QVariant storedOr(const QVariant& v, const QVariant& whenNull)
     return v.isNull() ? whenNull : v;
 }
 
+QVariant storedOr(QVariant&& v, int whenNull)
+{
+    if (v.isNull())
+        return QVariant(whenNull);
+    return std::move(v);
+}
+
 double numberValue(const QVariant& v)
 {
     if (v.isNull() || !readsAsNumber(v))

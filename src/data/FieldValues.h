@@ -12,6 +12,9 @@ QVariant storedTruth(const QVariant& v);
 QVariant storedTruthOr(const QVariant& v, int whenNull);
 // The value as stored, `whenNull` in its place when it is Null.
 QVariant storedOr(const QVariant& v, const QVariant& whenNull);
+// The same for a value read once and passed on (it moves instead of being copied), with a
+// whole number for Null.
+QVariant storedOr(QVariant&& v, int whenNull);
 
 // The value as a number (a number, or a text that reads as one), else throws.
 double numberValue(const QVariant& v);

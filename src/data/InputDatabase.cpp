@@ -42,21 +42,27 @@ QStringList fieldNamesOf(const QSqlQuery& q)
     return fields;
 }
 
-// A running query's rows, each field converted only when it is asked for.
+// A running query's rows, each field converted only when it is asked for. A large table
+// passes every field of every row through here, so the checks are on members.
 class QueryRows final : public RowSource
 {
 public:
-    explicit QueryRows(QSqlQuery&& q) : RowSource(fieldNamesOf(q)), q_(std::move(q)) {}
-    bool next() override { return q_.next(); }
+    explicit QueryRows(QSqlQuery&& q)
+        : RowSource(fieldNamesOf(q)), q_(std::move(q)), fieldCount_(int(fieldNames().size()))
+    {
+    }
+    bool next() override { return onRow_ = q_.next(); }
     QVariant value(int position) const override
     {
-        if (position < 0 || position >= fieldNames().size() || !q_.isValid())
+        if (position < 0 || position >= fieldCount_ || !onRow_)
             throw DataReadError("field position out of range");
         return plainValue(q_.value(position));
     }
 
 private:
     QSqlQuery q_;
+    const int fieldCount_;
+    bool onRow_ = false;
 };
 
 QString savepointName(int level)
@@ -268,6 +274,15 @@ bool InputDatabase::runDeleteQuery(const QString& queryName)
     return exec(QStringLiteral("DELETE FROM ") + table);
 }
 
+bool InputDatabase::setMappedReads(bool on)
+{
+    // A whole table read page by page through copies costs a system call and a copy per
+    // page; the mapped pages are read in place. The limit only bounds the mapping (the
+    // library maps no more than the file holds).
+    constexpr qint64 MostMapped = qint64(1) << 30;
+    return exec(QStringLiteral("PRAGMA mmap_size = %1").arg(on ? MostMapped : 0));
+}
+
 bool InputDatabase::begin()
 {
     bool ok = depth_ == 0 ? exec(QStringLiteral("BEGIN"))
@@ -315,6 +330,18 @@ bool TransactionGuard::commit()
         return false;
     done_ = db_.commit();
     return done_;
+}
+
+MappedReadScope::MappedReadScope(InputDatabase* db)
+{
+    if (db && db->setMappedReads(true))
+        db_ = db;
+}
+
+MappedReadScope::~MappedReadScope()
+{
+    if (db_)
+        db_->setMappedReads(false);
 }
 
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write)

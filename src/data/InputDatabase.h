@@ -96,6 +96,11 @@ public:
     // The table a known delete query empties, empty when the name is unknown.
     static QString deleteQueryTable(const QString& queryName);
 
+    // Whether reads take the file's pages straight from the operating system's cache
+    // (mapped into memory) rather than copying each page into the connection's own
+    // cache. Writes are not affected. False when the database is not open.
+    bool setMappedReads(bool on);
+
     // Transactions nest: the outermost is BEGIN/COMMIT, inner ones are savepoints.
     bool begin();
     bool commit();
@@ -127,6 +132,21 @@ private:
     InputDatabase& db_;
     bool started_ = false;
     bool done_ = false;
+};
+
+// Mapped reads for one long read, such as the input load, switched off again on every
+// way out: the mapped pages would otherwise stay resident for as long as the program
+// runs.
+class MappedReadScope
+{
+public:
+    explicit MappedReadScope(InputDatabase* db);
+    ~MappedReadScope();
+    MappedReadScope(const MappedReadScope&) = delete;
+    MappedReadScope& operator=(const MappedReadScope&) = delete;
+
+private:
+    InputDatabase* db_ = nullptr;
 };
 
 // Runs `write` in one transaction on the input database: committed when it returns

@@ -103,6 +103,7 @@ bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const W
 
     showWait(s, true);
     processPendingEvents();
+    const MappedReadScope mappedReads(s.InputDbConnection.get());
     QString failureText = QStringLiteral("Failed to take input");
     s.HasRevenueColumn = TruthFalse;
     try {

@@ -8,6 +8,8 @@
 #include "data/ReadFailure.h"
 #include "model/ResourceBuild.h"
 
+#include <QSet>
+
 namespace {
 
 InputDatabase& database(ProgramState& s)
@@ -84,15 +86,16 @@ void requireResourceTables(InputDatabase& db)
 // alone, as designed; the planner is told which IDs do so.
 void warnResourcesNamedLikeGroups(ProgramState& s)
 {
+    // A set of the group IDs: a large shop would otherwise compare every resource with
+    // every group.
+    QSet<QString> groupIds;
+    for (int g = 1; g <= s.GroupCount && g < static_cast<int>(s.GroupRecords.size()); ++g)
+        groupIds.insert(s.GroupRecords[g].GroupID);
     QStringList lines;
     for (int r = 1; r <= s.ResourceCount && r < static_cast<int>(s.ResourceRecords.size()); ++r)
-        for (int g = 1; g <= s.GroupCount && g < static_cast<int>(s.GroupRecords.size()); ++g)
-            if (s.ResourceRecords[r].ResID == s.GroupRecords[g].GroupID) {
-                lines << QStringLiteral("Resource %1 (row %2) and group %1")
-                             .arg(s.ResourceRecords[r].ResID)
-                             .arg(r);
-                break;
-            }
+        if (groupIds.contains(s.ResourceRecords[r].ResID))
+            lines
+                << QStringLiteral("Resource %1 (row %2) and group %1").arg(s.ResourceRecords[r].ResID).arg(r);
     if (!lines.isEmpty())
         s.dialogs().messageBox(
             listMessage(QStringLiteral("Warning: these resources have the ID of a group; an "

@@ -90,12 +90,16 @@ SqlOrder sqlOrder(const QVariant& a, const QVariant& b)
 bool RisingKeys::follow(std::initializer_list<QVariant> keys)
 {
     const bool first = last_.empty();
+    firstKeyRepeated_ = false;
     if (!first) {
         if (last_.size() != keys.size())
             return false;
         SqlOrder order = SqlOrder::Same;
-        for (std::size_t i = 0; i < keys.size() && order == SqlOrder::Same; ++i)
+        for (std::size_t i = 0; i < keys.size() && order == SqlOrder::Same; ++i) {
             order = sqlOrder(last_[i], keys.begin()[i]);
+            if (i == 0)
+                firstKeyRepeated_ = order == SqlOrder::Same;
+        }
         if (order != SqlOrder::Before)
             return false;
     }

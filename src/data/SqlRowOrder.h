@@ -29,9 +29,13 @@ public:
     // The current row's keys, in ORDER BY's order of fields. False as soon as they do not
     // provably come after the row before; the rows must then be sorted by the database.
     bool follow(std::initializer_list<QVariant> keys);
+    // Whether the last row followed had the first key of the row before it (the same
+    // value, as ORDER BY compares them), so that only the keys after it rose.
+    bool firstKeyRepeated() const { return firstKeyRepeated_; }
 
 private:
     std::vector<QVariant> last_;
+    bool firstKeyRepeated_ = false;
 };
 
 // Whether ORDER BY on the fields of this table compares their stored values bytewise:

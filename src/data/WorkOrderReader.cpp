@@ -21,9 +21,13 @@ QVariant numberOr(const QVariant& v, int whenNull)
     return v.isNull() ? QVariant(whenNull) : QVariant(leadingNumber(v));
 }
 
-QVariant textOrEmpty(const QVariant& v)
+// The field's value, an empty text for Null (the value moves on: a table passes every
+// text of every row through here).
+QVariant textOrEmpty(QVariant v)
 {
-    return storedOr(v, QString());
+    if (v.isNull())
+        return QVariant(QString());
+    return v;
 }
 
 // A field of a row source, by the position looked up once for all its rows: a table of
@@ -135,6 +139,8 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, 
     s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, id);
 }
 
+// `jobId` is the cell for the operation's Job_ID: the field as read, or the work order's
+// own ID when the read knows it already.
 void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVariant& jobId, Repeats& repeats)
 {
     GridTable& t = s.OperationTable;
@@ -164,8 +170,6 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
     Repeats repeats;
     QSet<QString> seen;
     seen.reserve(expected);
-    s.JobTable.reserveRows(expected);
-    s.JobLocateTable.reserveRows(expected);
     while (jobs.next()) {
         const QVariant id = f.id();
         const QString text = cellText(id);
@@ -187,12 +191,11 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
 
 // The operation rows. Group k of operations (by equal Job_ID) must be the operations
 // of work order k; each operation's Job_ID cell shares the text of its work order's.
-void readOperationRows(ProgramState& s, RowSource& tasks, int expected)
+void readOperationRows(ProgramState& s, RowSource& tasks)
 {
     const int n = s.JobTable.rowCount();
     const TaskFields f(tasks);
     Repeats repeats;
-    s.OperationTable.reserveRows(expected);
     int k = 0;
     QString current;
     while (tasks.next()) {
@@ -235,34 +238,48 @@ bool finishRead(ProgramState& s, const QStringList& notes)
     return true;
 }
 
-void clearWorkOrderTables(ProgramState& s)
+// Empties the tables, with room for the rows expected (hints: 0 when unknown). A work
+// order's name, ID and sales order are usually texts of its own; an operation's Job_ID
+// shares its work order's, one text per work order.
+void clearWorkOrderTables(ProgramState& s, int expectedJobs, int expectedTasks)
 {
     s.JobTable.redim(0, JobColumn::Count, false);
     s.JobLocateTable.redim(0, JobLocateColumn::Count, false);
     s.OperationTable.redim(0, OperationColumn::Count, false);
+    s.JobTable.reserveRows(expectedJobs);
+    s.JobTable.reserveTexts(3 * expectedJobs);
+    s.JobLocateTable.reserveRows(expectedJobs);
+    s.JobLocateTable.reserveTexts(expectedJobs);
+    s.OperationTable.reserveRows(expectedTasks);
+    s.OperationTable.reserveTexts(expectedJobs);
 }
 
-// Marks the columns the tables have and sorts the locate table, once the work orders are in.
-void noteWorkOrderColumns(ProgramState& s, bool hasRevenue)
+enum class LocateOrder { Unsorted, ByIdAlready };
+
+// Marks the columns the tables have and sorts the locate table, once the work orders are
+// in. A read that proved its IDs rising, as texts compared character by character, has
+// them in the order the sort would give.
+void noteWorkOrderColumns(ProgramState& s, bool hasRevenue, LocateOrder order)
 {
     s.HasSalesOrderColumn = TruthTrue;
     s.HasRevenueColumn = toTruth(hasRevenue);
-    s.JobLocateTable.sort(
-        {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
+    if (order == LocateOrder::Unsorted)
+        s.JobLocateTable.sort(
+            {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 }
 
 bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
 {
     QStringList notes;
     try {
-        clearWorkOrderTables(s);
+        clearWorkOrderTables(s, expectedJobs, expectedTasks);
         const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
         readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
         const int n = s.JobTable.rowCount();
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n > 0) {
-            noteWorkOrderColumns(s, hasRevenue);
-            readOperationRows(s, tasks, expectedTasks);
+            noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
+            readOperationRows(s, tasks);
         }
     } catch (const DataReadError&) {
         return false;
@@ -284,6 +301,8 @@ public:
     const TaskFields& fields() const { return fields_; }
     bool atEnd() const { return atEnd_; }
     const QVariant& jobId() const { return jobId_; }
+    // Whether this operation has the Job_ID of the one before (the same text).
+    bool repeatsJobId() const { return order_.firstKeyRepeated(); }
     void advance()
     {
         atEnd_ = !tasks_.next();
@@ -321,14 +340,11 @@ SqlOrder idOrder(const QVariant& taskJobId, const QVariant& id)
 void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
                     QStringList& notes)
 {
-    clearWorkOrderTables(s);
+    clearWorkOrderTables(s, expectedJobs, expectedTasks);
     const JobFields f(jobs);
     if (!f.complete())
         throw MergeUnproven();
     const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
-    s.JobTable.reserveRows(expectedJobs);
-    s.JobLocateTable.reserveRows(expectedJobs);
-    s.OperationTable.reserveRows(expectedTasks);
     s.JobOpRowEnds.assign(1, 0);
     Repeats jobRepeats, taskRepeats;
     RisingKeys jobOrder;
@@ -338,26 +354,29 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
         if (id.typeId() != QMetaType::QString || !jobOrder.follow({id}))
             throw MergeUnproven();
         // Operations whose work order is missing are left out.
-        while (!task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Before)
+        SqlOrder order = SqlOrder::Unknown;
+        while (!task.atEnd() && (order = idOrder(task.jobId(), id)) == SqlOrder::Before)
             task.advance();
-        if (task.atEnd() || idOrder(task.jobId(), id) != SqlOrder::Same)
+        if (task.atEnd() || order != SqlOrder::Same)
             continue; // a work order without operations
         const int r = s.JobTable.rowCount();
         s.JobTable.appendRows();
         s.JobLocateTable.appendRows();
         fillJobRow(s, f, r, id, hasRevenue, jobRepeats, notes);
         int ends = s.JobOpRowEnds.back();
-        for (; !task.atEnd() && idOrder(task.jobId(), id) == SqlOrder::Same; task.advance()) {
+        // The first operation has this ID; each next one has it when it repeats the
+        // Job_ID of the one before, or else when it compares the same.
+        do {
             const int op = s.OperationTable.rowCount();
             s.OperationTable.appendRows();
-            fillOperationRow(s, task.fields(), op, task.jobId(), taskRepeats);
-            s.OperationTable.setValue(op, OperationColumn::JobId, id);
+            fillOperationRow(s, task.fields(), op, id, taskRepeats);
             ++ends;
-        }
+            task.advance();
+        } while (!task.atEnd() && (task.repeatsJobId() || idOrder(task.jobId(), id) == SqlOrder::Same));
         s.JobOpRowEnds.push_back(ends);
     }
     if (s.JobTable.rowCount() > 0)
-        noteWorkOrderColumns(s, hasRevenue);
+        noteWorkOrderColumns(s, hasRevenue, LocateOrder::ByIdAlready);
 }
 
 // The merged read. False, with the program state as it was (the tables aside, which

@@ -217,6 +217,47 @@ TEST(GridTableCells, SharedTextIsHeldOnce)
     EXPECT_EQ(t.pooledValues(), 1u);
 }
 
+// A date-time copied into many cells is held once, whatever its kind, and an equal one
+// made apart from it still reads back exactly; another date-time has its own entry.
+TEST(GridTableCells, CopiedDateTimeIsHeldOnce)
+{
+    const QDateTime dates[] = {QDateTime(QDate(2027, 1, 4), QTime(6, 0)),
+                               QDateTime(QDate(2027, 1, 4), QTime(6, 0), Qt::UTC),
+                               QDateTime(QDate(2027, 1, 4), QTime(6, 0), Qt::OffsetFromUTC, 3600),
+                               QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999))};
+    for (const QDateTime& date : dates) {
+        SCOPED_TRACE(date.toString(Qt::ISODateWithMs).toStdString());
+        const QVariant copied(date);
+        GridTable t(1000, 2);
+        for (int r = 0; r < t.rowCount(); ++r) {
+            t.setValue(r, 0, copied);
+            t.setValue(r, 1, QVariant(copied)); // a temporary copy of the same value
+        }
+        EXPECT_EQ(t.pooledValues(), 1u);
+        t.setValue(7, 1, QDateTime(date.date(), date.time(), date.timeSpec(), date.offsetFromUtc()));
+        t.setValue(8, 1, date.addSecs(1));
+        EXPECT_LE(t.pooledValues(), 3u);
+        for (int r = 0; r < t.rowCount(); r += 97)
+            EXPECT_TRUE(same(t.value(r, 0), copied)) << r;
+        EXPECT_TRUE(same(t.value(7, 1), copied));
+        EXPECT_TRUE(same(t.value(8, 1), QVariant(date.addSecs(1))));
+
+        // Every cell but one let go: the entry stays for the last one, and a copy written
+        // once the others are gone finds it again.
+        for (int r = 1; r < t.rowCount(); ++r)
+            for (int c = 0; c < 2; ++c)
+                t.setValue(r, c, r);
+        EXPECT_LE(t.pooledValues(), 3u); // one live, the others free
+        t.setValue(1, 0, copied);
+        EXPECT_TRUE(same(t.value(0, 0), copied));
+        EXPECT_TRUE(same(t.value(1, 0), copied));
+        t.setValue(0, 0, QVariant());
+        t.setValue(1, 0, QVariant());
+        t.setValue(2, 0, QVariant(date.addDays(1))); // a dead entry is no match
+        EXPECT_TRUE(same(t.value(2, 0), QVariant(date.addDays(1))));
+    }
+}
+
 // A table edited over and over, or emptied, does not keep growing its pools.
 TEST(GridTableCells, EditsDoNotGrowThePools)
 {
@@ -308,6 +349,12 @@ TEST(GridTableCells, RowAndColumnEditsKeepEveryKind)
     t.deleteColumns(1);
     for (auto& row : want)
         row.erase(row.begin() + 1);
+    expectTable(t, want);
+
+    t.reserveTexts(1000); // the texts held so far move into the larger room
+    t.appendRows();
+    want.push_back({QStringLiteral("after the room grew"), QVariant()});
+    t.setValue(t.upperRow(), 0, want.back()[0]);
     expectTable(t, want);
 
     const GridTable copy = t; // a copy keeps its own cells while the table changes

@@ -142,6 +142,33 @@ TEST_F(InputDatabaseTest, WriteInTransactionKeepsOnlyAWriteThatWentThrough)
     EXPECT_FALSE(ran);
 }
 
+// Mapped reads last only for their scope, and reads and writes inside it see the same
+// rows as without.
+TEST_F(InputDatabaseTest, MappedReadsEndWithTheirScope)
+{
+    const auto mapped = [this] {
+        return db.selectOrThrow(QStringLiteral("PRAGMA mmap_size")).value(0, 0).toLongLong();
+    };
+    addGroup(QStringLiteral("A"));
+    EXPECT_EQ(mapped(), 0);
+    {
+        const MappedReadScope scope(&db);
+        EXPECT_GT(mapped(), 0);
+        addGroup(QStringLiteral("B"));
+        EXPECT_EQ(groups(), 2);
+        EXPECT_TRUE(WriteInTransaction(&db, [](InputDatabase& d) {
+            return d.insert(QStringLiteral("Groups"), {QStringLiteral("Group_ID")}, {QStringLiteral("C")});
+        }));
+        EXPECT_EQ(groups(), 3);
+    }
+    EXPECT_EQ(mapped(), 0);
+    EXPECT_EQ(groups(), 3);
+    const MappedReadScope none(nullptr); // no database: nothing to do
+    db.close();
+    const MappedReadScope closed(&db);
+    EXPECT_FALSE(db.setMappedReads(true));
+}
+
 TEST_F(InputDatabaseTest, DeleteQueriesAreAFixedMapAndStoredSqlIsNeverRun)
 {
     addGroup(QStringLiteral("A"));

@@ -42,6 +42,10 @@ TEST_F(WorkOrders, LoadInIdOrderWithTheirOperationRows)
     EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Revenue), 250.5);
     EXPECT_TRUE(readsAsDate(s.JobTable.value(0, JobColumn::ReleaseDate), false));
     EXPECT_EQ(ui.controlVisible.value(QStringLiteral("frmFileInput.lblWait")), false);
+    // The load reads through mapped pages and lets go of them when it is done.
+    ASSERT_TRUE(s.InputDbConnection);
+    EXPECT_EQ(s.InputDbConnection->selectOrThrow(QStringLiteral("PRAGMA mmap_size")).value(0, 0).toLongLong(),
+              0);
 }
 
 TEST_F(WorkOrders, NullFieldsTakeTheirDefaults)

@@ -68,28 +68,35 @@ TEST(RisingKeys, FollowOnlyStrictlyRisingKeys)
 {
     const QVariant w1 = QStringLiteral("W1"), w2 = QStringLiteral("W2");
     const QVariant ten = qlonglong(10), twenty = qlonglong(20);
+    const QVariant FullWidth = QString::fromUtf8("\xef\xbc\xa1");
     struct Case
     {
         const char* name;
         std::vector<std::pair<QVariant, QVariant>> rows;
-        int follows; // rows accepted before the first refusal (all of them: rows.size())
+        int follows;     // rows accepted before the first refusal (all of them: rows.size())
+        QString repeats; // per accepted row: 'r' when its first key repeated the row before's
     } cases[] = {
-        {"rising on the second key", {{w1, ten}, {w1, twenty}, {w2, ten}}, 3},
-        {"first key decides", {{w1, twenty}, {w2, ten}}, 2},
-        {"a repeated key", {{w1, ten}, {w1, ten}}, 1},
-        {"falling", {{w2, ten}, {w1, twenty}}, 1},
-        {"Null first", {{w1, QVariant()}, {w1, ten}}, 2},
-        {"a real after an integer", {{w1, ten}, {w1, 10.5}}, 1},
+        {"rising on the second key", {{w1, ten}, {w1, twenty}, {w2, ten}}, 3, "-r-"},
+        {"first key decides", {{w1, twenty}, {w2, ten}}, 2, "--"},
+        {"a repeated key", {{w1, ten}, {w1, ten}}, 1, "-"},
+        {"falling", {{w2, ten}, {w1, twenty}}, 1, "-"},
+        {"Null first", {{w1, QVariant()}, {w1, ten}}, 2, "-r"},
+        {"a real after an integer", {{w1, ten}, {w1, 10.5}}, 1, "-"},
+        {"Null first keys repeat", {{QVariant(), ten}, {QVariant(), twenty}}, 2, "-r"},
+        {"equal texts beyond plain ASCII prove nothing", {{FullWidth, ten}, {FullWidth, twenty}}, 1, "-"},
     };
     for (const Case& c : cases) {
         RisingKeys keys;
         int accepted = 0;
+        QString repeats;
         for (const auto& [first, second] : c.rows) {
             if (!keys.follow({first, second}))
                 break;
             ++accepted;
+            repeats += keys.firstKeyRepeated() ? u'r' : u'-';
         }
         EXPECT_EQ(accepted, c.follows) << c.name;
+        EXPECT_EQ(repeats, c.repeats) << c.name;
     }
 }
 

@@ -152,3 +152,91 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorkOrderOrder, ::testing::ValuesIn(Cases),
                          });
 
 } // namespace
+
+namespace {
+
+// Every cell of a table as type, null-ness and text, and a date-time as its value.
+QStringList cellsOf(const GridTable& t)
+{
+    QStringList out;
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const QVariant v = t.value(r, c);
+            const QString shown =
+                v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
+            out << QStringLiteral("%1/%2 %3%4 %5")
+                       .arg(r)
+                       .arg(c)
+                       .arg(QString::fromLatin1(v.typeName() ? v.typeName() : "-"))
+                       .arg(v.isNull() ? QStringLiteral(" null") : QString())
+                       .arg(shown);
+        }
+    return out;
+}
+
+using QuickAndOrderedRead = InputShopTest;
+
+// Tables stored in ID order are read as they stand, tables stored otherwise through the
+// database's sort: both reads fill the same cells with the same types, Null defaults,
+// shared texts, dates that are no dates and numbers stored as text included.
+TEST_F(QuickAndOrderedRead, FillTheSameCells)
+{
+    addResource(QStringLiteral("M1"));
+    const QStringList jobFields{"Job_Name",     "Job_ID",          "Select",      "Priority", "Penalty",
+                                "Release_Date", "Due_Date",        "Qty",         "Demand",   "Customer_Name",
+                                "Job_Type",     "Job_Description", "Sales_Order", "Revenue"};
+    const std::vector<QVariantList> jobs = {
+        {"First", "W1", -1, 3, 12.5, "2027-01-04 06:00:00", "2027-02-30 00:00:00", 5, 0.5, "Acme", "P-1",
+         "Part one", "SO-1", 250.5},
+        {QVariant(), "W2", QVariant(), QVariant(), QVariant(), QVariant(), "2027-01-20 16:00:00", QVariant(),
+         QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {"Third", "W3", 7, "4x", "2", "2027-01-04 06:00:00", "soon", 2.5, 1, "Acme", "P-1", "Part one", "",
+         "12 dollars"},
+        {"No operations", "W4", -1, 1, 0, QVariant(), QVariant(), 1, 0, "", "", "", "", 0},
+    };
+    const QStringList taskFields{"Job_ID",      "Task_Num",    "Task_Description", "SetupTime", "CycleTime",
+                                 "QtyForSetup", "Preceded_By", "External_Preced",  "ResRqmts",  "BatchSize",
+                                 "BatchType",   "ESTime",      "SameResource"};
+    const std::vector<QVariantList> tasks = {
+        {"W1", 10, "Cut", 10, 2, 1, QVariant(), QVariant(), "M1", 1, 0, QVariant(), 0},
+        {"W1", 20, "Weld", QVariant(), 0.25, QVariant(), "10", "W3", "M1", QVariant(), QVariant(),
+         "2027-01-05 08:00:00", -1},
+        {"W2", 10, QVariant(), 5, QVariant(), 0, "", "", "M1", "3 pieces", "1", "not yet", 4},
+        {"W3", 5, "Cut", 0, 1, 0, QVariant(), QVariant(), "M1", 2.5, 1, QVariant(), QVariant()},
+        {"W3", 7, "Weld", 0, 1, 0, "5", QVariant(), "M1", 1, 0, QVariant(), 0},
+        {"W9", 1, "No work order", 0, 1, 0, QVariant(), QVariant(), "M1", 1, 0, QVariant(), 0},
+    };
+    auto store = [&](bool inIdOrder) {
+        db.exec(QStringLiteral("DELETE FROM Jobs"));
+        db.exec(QStringLiteral("DELETE FROM TASKS"));
+        for (std::size_t k = 0; k < jobs.size(); ++k)
+            db.insert(QStringLiteral("Jobs"), jobFields, jobs[inIdOrder ? k : jobs.size() - 1 - k]);
+        for (std::size_t k = 0; k < tasks.size(); ++k)
+            db.insert(QStringLiteral("TASKS"), taskFields, tasks[inIdOrder ? k : tasks.size() - 1 - k]);
+    };
+    struct Read
+    {
+        QStringList jobs, operations, locate, messages;
+        std::vector<int> rowEnds;
+    };
+    auto read = [&](bool inIdOrder) {
+        store(inIdOrder);
+        ui.messages.clear();
+        EXPECT_TRUE(load()) << ui.messageTexts().join(QLatin1Char('|')).toStdString();
+        return Read{cellsOf(s.JobTable), cellsOf(s.OperationTable), cellsOf(s.JobLocateTable),
+                    ui.messageTexts(), s.JobOpRowEnds};
+    };
+    const Read quick = read(true), ordered = read(false);
+    EXPECT_EQ(quick.jobs, ordered.jobs);
+    EXPECT_EQ(quick.operations, ordered.operations);
+    EXPECT_EQ(quick.locate, ordered.locate);
+    EXPECT_EQ(quick.messages, ordered.messages);
+    EXPECT_EQ(quick.rowEnds, ordered.rowEnds);
+    EXPECT_EQ(quick.rowEnds, (std::vector<int>{0, 2, 3, 5}));
+    ASSERT_EQ(s.OperationTable.rowCount(), 5);
+    // An operation's Job_ID is its work order's own text.
+    EXPECT_EQ(s.OperationTable.value(4, OperationColumn::JobId).toString().constData(),
+              s.JobTable.value(2, JobColumn::Id).toString().constData());
+}
+
+} // namespace
