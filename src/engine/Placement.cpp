@@ -150,7 +150,7 @@ int earliestOf(const Placing& pl, std::int64_t& ready)
         if (pl.keptResource)
             return pl.queue->onlyIfFree(pl.state, pl.firstCandidate, ready);
         const int p = pl.queue->earliestFree(pl.state, ready);
-        if (p > 0)
+        if (p > 0 && pl.scratch.NoteTies)
             pl.queue->noteTies(pl.state, pl.scratch.TiedResources);
         return p;
     }
@@ -159,7 +159,7 @@ int earliestOf(const Placing& pl, std::int64_t& ready)
         return earliestIndexed(*pl.index, ready);
     }
     return earliestFree(pl.state, pl.scratch, pl.firstCandidate, pl.lastCandidate, ready,
-                        &pl.scratch.TiedResources, pl.op);
+                        pl.scratch.NoteTies ? &pl.scratch.TiedResources : nullptr, pl.op);
 }
 
 // Starts the operation's working lists afresh; they keep their capacity.

@@ -80,7 +80,9 @@ struct RunScratch
     // A choice among resources that found other candidates at its minimum lets the list
     // order decide: it adds the operation, the number of candidates at the minimum, the
     // chosen resource and the others to TiedResources. One through an ordered index,
-    // which does not tell, sets ChoiceTied. The reader clears both.
+    // which does not tell, sets ChoiceTied. The reader clears both. Only a placement that
+    // asks for them (NoteTies) notes them: a plain run would only pay for them.
+    bool NoteTies = false;
     bool ChoiceTied = false;
     std::vector<int> TiedResources;
 

@@ -35,7 +35,7 @@ int FindEarliestSetupFinish(ProgramState& state, int operation, std::int64_t dur
             chosenSlot = c;
             // Candidates tied at a minimum that is not the last one are no tie.
             scratch.TiedResources.resize(noted);
-        } else if (f == best && chosen > 0) {
+        } else if (f == best && chosen > 0 && scratch.NoteTies) {
             if (scratch.TiedResources.size() == noted)
                 scratch.TiedResources.insert(scratch.TiedResources.end(), {operation, 1, cands[chosen]});
             scratch.TiedResources.push_back(cands[i]);

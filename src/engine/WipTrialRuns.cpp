@@ -705,7 +705,10 @@ bool WipTrialRuns::schedule(int job)
     RunScratch& scratch = Scratch(s_);
     scratch.ChoiceTied = false;
     scratch.TiedResources.clear();
-    if (!ScheduleJob(s_, job))
+    scratch.NoteTies = true;
+    const bool placed = ScheduleJob(s_, job);
+    scratch.NoteTies = false;
+    if (!placed)
         return false;
     p.tieFree = !scratch.ChoiceTied;
     p.tied.assign(scratch.TiedResources.begin(), scratch.TiedResources.end());
