@@ -154,13 +154,7 @@ PackedCell PackedCells::pack(const QVariant& v)
     const int type = v.typeId();
     bool fits = false;
     const PackedCell c = packSmall(v, type, fits);
-    if (fits)
-        return c;
-    if (type == QMetaType::QString)
-        return packText(QString(held<QString>(v)));
-    if (type == QMetaType::QDateTime)
-        return packDateTime(QVariant(v));
-    return tagged(OtherTag, others_.add(QVariant(v)));
+    return fits ? c : packPooled(QVariant(v), type);
 }
 
 PackedCell PackedCells::pack(QVariant&& v)
@@ -168,8 +162,11 @@ PackedCell PackedCells::pack(QVariant&& v)
     const int type = v.typeId();
     bool fits = false;
     const PackedCell c = packSmall(v, type, fits);
-    if (fits)
-        return c;
+    return fits ? c : packPooled(std::move(v), type);
+}
+
+PackedCell PackedCells::packPooled(QVariant&& v, int type)
+{
     if (type == QMetaType::QString)
         return packText(std::move(*static_cast<QString*>(v.data())));
     if (type == QMetaType::QDateTime)

@@ -60,6 +60,8 @@ private:
     };
     PackedCell packText(QString&& text);
     PackedCell packSmall(const QVariant& v, int type, bool& fits) const;
+    // A value that does not fit in a cell: a text, a date-time or another value of the pools.
+    PackedCell packPooled(QVariant&& v, int type);
     struct RecentText
     {
         const QChar* data = nullptr;
