@@ -4,17 +4,23 @@
 #include "common/Values.h"
 #include "engine/ActivityScheduler.h"
 #include "engine/RunFlagsReset.h"
+#include "engine/RunScratch.h"
 
 #include <algorithm>
 
 namespace {
 
-// A re-run after an edit is neither recorded nor definitive, and leaves both flags
-// cleared on every way out.
-class UnrecordedRun : RunFlagsReset
+// A re-run after an edit is definitive but not recorded: the orders held at their
+// starts keep their setups late, directly in front of their processing, as the
+// Schedule run placed them. Both flags are cleared again on every way out.
+class DefinitiveUnrecordedRun : RunFlagsReset
 {
 public:
-    explicit UnrecordedRun(ProgramState& state) : RunFlagsReset(state) { clear(); }
+    explicit DefinitiveUnrecordedRun(ProgramState& state) : RunFlagsReset(state)
+    {
+        clear();
+        Scratch(state).FinalRunInProgress = TruthTrue;
+    }
 };
 
 // The chart takes the new sequence, rebuilds its rows and draws again.
@@ -85,7 +91,7 @@ SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int
     state.windows().refreshJobGrid();
 
     {
-        UnrecordedRun unrecorded(state);
+        DefinitiveUnrecordedRun definitive(state);
         if (!RunActivityScheduling(state))
             return SequenceMove::RunFailed;
     }
@@ -138,7 +144,7 @@ bool UndoJobMove(ProgramState& state, int /*jobNum*/)
         state.SavedInductionTimes[j] = state.PreviousInductionTimes[j];
     }
     {
-        UnrecordedRun unrecorded(state);
+        DefinitiveUnrecordedRun definitive(state);
         if (!RunActivityScheduling(state))
             return false;
     }

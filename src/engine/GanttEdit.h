@@ -3,7 +3,9 @@
 // measures a drag and passes it in: a dragged job moves to the place in JobSequence
 // its new start implies and the engine re-runs; a dragged operation only records a new
 // earliest start for the next run. Before each edit a snapshot keeps the completion
-// dates and induction times that undo and the completion comparison need.
+// dates and induction times that undo and the completion comparison need. The re-runs
+// after a job drag and after its undo move setups late, in front of their processing,
+// as the Schedule run does, but record no activity.
 #include <cstdint>
 
 struct ProgramState;

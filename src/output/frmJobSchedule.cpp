@@ -1,9 +1,11 @@
 #include "output/frmJobSchedule.h"
 
 #include "common/ProgramState.h"
+#include "editors/jobs/frmEditJob.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "measures/JobDetails.h"
+#include "model/WorkOrderTables.h"
 #include "output/JobSchedulePrint.h"
 #include "output/JobScheduleTable.h"
 #include "output/ScheduleGrids.h"
@@ -120,9 +122,16 @@ void frmJobSchedule::stepTo(int position)
 
 void frmJobSchedule::cmdJobInfo_Click()
 {
-    // The editor opens afresh on this work order (its selectJbn := the job's RowIndex).
-    registry().unload(Window::frmEditJob);
-    // This build does not have the work-order editor yet.
+    // The editor opens afresh, modal, on this work order by its number (Row Index); a
+    // job or number that names no loaded work order opens nothing.
+    const ProgramState& s = state();
+    if (!s.validJob(JobIndex))
+        return;
+    const int rowIndex = s.JobRecords[std::size_t(JobIndex)].RowIndex;
+    if (rowIndex < 1 || jobRowOfNumber(s.JobTable, rowIndex) < 0)
+        return;
+    if (auto* editor = registry().tryGet<frmEditJob>())
+        editor->showWorkOrder(rowIndex);
 }
 
 bool frmJobSchedule::cmdPrint_Click()

@@ -29,7 +29,8 @@ public:
     // "<" and ">": the previous or next work order in JobDisplayOrder; nothing at the ends.
     void cmdPreviousJob_Click();
     void cmdNextJob_Click();
-    // "&Job Info": the work-order editor, opened afresh on this work order.
+    // "&Job Info": the work-order editor, opened afresh and modal on this work order;
+    // nothing when the job names no loaded work order.
     void cmdJobInfo_Click();
     // "&Print": the "Schedule Details for WO" report of the work order shown, on the
     // registry's printer; false when nothing was printed.

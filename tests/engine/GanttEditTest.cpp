@@ -154,6 +154,45 @@ TEST(MoveJobInSequence, ReleasesExactlyTheHeldJobsWhenTheDispatchRuleReorders)
     EXPECT_EQ(f.J(j3).InductionTime, 200.0);
 }
 
+// The re-runs after a drag and after its undo are definitive: a held order released
+// late keeps its setup just before its processing, where the Schedule run put it,
+// not on the first morning when its idle machine was free.
+TEST(MoveJobInSequence, AHeldLateOrderKeepsItsSetupInFrontOfItsProcessing)
+{
+    for (const bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "drag, then undo" : "drag");
+        EngineFixture f;
+        const int saw = f.resource();
+        const int mill = f.resource();
+        // B's setup may start before any unit is ready; C and D follow on the saw.
+        const int b = f.job(1, 5000);
+        f.op(b, {300, 100, {mill}});
+        const int c = f.job(1, 6000);
+        f.op(c, {0, 1000, {saw}});
+        const int d = f.job(1, 6500);
+        f.op(d, {0, 1000, {saw}});
+        ASSERT_TRUE(RunScheduling(f.state));
+        const std::int64_t opStart = f.O(b, 1).OpStart;
+        const double start = f.J(b).StartTime;
+        ASSERT_EQ(f.O(b, 1).SetupEnd, opStart - 1);
+        ASSERT_EQ(std::vector<int>(f.state.JobSequence.begin() + 1, f.state.JobSequence.end()),
+                  (std::vector<int>{b, c, d}));
+
+        // D before C: B, ahead of both places, is held.
+        ASSERT_EQ(MoveJobInSequence(f.state, 3, -1200), SequenceMove::Rescheduled);
+        if (undo) {
+            ASSERT_TRUE(UndoJobMove(f.state, 0));
+        }
+        EXPECT_EQ(f.O(b, 1).OpStart, opStart);
+        EXPECT_EQ(f.O(b, 1).SetupEnd, opStart - 1);
+        EXPECT_EQ(f.J(b).StartTime, start);
+        EXPECT_EQ(f.tasks(mill).front().finish, opStart - 1);
+        EXPECT_EQ(Scratch(f.state).RecordMode, TruthFalse);
+        EXPECT_EQ(Scratch(f.state).FinalRunInProgress, TruthFalse);
+        EXPECT_TRUE(f.state.ProductionPlanTable.isEmpty());
+    }
+}
+
 TEST(MoveOperation, RecordsTheEarliestStartOfTheTasksFirstRowWithoutARun)
 {
     ThreeJobs shop;
