@@ -8,6 +8,7 @@
 #include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
+#include "editors/jobs/HeaderEntries.h"
 #include "editors/jobs/frmCreateNewJobs.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/DoubleClick.h"
@@ -212,6 +213,16 @@ void frmEditJob::setGridColumns()
     header.column(JobHeaderColumn::Value)->button = true;
     header.applyColumns();
     fitHeaderGrid(header);
+    // Each row is a field of its own: an entry it cannot hold is refused in its name.
+    header.gridModel().setEntryColumn([this](int row, int column) -> std::optional<GridColumn> {
+        if (column != JobHeaderColumn::Value || !xArrSingleJob_.inBounds(row, JobHeaderColumn::Caption))
+            return std::nullopt;
+        return headerEntryColumn(row, xArrSingleJob_.text(row, JobHeaderColumn::Caption));
+    });
+    header.gridModel().setRowLabel([this](int) {
+        const QString id = xArrSingleJob_.text(JobHeaderRow::Id, JobHeaderColumn::Value).trimmed();
+        return id.isEmpty() ? QStringLiteral("the new work order") : QStringLiteral("work order ") + id;
+    });
 
     GridView& routing = *ui_->TDBGRoutingInfo;
     routing.bind(&xArrRouting_);
