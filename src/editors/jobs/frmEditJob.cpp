@@ -10,6 +10,7 @@
 #include "editors/jobs/EditJobView.h"
 #include "editors/jobs/HeaderEntries.h"
 #include "editors/jobs/frmCreateNewJobs.h"
+#include "editors/routings/RoutingEntries.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
@@ -238,13 +239,7 @@ void frmEditJob::setGridColumns()
         routing.column(c)->hidden = true;
     routing.column(Op::ResRqmt)->button = true;
     routing.column(Op::InitRtn)->locked = true;
-    // Times and quantities are never negative; the numbers of the operations and their
-    // batches are checked when the work order is committed.
-    for (int c : {Op::SetupTime, Op::CycleTime, Op::QtyForSetup}) {
-        routing.column(c)->kind = ColumnKind::Single;
-        routing.column(c)->minimum = 0.0;
-    }
-    routing.column(Op::SameResource)->kind = ColumnKind::Truth;
+    declareRoutingEntries(routing);
     routing.applyColumns();
     setRoutingCaption();
 }
