@@ -32,9 +32,11 @@ private:
     bool ok_ = true;
 };
 
+// A time or quantity held in single precision, written as the decimal it shows (1.71,
+// not 1.71000003814697).
 QVariant single(double v)
 {
-    return QVariant(double(float(v)));
+    return QVariant(singleField(float(v)));
 }
 
 bool hasField(const QStringList& fields, const QString& name)

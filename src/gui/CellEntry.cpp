@@ -78,11 +78,14 @@ CellEntry readNumber(const GridColumn& column, const QString& text)
     if (!readsAsNumber(t))
         return refused(quoted(t) + QStringLiteral(" is not a number"));
     const double v = leadingNumber(t);
-    if (column.kind == ColumnKind::Integer && v != std::floor(v))
+    const bool integer = column.kind == ColumnKind::Integer;
+    // A field whose reader rounds takes the fraction; its bounds hold for what it reads.
+    const bool rounds = integer && column.roundsToWhole;
+    if (integer && !rounds && v != std::floor(v))
         return refused(quoted(t) + QStringLiteral(" is not a whole number"));
-    if (auto problem = outOfRange(column, v, t))
+    if (auto problem = outOfRange(column, rounds ? roundHalfEven(v) : v, t))
         return refused(*problem);
-    if (column.kind == ColumnKind::Integer && std::fabs(v) < 9.0e15)
+    if (integer && !rounds && std::fabs(v) < 9.0e15)
         return accepted(QVariant(qlonglong(v)));
     return accepted(QVariant(v));
 }
@@ -109,8 +112,9 @@ CellEntry readCellEntry(const GridColumn& column, const QVariant& old, const QSt
         return refused(quoted(text.trimmed()) + QStringLiteral(" is not a date"));
     case ColumnKind::Truth:
         if (!readsAsNumber(text))
-            return refused(quoted(text.trimmed()) + QStringLiteral(" is not -1 or 0"));
-        return accepted(QVariant(leadingNumber(text) != 0 ? -1 : 0));
+            return refused(quoted(text.trimmed()) +
+                           QStringLiteral(" is not %1 or 0").arg(column.tickedValue));
+        return accepted(QVariant(leadingNumber(text) != 0 ? column.tickedValue : 0));
     case ColumnKind::Text:
         break;
     }

@@ -37,6 +37,12 @@ struct GridColumn
     std::optional<double> maximum;
     // The minimum itself is refused too (a quantity must be more than 0).
     bool aboveMinimum = false;
+    // Integer entries of a field whose reader rounds (half to even): a fraction is taken
+    // as typed, and the bounds hold for the whole number it rounds to.
+    bool roundsToWhole = false;
+    // What a ticked Truth cell stores: -1, or 1 where a table keeps its truth values as
+    // 1 and 0.
+    int tickedValue = -1;
     // An empty entry is refused (otherwise it empties the cell).
     bool required = false;
     // A value the column typically shows; the column is made wide enough for it.

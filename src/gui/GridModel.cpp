@@ -169,7 +169,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 bool GridModel::setTruth(const QModelIndex& index, bool ticked)
 {
-    const int value = ticked ? -1 : 0;
+    const GridColumn* col = column(index.column());
+    const int value = ticked ? (col ? col->tickedValue : -1) : 0;
     const QVariant& old = table_->value(index.row(), index.column());
     if (old.typeId() != QMetaType::QString && readsAsNumber(old) && leadingNumber(old) == value)
         return true;
@@ -205,12 +206,14 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     if (!isTruthColumn(col) && text == cellDisplayText(index.row(), index.column()))
         return true;
+    const std::optional<GridColumn> field =
+        entryColumn_ ? entryColumn_(index.row(), index.column()) : std::nullopt;
+    const GridColumn& reading = field ? *field : col ? *col : GridColumn{};
     const CellEntry entry =
-        readCellEntry(col ? *col : GridColumn{}, table_->value(index.row(), index.column()), text, dayFirst_);
+        readCellEntry(reading, table_->value(index.row(), index.column()), text, dayFirst_);
     if (!entry.accepted) {
-        emit entryRefused(
-            index.row(), index.column(),
-            refusedEntryMessage(col ? col->caption : QString(), rowLabel(index.row()), entry.problem));
+        emit entryRefused(index.row(), index.column(),
+                          refusedEntryMessage(reading.caption, rowLabel(index.row()), entry.problem));
         return false;
     }
     emit cellAboutToChange(index.row(), index.column(), entry.value);

@@ -51,6 +51,13 @@ public:
     // How a row is named in messages (default "row 3", counted from 1); a window names
     // its rows by what they hold ("work order WO-17").
     void setRowLabel(std::function<QString(int row)> f) { rowLabel_ = std::move(f); }
+    // How a cell's entries are read where its row decides rather than its column (a grid
+    // of attribute rows, each a field of its own): the kind, range and caption of the
+    // column returned; nullopt keeps the column's own.
+    void setEntryColumn(std::function<std::optional<GridColumn>(int row, int column)> f)
+    {
+        entryColumn_ = std::move(f);
+    }
     QString rowLabel(int row) const;
     // Whether dates show day first.
     void setDayFirst(bool dayFirst) { dayFirst_ = dayFirst; }
@@ -89,6 +96,7 @@ private:
     std::function<QString(const QVariant&, int, int)> cellText_;
     std::function<CellStyle(int, int)> cellStyle_;
     std::function<QString(int)> rowLabel_;
+    std::function<std::optional<GridColumn>(int, int)> entryColumn_;
     std::optional<QColor> evenRow_;
     bool dayFirst_ = false;
 };

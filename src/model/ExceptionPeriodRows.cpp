@@ -11,10 +11,13 @@ bool isBlank(const QVariant& cell)
     return cellText(cell).trimmed().isEmpty();
 }
 
-// A status reads as 0 (Off) or 1 (On).
+// A status reads as 0 (Off) or 1 (On); a blank one, also a cell never touched in a new
+// row, is stored as Off.
 bool validStatus(const QVariant& cell)
 {
-    if (cell.isNull() || !readsAsNumber(cell))
+    if (isBlank(cell))
+        return true;
+    if (!readsAsNumber(cell))
         return false;
     const double v = leadingNumber(cell);
     return v == 0.0 || v == 1.0;

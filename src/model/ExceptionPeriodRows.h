@@ -10,7 +10,8 @@
 struct ProgramState;
 
 // Drops the rows whose two dates are blank, then checks the rest from the last row up:
-// "Missing or error values in row n" (a date that does not read, a blank status) or
+// "Missing or error values in row n" (a date that does not read, a status that is
+// neither blank nor 0 or 1; a blank one is Off) or
 // "Start time must be before end time in row n", each followed by `suffix`. The row
 // named is left in `badRow` (-1 when all pass). Passing rows are sorted by start,
 // equal starts the later end first.

@@ -127,6 +127,11 @@ void frmPlanByQty::setGridColumns()
             column->widthTwips = design.widthTwips;
         }
     }
+    // Quantities and priorities are numbers, whose values the checks of the save judge;
+    // the selection of a row is a check box.
+    for (int c : {PlanQtyColumn::Qty, PlanQtyColumn::Priority})
+        ui_->TDBGplan->column(c)->kind = ColumnKind::Number;
+    ui_->TDBGplan->column(PlanQtyColumn::Selected)->kind = ColumnKind::Truth;
 }
 
 void frmPlanByQty::placeWindow()

@@ -102,6 +102,27 @@ TEST_F(SaveAllTest, WritesEveryFieldTheTablesHold)
     EXPECT_EQ(task("SameResource").toInt(), -1);
 }
 
+TEST_F(SaveAllTest, TimesAreWrittenAsTheDecimalsTheyShow)
+{
+    addJob(s_("W1"));
+    // As typed, and as held in single precision after a load (1.71 as 1.71000003814697).
+    const double typed[] = {1.71, 0.48, 2.3};
+    const double held[] = {double(1.71f), double(0.48f), double(2.3f)};
+    const int columns[] = {OperationColumn::SetupTime, OperationColumn::CycleTime,
+                           OperationColumn::QtyForSetup};
+    for (const double* values : {typed, held}) {
+        const int r = addTask(s_("W1"), 10 * (s.OperationTable.rowCount() + 1));
+        for (int k = 0; k < 3; ++k)
+            s.OperationTable.setValue(r, columns[k], values[k]);
+    }
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    RecordSet tasks = rows(QStringLiteral("SELECT SetupTime, CycleTime, QtyForSetup FROM TASKS"));
+    ASSERT_EQ(tasks.rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(tasks.value(r, k).toDouble(), typed[k]) << r << "," << k;
+}
+
 TEST_F(SaveAllTest, BlankCellsLeaveFieldsUnsetAndSelectionIsAnyNonZeroValue)
 {
     const QVariantList selects{-1, 1, 0, true, QVariant()};

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,7 +186,6 @@ TEST_F(CalExceptions, PeriodRowsAreCheckedFromTheLastRowUp)
         {{{a, b, "On"}, {a, "", "Off"}, {a, b, "On"}, {a, b, "On"}, {"", b, "Off"}},
          "Missing or error values in row 5",
          4},
-        {{{a, b, ""}}, "Missing or error values in row 1", 0},
         {{{a, a, "On"}}, "Start time must be before end time in row 1", 0},
         {{{b, a, "Off"}, {a, b, "On"}}, "Start time must be before end time in row 1", 0},
     };
@@ -390,6 +390,31 @@ TEST_F(CalExceptions, TheShopPeriodsStoredAndWritten)
     click("cmdSaveCalExceptionToFileShop");
     EXPECT_TRUE(rowsOf(QStringLiteral("SELECT * FROM CalExcep_periodsShop")).isEmpty());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CalExceptions, APeriodWhoseStatusWasLeftBlankIsStoredOff)
+{
+    start();
+    const QString a = QStringLiteral("01/20/27 08:00 AM"), b = QStringLiteral("01/20/27 04:00 PM");
+    // A new pattern's rows and a new shop row, their Status cells never touched.
+    click("cmdAddNewPattern");
+    fillPeriods(periods(), {{a, b, ""}, {b, QStringLiteral("01/20/27 06:00 PM"), "On"}});
+    const int shopRows = shop()->gridModel().rowCount();
+    ASSERT_TRUE(shop()->appendRow());
+    ASSERT_TRUE(edit(shop(), shopRows, ExceptionPeriodColumn::Start, a));
+    ASSERT_TRUE(edit(shop(), shopRows, ExceptionPeriodColumn::End, b));
+    click("cmdTempSave");
+    click("cmdSavePatternShop");
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    const ExceptionPatternRecord& p = state.ExceptionPatterns.back();
+    EXPECT_EQ(std::vector<std::uint8_t>(p.PeriodOnOff.begin() + 1, p.PeriodOnOff.end()),
+              (std::vector<std::uint8_t>{0, 1}));
+    const ExceptionPatternRecord& shopPattern = state.ExceptionPatterns[0];
+    ASSERT_EQ(shopPattern.periodCount(), shopRows + 1);
+    const auto stored = std::find(shopPattern.PeriodStart.begin() + 1, shopPattern.PeriodStart.end(),
+                                  toSerial(2027, 1, 20, 8));
+    ASSERT_NE(stored, shopPattern.PeriodStart.end());
+    EXPECT_EQ(shopPattern.PeriodOnOff[std::size_t(stored - shopPattern.PeriodStart.begin())], 0);
 }
 
 TEST_F(CalExceptions, WithoutWorkerPatternsNothingIsStoredUntilGenerateNew)

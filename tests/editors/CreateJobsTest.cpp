@@ -231,11 +231,14 @@ TEST_F(CreateJobsTest, EntriesThatAreRefusedNameTheFieldAndCreateNothing)
         {"txtPriority", "high", "Error: Improper priority"},
         {"txtPriority", "0.5", "Error: Improper priority"},
         {"txtPriority", "40000", nullptr},
+        {"txtPriority", "1,5", "Error: Improper priority"},
         {"txtQty", "0", "Error: Improper quantity"},
         {"txtQty", "-1", "Error: Improper quantity"},
         {"txtQty", "some", "Error: Improper quantity"},
         {"txtQty", "0.5", "Error: Improper quantity"},
         {"txtQty", "32768", nullptr},
+        {"txtQty", "1,000", "Error: Improper quantity"},
+        {"txtQty", "12 pcs", "Error: Improper quantity"},
         {"txtESTime", "soon", "Error: Improper ES Time"},
         {"txtESTime", "13/45/27", "Error: Improper ES Time"},
         {"txtDueDate", "", "Error: Improper Due Date"},
@@ -246,6 +249,7 @@ TEST_F(CreateJobsTest, EntriesThatAreRefusedNameTheFieldAndCreateNothing)
         {"txtCopyCount", "0.5", "Error: Improper number of copies"},
         {"txtCopyCount", "99999", nullptr},
         {"txtCopyCount", "-40000", nullptr},
+        {"txtCopyCount", "3x", "Error: Improper number of copies"},
     };
     startDemo();
     for (const Case& c : cases) {

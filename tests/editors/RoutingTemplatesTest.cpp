@@ -383,6 +383,48 @@ TEST_F(RoutingTemplatesTest, PopupAndRequirementsActOnThisEditor)
     EXPECT_FALSE(registry.isLoaded(Window::frmWcMcSelection));
 }
 
+TEST_F(RoutingTemplatesTest, TimesTakeNumbersAndTheGroupFlagShowsAsACheckBox)
+{
+    open();
+    // What the template rows store as a time is what the planner sees; an entry that
+    // would be stored as 0 or dropped is refused.
+    struct Case
+    {
+        int column;
+        const char* entry;
+        const char* problem;
+    } const cases[] = {{Op::SetupTime, "abc", "\"abc\" is not a number"},
+                       {Op::CycleTime, "1,5", "\"1,5\" is not a number"},
+                       {Op::CycleTime, "-2", "\"-2\" is less than 0"},
+                       {Op::QtyForSetup, "5 pcs", "\"5 pcs\" is not a number"}};
+    for (const Case& k : cases) {
+        ui.messages.clear();
+        const QVariant before = editor().templateRouting().value(0, k.column);
+        EXPECT_FALSE(edit(routing(), 0, k.column, QString::fromLatin1(k.entry))) << k.entry;
+        QCoreApplication::processEvents(); // a refusal shows once the edit has ended
+        EXPECT_EQ(editor().templateRouting().value(0, k.column), before) << k.entry;
+        EXPECT_EQ(ui.messageTexts(),
+                  QStringList{routing()->column(k.column)->caption + QStringLiteral(" of row 1: ") +
+                              QString::fromLatin1(k.problem) +
+                              QStringLiteral("; the cell keeps its value.")});
+    }
+    ASSERT_TRUE(edit(routing(), 0, Op::CycleTime, QStringLiteral("1.71")));
+    EXPECT_EQ(shown(routing(), 0, Op::CycleTime), QStringLiteral("1.71"));
+
+    // Both editors' requirement grids tick their groups, and the ticks stay locked.
+    registry.show(Window::frmEditJob);
+    for (GridView* groups :
+         {c<GridView>("TDBGgroups"), control<GridView>(Window::frmEditJob, "TDBGgroups")}) {
+        const GridModel& m = groups->gridModel();
+        const QModelIndex group = m.index(0, Req::GroupFlag);
+        const QModelIndex resource = m.index(m.rowCount() - 1, Req::GroupFlag);
+        EXPECT_EQ(m.data(group, Qt::DisplayRole), QVariant());
+        EXPECT_EQ(m.data(group, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+        EXPECT_EQ(m.data(resource, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+        EXPECT_FALSE(m.flags(group) & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable));
+    }
+}
+
 TEST_F(RoutingTemplatesTest, FitsTheDocumentAreaAtSmallAndLargeSizes)
 {
     open();

@@ -30,6 +30,13 @@ TEST(CellEntry, EntriesAreReadByTheirColumnsKindAndRange)
     GridColumn quantity = column(ColumnKind::Single, 0.0, std::nullopt, true);
     quantity.aboveMinimum = true;
     const GridColumn priority = column(ColumnKind::Integer, -32768, 32767, true);
+    // A field whose reader rounds half to even: a fraction stays as typed, the bounds
+    // hold for the whole number it rounds to.
+    GridColumn rounded = priority;
+    rounded.roundsToWhole = true;
+    // A truth kept as 1/0.
+    GridColumn flag = column(ColumnKind::Truth);
+    flag.tickedValue = 1;
     const GridColumn date = column(ColumnKind::Date);
     const GridColumn truth = column(ColumnKind::Truth);
     const GridColumn text = column(ColumnKind::Text);
@@ -52,11 +59,20 @@ TEST(CellEntry, EntriesAreReadByTheirColumnsKindAndRange)
         {&priority, "40000", none, "\"40000\" is not between -32768 and 32767"},
         {&priority, "2.5", none, "\"2.5\" is not a whole number"},
         {&priority, "-3", QVariant(qlonglong(-3)), nullptr},
+        {&rounded, "2.5", 2.5, nullptr},
+        {&rounded, "-32768.5", -32768.5, nullptr},
+        {&rounded, "32767.5", none, "\"32767.5\" is not between -32768 and 32767"},
+        {&rounded, "40000", none, "\"40000\" is not between -32768 and 32767"},
+        {&rounded, "1,000", none, "\"1,000\" is not a number"},
+        {&rounded, "", none, "a value is needed"},
         {&date, "31/02/27", none, "\"31/02/27\" is not a date"},
         {&date, "03/08/24 02:30 PM", fromSerial(toSerial(2024, 3, 8, 14, 30)), nullptr},
         {&date, "  ", none, nullptr}, // an empty date clears the cell
         {&truth, "1", -1, nullptr},
         {&truth, "yes", none, "\"yes\" is not -1 or 0"},
+        {&flag, "2", 1, nullptr},
+        {&flag, "0", 0, nullptr},
+        {&flag, "yes", none, "\"yes\" is not 1 or 0"},
         {&text, "anything", QStringLiteral("anything"), nullptr},
     };
     for (const Case& c : cases) {
@@ -166,6 +182,32 @@ TEST_F(Entry, AnEntryThatDoesNotFitIsRefusedNamingColumnAndRow)
                   "Qty of work order WO-3: \"-5\" is not more than 0; the cell keeps its value.")});
     EXPECT_EQ(table.value(2, 0).toDouble(), 20.0);
     EXPECT_TRUE(view.commitEdit());
+}
+
+TEST_F(Entry, ARowCanReadItsEntriesAsAFieldOfItsOwn)
+{
+    // Row 1's text cell is a number field of its own name; the other rows keep the
+    // column's reading.
+    view.gridModel().setEntryColumn([](int row, int c) -> std::optional<GridColumn> {
+        if (row != 1 || c != 3)
+            return std::nullopt;
+        GridColumn revenue = column(ColumnKind::Number);
+        revenue.caption = QStringLiteral("Revenue");
+        return revenue;
+    });
+    click(1, 3);
+    type(QStringLiteral("12b"));
+    EXPECT_EQ(table.value(1, 3), QVariant(QStringLiteral("2 first")));
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral(
+                  "Revenue of work order WO-2: \"12b\" is not a number; the cell keeps its value.")});
+    click(1, 3);
+    type(QStringLiteral("12"));
+    EXPECT_EQ(table.value(1, 3), QVariant(12.0));
+    click(0, 3);
+    type(QStringLiteral("12b"));
+    EXPECT_EQ(table.value(0, 3), QVariant(QStringLiteral("12b")));
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(Entry, TruthColumnsAreCheckBoxesStoringMinusOneAndZero)

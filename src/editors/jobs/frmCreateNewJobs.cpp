@@ -26,9 +26,12 @@ DateSerial midnightToday()
 }
 
 // A box's number taken to a whole number, halves to the even neighbour; nullopt when
-// it lies outside the Integer range.
+// it lies outside the Integer range. A text that is no number as a whole ("1,000",
+// "12 pcs") gives 0, which its check refuses, rather than the number it begins with.
 std::optional<int> wholeNumber(const QLineEdit* box)
 {
+    if (!readsAsNumber(box->text()))
+        return 0;
     const auto n = toInteger(roundHalfEven(leadingNumber(box->text())));
     return n ? std::optional<int>(*n) : std::nullopt;
 }

@@ -8,7 +8,9 @@
 #include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderSaving.h"
 #include "editors/jobs/EditJobView.h"
+#include "editors/jobs/HeaderEntries.h"
 #include "editors/jobs/frmCreateNewJobs.h"
+#include "editors/routings/RoutingEntries.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/DoubleClick.h"
 #include "gui/GridView.h"
@@ -212,6 +214,16 @@ void frmEditJob::setGridColumns()
     header.column(JobHeaderColumn::Value)->button = true;
     header.applyColumns();
     fitHeaderGrid(header);
+    // Each row is a field of its own: an entry it cannot hold is refused in its name.
+    header.gridModel().setEntryColumn([this](int row, int column) -> std::optional<GridColumn> {
+        if (column != JobHeaderColumn::Value || !xArrSingleJob_.inBounds(row, JobHeaderColumn::Caption))
+            return std::nullopt;
+        return headerEntryColumn(row, xArrSingleJob_.text(row, JobHeaderColumn::Caption));
+    });
+    header.gridModel().setRowLabel([this](int) {
+        const QString id = xArrSingleJob_.text(JobHeaderRow::Id, JobHeaderColumn::Value).trimmed();
+        return id.isEmpty() ? QStringLiteral("the new work order") : QStringLiteral("work order ") + id;
+    });
 
     GridView& routing = *ui_->TDBGRoutingInfo;
     routing.bind(&xArrRouting_);
@@ -227,13 +239,7 @@ void frmEditJob::setGridColumns()
         routing.column(c)->hidden = true;
     routing.column(Op::ResRqmt)->button = true;
     routing.column(Op::InitRtn)->locked = true;
-    // Times and quantities are never negative; the numbers of the operations and their
-    // batches are checked when the work order is committed.
-    for (int c : {Op::SetupTime, Op::CycleTime, Op::QtyForSetup}) {
-        routing.column(c)->kind = ColumnKind::Single;
-        routing.column(c)->minimum = 0.0;
-    }
-    routing.column(Op::SameResource)->kind = ColumnKind::Truth;
+    declareRoutingEntries(routing);
     routing.applyColumns();
     setRoutingCaption();
 }

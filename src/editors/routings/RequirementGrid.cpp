@@ -84,6 +84,8 @@ void RequirementGrid::build(ProgramState& s, GridView* grid)
         col->locked = c <= Req::GroupFlag;
     }
     grid_->column(Req::Order)->hidden = true;
+    // A group's row is ticked; the tick is the table's, never the planner's.
+    grid_->column(Req::GroupFlag)->kind = ColumnKind::Truth;
     grid_->applyColumns();
     // The grid shows its four columns whole, with room for row numbers and a scroll bar.
     int width = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() +

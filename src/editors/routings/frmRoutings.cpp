@@ -7,6 +7,7 @@
 #include "data/RoutingValidation.h"
 #include "data/TemplatePlanReader.h"
 #include "editors/jobs/frmEditJob.h"
+#include "editors/routings/RoutingEntries.h"
 #include "editors/routings/RoutingsView.h"
 #include "editors/routings/frmSplash.h"
 #include "gui/GridView.h"
@@ -107,7 +108,7 @@ void frmRoutings::setGridColumns()
         grid.column(c)->hidden = true;
     grid.column(Op::ResRqmt)->button = true;
     grid.column(Op::InitRtn)->locked = true;
-    grid.column(Op::SameResource)->kind = ColumnKind::Truth;
+    declareRoutingEntries(grid);
     // The operations without setup and cycle time stand out in grey.
     grid.gridModel().setCellStyle([this](int row, int) {
         CellStyle style;
