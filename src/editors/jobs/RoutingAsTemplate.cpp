@@ -52,7 +52,8 @@ bool frmEditJob::SaveRoutingToFile(const QString& strRtName, bool blnExistingTem
                 ReadRoutingTemplates(s);
                 FillTemplateCombo();
             } else {
-                s.dialogs().messageBox(QStringLiteral("Routing not saved to file"));
+                s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Routing not saved to file"),
+                                                          s.InputDbConnection.get()));
             }
         }
     } catch (...) {
