@@ -15,6 +15,7 @@
 #include "model/CalendarExpansion.h"
 #include "model/JobBuild.h"
 #include "model/ResourceBuild.h"
+#include "model/ResourceIdWarnings.h"
 
 #include <algorithm>
 
@@ -190,6 +191,8 @@ ScheduleCommandResult PrepareScheduleRun(ProgramState& s)
     InitMachineArray(s);
     if (!BuildResourceAndGroupRecords(s, *start))
         return ScheduleCommandResult::InputError;
+    // Edited IDs may no longer name one resource each; the run goes on with them.
+    WarnResourceIds(s);
     s.TaskTypes = QStringList{QString()};
     // The resources may have been re-sorted or edited since the patterns were read.
     ResolvePatternResources(s);

@@ -69,7 +69,8 @@ bool insertPattern(const ProgramState& s, InputDatabase& db, const ExceptionPatt
 
 bool failed(ProgramState& s)
 {
-    s.dialogs().messageBox(QStringLiteral("Error in saving calendar exceptions to file"));
+    s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Error in saving calendar exceptions to file"),
+                                              s.InputDbConnection.get()));
     return false;
 }
 

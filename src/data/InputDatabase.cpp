@@ -116,6 +116,7 @@ bool InputDatabase::open(const QString& path)
 {
     close();
     path_ = path;
+    failureReason_.clear();
     if (!QFileInfo(path).isFile()) {
         lastError_ = QStringLiteral("file not found");
         return false;
@@ -132,7 +133,7 @@ bool InputDatabase::open(const QString& path)
                 lastError_.clear();
                 return true;
             }
-            lastError_ = q.lastError().text();
+            noteFailure(q.lastError());
         }
     }
     close();
@@ -150,6 +151,7 @@ void InputDatabase::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     depth_ = 0;
+    failureReason_.clear();
 }
 
 bool InputDatabase::isOpen() const
@@ -189,7 +191,7 @@ std::unique_ptr<RowSource> InputDatabase::selectRows(const QString& sql, const Q
         return nullptr;
     QSqlQuery q(db());
     if (!prepareAndRun(q, sql, values)) {
-        lastError_ = q.lastError().text();
+        noteFailure(q.lastError());
         return nullptr;
     }
     return std::make_unique<QueryRows>(std::move(q));
@@ -209,7 +211,7 @@ bool InputDatabase::exec(const QString& sql, const QVariantList& values)
         return false;
     QSqlQuery q(db());
     if (!prepareAndRun(q, sql, values)) {
-        lastError_ = q.lastError().text();
+        noteFailure(q.lastError());
         return false;
     }
     return true;
@@ -223,7 +225,7 @@ bool InputDatabase::execForRows(const QString& sql, int rows,
     QSqlQuery q(db());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-        lastError_ = q.lastError().text();
+        noteFailure(q.lastError());
         return false;
     }
     for (int r = 0; r < rows; ++r) {
@@ -233,7 +235,7 @@ bool InputDatabase::execForRows(const QString& sql, int rows,
         for (int i = 0; i < values->size(); ++i)
             q.bindValue(i, values->at(i));
         if (!q.exec()) {
-            lastError_ = q.lastError().text();
+            noteFailure(q.lastError());
             return false;
         }
     }
@@ -283,8 +285,19 @@ bool InputDatabase::setMappedReads(bool on)
     return exec(QStringLiteral("PRAGMA mmap_size = %1").arg(on ? MostMapped : 0));
 }
 
+void InputDatabase::noteFailure(const QSqlError& error)
+{
+    lastError_ = error.text();
+    // Inside a transaction the first failure is the cause; what fails after it (the
+    // rollback of a transaction the database already ended) is not.
+    if (depth_ == 0 || failureReason_.isEmpty())
+        failureReason_ = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 bool InputDatabase::begin()
 {
+    if (depth_ == 0)
+        failureReason_.clear();
     bool ok = depth_ == 0 ? exec(QStringLiteral("BEGIN"))
                           : exec(QStringLiteral("SAVEPOINT ") + savepointName(depth_));
     if (ok)
@@ -342,6 +355,13 @@ MappedReadScope::~MappedReadScope()
 {
     if (db_)
         db_->setMappedReads(false);
+}
+
+QString withDatabaseReason(const QString& message, const InputDatabase* db)
+{
+    if (!db || db->failureReason().isEmpty())
+        return message;
+    return message + QStringLiteral("\r\n") + db->failureReason();
 }
 
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write)

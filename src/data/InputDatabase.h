@@ -52,6 +52,7 @@ private:
     std::vector<QVector<QVariant>> rows_;
 };
 
+class QSqlError;
 class RowSource;
 
 class InputDatabase
@@ -69,6 +70,11 @@ public:
     bool isOpen() const;
     const QString& path() const { return path_; }
     QString lastError() const { return lastError_; }
+    // The database's own words for the first statement that failed since the outermost
+    // transaction began ("database is locked", "attempt to write a readonly
+    // database", "database or disk is full"); outside a transaction, for the last one.
+    // Empty when none failed.
+    const QString& failureReason() const { return failureReason_; }
 
     // Names of the tables and views of the database.
     QStringList tables();
@@ -111,9 +117,11 @@ private:
     QString connectionName_;
     QString path_;
     QString lastError_;
+    QString failureReason_;
     int depth_ = 0;
 
     QSqlDatabase db() const;
+    void noteFailure(const QSqlError& error);
 };
 
 // Rolls the transaction back on every exit that did not commit.
@@ -153,3 +161,7 @@ private:
 // true, rolled back on every other way out (false, an exception). False when there is
 // no open database or the transaction cannot start.
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write);
+
+// `message`, then on a line of its own the reason the database gave for refusing the
+// last write, when it gave one: a save that failed says why.
+QString withDatabaseReason(const QString& message, const InputDatabase* db);

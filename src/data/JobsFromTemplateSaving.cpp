@@ -120,12 +120,12 @@ bool SaveNewJobsToFile(ProgramState& s, int firstRow)
         }
     }
     if (!failedId.isEmpty()) {
-        s.dialogs().messageBox(QStringLiteral("Error: Job ") + failedId +
-                               QStringLiteral(" not saved to file"));
+        s.dialogs().messageBox(withDatabaseReason(
+            QStringLiteral("Error: Job ") + failedId + QStringLiteral(" not saved to file"), db));
         return false;
     }
     if (!committed) {
-        s.dialogs().messageBox(QStringLiteral("ERROR in saving new jobs"));
+        s.dialogs().messageBox(withDatabaseReason(QStringLiteral("ERROR in saving new jobs"), db));
         return false;
     }
     s.dialogs().messageBox(QStringLiteral("Project data saved to Access file"));

@@ -87,7 +87,8 @@ bool SavePlanPeriods(ProgramState& s, PeriodPlan& plan)
         return writePeriods(db, plan.periods, s.DayFirstDates);
     });
     if (!saved)
-        s.dialogs().messageBox(QStringLiteral("Error: Saving of planning periods failed"));
+        s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Error: Saving of planning periods failed"),
+                                                  s.InputDbConnection.get()));
     return saved;
 }
 
@@ -98,6 +99,7 @@ bool SavePlanQuantities(ProgramState& s, const PeriodPlan& plan)
     const bool saved = WriteInTransaction(s.InputDbConnection.get(),
                                           [&](InputDatabase& db) { return writeQuantities(db, plan); });
     if (!saved)
-        s.dialogs().messageBox(QStringLiteral("Error: Saving failed"));
+        s.dialogs().messageBox(
+            withDatabaseReason(QStringLiteral("Error: Saving failed"), s.InputDbConnection.get()));
     return saved;
 }

@@ -73,6 +73,7 @@ bool SavePlanToAccess(ProgramState& s)
     const bool saved =
         s.InputDbConnection && s.InputDbConnection->isOpen() && writePlan(s, *s.InputDbConnection);
     if (!saved)
-        s.dialogs().messageBox(QStringLiteral("Data not saved"));
+        s.dialogs().messageBox(
+            withDatabaseReason(QStringLiteral("Data not saved"), s.InputDbConnection.get()));
     return saved;
 }

@@ -7,8 +7,7 @@
 #include "data/InputDatabase.h"
 #include "data/ReadFailure.h"
 #include "model/ResourceBuild.h"
-
-#include <QSet>
+#include "model/ResourceIdWarnings.h"
 
 namespace {
 
@@ -82,27 +81,6 @@ void requireResourceTables(InputDatabase& db)
                    {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")});
 }
 
-// A requirement naming an ID that is both a resource's and a group's takes the resource
-// alone, as designed; the planner is told which IDs do so.
-void warnResourcesNamedLikeGroups(ProgramState& s)
-{
-    // A set of the group IDs: a large shop would otherwise compare every resource with
-    // every group.
-    QSet<QString> groupIds;
-    for (int g = 1; g <= s.GroupCount && g < static_cast<int>(s.GroupRecords.size()); ++g)
-        groupIds.insert(s.GroupRecords[g].GroupID);
-    QStringList lines;
-    for (int r = 1; r <= s.ResourceCount && r < static_cast<int>(s.ResourceRecords.size()); ++r)
-        if (groupIds.contains(s.ResourceRecords[r].ResID))
-            lines
-                << QStringLiteral("Resource %1 (row %2) and group %1").arg(s.ResourceRecords[r].ResID).arg(r);
-    if (!lines.isEmpty())
-        s.dialogs().messageBox(
-            listMessage(QStringLiteral("Warning: these resources have the ID of a group; an "
-                                       "operation that names the ID takes the resource alone:"),
-                        lines));
-}
-
 } // namespace
 
 bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
@@ -141,7 +119,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     if (!BuildResourceAndGroupRecords(s, start))
         return false;
     s.ResourceCount = s.ResourceRowCount;
-    warnResourcesNamedLikeGroups(s);
+    WarnResourceIds(s);
     LoadCalendarExceptions(s);
     return true;
 }

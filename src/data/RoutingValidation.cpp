@@ -30,14 +30,27 @@ std::optional<std::int16_t> cutDown(const QVariant& cell)
 
 enum class RowCheck { Passed, Failed, Unexpected };
 
-RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst)
+// A number of the row too large for its field: "<field>: "<the cell>" <what it takes>.".
+QString tooLarge(const char* field, const QVariant& cell, const char* takes)
+{
+    return QLatin1String(field) + QStringLiteral(": \"") + cellText(cell) + QStringLiteral("\" ") +
+           QLatin1String(takes) + QLatin1Char('.');
+}
+
+RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, QString& tooLargeText)
 {
     using namespace OperationColumn;
     const QString rowText = QString::number(row + 1);
+    constexpr const char* IntegerRange = "is not a whole number from -32768 to 32767";
+    auto unexpected = [&tooLargeText](const QString& text) {
+        tooLargeText = text;
+        return RowCheck::Unexpected;
+    };
 
     auto seq = toLong(leadingNumber(routing.value(row, TaskNum)));
     if (!seq)
-        return RowCheck::Unexpected;
+        return unexpected(
+            tooLarge("Opr #", routing.value(row, TaskNum), "is not a whole number from 1 to 2147483647"));
     if (*seq <= 0) {
         ui.messageBox(QStringLiteral("Error: Seq # in row ") + rowText + QStringLiteral(" incorrect."));
         return RowCheck::Failed;
@@ -46,8 +59,10 @@ RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst)
 
     auto batchSize = cutDown(routing.value(row, BatchSize));
     auto batchType = cutDown(routing.value(row, BatchType));
-    if (!batchSize || !batchType)
-        return RowCheck::Unexpected;
+    if (!batchSize)
+        return unexpected(tooLarge("Batch Size", routing.value(row, BatchSize), IntegerRange));
+    if (!batchType)
+        return unexpected(tooLarge("Batch Type", routing.value(row, BatchType), IntegerRange));
     const int size = *batchSize <= 1 ? 1 : *batchSize;
     int type = (*batchType < 0 || *batchType > 2) ? 0 : *batchType;
     if (size == 1)
@@ -88,6 +103,7 @@ struct RoutingTexts
 {
     QString unexpected; // any failure other than a refused row
     QString empty;      // no row with an operation number left
+    QString owner;      // when not empty, a number too large for its field is named with it
 };
 
 // Drops the rows without an operation number, then normalises every row in order; the
@@ -104,13 +120,17 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
         return false;
     }
     for (int r = 0; r <= routing.upperRow(); ++r) {
-        switch (normaliseRow(routing, r, ui, dayFirst)) {
+        QString tooLargeText;
+        switch (normaliseRow(routing, r, ui, dayFirst, tooLargeText)) {
         case RowCheck::Passed:
             break;
         case RowCheck::Failed:
             return false;
         case RowCheck::Unexpected:
-            ui.messageBox(texts.unexpected);
+            ui.messageBox(texts.owner.isEmpty()
+                              ? texts.unexpected
+                              : texts.unexpected + QStringLiteral("\r\n") + texts.owner +
+                                    QStringLiteral(", routing row %1, ").arg(r + 1) + tooLargeText);
             return false;
         }
     }
@@ -122,13 +142,13 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
 bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
 {
     const RoutingTexts texts{QStringLiteral("Error in validating routing info"),
-                             QStringLiteral("Error: Routing is empty.")};
+                             QStringLiteral("Error: Routing is empty."), QString()};
     return cleanRouting(routing, ui, dayFirst, texts) && checkIncreasing(routing, ui);
 }
 
-bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst)
+bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner)
 {
     const RoutingTexts texts{QStringLiteral("Error in routing"),
-                             QStringLiteral("Error: No routing given -  failure to Save")};
+                             QStringLiteral("Error: No routing given -  failure to Save"), owner};
     return cleanRouting(routing, ui, dayFirst, texts);
 }

@@ -16,5 +16,7 @@ bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst);
 
 // The work-order editor's check before a commit: the same cleaning row by row, without
 // the check of the order of the Opr #s. No row with an Opr # left: "Error: No routing
-// given -  failure to Save" and false, the routing left empty.
-bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst);
+// given -  failure to Save" and false, the routing left empty. A number too large for
+// its field gives "Error in routing" and a line naming `owner` (the routing's work
+// order, "Work order WO-1"), the row and the field.
+bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner);

@@ -228,6 +228,8 @@ void SaveOutputInAccessCommand(ProgramState& s)
         s.dialogs().messageBox(QStringLiteral("Function unavailable in this version"));
         return;
     }
-    s.dialogs().messageBox(SaveOutputInAccess(s) ? QStringLiteral("Schedule saved successfully")
-                                                 : QStringLiteral("Failed to save schedule"));
+    s.dialogs().messageBox(
+        SaveOutputInAccess(s)
+            ? QStringLiteral("Schedule saved successfully")
+            : withDatabaseReason(QStringLiteral("Failed to save schedule"), s.InputDbConnection.get()));
 }

@@ -83,7 +83,8 @@ bool SaveSetupTimes(ProgramState& s)
                                           [&t](InputDatabase& db) { return writeSetupTimes(t, db); });
     s.dialogs().messageBox(saved
                                ? QStringLiteral("Sequence-dependent times saved to Access file successfully")
-                               : QStringLiteral("Failed to save sequence-dependent times"));
+                               : withDatabaseReason(QStringLiteral("Failed to save sequence-dependent times"),
+                                                    s.InputDbConnection.get()));
     return saved;
 }
 

@@ -194,7 +194,10 @@ bool ValidateAndCommitJob(ProgramState& s, WorkOrderEdit& e)
 {
     e.newJob = false;
     try {
-        if (!ValidateJobHeader(s, e) || !ValidateRoutingTable(e.routing, s.dialogs(), s.DayFirstDates)) {
+        const QString owner =
+            QStringLiteral("Work order ") + e.header.text(JobHeaderRow::Id, JobHeaderColumn::Value);
+        if (!ValidateJobHeader(s, e) ||
+            !ValidateRoutingTable(e.routing, s.dialogs(), s.DayFirstDates, owner)) {
             e.newJob = false;
             return false;
         }

@@ -77,7 +77,8 @@ bool DeleteJobsFromAccess(ProgramState& s, const QStringList& ids)
         return true;
     });
     if (!deleted) {
-        s.dialogs().messageBox(QStringLiteral("Failed to delete from file\r\nOperation cancelled"));
+        s.dialogs().messageBox(withDatabaseReason(
+            QStringLiteral("Failed to delete from file\r\nOperation cancelled"), s.InputDbConnection.get()));
         return false;
     }
     s.dialogs().messageBox(QStringLiteral("Project(s) deleted from Access file"));

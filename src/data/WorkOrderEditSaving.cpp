@@ -151,6 +151,7 @@ void SaveJobBasicInfo(ProgramState& s)
 {
     BusyScope busy(s.dialogs());
     const bool saved = mergeEditsIntoJobs(s);
-    s.dialogs().messageBox(saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
-                                 : QStringLiteral("Failed to save basic Info"));
+    s.dialogs().messageBox(
+        saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
+              : withDatabaseReason(QStringLiteral("Failed to save basic Info"), s.InputDbConnection.get()));
 }

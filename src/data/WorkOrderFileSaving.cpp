@@ -143,18 +143,19 @@ bool SaveToAccessFile(ProgramState& s, const GridTable& header, GridTable& routi
     {
         TransactionGuard transaction(*db);
         if (!transaction.started()) {
-            s.dialogs().messageBox(QStringLiteral("ERROR in querying for saving"));
+            s.dialogs().messageBox(withDatabaseReason(QStringLiteral("ERROR in querying for saving"), db));
             return false;
         }
         written = WriteJobRecords(s, *db, header, routing);
         if (written && !transaction.commit()) {
-            s.dialogs().messageBox(QStringLiteral("ERROR in querying for saving"));
+            s.dialogs().messageBox(withDatabaseReason(QStringLiteral("ERROR in querying for saving"), db));
             return false;
         }
         // Leaving the scope without a commit rolls the work order's rows back.
     }
     if (!written) {
-        s.dialogs().messageBox(QStringLiteral("Error: Job ") + id + QStringLiteral(" not saved to file"));
+        s.dialogs().messageBox(withDatabaseReason(
+            QStringLiteral("Error: Job ") + id + QStringLiteral(" not saved to file"), db));
         return true;
     }
     s.dialogs().messageBox(QStringLiteral("Project data saved to Access file"));

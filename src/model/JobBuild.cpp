@@ -141,8 +141,15 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
     }
 
     const int taskCount = s.JobOpRowEnds[job.RowIndex] - s.JobOpRowEnds[job.RowIndex - 1];
-    if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup, &labels))
-        throw CellRefusal{}; // the resolution has shown its own message
+    try {
+        if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup, &labels))
+            throw CellRefusal{}; // the resolution has shown its own message
+    } catch (const QuantityRefusal& r) {
+        refuseCell(where, QStringLiteral("Qty"), qtyCell,
+                   QStringLiteral("is too large for operation row %1: its %2 %3 times the quantity goes "
+                                  "beyond 2147483647 seconds")
+                       .arg(QString::number(r.operationRow), r.field, shownCell(r.cell)));
+    }
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
 }

@@ -16,6 +16,16 @@ std::int64_t whole(double v, const QVariant& cell, const CellPlace& where, const
     return longCell(v, cell, where, field);
 }
 
+// A time the work order's quantity multiplies: when it does not fit, the quantity is
+// refused, not the cell (which fitted on its own).
+std::int64_t timesQuantity(double v, const QVariant& cell, int row, const QString& field)
+{
+    const std::optional<std::int32_t> n = toLong(v);
+    if (!n)
+        throw QuantityRefusal{row + 1, field, cell};
+    return *n;
+}
+
 // One operation from table row `row`; a cell that does not convert, or an input that is
 // refused, throws CellRefusal naming the work order, the operation row and the field.
 void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* labels)
@@ -63,10 +73,10 @@ void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* la
     if (unitSize > 1) {
         setupUnits = whole(double(setupUnits) / unitSize, setupQtyCell, where, setupQtyField);
         if (batchType != 2)
-            cycleTime = whole(unitSize * cycle * unitSeconds, cycleCell, where, cycleField);
+            cycleTime = timesQuantity(unitSize * cycle * unitSeconds, cycleCell, row, cycleField);
     }
-    const std::int64_t runTime = whole(cycle * unitSeconds * double(jr.QtyUnits), cycleCell, where,
-                                       QStringLiteral("Cycle Time times the quantity"));
+    const std::int64_t runTime =
+        timesQuantity(cycle * unitSeconds * double(jr.QtyUnits), cycleCell, row, cycleField);
     op.SetupTime = std::max<std::int64_t>(0, setupTime);
     op.CycleTime = cycleTime;
     op.RunTime = std::max<std::int64_t>(0, runTime);

@@ -6,10 +6,21 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <utility>
 
 struct ProgramState;
 struct RequirementLookup;
+
+// An operation time that fits for one piece but not for its work order's quantity: the
+// quantity is at fault. The work order's build names it, with the operation's row (in
+// OperationTable, from 1) and the cell that the quantity multiplies.
+struct QuantityRefusal
+{
+    int operationRow;
+    QString field;
+    QVariant cell;
+};
 
 // An operation's label, "<task number> - <description>".
 QString OperationLabel(int taskNum, const QString& description);

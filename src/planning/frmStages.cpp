@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
+#include "data/InputDatabase.h"
 #include "data/StageSaving.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
@@ -90,5 +91,6 @@ void frmStages::cmdSave_Click()
         return;
     }
     if (!SaveStagesToAccess(state(), stages_))
-        state().dialogs().messageBox(QStringLiteral("Data not saved"));
+        state().dialogs().messageBox(
+            withDatabaseReason(QStringLiteral("Data not saved"), state().InputDbConnection.get()));
 }

@@ -45,12 +45,13 @@ QHBoxLayout* single(QWidget* w)
 
 } // namespace
 
-void CalendarView::fitDayGrid(double columnTwips)
+void CalendarView::fitDayGrid()
 {
     // Seven day columns and the six week rows a month can need, shown whole without
-    // scrolling (measured once the grid has its columns, so the header has its height).
+    // scrolling. Measured once the grid has its columns: their widths are the designed
+    // twips scaled by the font, and the header has its height.
     const int frame = 2 * TDBGCal->frameWidth();
-    const int width = WeekDays * twipsToPixels(columnTwips) + frame;
+    const int width = TDBGCal->horizontalHeader()->length() + frame;
     const int height = TDBGCal->horizontalHeader()->sizeHint().height() +
                        6 * TDBGCal->verticalHeader()->defaultSectionSize() + frame;
     TDBGCal->setFixedSize(width, height);

@@ -15,7 +15,7 @@ class CalendarView : public QWidget
 public:
     CalendarView();
     // Sizes the day grid to show a whole month, once its columns are set.
-    void fitDayGrid(double columnTwips);
+    void fitDayGrid();
 
     QListWidget* lstMonths;
     QLabel* gridCaption; // the day grid's caption: the shown month's name

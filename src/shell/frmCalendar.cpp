@@ -75,7 +75,7 @@ QWidget* frmCalendar::createView()
             col->locked = true;
         }
     grid.applyColumns();
-    v->fitDayGrid(DayColumnTwips);
+    v->fitDayGrid();
 
     connect(v->VScroll1, &QScrollBar::valueChanged, this, &frmCalendar::yearScrolled);
     connect(v->txtYear, &QLineEdit::textChanged, this, [this] {
@@ -110,20 +110,18 @@ void frmCalendar::onLoaded()
 
     loading_ = true;
     openingYear_ = opening.date().year();
-    openingDay_ = opening.date().day();
     const int month = opening.date().month();
     setYearScrollRange();
     v.VScroll1->setValue(ScrollOpening);
     v.txtYear->setText(QString::number(openingYear_));
     v.txtMonth->setText(QString::number(month));
-    v.txtDay->setText(QString::number(openingDay_));
+    v.txtDay->setText(QString::number(opening.date().day()));
     v.txtTime->setText(u' ' + formatTimeOfDay(calDate));
     v.lstMonths->setCurrentRow(month - 1);
     v.gridCaption->setText(monthName(month, false));
     loading_ = false;
 
     FillMonthDays();
-    selectOpeningDay();
 }
 
 void frmCalendar::setYearScrollRange()
@@ -149,6 +147,7 @@ void frmCalendar::FillMonthDays()
     xarrCal = std::move(*grid);
     v.TDBGCal->refresh();
     v.TDBGCal->scrollToTop();
+    selectShownDay();
 }
 
 void frmCalendar::FillTimeList()
@@ -161,15 +160,19 @@ void frmCalendar::FillTimeList()
         v.lstTime->addItem(formatTimeOfDay(h * 1800.0 / double(SecondsPerDay)));
 }
 
-void frmCalendar::selectOpeningDay()
+void frmCalendar::selectShownDay()
 {
+    // The Day box keeps its number whatever month is shown, so the highlighted cell is
+    // that day of the shown month, or none when the month is shorter.
     GridView& grid = *ui_->TDBGCal;
+    const int day = ui_->txtDay->text().toInt();
     for (int r = 0; r < xarrCal.rowCount(); ++r)
         for (int c = 0; c < xarrCal.columnCount(); ++c)
-            if (!xarrCal.value(r, c).isNull() && xarrCal.value(r, c).toInt() == openingDay_) {
+            if (!xarrCal.value(r, c).isNull() && xarrCal.value(r, c).toInt() == day) {
                 grid.setCurrentIndex(grid.gridModel().index(r, c));
                 return;
             }
+    grid.selectionModel()->clear();
 }
 
 void frmCalendar::yearScrolled(int value)

@@ -52,13 +52,12 @@ private:
     void dayChosen(const QPoint& position);
     void timeChosen(int row);
     void cmdCommit_Click();
-    void selectOpeningDay();
+    void selectShownDay();
     void setYearScrollRange();
 
     QPointer<CalendarView> ui_;
     bool loading_ = false; // the window fills its own controls: no rebuilding
     int openingYear_ = 0;  // the year of calDate; the year scroll counts from it
-    int openingDay_ = 0;
 };
 
 // The program's date picker (the dialogs' pickDate): frmCalendar, shown modally.

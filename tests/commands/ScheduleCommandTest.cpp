@@ -246,6 +246,48 @@ TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
+// An edited resource ID that no requirement reaches as that resource alone is named
+// before the run, and the run goes on: a requirement takes the first resource of an
+// ID, and a resource before a group of the same ID.
+TEST_F(ScheduleCommandTest, ResourceIdsThatNameNoSingleResourceAreNamedAndTheRunGoesOn)
+{
+    struct Case
+    {
+        const char* firstRowId;
+        const char* warning;
+        int cuttingResource; // the record the operations on M1 resolve to
+    };
+    const Case cases[] = {
+        {"G-M1",
+         "Warning: these resources have the ID of a group; an operation that names the ID takes the "
+         "resource alone:\r\nResource G-M1 (row 1) and group G-M1",
+         2},
+        {"M1",
+         "Warning: these resources have the ID of an earlier resource; an operation that names the ID "
+         "takes the earlier one:\r\nResource M1 (row 2) has the ID of row 1",
+         1},
+        {" ",
+         "Warning: these resources have no ID; no operation can name them:\r\nResource in row 1 (Machine M2)",
+         2},
+    };
+    // Equal sequence numbers: M2 stands first.
+    ASSERT_EQ(resourceRow(QStringLiteral("M2")), 0);
+    for (const Case& c : cases) {
+        s.ResourceTable.setValue(0, ResourceColumn::Id, QString::fromLatin1(c.firstRowId));
+        ui = FakeUi{};
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled) << c.firstRowId;
+        // The operations on M2 then name nothing, and say so in their own warning.
+        ASSERT_EQ(ui.messageTexts().size(), 2) << c.firstRowId;
+        EXPECT_EQ(ui.messageTexts().first(), QString::fromLatin1(c.warning));
+        EXPECT_TRUE(
+            ui.lastMessage().startsWith(QStringLiteral("Warning: these operations name no resource")));
+        EXPECT_EQ(s.ScheduleAvailable, TruthTrue);
+        for (int j = 1; j <= s.JobCount; ++j)
+            EXPECT_EQ(s.JobRecords[j].Ops[1].EligibleRes, (std::vector<int>{1, c.cuttingResource}))
+                << c.firstRowId;
+    }
+}
+
 TEST_F(ScheduleCommandTest, TheDispatchOrderNumbersSeqAndMayReprioritise)
 {
     struct Case

@@ -1,5 +1,6 @@
 #include "data/InputDatabase.h"
 #include "data/RowSource.h"
+#include "support/RefusedWrites.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,36 @@ TEST(InputDatabaseOpen, RefusesMissingFilesAndFilesThatAreNoDatabase)
     junk.close();
     EXPECT_FALSE(db.open(junk.fileName()));
     EXPECT_FALSE(db.isOpen());
+}
+
+// A write the database refuses keeps the database's own reason until the next
+// transaction begins, for the save's message to name it.
+TEST_F(InputDatabaseTest, ARefusedWriteKeepsTheDatabasesReasonForTheMessage)
+{
+    auto write = [this](const QString& id) {
+        return WriteInTransaction(&db, [&id](InputDatabase& d) {
+            return d.exec(QStringLiteral("DELETE FROM Groups")) &&
+                   d.insert(QStringLiteral("Groups"), {QStringLiteral("Group_ID")}, {id});
+        });
+    };
+    for (Refusal refusal : {Refusal::Locked, Refusal::ReadOnly}) {
+        ASSERT_TRUE(write(QStringLiteral("KEPT")));
+        const QString reason = refuseWrites(temp, db, refusal);
+        EXPECT_FALSE(write(QStringLiteral("LOST")));
+        EXPECT_EQ(db.transactionDepth(), 0);
+        EXPECT_EQ(db.failureReason(), reason);
+        EXPECT_EQ(withDatabaseReason(QStringLiteral("Data not saved"), &db),
+                  QStringLiteral("Data not saved\r\n") + reason);
+        allowWrites(temp, db, refusal);
+        EXPECT_EQ(temp.count(QStringLiteral("Groups")), 1);
+
+        // A write that stops on its own account gives no reason of the database's.
+        EXPECT_FALSE(WriteInTransaction(&db, [](InputDatabase&) { return false; }));
+        EXPECT_EQ(withDatabaseReason(QStringLiteral("Data not saved"), &db),
+                  QStringLiteral("Data not saved"));
+    }
+    EXPECT_EQ(withDatabaseReason(QStringLiteral("Data not saved"), nullptr),
+              QStringLiteral("Data not saved"));
 }
 
 } // namespace

@@ -196,7 +196,7 @@ TEST_F(PeriodPlanStore, SavingPeriodsRewritesTheTableInRowOrder)
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     pp.periods.setValue(1, PlanPeriodColumn::Name, QStringLiteral("W13 again"));
     EXPECT_FALSE(SavePlanPeriods(s, pp));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error: Saving of planning periods failed"));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error: Saving of planning periods failed\r\nrefused"));
     EXPECT_EQ(rows(QStringLiteral("SELECT Period_Name FROM PlanPeriods WHERE Period_Name = ?"), {"Week 13's"})
                   .rowCount(),
               1);
@@ -232,7 +232,7 @@ TEST_F(PeriodPlanStore, SavingQuantitiesWritesOnlyPlannedCells)
                              "WHEN NEW.Item_Number = 'P-200' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     pp.plan.setValue(1, pp.periodColumn(1), 9);
     EXPECT_FALSE(SavePlanQuantities(s, pp));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error: Saving failed"));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Error: Saving failed\r\nrefused"));
     EXPECT_EQ(storedQuantities(), (QStringList{"P-100/W12/2.5", "P-200/W13/3"}));
 }
 

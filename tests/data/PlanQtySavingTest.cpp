@@ -179,7 +179,7 @@ TEST_F(PlanChecksAndSaving, AFailingWriteKeepsTheOldRecordsAndSaysSo)
     setPlan({line(QStringLiteral("T-A"), QStringLiteral("WO-1")),
              line(QStringLiteral("T-A"), QStringLiteral("BAD"))});
     EXPECT_FALSE(SavePlanToAccess(s));
-    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Data not saved")});
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Data not saved\r\nrefused")});
     EXPECT_EQ(storedIds(), (QStringList{QStringLiteral("OLD-1"), QStringLiteral("OLD-2")}));
     EXPECT_EQ(db().transactionDepth(), 0);
     EXPECT_EQ(ui.busyDepth, 0);

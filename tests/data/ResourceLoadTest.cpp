@@ -5,7 +5,20 @@
 
 namespace {
 
-using Resources = InputShopTest;
+class Resources : public InputShopTest
+{
+protected:
+    // A group MILL of one member, M2, and an input that loads with one warning.
+    void loadWithGroupMill(const QString& warning)
+    {
+        db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+                  {QStringLiteral("Mills"), QStringLiteral("MILL")});
+        addMapping(QStringLiteral("M2"), QStringLiteral("MILL"), 1);
+        ASSERT_TRUE(load());
+        EXPECT_EQ(ui.messageTexts(), QStringList{warning});
+        EXPECT_EQ(s.InputCollected, TruthTrue);
+    }
+};
 
 TEST_F(Resources, EqualSequenceNumbersComeOutInDescendingIdOrder)
 {
@@ -83,15 +96,25 @@ TEST_F(Resources, AResourceWithAGroupsIdIsListedAmongTheWarnings)
     addTask(QStringLiteral("W1"), 1, QStringLiteral("MILL"));
     addResource(QStringLiteral("MILL"));
     addResource(QStringLiteral("M2"));
-    db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
-              {QStringLiteral("Mills"), QStringLiteral("MILL")});
-    addMapping(QStringLiteral("M2"), QStringLiteral("MILL"), 1);
-    ASSERT_TRUE(load());
-    EXPECT_EQ(ui.messageTexts(),
-              QStringList{QStringLiteral(
-                  "Warning: these resources have the ID of a group; an operation that names "
-                  "the ID takes the resource alone:\r\nResource MILL (row 1) and group MILL")});
-    EXPECT_EQ(s.InputCollected, TruthTrue);
+    loadWithGroupMill(
+        QStringLiteral("Warning: these resources have the ID of a group; an operation that names "
+                       "the ID takes the resource alone:\r\nResource MILL (row 1) and group MILL"));
+}
+
+// Every warning on resource IDs stands in one message, a list for each kind: here a
+// resource row that repeats an earlier row's ID and one with a group's ID.
+TEST_F(Resources, ADuplicateResourceRowIsListedAmongTheWarnings)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("M2"));
+    addResource(QStringLiteral("MILL"), 1);
+    addResource(QStringLiteral("M2"), 2);
+    addResource(QStringLiteral("M2"), 3, 4);
+    loadWithGroupMill(
+        QStringLiteral("Warning: these resources have the ID of an earlier resource; an operation that names "
+                       "the ID takes the earlier one:\r\nResource M2 (row 3) has the ID of row 2\r\n\r\n"
+                       "Warning: these resources have the ID of a group; an operation that names "
+                       "the ID takes the resource alone:\r\nResource MILL (row 1) and group MILL"));
 }
 
 struct TableDamage

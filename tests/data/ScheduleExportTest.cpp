@@ -223,7 +223,8 @@ TEST_F(ScheduleExportTest, TheMenuCommandReportsEachOutcomeOnce)
     temp.exec(QStringLiteral("DROP TABLE Scheduled_Groups"));
     ui.messages.clear();
     SaveOutputInAccessCommand(s);
-    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Failed to save schedule")});
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{s_("Failed to save schedule\r\nno such table: Scheduled_Groups")});
     EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Orders")), 2);
 
     temp.exec(QStringLiteral("DROP TABLE Scheduled_Orders"));

@@ -68,7 +68,8 @@ TEST_F(SetupTimesSaving, AFailureKeepsTheFormerRowsAndSaysSo)
     db().exec(QStringLiteral("DROP TABLE SeqDepTimes"));
     setRows({{"Turning", "P-2", "P-1", 45}});
     EXPECT_FALSE(SaveSetupTimes(s));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Failed to save sequence-dependent times"));
+    EXPECT_EQ(ui.lastMessage(),
+              QStringLiteral("Failed to save sequence-dependent times\r\nno such table: SeqDepTimes"));
     s.InputDbConnection.reset();
     EXPECT_FALSE(SaveSetupTimes(s));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Failed to save sequence-dependent times"));

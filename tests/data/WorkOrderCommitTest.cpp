@@ -188,7 +188,7 @@ TEST(RoutingTable, DropsBlankRowsAndNormalisesTheRest)
         GridTable routing(int(c.opr.size()), Op::Count);
         for (int r = 0; r < routing.rowCount(); ++r)
             routing.setValue(r, Op::TaskNum, c.opr[r]);
-        EXPECT_EQ(ValidateRoutingTable(routing, ui, false), c.ok);
+        EXPECT_EQ(ValidateRoutingTable(routing, ui, false, QStringLiteral("Work order WO-1")), c.ok);
         EXPECT_EQ(ui.lastMessage(), QLatin1String(c.message));
         ASSERT_EQ(routing.rowCount(), int(c.stored.size()));
         // A refused row keeps what was typed; the rows before it are normalised.
@@ -227,12 +227,40 @@ TEST(RoutingTable, BatchFieldsAreCutDownAndEarliestStartsChecked)
         routing.setValue(1, Op::BatchSize, c.size);
         routing.setValue(1, Op::BatchType, c.type);
         routing.setValue(1, Op::ESTime, c.es);
-        EXPECT_EQ(ValidateRoutingTable(routing, ui, false), c.ok) << c.size.toString().toStdString();
+        EXPECT_EQ(ValidateRoutingTable(routing, ui, false, QStringLiteral("Work order WO-1")), c.ok)
+            << c.size.toString().toStdString();
         EXPECT_EQ(routing.number(1, Op::BatchSize), c.storedSize) << c.size.toString().toStdString();
         EXPECT_EQ(routing.number(1, Op::BatchType), c.storedType) << c.type.toString().toStdString();
         if (!c.ok) {
             EXPECT_EQ(ui.lastMessage(), QStringLiteral("Date in row 2 of Routing Info table is wrong"));
         }
+    }
+}
+
+// A number too large for its field keeps the designed text first, then names the work
+// order, the row and the field.
+TEST(RoutingTable, ANumberTooLargeForItsFieldIsNamed)
+{
+    struct Case
+    {
+        int column;
+        QVariant value;
+        const char* line;
+    } const cases[] = {
+        {Op::BatchSize, 40000, "Batch Size: \"40000\" is not a whole number from -32768 to 32767."},
+        {Op::BatchType, 1e6, "Batch Type: \"1000000\" is not a whole number from -32768 to 32767."},
+        {Op::TaskNum, 3e10, "Opr #: \"30000000000\" is not a whole number from 1 to 2147483647."},
+    };
+    for (const Case& c : cases) {
+        FakeUi ui;
+        GridTable routing(2, Op::Count);
+        routing.setValue(0, Op::TaskNum, 10);
+        routing.setValue(1, Op::TaskNum, 20);
+        routing.setValue(1, c.column, c.value);
+        EXPECT_FALSE(ValidateRoutingTable(routing, ui, false, QStringLiteral("Work order WO-1")));
+        EXPECT_EQ(ui.messageTexts(),
+                  QStringList{QStringLiteral("Error in routing\r\nWork order WO-1, routing row 2, ") +
+                              QLatin1String(c.line)});
     }
 }
 

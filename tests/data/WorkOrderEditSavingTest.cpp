@@ -197,7 +197,7 @@ TEST_F(EditSavingTest, FailuresRollBackAndAreReported)
     s.HasRevenueColumn = TruthTrue;
     ui.messages.clear();
     SaveJobBasicInfo(s);
-    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Failed to save basic Info")});
+    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Failed to save basic Info\r\nno such column: Revenue")});
     s.HasRevenueColumn = TruthFalse;
     ui.messages.clear();
     SaveJobBasicInfo(s);

@@ -352,7 +352,8 @@ TEST_F(CalExceptions, AFailedWriteLeavesEveryTableAsItWas)
         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const QStringList before = workerTables();
     click("cmdSaveAllToFile");
-    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error in saving calendar exceptions to file")});
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("Error in saving calendar exceptions to file\r\nrefused")});
     EXPECT_EQ(workerTables(), before);
 
     // The shop: the failure says so twice, the table keeps its rows.
@@ -363,7 +364,7 @@ TEST_F(CalExceptions, AFailedWriteLeavesEveryTableAsItWas)
     const QStringList shopBefore = rowsOf(QStringLiteral("SELECT * FROM CalExcep_periodsShop"));
     click("cmdSaveCalExceptionToFileShop");
     EXPECT_EQ(ui.messageTexts(),
-              (QStringList{"Error in saving calendar exceptions to file", "Data not saved"}));
+              (QStringList{"Error in saving calendar exceptions to file\r\nno", "Data not saved"}));
     EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM CalExcep_periodsShop")), shopBefore);
 }
 

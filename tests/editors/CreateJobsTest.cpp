@@ -426,7 +426,8 @@ TEST_F(CreateJobsTest, AWorkOrderThatCannotBeSavedRollsEveryOneBack)
     startDemo();
     db.exec(QStringLiteral("DROP TABLE PROJECTS"));
     create(QStringLiteral("P-100"), QStringLiteral("R"), 2, true);
-    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error: Job R-1 not saved to file")});
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("Error: Job R-1 not saved to file\r\nno such table: PROJECTS")});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE Job_ID LIKE 'R-%'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE Job_ID LIKE 'R-%'")), 0);
     // The work orders stay in the input tables.

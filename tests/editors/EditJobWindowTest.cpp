@@ -11,6 +11,7 @@
 #include "editors/resources/frmWcMcSelection.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
+#include "support/RefusedWrites.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -478,6 +479,29 @@ TEST_F(EditJobTest, SaveAllWritesTheCommittedTablesInOneTransaction)
     click("cmdSaveAllProjects");
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(priorityInDb(QStringLiteral("WO-D")), 7);
+}
+
+// A database that refuses the save is named with its reason: the planner must not
+// believe the orders were written.
+TEST_F(EditJobTest, SaveAllTheDatabaseRefusesSaysSoWithTheDatabasesReason)
+{
+    start();
+    openEditor();
+    for (int r = 0; r < state.JobTable.rowCount(); ++r)
+        state.JobTable.setValue(r, JobColumn::Priority, 9);
+    for (Refusal refusal : {Refusal::Locked, Refusal::ReadOnly}) {
+        const QString reason = refuseWrites(db, *state.InputDbConnection, refusal);
+        ui.messages.clear();
+        click("cmdSaveAllProjects");
+        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Data not saved to file\r\n") + reason});
+        EXPECT_FALSE(editorControl<QLabel>("lblWaitforSave")->isVisible());
+        EXPECT_EQ(ui.busyDepth, 0);
+        allowWrites(db, *state.InputDbConnection, refusal);
+        EXPECT_EQ(db.count(QStringLiteral("Jobs")), 5);
+        EXPECT_EQ(state.InputDbConnection->select(QStringLiteral("SELECT * FROM Jobs WHERE Priority = 9"))
+                      ->rowCount(),
+                  0);
+    }
 }
 
 TEST_F(EditJobTest, ScheduleClosesTheEditorOnSuccessOnly)

@@ -275,7 +275,7 @@ TEST_F(ResourcesWindow, AFailedMappingWriteRollsBackAndSaysSo)
     const int before = db.count(s_("Resource_Group"));
     ui.messages.clear();
     click("cmdSaveMapping");
-    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Errors in groups info: Data not saved to file")});
+    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Errors in groups info: Data not saved to file\r\nno")});
     EXPECT_EQ(db.count(s_("Resource_Group")), before);
     EXPECT_EQ(state.InputDbConnection->transactionDepth(), 0);
 }

@@ -149,6 +149,25 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
          QStringLiteral(
              "Work order W11, operation row 1, Cycle Time: \"1000000000000\" gives a whole number beyond "
              "-2147483648 to 2147483647.")},
+        // A cycle time that fits for one piece but not for the work order's quantity: the
+        // quantity is named, with the operation it overflows.
+        {"quantity beyond what a unit's cycle time can hold",
+         [](Shop& f) {
+             Shop::Op op;
+             op.cycle = 0.48;
+             f.addJob(QStringLiteral("ok"), 2);
+             f.addJob(QStringLiteral("W15"), 1e18, {op, op});
+         },
+         QStringLiteral("Work order W15 (row 2), Qty: \"1e+18\" is too large for operation row 2: its Cycle "
+                        "Time \"0.48\" times the quantity goes beyond 2147483647 seconds.")},
+        {"quantity beyond what the run time can hold",
+         [](Shop& f) {
+             Shop::Op op;
+             op.cycle = 4000;
+             f.addJob(QStringLiteral("W16"), 10000, {op});
+         },
+         QStringLiteral("Work order W16 (row 1), Qty: \"10000\" is too large for operation row 1: its Cycle "
+                        "Time \"4000\" times the quantity goes beyond 2147483647 seconds.")},
         // A quantity that is no number is named, not left out of the run without a word.
         {"quantity text",
          [](Shop& f) {

@@ -1,5 +1,6 @@
 // The date and time picker driven by its controls on the offscreen platform.
 #include "ShellFixture.h"
+#include "SmallShopProgram.h"
 
 #include "gui/GridView.h"
 #include "gui/GuiDialogs.h"
@@ -7,6 +8,7 @@
 #include "shell/CalendarView.h"
 #include "shell/frmCalendar.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,6 +172,40 @@ TEST_F(CalendarTest, MonthClickRebuildsTheGridAndKeepsTheDay)
     EXPECT_EQ(calendar.xarrCal.value(0, 1).toInt(), 1); // April 2024 starts on a Monday
 }
 
+TEST_F(CalendarTest, TheCurrentCellFollowsTheDayIntoTheChosenMonth)
+{
+    // January 2024; then the day clicked, then months chosen one after the other: the
+    // current cell shows the Day box's number in each month, or is none when the month
+    // is shorter.
+    struct Case
+    {
+        int openingDay, clickedDay;
+        std::vector<int> months;
+        const char* shown; // nullptr: no current cell
+    };
+    for (const Case& c : {Case{13, 0, {2}, "13"}, Case{31, 0, {4}, nullptr}, Case{29, 0, {2}, "29"},
+                          Case{15, 31, {4, 5}, "31"}, Case{30, 0, {2, 3}, "30"}}) {
+        CalendarView& v = open(toSerial(2024, 1, c.openingDay, 8, 0));
+        if (c.clickedDay)
+            clickDay(c.clickedDay);
+        for (int month : c.months)
+            v.lstMonths->setCurrentRow(month - 1);
+        const QString day = QString::number(c.clickedDay ? c.clickedDay : c.openingDay);
+        EXPECT_EQ(text("txtDay"), day);
+        const QModelIndex current = v.TDBGCal->currentIndex();
+        if (c.shown) {
+            EXPECT_EQ(v.TDBGCal->gridModel().data(current, Qt::DisplayRole).toString(),
+                      QLatin1String(c.shown))
+                << c.openingDay;
+            EXPECT_EQ(v.TDBGCal->selectionModel()->selectedIndexes(), QModelIndexList{current});
+        } else {
+            EXPECT_FALSE(current.isValid()) << c.openingDay;
+            EXPECT_FALSE(v.TDBGCal->selectionModel()->hasSelection()) << c.openingDay;
+        }
+        calendar.unload();
+    }
+}
+
 TEST_F(CalendarTest, CommitRefusesADayBeyondTheMonthUntilADayIsClicked)
 {
     CalendarView& v = open(toSerial(2024, 1, 31, 8, 0));
@@ -264,4 +300,41 @@ TEST_F(CalendarTest, TheProgramsDatePickerRunsTheCalendar)
     EXPECT_FALSE(dialogs.pickDate(toSerial(2024, 6, 1)));
     EXPECT_TRUE(calendar.isLoaded());
     ui.attachTo(state);
+}
+
+namespace {
+
+class CalendarOverTheMainWindow : public SmallShopProgram
+{
+protected:
+    ~CalendarOverTheMainWindow() override
+    {
+        state.MainFormClosed = true;
+        if (WindowController* main = registry.find(Window::mdifrmMain); main && main->view())
+            main->view()->close();
+    }
+};
+
+} // namespace
+
+TEST_F(CalendarOverTheMainWindow, ShowsSevenWholeDayColumnsAndSixWeeksAtBothSizes)
+{
+    for (QSize size : {QSize(1066, 666), QSize(1600, 1000)}) {
+        startProgram(size);
+        auto& calendar = registry.get<frmCalendar>();
+        calendar.calDate = toSerial(2024, 3, 31, 8, 0); // March 2024 spans six weeks
+        registry.show(Window::frmCalendar);
+        ASSERT_TRUE(calendar.isLoaded());
+        QCoreApplication::processEvents();
+        GridView& grid = *calendar.ui()->TDBGCal;
+        ASSERT_EQ(calendar.xarrCal.rowCount(), 6);
+        for (int c = 0; c < 7; ++c)
+            EXPECT_GE(grid.columnWidth(c), grid.designedWidth(c)) << c;
+        EXPECT_LE(grid.horizontalHeader()->length(), grid.viewport()->width()) << size.width();
+        EXPECT_LE(grid.verticalHeader()->length(), grid.viewport()->height()) << size.width();
+        calendar.view()->grab().save(QStringLiteral("/tmp/frmCalendar_%1.png").arg(size.width()));
+        registry.get<mdifrmMain>().view()->grab().save(
+            QStringLiteral("/tmp/frmCalendar_main_%1.png").arg(size.width()));
+        calendar.unload();
+    }
 }

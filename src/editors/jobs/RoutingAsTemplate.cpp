@@ -42,7 +42,8 @@ bool frmEditJob::SaveRoutingToFile(const QString& strRtName, bool blnExistingTem
     try {
         commitEdits();
         fillWorkOrderColumn(routing, strRtName);
-        if (ValidateRoutingTable(routing, s.dialogs(), s.DayFirstDates)) {
+        if (ValidateRoutingTable(routing, s.dialogs(), s.DayFirstDates,
+                                 QStringLiteral("Routing ") + strRtName)) {
             if (ui_)
                 ui_->TDBGRoutingInfo->refresh();
             saved = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
@@ -52,7 +53,8 @@ bool frmEditJob::SaveRoutingToFile(const QString& strRtName, bool blnExistingTem
                 ReadRoutingTemplates(s);
                 FillTemplateCombo();
             } else {
-                s.dialogs().messageBox(QStringLiteral("Routing not saved to file"));
+                s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Routing not saved to file"),
+                                                          s.InputDbConnection.get()));
             }
         }
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/InputDatabase.h"
 #include "data/WorkOrderCommit.h"
 #include "data/WorkOrderDeletion.h"
 #include "data/WorkOrderFileSaving.h"
@@ -666,8 +667,15 @@ void frmEditJob::cmdSaveAllProjects_Click()
     // Work not committed to the input tables is not written.
     if (s.AccessInputPath.isEmpty())
         return;
-    if (SaveAllWorkOrders(s))
+    if (SaveAllWorkOrders(s)) {
         s.dialogs().messageBox(QStringLiteral("All projects saved to Access file successfully"));
+        return;
+    }
+    // A refused date has said so already; a database that refused the writes has not,
+    // and the planner would believe the orders were written.
+    const InputDatabase* db = s.InputDbConnection.get();
+    if (db && !db->failureReason().isEmpty())
+        s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Data not saved to file"), db));
 }
 
 void frmEditJob::cmdFileSave_Click()

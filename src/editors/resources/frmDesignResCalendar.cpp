@@ -427,7 +427,8 @@ bool frmDesignResCalendar::SaveCal(int calNum, const QString& name)
     if (!WriteInTransaction(CalendarConnection.get(), [&](InputDatabase& db) {
             return WriteCalendarRows(db, calNum, name, ShiftTable);
         })) {
-        s.dialogs().messageBox(QStringLiteral("Error: Calendar not saved to file"));
+        s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Error: Calendar not saved to file"),
+                                                  CalendarConnection.get()));
         return false;
     }
     if (SaveMode == 2) {
@@ -446,7 +447,8 @@ bool frmDesignResCalendar::DeleteLastCalendar(int calNum)
 {
     if (!WriteInTransaction(CalendarConnection.get(),
                             [calNum](InputDatabase& db) { return DeleteCalendarRows(db, calNum); })) {
-        state().dialogs().messageBox(QStringLiteral("Error: Calendar not deleted from file"));
+        state().dialogs().messageBox(withDatabaseReason(
+            QStringLiteral("Error: Calendar not deleted from file"), CalendarConnection.get()));
         return false;
     }
     return true;

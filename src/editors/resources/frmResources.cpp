@@ -320,8 +320,9 @@ void frmResources::cmdSaveMapping_Click()
         TransactionGuard transaction(*db);
         saved = transaction.started() && SaveMappingToDB(s) && transaction.commit();
     }
-    s.dialogs().messageBox(saved ? QStringLiteral("Mapping info saved to file")
-                                 : QStringLiteral("Errors in groups info: Data not saved to file"));
+    s.dialogs().messageBox(
+        saved ? QStringLiteral("Mapping info saved to file")
+              : withDatabaseReason(QStringLiteral("Errors in groups info: Data not saved to file"), db));
 }
 
 void frmResources::cmdUpdate_Click()

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/InputDatabase.h"
 #include "data/RoutingTemplateRows.h"
 #include "data/RoutingValidation.h"
 #include "data/TemplatePlanReader.h"
@@ -302,7 +303,8 @@ bool frmRoutings::SaveRoutingToFile(const QString& strID)
     ProgramState& s = state();
     try {
         if (!SaveRoutingTemplate(s, strID, xArrTemplateRouting_)) {
-            s.dialogs().messageBox(QStringLiteral("Routing NOT saved to file"));
+            s.dialogs().messageBox(
+                withDatabaseReason(QStringLiteral("Routing NOT saved to file"), s.InputDbConnection.get()));
             rebindRouting();
             return false;
         }
@@ -371,7 +373,8 @@ bool frmRoutings::DeleteTemplatesFromAccess()
     ProgramState& s = state();
     BusyScope busy(s.dialogs());
     if (!DeleteRoutingTemplates(s, templatesToDelete_)) {
-        s.dialogs().messageBox(QStringLiteral("Failed to delete from file\r\nOperation cancelled"));
+        s.dialogs().messageBox(withDatabaseReason(
+            QStringLiteral("Failed to delete from file\r\nOperation cancelled"), s.InputDbConnection.get()));
         return false;
     }
     s.dialogs().messageBox(QStringLiteral("Routings deleted from Access file"));

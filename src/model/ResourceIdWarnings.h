@@ -1,0 +1,10 @@
+#pragma once
+// Resource IDs that a requirement cannot reach as that one resource: a requirement
+// takes the first resource of an ID, and a resource before a group of the same ID, so
+// a resource without an ID, one repeating an earlier resource's ID and one bearing a
+// group's ID are named to the planner before work is planned on them.
+struct ProgramState;
+
+// Shows one warning listing every such resource of ResourceRecords, by kind; shows
+// nothing when every ID names one resource alone.
+void WarnResourceIds(ProgramState& s);
