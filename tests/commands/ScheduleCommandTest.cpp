@@ -1,14 +1,18 @@
-// The Schedule command without its window, over a small shop loaded from its database.
+// The Schedule command without its window, over a small shop loaded from its database
+// (and over the demo shop for two runs in a row).
 #include "commands/ScheduleCommand.h"
 #include "commands/OpenInputCommand.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputLoad.h"
+#include "measures/CompletionComparison.h"
 #include "model/ResourceBuild.h"
+#include "support/DemoShop.h"
 #include "support/FakeUi.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -370,6 +374,75 @@ TEST_F(ScheduleCommandTest, TheInputLoadShowsAsAStepAndEnds)
         EXPECT_FALSE(ui.progressShown);
         EXPECT_GT(ui.busyCalls, 0);
         EXPECT_EQ(ui.busyDepth, 0);
+    }
+}
+
+constexpr double OneSecond = 1.0 / 86400.0;
+
+DateSerial completionOf(const ProgramState& s, const JobRecord& job)
+{
+    return s.ScheduleStart + job.CompletionTime / 86400.0;
+}
+
+// A second run at the same start, and one a week later: an order whose completion did not
+// move shows no change, and every earlier completion is the one the first run gave.
+TEST(ScheduleTwice, EarlierCompletionsCountFromTheirOwnRunsStart)
+{
+    for (const char* second : {" 01/04/27 06:00 AM ", " 01/11/27 06:00 AM "}) {
+        DemoShop d;
+        ASSERT_TRUE(d.load());
+        ProgramState& s = d.s;
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+        QHash<QString, DateSerial> first;
+        for (int k = 1; k <= s.JobCount; ++k)
+            first.insert(s.JobRecords[k].JobID, completionOf(s, s.JobRecords[k]));
+
+        s.StartTimeText = QString::fromLatin1(second);
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+        GridTable t;
+        CompareWithPreviousSchedule(s, EarlierSchedule::LastCommand, t);
+        ASSERT_EQ(t.rowCount(), s.JobCount) << second;
+        int unchanged = 0;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QString id = t.text(r, CompareColumn::WorkOrderId);
+            EXPECT_NEAR(t.number(r, CompareColumn::Previous), first.value(id), OneSecond)
+                << second << id.toStdString();
+            if (std::abs(t.number(r, CompareColumn::New) - first.value(id)) < OneSecond) {
+                EXPECT_EQ(t.text(r, CompareColumn::Improvement), QStringLiteral("     0"))
+                    << id.toStdString();
+                EXPECT_EQ(t.text(r, CompareColumn::PreviousText), t.text(r, CompareColumn::NewText))
+                    << id.toStdString();
+                ++unchanged;
+            }
+        }
+        // Some orders (WO-1016 among them) complete at the same moment in both runs.
+        EXPECT_GE(unchanged, 1) << second;
+        if (QLatin1String(second) == QLatin1String(" 01/04/27 06:00 AM ")) {
+            EXPECT_EQ(unchanged, t.rowCount());
+        }
+    }
+}
+
+// A leveling run leaves the copied jobs of its cycles behind its base jobs; the next run
+// dates every work order from its own job's completion.
+TEST_F(ScheduleCommandTest, ALevelingRunGivesEachOrderItsOwnPreviousCompletion)
+{
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        s.JobTable.setValue(r, JobColumn::DemandRate, 0.05 * (r + 1));
+    s.ProductionLevelingOn = TruthTrue;
+    s.CycleCountText = QStringLiteral("3");
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ASSERT_GT(int(s.JobRecords.size()), s.JobCount + 1) << "the cycles' copies stay behind";
+    QHash<int, DateSerial> own;
+    for (int k = 1; k <= s.JobCount; ++k)
+        own.insert(s.JobRecords[k].RowIndex, completionOf(s, s.JobRecords[k]));
+
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        const std::optional<DateSerial> previous =
+            s.readDate(s.JobStartDateTable.value(it.key() - 1, JobStartDateColumn::StartDate));
+        ASSERT_TRUE(previous);
+        EXPECT_NEAR(*previous, it.value(), OneSecond) << it.key();
     }
 }
 
