@@ -6,6 +6,7 @@
 #include "common/Values.h"
 #include "data/InputLoad.h"
 #include "measures/CompletionComparison.h"
+#include "model/CalendarExpansion.h"
 #include "model/ResourceBuild.h"
 #include "support/DemoShop.h"
 #include "support/FakeUi.h"
@@ -230,6 +231,64 @@ TEST_F(ScheduleCommandTest, WorkPlacedBeyondTheHorizonIsReported)
     s.HorizonWeeks = 26;
     ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Only work on a calendar with off time is counted: past the horizon nothing changes for
+// a resource that is always available. At the largest horizon the warning says so
+// instead of advising to raise it.
+TEST_F(ScheduleCommandTest, TheHorizonWarningCountsWorkOnShiftsAndKnowsTheLargestHorizon)
+{
+    const QString raise = QStringLiteral("; raise the horizon weeks to plan them within the shifts.");
+    const QString largest = QStringLiteral("; the horizon is at its largest, 520 weeks.");
+    struct Case
+    {
+        const char* what;
+        int horizonWeeks;
+        double qty;
+        int cuttingCal, drillingCal; // 0: always available
+        QString ending;              // empty: no warning
+    };
+    const Case cases[] = {
+        {"both on shifts", 1, 2000, 1, 1, raise},
+        {"drilling always available", 1, 2000, 1, 0, raise},
+        {"both always available", 1, 5000, 0, 0, QString()},
+        {"at the largest horizon", 1000, 1000000, 1, 1, largest},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        s.HorizonWeeks = c.horizonWeeks;
+        for (int r = 0; r < s.JobTable.rowCount(); ++r)
+            s.JobTable.setValue(r, JobColumn::Qty, c.qty);
+        s.ResourceTable.setValue(resourceRow(QStringLiteral("M1")), ResourceColumn::CalNum, c.cuttingCal);
+        s.ResourceTable.setValue(resourceRow(QStringLiteral("M2")), ResourceColumn::CalNum, c.drillingCal);
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled) << c.what;
+        const std::int64_t end = HorizonEndTime(s, s.ScheduleStart);
+        int beyond = 0, beyondOnShifts = 0;
+        for (int k = 1; k <= s.JobCount; ++k) {
+            for (int op = 1; op <= s.JobRecords[k].OpCount; ++op) {
+                if (s.JobRecords[k].Ops[op].OpFinish <= end)
+                    continue;
+                ++beyond;
+                if ((op == 1 ? c.cuttingCal : c.drillingCal) != 0)
+                    ++beyondOnShifts;
+            }
+        }
+        ASSERT_GT(beyond, 0) << c.what;
+        if (c.ending.isEmpty()) {
+            EXPECT_TRUE(ui.messages.empty()) << c.what << ": " << ui.lastMessage().toStdString();
+            continue;
+        }
+        ASSERT_EQ(ui.messageTexts().size(), 1) << c.what;
+        const QString horizonEnd = s.showDateTime(s.ScheduleStart + double(end) / 86400.0).trimmed();
+        EXPECT_EQ(
+            ui.lastMessage(),
+            QStringLiteral("Warning: %1 operations end after the planning horizon, which ends %2. After it "
+                           "every calendar counts as working time")
+                    .arg(beyondOnShifts)
+                    .arg(horizonEnd) +
+                c.ending)
+            << c.what;
+    }
 }
 
 TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)
