@@ -1,5 +1,6 @@
 #include "commands/ScheduleCommand.h"
 
+#include "commands/HorizonWarning.h"
 #include "commands/RunProgress.h"
 #include "common/JobOrders.h"
 #include "common/ProgramState.h"
@@ -68,33 +69,6 @@ void rebuildResourceLists(ProgramState& s)
     }
 }
 
-// Past the horizon every calendar is open, as designed: work placed there runs at night
-// and at weekends. The planner is told how much, and when the horizon ends.
-void warnWorkBeyondHorizon(ProgramState& s)
-{
-    const std::int64_t end = HorizonEndTime(s, s.ScheduleStart);
-    int beyond = 0;
-    for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j) {
-        const JobRecord& job = s.JobRecords[j];
-        for (int k = 1; k <= std::min(job.OpCount, job.opUpper()); ++k) {
-            const OperationRecord& op = job.Ops[k];
-            const std::int64_t finish = op.CycleTime > 0 ? op.OpFinish : op.SetupEnd;
-            if (op.eligibleCount() > 0 && finish > end)
-                ++beyond;
-        }
-    }
-    if (beyond == 0)
-        return;
-    const QString horizonEnd =
-        formatDateTime(s.ScheduleStart + double(end) / double(SecondsPerDay), s.DayFirstDates).trimmed();
-    s.dialogs().messageBox(
-        QStringLiteral(
-            "Warning: %1 operations end after the planning horizon, which ends %2. After it every "
-            "calendar counts as working time; raise the horizon weeks to plan them within the shifts.")
-            .arg(beyond)
-            .arg(horizonEnd));
-}
-
 // Closes the windows of the last run and runs the engine; with progress, the engine
 // and the output tables are shown as steps.
 bool runScheduling(ProgramState& s, RunProgress* progress)
@@ -116,7 +90,7 @@ bool runScheduling(ProgramState& s, RunProgress* progress)
                                : RunScheduling(s);
     s.ScheduleAvailable = toTruth(scheduled);
     if (scheduled) {
-        warnWorkBeyondHorizon(s);
+        WarnWorkBeyondHorizon(s);
         ShowRunTiming(s, clock);
         // The output window fills its result tables as it opens.
         if (progress)

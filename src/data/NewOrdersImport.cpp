@@ -80,10 +80,10 @@ bool OpenNewOrdersWorkbook(ProgramState& s, Workbook& book)
 
 std::optional<GridTable> newOrdersPlan(const Worksheet& sheet, bool dayFirst, DateSerial today)
 {
-    // Row 1 is the header; the data run to the last row that holds a cell. The rows
-    // taken are counted first, so that only rows the file really holds size the plan.
+    // Row 1 is the header; the data are the later rows that hold a cell. The rows taken
+    // are counted first, so that only rows the file really holds size the plan.
     std::vector<std::pair<int, QString>> taken;
-    for (int r = 2; r <= sheet.usedRange().lastRow; ++r) {
+    for (int r : sheet.rowsWithCells(2)) {
         QString templateName = sheet.text(r, ColTemplate).trimmed();
         if (!templateName.isEmpty())
             taken.emplace_back(r, std::move(templateName));

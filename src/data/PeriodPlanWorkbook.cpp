@@ -21,8 +21,10 @@ std::optional<DateSerial> sheetDate(const QVariant& cell, bool dayFirst)
 
 std::optional<GridTable> ReadPeriodsSheet(const Worksheet& sheet, bool dayFirst)
 {
+    // Every row from 2 to the last must hold a period: a row without one (a sheet that
+    // holds fewer rows than its last row number) has no dates.
     const int n = sheet.usedRange().lastRow;
-    if (n < 2)
+    if (n < 2 || int(sheet.rowsWithCells(2).size()) != n - 1)
         return std::nullopt;
     GridTable periods(n - 1, PlanPeriodColumn::Count);
     for (int r = 2; r <= n; ++r) {
@@ -41,7 +43,7 @@ std::optional<GridTable> ReadPeriodsSheet(const Worksheet& sheet, bool dayFirst)
 std::optional<GridTable> ReadPlanSheet(const Worksheet& sheet, const QStringList& templateNames, int P)
 {
     GridTable plan = emptyPeriodPlan(templateNames, P);
-    for (int r = 2; r <= sheet.usedRange().lastRow; ++r) {
+    for (int r : sheet.rowsWithCells(2)) {
         const int t = int(templateNames.indexOf(sheet.text(r, 1), 1));
         if (t < 1)
             continue;

@@ -96,10 +96,11 @@ bool ReadSetupTimesFromWorkbook(ProgramState& s, const QString& path, const QStr
     const std::optional<Worksheet> sheet = book.sheet(sheetName);
     if (!sheet)
         return false;
-    const int lastRow = sheet->usedRange().lastRow;
-    GridTable t(std::max(0, lastRow - 1), Col::Count);
-    for (int i = 2; i <= lastRow; ++i) {
-        const int r = i - 2;
+    // Row 1 is the header; every later row that holds a cell is one setup time.
+    const std::vector<int> rows = sheet->rowsWithCells(2);
+    GridTable t(int(rows.size()), Col::Count);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const int i = rows[std::size_t(r)];
         t.setValue(r, Col::Row, r + 1);
         t.setValue(r, Col::Task, sheet->text(i, 1));
         t.setValue(r, Col::TaskIndex, -100);

@@ -7,7 +7,7 @@
 //   Workbook book;
 //   if (!book.open(path)) ... book.error()
 //   std::optional<Worksheet> jobs = book.sheet("jobs");   // nullopt: no such sheet, or broken
-//   for (int r = 2; r <= jobs->usedRange().lastRow; ++r) jobs->value(r, 1) ...
+//   for (int r : jobs->rowsWithCells(2)) jobs->value(r, 1) ...
 //
 // Rows and columns count from 1, as in the sheet (row 1, column 1 is A1).
 #include "data/WorkbookArchive.h"
@@ -40,6 +40,10 @@ public:
 
     const QString& name() const { return name_; }
     const Range& usedRange() const { return used_; }
+    // The numbers of the rows from `first` on that hold a cell, ascending. Walk a sheet by
+    // these, not by every number up to usedRange().lastRow: a file of a few kilobytes may
+    // hold a cell in the sheet's last row.
+    std::vector<int> rowsWithCells(int first = 1) const;
 
     CellKind kind(int row, int column) const;
     // Null for an empty cell; a double, a QString, a bool, a QDateTime for a number

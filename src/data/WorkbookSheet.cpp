@@ -18,6 +18,17 @@ const Worksheet::Cell* Worksheet::cell(int row, int column) const
     return &*c;
 }
 
+std::vector<int> Worksheet::rowsWithCells(int first) const
+{
+    const auto from =
+        std::lower_bound(rows_.begin(), rows_.end(), first, [](const Row& a, int n) { return a.row < n; });
+    std::vector<int> numbers;
+    numbers.reserve(std::size_t(rows_.end() - from));
+    for (auto r = from; r != rows_.end(); ++r)
+        numbers.push_back(r->row);
+    return numbers;
+}
+
 CellKind Worksheet::kind(int row, int column) const
 {
     const Cell* c = cell(row, column);

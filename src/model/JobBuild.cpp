@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -33,18 +34,31 @@ QString textUnlessNull(const QVariant& cell)
     return isNullCell(cell) ? QString() : cellText(cell);
 }
 
+// A completion counts from the start its run was built at; a job without one (never
+// scheduled) gives the start of the run now building.
+DateSerial previousCompletion(const ProgramState& s, const JobRecord& old)
+{
+    if (!(old.CompletionTime > 0))
+        return s.ScheduleStart;
+    return s.JobRecordsStart + old.CompletionTime / double(SecondsPerDay);
+}
+
 void keepPreviousCompletions(ProgramState& s)
 {
     // A date-time costs a time-zone look-up to make: jobs that completed at the same
     // moment (every job before the first run) share one.
     std::optional<double> madeFor;
     QDateTime made;
+    // A leveling run leaves the copied jobs of its cycles behind the base jobs: a row
+    // takes the completion of its first job, its own.
+    std::vector<bool> written(std::size_t(s.JobStartDateTable.rowCount()), false);
     for (std::size_t j = 1; j < s.JobRecords.size(); ++j) {
         const JobRecord& old = s.JobRecords[j];
         const int row = old.RowIndex - 1;
-        if (old.RowIndex <= 0 || row >= s.JobStartDateTable.rowCount())
+        if (old.RowIndex <= 0 || row >= s.JobStartDateTable.rowCount() || written[std::size_t(row)])
             continue;
-        const double completion = s.ScheduleStart + old.CompletionTime / double(SecondsPerDay);
+        written[std::size_t(row)] = true;
+        const double completion = previousCompletion(s, old);
         if (!madeFor || *madeFor != completion) {
             made = fromSerial(completion);
             madeFor = completion;
@@ -246,6 +260,7 @@ bool FillJobStructures(ProgramState& s)
     s.BaseJobCount = int(rows.size());
     s.PrevAvePieceInv = s.AvePieceInv;
     keepPreviousCompletions(s);
+    s.JobRecordsStart = s.ScheduleStart;
 
     s.JobCount = s.BaseJobCount;
     s.JobRecords.assign(std::size_t(s.JobCount) + 1, JobRecord{});

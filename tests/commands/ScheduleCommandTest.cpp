@@ -1,14 +1,19 @@
-// The Schedule command without its window, over a small shop loaded from its database.
+// The Schedule command without its window, over a small shop loaded from its database
+// (and over the demo shop for two runs in a row).
 #include "commands/ScheduleCommand.h"
 #include "commands/OpenInputCommand.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputLoad.h"
+#include "measures/CompletionComparison.h"
+#include "model/CalendarExpansion.h"
 #include "model/ResourceBuild.h"
+#include "support/DemoShop.h"
 #include "support/FakeUi.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -228,6 +233,64 @@ TEST_F(ScheduleCommandTest, WorkPlacedBeyondTheHorizonIsReported)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// Only work on a calendar with off time is counted: past the horizon nothing changes for
+// a resource that is always available. At the largest horizon the warning says so
+// instead of advising to raise it.
+TEST_F(ScheduleCommandTest, TheHorizonWarningCountsWorkOnShiftsAndKnowsTheLargestHorizon)
+{
+    const QString raise = QStringLiteral("; raise the horizon weeks to plan them within the shifts.");
+    const QString largest = QStringLiteral("; the horizon is at its largest, 520 weeks.");
+    struct Case
+    {
+        const char* what;
+        int horizonWeeks;
+        double qty;
+        int cuttingCal, drillingCal; // 0: always available
+        QString ending;              // empty: no warning
+    };
+    const Case cases[] = {
+        {"both on shifts", 1, 2000, 1, 1, raise},
+        {"drilling always available", 1, 2000, 1, 0, raise},
+        {"both always available", 1, 5000, 0, 0, QString()},
+        {"at the largest horizon", 1000, 1000000, 1, 1, largest},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        s.HorizonWeeks = c.horizonWeeks;
+        for (int r = 0; r < s.JobTable.rowCount(); ++r)
+            s.JobTable.setValue(r, JobColumn::Qty, c.qty);
+        s.ResourceTable.setValue(resourceRow(QStringLiteral("M1")), ResourceColumn::CalNum, c.cuttingCal);
+        s.ResourceTable.setValue(resourceRow(QStringLiteral("M2")), ResourceColumn::CalNum, c.drillingCal);
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled) << c.what;
+        const std::int64_t end = HorizonEndTime(s, s.ScheduleStart);
+        int beyond = 0, beyondOnShifts = 0;
+        for (int k = 1; k <= s.JobCount; ++k) {
+            for (int op = 1; op <= s.JobRecords[k].OpCount; ++op) {
+                if (s.JobRecords[k].Ops[op].OpFinish <= end)
+                    continue;
+                ++beyond;
+                if ((op == 1 ? c.cuttingCal : c.drillingCal) != 0)
+                    ++beyondOnShifts;
+            }
+        }
+        ASSERT_GT(beyond, 0) << c.what;
+        if (c.ending.isEmpty()) {
+            EXPECT_TRUE(ui.messages.empty()) << c.what << ": " << ui.lastMessage().toStdString();
+            continue;
+        }
+        ASSERT_EQ(ui.messageTexts().size(), 1) << c.what;
+        const QString horizonEnd = s.showDateTime(s.ScheduleStart + double(end) / 86400.0).trimmed();
+        EXPECT_EQ(
+            ui.lastMessage(),
+            QStringLiteral("Warning: %1 operations end after the planning horizon, which ends %2. After it "
+                           "every calendar counts as working time")
+                    .arg(beyondOnShifts)
+                    .arg(horizonEnd) +
+                c.ending)
+            << c.what;
+    }
+}
+
 TEST_F(ScheduleCommandTest, AnInputFailureReportsItAndDropsTheLastSchedule)
 {
     ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
@@ -412,6 +475,75 @@ TEST_F(ScheduleCommandTest, TheInputLoadShowsAsAStepAndEnds)
         EXPECT_FALSE(ui.progressShown);
         EXPECT_GT(ui.busyCalls, 0);
         EXPECT_EQ(ui.busyDepth, 0);
+    }
+}
+
+constexpr double OneSecond = 1.0 / 86400.0;
+
+DateSerial completionOf(const ProgramState& s, const JobRecord& job)
+{
+    return s.ScheduleStart + job.CompletionTime / 86400.0;
+}
+
+// A second run at the same start, and one a week later: an order whose completion did not
+// move shows no change, and every earlier completion is the one the first run gave.
+TEST(ScheduleTwice, EarlierCompletionsCountFromTheirOwnRunsStart)
+{
+    for (const char* second : {" 01/04/27 06:00 AM ", " 01/11/27 06:00 AM "}) {
+        DemoShop d;
+        ASSERT_TRUE(d.load());
+        ProgramState& s = d.s;
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+        QHash<QString, DateSerial> first;
+        for (int k = 1; k <= s.JobCount; ++k)
+            first.insert(s.JobRecords[k].JobID, completionOf(s, s.JobRecords[k]));
+
+        s.StartTimeText = QString::fromLatin1(second);
+        ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+        GridTable t;
+        CompareWithPreviousSchedule(s, EarlierSchedule::LastCommand, t);
+        ASSERT_EQ(t.rowCount(), s.JobCount) << second;
+        int unchanged = 0;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QString id = t.text(r, CompareColumn::WorkOrderId);
+            EXPECT_NEAR(t.number(r, CompareColumn::Previous), first.value(id), OneSecond)
+                << second << id.toStdString();
+            if (std::abs(t.number(r, CompareColumn::New) - first.value(id)) < OneSecond) {
+                EXPECT_EQ(t.text(r, CompareColumn::Improvement), QStringLiteral("     0"))
+                    << id.toStdString();
+                EXPECT_EQ(t.text(r, CompareColumn::PreviousText), t.text(r, CompareColumn::NewText))
+                    << id.toStdString();
+                ++unchanged;
+            }
+        }
+        // Some orders (WO-1016 among them) complete at the same moment in both runs.
+        EXPECT_GE(unchanged, 1) << second;
+        if (QLatin1String(second) == QLatin1String(" 01/04/27 06:00 AM ")) {
+            EXPECT_EQ(unchanged, t.rowCount());
+        }
+    }
+}
+
+// A leveling run leaves the copied jobs of its cycles behind its base jobs; the next run
+// dates every work order from its own job's completion.
+TEST_F(ScheduleCommandTest, ALevelingRunGivesEachOrderItsOwnPreviousCompletion)
+{
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        s.JobTable.setValue(r, JobColumn::DemandRate, 0.05 * (r + 1));
+    s.ProductionLevelingOn = TruthTrue;
+    s.CycleCountText = QStringLiteral("3");
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    ASSERT_GT(int(s.JobRecords.size()), s.JobCount + 1) << "the cycles' copies stay behind";
+    QHash<int, DateSerial> own;
+    for (int k = 1; k <= s.JobCount; ++k)
+        own.insert(s.JobRecords[k].RowIndex, completionOf(s, s.JobRecords[k]));
+
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        const std::optional<DateSerial> previous =
+            s.readDate(s.JobStartDateTable.value(it.key() - 1, JobStartDateColumn::StartDate));
+        ASSERT_TRUE(previous);
+        EXPECT_NEAR(*previous, it.value(), OneSecond) << it.key();
     }
 }
 

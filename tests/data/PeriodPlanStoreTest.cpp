@@ -343,6 +343,15 @@ TEST_F(PlanWorkbook, AFailedImportLeavesThePlanAsItWas)
              t.writePlanBook({{"M1", at(2027, 5, 3)}}, goodPlan);
          },
          "Error in planning periods"},
+        {"a cell far below the periods",
+         [&](PlanWorkbook& t) {
+             TestWorkbook book(t.path());
+             lxw_worksheet* sheet = book.addSheet(QStringLiteral("PERIODS"));
+             book.writeRows(sheet, 1, {{"Period", "Start", "End"}, goodPeriods[0]});
+             book.write(sheet, 1048576, 16384, QStringLiteral("last"));
+             ASSERT_TRUE(book.close());
+         },
+         "Error in planning periods"},
         {"no sheet PLAN", [&](PlanWorkbook& t) { t.writePlanBook(goodPeriods, {}, false); },
          "Error in planning data"},
         {"a quantity beyond a Long",

@@ -87,17 +87,24 @@ TEST_F(SetupTimesSaving, AWorksheetGivesOneRowOfEachGroupSorted)
                         {"Milling", "P-1", "P-2", "7"},
                         {"Turning", "P-2", "P-1", 12.5},
                         {"Turning", "P-2", "P-1", 12.5}});
+        // Only rows that hold cells are read: this sheet's last cell is the sheet's last.
+        lxw_worksheet* far = book.addSheet(QStringLiteral("Far"));
+        book.writeRows(far, 1, {{"Task", "Part", "Prec", "Time"}, {"Turning", "P-2", "P-1", 12.5}});
+        book.writeRows(far, 1048576, {{"Milling", "P-1", "P-2", 7}});
+        book.write(far, 1048576, 16384, QStringLiteral("last"));
         lxw_worksheet* header = book.addSheet(QStringLiteral("Empty"));
         book.writeRows(header, 1, {{"Task", "Part", "Prec", "Time"}});
         ASSERT_TRUE(book.close());
     }
-    ASSERT_TRUE(ReadSetupTimesFromWorkbook(s, path, QStringLiteral("Setups")));
-    const GridTable& t = s.SeqDepSetupTable;
-    ASSERT_EQ(t.rowCount(), 2);
-    EXPECT_EQ(t.text(0, Col::Task), QStringLiteral("Milling"));
-    EXPECT_DOUBLE_EQ(t.number(0, Col::Time), 7.0);
-    EXPECT_EQ(t.text(1, Col::Task), QStringLiteral("Turning"));
-    EXPECT_DOUBLE_EQ(t.number(1, Col::Time), 12.5);
+    for (const QString& sheet : {QStringLiteral("Setups"), QStringLiteral("Far")}) {
+        ASSERT_TRUE(ReadSetupTimesFromWorkbook(s, path, sheet));
+        const GridTable& t = s.SeqDepSetupTable;
+        ASSERT_EQ(t.rowCount(), 2) << sheet.toStdString();
+        EXPECT_EQ(t.text(0, Col::Task), QStringLiteral("Milling"));
+        EXPECT_DOUBLE_EQ(t.number(0, Col::Time), 7.0);
+        EXPECT_EQ(t.text(1, Col::Task), QStringLiteral("Turning"));
+        EXPECT_DOUBLE_EQ(t.number(1, Col::Time), 12.5);
+    }
 
     ASSERT_TRUE(ReadSetupTimesFromWorkbook(s, path, QStringLiteral("Empty")));
     EXPECT_EQ(s.SeqDepSetupTable.rowCount(), 0);

@@ -271,6 +271,33 @@ TEST_F(WorkbookReader, TheRangeComesFromTheCellsNotFromTheStatedDimension)
     }
 }
 
+// A few kilobytes may name the last cell of the sheet: the sheet is walked by the rows
+// that hold cells, never by every row number up to its last cell.
+TEST_F(WorkbookReader, ASheetIsWalkedByTheRowsThatHoldCells)
+{
+    TestWorkbook book(path());
+    book.write(book.addSheet(QStringLiteral("Far")), 1048576, 16384, QStringLiteral("last"));
+    lxw_worksheet* gaps = book.addSheet(QStringLiteral("Gaps"));
+    book.write(gaps, 1, 1, QStringLiteral("header"));
+    book.write(gaps, 2, 3, 2.0);
+    book.write(gaps, 5, 1, QStringLiteral("after a gap"));
+    ASSERT_TRUE(book.close());
+    EXPECT_LT(QFile(path()).size(), 10000);
+
+    const auto far = sheetOf(path(), QStringLiteral("Far"));
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->rowsWithCells(), std::vector<int>{1048576});
+    EXPECT_EQ(far->rowsWithCells(2), std::vector<int>{1048576});
+    EXPECT_EQ(far->usedRange().rowCount(), 1);
+    EXPECT_EQ(far->text(1048576, 16384), QStringLiteral("last"));
+
+    const auto gapped = sheetOf(path(), QStringLiteral("Gaps"));
+    ASSERT_TRUE(gapped);
+    EXPECT_EQ(gapped->rowsWithCells(), (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(gapped->rowsWithCells(2), (std::vector<int>{2, 5}));
+    EXPECT_EQ(gapped->rowsWithCells(6), std::vector<int>{});
+}
+
 TEST_F(WorkbookReader, CellsWithoutReferencesAndOutOfOrderFollowTheirPlace)
 {
     const QString file = simpleBook({{1.0}});

@@ -526,6 +526,52 @@ TEST_F(JobBuild, EachJobKeepsItsOwnPreviousCompletion)
             << i;
 }
 
+// A completion counts from the start of the run that made it, not from the start of the
+// run now building: a later start leaves the earlier completions where they were. A job
+// the last run did not complete gives the new start, as before any run.
+TEST_F(JobBuild, PreviousCompletionsCountFromTheStartOfTheirRun)
+{
+    const std::vector<double> completionDays = {1.25, 0, 9};
+    for (std::size_t i = 0; i < completionDays.size(); ++i)
+        addJob(QStringLiteral("W%1").arg(i + 1), 1, {Op{}});
+    ASSERT_TRUE(FillJobStructures(s));
+    for (std::size_t i = 0; i < completionDays.size(); ++i)
+        s.JobRecords[i + 1].CompletionTime = completionDays[i] * 86400;
+    for (const double laterBy : {0.0, 7.0, -2.5}) {
+        s.ScheduleStart = start + laterBy;
+        ASSERT_TRUE(FillJobStructures(s));
+        const std::vector<DateSerial> expected = {start + 1.25, start + laterBy, start + 9};
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(s.readDate(s.JobStartDateTable.value(int(i), JobStartDateColumn::StartDate)),
+                      expected[i])
+                << laterBy << " " << i;
+        // The next build's completions count from this build's start.
+        s.ScheduleStart = start;
+        ASSERT_TRUE(FillJobStructures(s));
+        for (std::size_t i = 0; i < completionDays.size(); ++i)
+            s.JobRecords[i + 1].CompletionTime = completionDays[i] * 86400;
+    }
+}
+
+// A leveling run leaves the copied jobs of its cycles behind the base jobs; each work
+// order keeps the completion of its own job, not of a later cycle's copy.
+TEST_F(JobBuild, CopiedCycleJobsLeaveThePreviousCompletionsAlone)
+{
+    addJob(QStringLiteral("W1"), 1, {Op{}});
+    addJob(QStringLiteral("W2"), 1, {Op{}});
+    ASSERT_TRUE(FillJobStructures(s));
+    s.JobRecords[1].CompletionTime = 86400;
+    s.JobRecords[2].CompletionTime = 2 * 86400;
+    for (int cycle = 1; cycle <= 2; ++cycle)
+        for (int k = 1; k <= 2; ++k) {
+            s.JobRecords.push_back(s.JobRecords[std::size_t(k)]);
+            s.JobRecords.back().CompletionTime += cycle * 3 * 86400;
+        }
+    ASSERT_TRUE(FillJobStructures(s));
+    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(0, JobStartDateColumn::StartDate)), start + 1);
+    EXPECT_EQ(s.readDate(s.JobStartDateTable.value(1, JobStartDateColumn::StartDate)), start + 2);
+}
+
 // The Locate list orders work orders by exact ID text; equal IDs keep their job order.
 TEST_F(JobBuild, LocateListOrdersIdsExactlyAndKeepsEqualOnesInJobOrder)
 {

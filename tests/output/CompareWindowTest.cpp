@@ -2,12 +2,14 @@
 // Compare command over a finished schedule; its controls are found by their names.
 #include "OutputFixture.h"
 
+#include "commands/ScheduleCommand.h"
 #include "common/TableColumns.h"
 #include "gui/GridView.h"
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
 #include "output/frmCompareDeliveryTimes.h"
 #include "shell/mdifrmMain.h"
+#include "support/DemoShop.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -190,6 +192,40 @@ TEST_F(CompareWindow, NothingToCompareRightAfterTheFirstRun)
     window->SelectPurpose = 0;
     registry.show(Window::frmCompareDeliveryTimes);
     EXPECT_EQ(window->rows().rowCount(), 0);
+}
+
+// The demo shop scheduled, then scheduled again a week later: "Com&pare" shows no change
+// for the orders whose completion did not move.
+TEST(CompareWindowAfterTwoRuns, AnUnmovedCompletionShowsNoChange)
+{
+    DemoShop d;
+    ASSERT_TRUE(d.load());
+    ASSERT_EQ(RunScheduleCommand(d.s), ScheduleCommandResult::Scheduled);
+    d.s.StartTimeText = QStringLiteral(" 01/11/27 06:00 AM ");
+    ASSERT_EQ(RunScheduleCommand(d.s), ScheduleCommandResult::Scheduled);
+
+    WindowRegistry registry;
+    registry.setModalRunner(showWithoutWaiting);
+    registerOutputWindows(registry, d.s);
+    auto& window = registry.get<frmCompareDeliveryTimes>();
+    auto& main = registry.add(std::make_unique<mdifrmMain>(d.s, registry, ShellServices{}));
+    main.load();
+    main.view()->findChild<QAction*>(QStringLiteral("mnuCompare"))->trigger();
+    ASSERT_TRUE(window.isLoaded());
+    const GridModel& grid = window.view()->findChild<GridView*>(QStringLiteral("TDBGcompare"))->gridModel();
+    int row = -1;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (grid.cellDisplayText(r, Col::WorkOrderId) == QStringLiteral("WO-1016"))
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(grid.cellDisplayText(row, Col::PreviousText), QStringLiteral(" 01/18/27 09:21 AM Mon"));
+    EXPECT_EQ(grid.cellDisplayText(row, Col::NewText), QStringLiteral(" 01/18/27 09:21 AM Mon"));
+    EXPECT_EQ(grid.cellDisplayText(row, Col::Improvement), QStringLiteral("     0"));
+    window.view()->grab().save(QStringLiteral("/tmp/frmCompareDeliveryTimesTwoRuns.png"));
+
+    registry.unload(Window::frmCompareDeliveryTimes);
+    main.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

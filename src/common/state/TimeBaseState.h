@@ -8,6 +8,9 @@ struct TimeBaseState
 {
     // Time zero of the run: every schedule time is seconds after it.
     DateSerial ScheduleStart = 0.0;
+    // The ScheduleStart the job records were built at: their times count from it, also
+    // once ScheduleStart has moved on for the next run.
+    DateSerial JobRecordsStart = 0.0;
     // Day-first display ("dd/mm/yy"), chosen by dateformat.txt and the options.
     bool DayFirstDates = false;
     QString DateTimeFormat = QStringLiteral(" mm/dd/yy hh:mm AM/PM ");
