@@ -9,11 +9,14 @@
 
 namespace {
 
+constexpr std::int32_t PresetTimeUnit = 3600;
+constexpr std::int32_t PresetHorizonWeeks = 40;
+
 void presetOptions(ProgramState& s)
 {
     s.USDateFormat = 1;
-    s.TimeUnitOption = 3600;
-    s.HorizonWeeks = 40;
+    s.TimeUnitOption = PresetTimeUnit;
+    s.HorizonWeeks = PresetHorizonWeeks;
     s.StartBeforeDueDays = 360.0f;
     s.WaitingTimeLimitDays = 15.0f;
     s.AccuracyLevel = 0.25f;
@@ -56,14 +59,11 @@ QString optionPlace(const RecordSet& rs, int k)
         .arg(number.isNull() ? QStringLiteral("empty") : cellText(number), QLatin1String(OptionNames[k]));
 }
 
-// Input durations are given in seconds, minutes or hours.
-std::int32_t timeUnit(const QVariant& value, const QString& where)
+// A time unit or horizon that rounds to 0 or below reads as a number but cannot be
+// used: every duration would be 0 or negative, or every calendar would be off.
+bool belowOne(const QVariant& value)
 {
-    const std::int64_t seconds = wholeWithin(value, LongMin, LongMax, where);
-    if (seconds != 1 && seconds != 60 && seconds != 3600)
-        throw NamedReadError(
-            QStringLiteral("%1: %2 is not 1, 60 or 3600 seconds.").arg(where, shownValue(value)));
-    return static_cast<std::int32_t>(seconds);
+    return readsAsNumber(value) && roundHalfEven(leadingNumber(value)) < 1;
 }
 
 // Stores option k (1-based) from its row; `value` is the third field, `text` the fourth.
@@ -75,7 +75,8 @@ void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& 
         s.USDateFormat = static_cast<std::uint8_t>(wholeLeadingWithin(value, 0, ByteMax, where));
         break;
     case 2:
-        s.TimeUnitOption = timeUnit(value, where);
+        // Input durations are given in any whole number of seconds per unit.
+        s.TimeUnitOption = static_cast<std::int32_t>(wholeWithin(value, LongMin, LongMax, where));
         break;
     case 3:
         // The calendars are laid out for at least one whole week.
@@ -120,7 +121,15 @@ void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& 
     }
 }
 
-void readOptionRows(ProgramState& s, const RecordSet& rs)
+// The preset an unusable time unit or horizon keeps, as its message names it.
+std::int32_t unusablePreset(int k)
+{
+    return k == 2 ? PresetTimeUnit : PresetHorizonWeeks;
+}
+
+// Reads the rows; an unusable time unit or horizon is added to `notes` and keeps its
+// preset, so that every later option still applies.
+void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes)
 {
     for (int k = 1; k <= 14; ++k) {
         const int row = k - 1;
@@ -133,11 +142,15 @@ void readOptionRows(ProgramState& s, const RecordSet& rs)
         const QVariant& value = rs.value(row, 2);
         const QVariant& text = k == 10 ? rs.value(row, 3) : value;
         if ((k == 10 ? text : value).isNull()) {
-            // The time unit and the horizon give every duration and date of the plan its
-            // scale: a preset in their place would plan the shop wrongly without a word.
-            if (k == 2 || k == 3 || k >= 12)
+            if (k >= 12)
                 throw NamedReadError(QStringLiteral("%1: no value.").arg(optionPlace(rs, k)));
             continue; // keeps the preset or the value it had
+        }
+        if ((k == 2 || k == 3) && belowOne(value)) {
+            notes << QStringLiteral("%1: %2 is less than 1; the preset %3 is kept.")
+                         .arg(optionPlace(rs, k), shownValue(value))
+                         .arg(unusablePreset(k));
+            continue;
         }
         storeOption(s, k, value, text, optionPlace(rs, k));
         if (k == 8 && (s.WIPReductionMethod < 1 || s.WIPReductionMethod > 2))
@@ -169,22 +182,29 @@ bool ReadGeneralOptions(ProgramState& s)
     presetOptions(s);
     s.TimeUnitSeconds = s.TimeUnitOption;
     s.setDayFirst(false);
+    QStringList notes;
+    const auto report = [&](const QString& failure) {
+        if (!failure.isEmpty())
+            notes << failure;
+        if (!notes.isEmpty())
+            s.dialogs().messageBox(QStringLiteral("Error in reading general options") +
+                                   QStringLiteral("\r\n") + notes.join(QStringLiteral("\r\n")));
+    };
     try {
         if (!s.InputDbConnection)
             throw DataReadError("no input database");
         RecordSet rs = s.InputDbConnection->selectOrThrow(
             QStringLiteral("SELECT * FROM General_options ORDER BY Option_Num"));
-        readOptionRows(s, rs);
+        readOptionRows(s, rs, notes);
         applyPostRules(s);
     } catch (const NamedReadError& e) {
-        s.dialogs().messageBox(QStringLiteral("Error in reading general options") + QStringLiteral("\r\n") +
-                               e.text());
+        report(e.text());
         return false;
     } catch (const DataReadError&) {
-        s.dialogs().messageBox(QStringLiteral("Error in reading general options") + QStringLiteral("\r\n") +
-                               QStringLiteral("The table General_options cannot be read."));
+        report(QStringLiteral("The table General_options cannot be read."));
         return false;
     }
+    report(QString());
     ReadGridDesigns(s);
     return true;
 }

@@ -51,11 +51,28 @@ const Column* knownColumn(const std::vector<Column>& columns, const QString& hea
     return nullptr;
 }
 
-bool hasRequiredColumns(const CsvTable& table, const std::vector<Column>& columns)
+// The first required column the file lacks; nullptr when it has them all.
+const Column* firstMissingColumn(const CsvTable& table, const std::vector<Column>& columns)
 {
-    return std::all_of(columns.begin(), columns.end(), [&](const Column& c) {
-        return !c.required || table.hasColumn(QLatin1String(c.name));
-    });
+    for (const Column& c : columns)
+        if (c.required && !table.hasColumn(QLatin1String(c.name)))
+            return &c;
+    return nullptr;
+}
+
+// The first row of jobs.csv (counted from 1 after the header) that holds something but
+// no Job_ID: the database road refuses such a work order too. 0 when there is none; a
+// row of empty fields holds nothing and is passed over.
+int firstJobWithoutId(const CsvTable& jobs)
+{
+    const int idColumn = jobs.column(QStringLiteral("Job_ID"));
+    const auto blank = [](const QString& field) { return field.trimmed().isEmpty(); };
+    for (std::size_t r = 0; r < jobs.rows.size(); ++r) {
+        const QStringList& fields = jobs.rows[r];
+        if (blank(fields.value(idColumn)) && !std::all_of(fields.begin(), fields.end(), blank))
+            return int(r) + 1;
+    }
+    return 0;
 }
 
 // One CSV text as the value a typed table field would hold.
@@ -126,9 +143,26 @@ RecordSet tasksCsvRecords(const CsvTable& tasks, bool dayFirst)
     return typedRecords(tasks, taskColumns(), dayFirst, true);
 }
 
+// The fault that keeps the two files from being read, naming the file, and for a row
+// its place and field; empty when there is none.
+QString fileFault(const CsvTable& jobs, const CsvTable& tasks)
+{
+    const QString missing = QStringLiteral("Error: The file %1 has no column %2");
+    if (const Column* c = firstMissingColumn(jobs, jobColumns()))
+        return missing.arg(QLatin1String(JobsCsvFileName), QLatin1String(c->name));
+    if (const Column* c = firstMissingColumn(tasks, taskColumns()))
+        return missing.arg(QLatin1String(TasksCsvFileName), QLatin1String(c->name));
+    if (const int row = firstJobWithoutId(jobs))
+        return QStringLiteral("Error: %1 row %2, Job_ID: no value")
+            .arg(QLatin1String(JobsCsvFileName))
+            .arg(row);
+    return QString();
+}
+
 bool LoadCsvIntoInputGrids(ProgramState& s, const CsvTable& jobs, const CsvTable& tasks)
 {
-    if (!hasRequiredColumns(jobs, jobColumns()) || !hasRequiredColumns(tasks, taskColumns())) {
+    if (const QString fault = fileFault(jobs, tasks); !fault.isEmpty()) {
+        s.dialogs().messageBox(fault);
         s.dialogs().messageBox(CsvFailure);
         return false;
     }

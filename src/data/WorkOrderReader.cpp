@@ -4,6 +4,7 @@
 #include "common/Values.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
+#include "data/ReadFailure.h"
 #include "data/RepeatedCells.h"
 #include "data/RowSource.h"
 #include "data/SqlRowOrder.h"
@@ -30,28 +31,37 @@ QVariant textOrEmpty(QVariant v)
     return v;
 }
 
+// The failure of a table that lacks a field the load reads.
+NamedReadError missingField(const char* table, const char* field)
+{
+    return NamedReadError(
+        QStringLiteral("The table %1 has no column %2").arg(QLatin1String(table), QLatin1String(field)));
+}
+
 // A field of a row source, by the position looked up once for all its rows: a table of
 // many work orders would otherwise search the field names for every cell.
 class Field
 {
 public:
-    Field(const RowSource& rows, const char* name)
-        : rows_(rows), name_(name), at_(rows.fieldIndex(QString::fromLatin1(name)))
+    Field(const RowSource& rows, const char* table, const char* name)
+        : rows_(rows), table_(table), name_(name), at_(rows.fieldIndex(QString::fromLatin1(name)))
     {
     }
+    const char* table() const { return table_; }
     const char* name() const { return name_; }
     bool exists() const { return at_ >= 0; }
-    // The current row's value; throws DataReadError naming the field when the source
+    // The current row's value; throws naming the table and the field when the source
     // has no such field.
     QVariant operator()() const
     {
         if (at_ < 0)
-            throw DataReadError(std::string("missing field ") + name_);
+            throw missingField(table_, name_);
         return rows_.value(at_);
     }
 
 private:
     const RowSource& rows_;
+    const char* table_;
     const char* name_;
     int at_;
 };
@@ -60,20 +70,23 @@ struct JobFields
 {
     explicit JobFields(const RowSource& jobs) : jobs(jobs) {}
     const RowSource& jobs;
-    Field name{jobs, "Job_Name"}, id{jobs, "Job_ID"}, select{jobs, "Select"}, priority{jobs, "Priority"},
-        penalty{jobs, "Penalty"}, release{jobs, "Release_Date"}, due{jobs, "Due_Date"}, qty{jobs, "Qty"},
-        demand{jobs, "Demand"}, customer{jobs, "Customer_Name"}, type{jobs, "Job_Type"},
-        description{jobs, "Job_Description"}, salesOrder{jobs, "Sales_Order"}, revenue{jobs, "Revenue"};
+    static constexpr const char* T = "Jobs";
+    Field name{jobs, T, "Job_Name"}, id{jobs, T, "Job_ID"}, select{jobs, T, "Select"},
+        priority{jobs, T, "Priority"}, penalty{jobs, T, "Penalty"}, release{jobs, T, "Release_Date"},
+        due{jobs, T, "Due_Date"}, qty{jobs, T, "Qty"}, demand{jobs, T, "Demand"},
+        customer{jobs, T, "Customer_Name"}, type{jobs, T, "Job_Type"},
+        description{jobs, T, "Job_Description"}, salesOrder{jobs, T, "Sales_Order"},
+        revenue{jobs, T, "Revenue"};
 
-    // Whether every field a work-order row reads is there (Revenue is read only when
-    // the table has it).
-    bool complete() const
+    // The first field a work-order row reads that the table lacks (Revenue is read only
+    // when the table has it); nullptr when every one is there.
+    const Field* firstMissing() const
     {
         for (const Field* f : {&name, &id, &select, &priority, &penalty, &release, &due, &qty, &demand,
                                &customer, &type, &description, &salesOrder})
             if (!f->exists())
-                return false;
-        return true;
+                return f;
+        return nullptr;
     }
 };
 
@@ -81,12 +94,60 @@ struct TaskFields
 {
     explicit TaskFields(const RowSource& tasks) : tasks(tasks) {}
     const RowSource& tasks;
-    Field jobId{tasks, "Job_ID"}, taskNum{tasks, "Task_Num"}, description{tasks, "Task_Description"},
-        setup{tasks, "SetupTime"}, cycle{tasks, "CycleTime"}, qtyForSetup{tasks, "QtyForSetup"},
-        precededBy{tasks, "Preceded_By"}, external{tasks, "External_Preced"}, resRqmts{tasks, "ResRqmts"},
-        batchSize{tasks, "BatchSize"}, batchType{tasks, "BatchType"}, esTime{tasks, "ESTime"},
-        sameResource{tasks, "SameResource"};
+    static constexpr const char* T = "TASKS";
+    Field jobId{tasks, T, "Job_ID"}, taskNum{tasks, T, "Task_Num"}, description{tasks, T, "Task_Description"},
+        setup{tasks, T, "SetupTime"}, cycle{tasks, T, "CycleTime"}, qtyForSetup{tasks, T, "QtyForSetup"},
+        precededBy{tasks, T, "Preceded_By"}, external{tasks, T, "External_Preced"},
+        resRqmts{tasks, T, "ResRqmts"}, batchSize{tasks, T, "BatchSize"}, batchType{tasks, T, "BatchType"},
+        esTime{tasks, T, "ESTime"}, sameResource{tasks, T, "SameResource"};
 };
+
+// A work order's quantity: a number, or nothing (1). Its leading number alone would read
+// "1,000" as 1 without a word.
+QVariant quantityCell(const Field& qty, const QVariant& id)
+{
+    QVariant v = qty();
+    if (v.isNull())
+        return QVariant(1);
+    if (!readsAsNumber(v))
+        throw NamedReadError(QStringLiteral("Work order %1, %2: %3 is not a number")
+                                 .arg(cellText(id), QLatin1String(qty.name()), shownValue(v)));
+    return QVariant(leadingNumber(v));
+}
+
+// Why a setup or cycle time cannot be used, or nullptr: it must be empty or a number of
+// 0 or more. Its leading number alone would read a text as 0 and "1,5" as 1.
+const char* timeFault(const QVariant& v)
+{
+    double time = 0.0;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        time = *static_cast<const double*>(v.constData());
+        break;
+    case QMetaType::LongLong:
+        time = double(*static_cast<const qlonglong*>(v.constData()));
+        break;
+    default:
+        if (v.isNull() || cellText(v).trimmed().isEmpty())
+            return nullptr;
+        if (!readsAsNumber(v))
+            return "is not a number";
+        time = leadingNumber(v);
+    }
+    return time < 0 ? "is negative" : nullptr;
+}
+
+// The time as stored, once it is known to be usable; otherwise throws naming the work
+// order, the operation (by its Task_Num) and the field.
+QVariant timeCell(const Field& time, const QVariant& jobId, const Field& taskNum)
+{
+    QVariant v = time();
+    if (const char* fault = timeFault(v))
+        throw NamedReadError(QStringLiteral("Work order %1, operation %2, %3: %4 %5")
+                                 .arg(cellText(jobId), cellText(taskNum()), QLatin1String(time.name()),
+                                      shownValue(v), QLatin1String(fault)));
+    return v;
+}
 
 // A date field's cell. A date field that holds something that is no date (2027-02-30)
 // leaves its cell empty, as designed; the work order and the field are noted for the
@@ -125,7 +186,7 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, 
     t.setValue(r, Penalty, numberOr(f.penalty(), 0));
     t.setValue(r, ReleaseDate, dateCell(f.release, id, repeats.dates, notes));
     t.setValue(r, DueDate, dateCell(f.due, id, repeats.dates, notes));
-    t.setValue(r, Qty, numberOr(f.qty(), 1));
+    t.setValue(r, Qty, quantityCell(f.qty, id));
     t.setValue(r, DemandRate, storedOr(f.demand(), 0));
     t.setValue(r, Seq, r + 1);
     t.setValue(r, Customer, repeats.texts.share(textOrEmpty(f.customer())));
@@ -148,8 +209,8 @@ void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVarian
     t.setValue(r, JobId, jobId);
     t.setValue(r, TaskNum, f.taskNum());
     t.setValue(r, TaskDesc, repeats.texts.share(textOrEmpty(f.description())));
-    t.setValue(r, SetupTime, storedOr(f.setup(), 0));
-    t.setValue(r, CycleTime, f.cycle());
+    t.setValue(r, SetupTime, storedOr(timeCell(f.setup, jobId, f.taskNum), 0));
+    t.setValue(r, CycleTime, timeCell(f.cycle, jobId, f.taskNum));
     t.setValue(r, QtyForSetup, storedOr(f.qtyForSetup(), 0));
     t.setValue(r, Predecessors, repeats.texts.share(textOrEmpty(f.precededBy())));
     t.setValue(r, ExtPreced, repeats.texts.share(textOrEmpty(f.external())));
@@ -166,7 +227,8 @@ void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVarian
 void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue, QStringList& notes)
 {
     const JobFields f(jobs);
-    const bool complete = f.complete();
+    const Field* missing = f.firstMissing();
+    const bool complete = !missing;
     Repeats repeats;
     QSet<QString> seen;
     seen.reserve(expected);
@@ -185,8 +247,8 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
         s.JobLocateTable.appendRows();
         fillJobRow(s, f, r, id, hasRevenue, repeats, notes);
     }
-    if (!complete && !seen.isEmpty())
-        throw DataReadError("missing work-order field");
+    if (missing && !seen.isEmpty())
+        throw missingField(missing->table(), missing->name());
 }
 
 // The operation rows. Group k of operations (by equal Job_ID) must be the operations
@@ -281,6 +343,9 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
             noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
             readOperationRows(s, tasks);
         }
+    } catch (const NamedReadError& e) {
+        s.dialogs().messageBox(QStringLiteral("Error: ") + e.text());
+        return false;
     } catch (const DataReadError&) {
         return false;
     }
@@ -342,7 +407,7 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
 {
     clearWorkOrderTables(s, expectedJobs, expectedTasks);
     const JobFields f(jobs);
-    if (!f.complete())
+    if (f.firstMissing())
         throw MergeUnproven();
     const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
     s.JobOpRowEnds.assign(1, 0);
@@ -392,6 +457,7 @@ bool readInTableOrder(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
         return finishRead(s, notes);
     } catch (const MergeUnproven&) {
     } catch (const DataReadError&) {
+        // The designed read meets the same fault and names it.
     }
     rowEnds.swap(s.JobOpRowEnds);
     std::tie(s.HasSalesOrderColumn, s.HasRevenueColumn) = flags;
@@ -423,6 +489,30 @@ bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
     const auto rs = db.select(QStringLiteral("SELECT (SELECT Job_ID FROM Jobs ORDER BY rowid DESC LIMIT 1) "
                                              "IS (SELECT max(Job_ID) FROM Jobs)"));
     return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
+}
+
+// The first row of Jobs, counted in stored order from 1, whose Job_ID is empty: both
+// reads would leave it out without a word. 0 when there is none (or the table cannot
+// tell, when its read fails as designed).
+int firstRowWithoutId(InputDatabase& db)
+{
+    const auto rs =
+        db.select(QStringLiteral("SELECT count(*) FROM Jobs WHERE rowid <= (SELECT rowid FROM Jobs "
+                                 "WHERE Job_ID IS NULL OR trim(Job_ID) = '' ORDER BY rowid LIMIT 1)"));
+    return rs && rs->rowCount() == 1 ? rs->value(0, 0).toInt() : 0;
+}
+
+// What the selection of the work orders lacks, as a line for its failure message: the
+// table or the field its statements need; empty when neither is missing.
+QString queryFault(InputDatabase& db)
+{
+    try {
+        RequireColumns(db, QStringLiteral("Jobs"), {QStringLiteral("Job_ID")});
+        RequireColumns(db, QStringLiteral("TASKS"), {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")});
+    } catch (const NamedReadError& e) {
+        return QStringLiteral("\r\n") + e.text();
+    }
+    return QString();
 }
 
 struct MergedRead
@@ -472,6 +562,10 @@ bool OpenJobAndTaskTables(ProgramState& s)
         return false;
     }
     InputDatabase& db = *s.InputDbConnection;
+    if (const int row = firstRowWithoutId(db)) {
+        s.dialogs().messageBox(QStringLiteral("Error: Jobs row %1, Job_ID: no value").arg(row));
+        return false;
+    }
     const int expectedJobs = tableRowCount(db, QStringLiteral("Jobs"));
     const int expectedTasks = tableRowCount(db, QStringLiteral("TASKS"));
     // Tables written in ID order (as generated or imported) need neither the database's
@@ -487,7 +581,7 @@ bool OpenJobAndTaskTables(ProgramState& s)
     const auto tasks = db.selectRows(QStringLiteral(
         "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
     if (!jobs || !tasks) {
-        s.dialogs().messageBox(QStringLiteral("Error in opening Access input file"));
+        s.dialogs().messageBox(QStringLiteral("Error in opening Access input file") + queryFault(db));
         return false;
     }
     // The rows are read straight into the tables, never held twice.

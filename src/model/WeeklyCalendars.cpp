@@ -144,11 +144,12 @@ bool LoadResourceCalendars(ProgramState& s, double start)
     const QString failed = QStringLiteral("\nError in resource calendars");
     const QString stop = QStringLiteral("\r\nDo not proceed");
     std::vector<CalendarShiftRow> rows;
-    if (!s.CalendarRows || !s.CalendarRows(rows)) {
-        s.dialogs().messageBox(failed + stop);
+    QString fault;
+    if (!s.CalendarRows || !s.CalendarRows(rows, fault)) {
+        s.dialogs().messageBox(failed + (fault.isEmpty() ? QString() : QStringLiteral("\r\n") + fault) +
+                               stop);
         return false;
     }
-    QString fault;
     std::optional<std::vector<WeeklyCalendarRecord>> calendars =
         WeeklyCalendarsFromRows(std::move(rows), &fault);
     if (!calendars) {

@@ -45,3 +45,25 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
     }
     EXPECT_GT(s.Makespan, 0);
 }
+
+// An empty or unusable time unit leaves the preset of 3600 seconds and every later option
+// of the shop in force: the schedule is the one a stored 3600 gives.
+TEST(DemoShop, AnEmptyOrUnusableTimeUnitSchedulesAsThePresetDoes)
+{
+    const struct
+    {
+        QVariant unit;
+        qsizetype messages;
+    } cases[] = {{3600, 0}, {QVariant(), 0}, {0, 1}};
+    for (const auto& c : cases) {
+        DemoShop shop;
+        shop.db.exec(QStringLiteral("UPDATE General_options SET Option_Value = ? WHERE Option_Num = 2"),
+                     {c.unit});
+        ASSERT_TRUE(shop.load()) << c.unit.toString().toStdString();
+        EXPECT_EQ(shop.ui.messageTexts().size(), c.messages) << c.unit.toString().toStdString();
+        EXPECT_EQ(shop.s.TimeUnitSeconds, 3600);
+        EXPECT_EQ(shop.s.HorizonWeeks, 26);
+        ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
+        EXPECT_EQ(shop.s.Makespan, 22031496) << c.unit.toString().toStdString();
+    }
+}

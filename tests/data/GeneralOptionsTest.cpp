@@ -36,6 +36,21 @@ protected:
         return ReadGeneralOptions(s);
     }
     static QVariantList nineRows() { return {0, 60, 26, 30.0, 10.0, 1, QStringLiteral("2 weeks"), 1, 0}; }
+    // All fourteen rows, with `stored` in row `row`; `csv` is option 12.
+    void writeRowsWith(int row, const QVariant& stored, int csv = 0)
+    {
+        QVariantList rows = nineRows();
+        rows << QStringLiteral("Paint") << 2 << csv << 0.5 << 400;
+        rows[row - 1] = stored;
+        writeOptions(rows);
+        ui.messages.clear();
+    }
+    // The message naming row k and why.
+    static QString rowMessage(int k, const QString& why)
+    {
+        return OptionsFailed +
+               QStringLiteral("\r\nGeneral_options row %1 (Option_Num %2), ").arg(k).arg(k * 10) + why;
+    }
 };
 
 TEST_F(GeneralOptionsTest, NineRowsLoadAndTheRestKeepTheirValues)
@@ -78,14 +93,14 @@ TEST_F(GeneralOptionsTest, ValuesOutsideTheirOptionsAreRefusedByName)
         QVariant stored;
         QString why;
     } cases[] = {
-        {2, 0, QStringLiteral("seconds per time unit: \"0\" is not 1, 60 or 3600 seconds.")},
-        {2, -60, QStringLiteral("seconds per time unit: \"-60\" is not 1, 60 or 3600 seconds.")},
-        {2, 30, QStringLiteral("seconds per time unit: \"30\" is not 1, 60 or 3600 seconds.")},
         {2, QStringLiteral("abc"),
          QStringLiteral(
              "seconds per time unit: \"abc\" is not a whole number from -2147483648 to 2147483647.")},
-        {3, 0, QStringLiteral("horizon weeks: \"0\" is not a whole number from 1 to 32767.")},
-        {3, 0.4, QStringLiteral("horizon weeks: \"0.4\" is not a whole number from 1 to 32767.")},
+        {2, 1e10,
+         QStringLiteral(
+             "seconds per time unit: \"10000000000\" is not a whole number from -2147483648 to 2147483647.")},
+        {3, QStringLiteral("0 weeks"),
+         QStringLiteral("horizon weeks: \"0 weeks\" is not a whole number from 1 to 32767.")},
         {3, 40000, QStringLiteral("horizon weeks: \"40000\" is not a whole number from 1 to 32767.")},
         {1, 300, QStringLiteral("US date format: \"300\" is not a whole number from 0 to 255.")},
         {4, QStringLiteral("soon"),
@@ -93,26 +108,17 @@ TEST_F(GeneralOptionsTest, ValuesOutsideTheirOptionsAreRefusedByName)
         {5, 1e39,
          QStringLiteral("waiting time limit (days): \"1e+39\" is too large for a single-precision number.")},
         {12, QVariant(), QStringLiteral("work orders from CSV files: no value.")},
-        {2, QVariant(), QStringLiteral("seconds per time unit: no value.")},
-        {3, QVariant(), QStringLiteral("horizon weeks: no value.")},
         {14, QStringLiteral("x"),
          QStringLiteral("maximum interval (hours): \"x\" is not a whole number from -32768 to 32767.")},
     };
     for (const Case& c : cases) {
-        QVariantList rows = nineRows();
-        rows << QStringLiteral("Paint") << 2 << 0 << 0.5 << 400;
-        rows[c.row - 1] = c.stored;
-        writeOptions(rows);
-        ui.messages.clear();
+        writeRowsWith(c.row, c.stored);
         EXPECT_FALSE(read()) << "row " << c.row;
-        EXPECT_EQ(
-            ui.lastMessage(),
-            OptionsFailed +
-                QStringLiteral("\r\nGeneral_options row %1 (Option_Num %2), ").arg(c.row).arg(c.row * 10) +
-                c.why);
+        EXPECT_EQ(ui.lastMessage(), rowMessage(c.row, c.why));
         EXPECT_EQ(s.TimeUnitOption, c.row <= 2 ? 3600 : 60) << "row " << c.row;
     }
-    for (const int seconds : {1, 60, 3600}) {
+    // Any positive whole number of seconds is a time unit (a day included).
+    for (const int seconds : {1, 30, 60, 3600, 86400}) {
         QVariantList rows = nineRows();
         rows[1] = seconds;
         writeOptions(rows);
@@ -158,13 +164,20 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
 {
     QVariantList rows = nineRows();
     rows[0] = QVariant(); // USDateFormat stays month-first
+    rows[1] = QVariant(); // seconds per time unit stay 3600
+    rows[2] = QVariant(); // horizon stays 40 weeks
     rows[3] = QVariant(); // start before due date stays 360 days
     rows << QVariant() << 7 << 1 << 0.5 << 300;
     s.CampaignTaskName = QStringLiteral("Kept");
     writeOptions(rows);
     ASSERT_TRUE(read());
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
     EXPECT_FALSE(s.DayFirstDates);
+    EXPECT_EQ(s.TimeUnitSeconds, 3600);
+    EXPECT_EQ(s.HorizonWeeks, 40);
     EXPECT_FLOAT_EQ(s.StartBeforeDueDays, 360.0f);
+    EXPECT_FLOAT_EQ(s.WaitingTimeLimitDays, 10.0f); // the rows after the empty ones still apply
+    EXPECT_EQ(s.WIPReductionMethod, 1);
     EXPECT_EQ(s.CampaignTaskName, QStringLiteral("Kept"));
     EXPECT_DOUBLE_EQ(s.CutoffDays, 7.0); // the eleventh row is still read
     EXPECT_EQ(s.JobInputFromCSV, 1);
@@ -176,6 +189,59 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
               OptionsFailed +
                   QStringLiteral("\r\nGeneral_options row 12 (Option_Num 120), work orders from CSV "
                                  "files: no value."));
+}
+
+// A time unit or horizon of 0 or below reads as a number but cannot be used (every
+// duration would be 0 or negative, every calendar off): it is named with its row, the
+// option keeps its preset, and every later row still applies.
+TEST_F(GeneralOptionsTest, UnusableTimeUnitOrHorizonIsNamedAndTheRestStillApplies)
+{
+    struct Case
+    {
+        int row;
+        QVariant stored;
+        QString why;
+    } cases[] = {
+        {2, 0, QStringLiteral("seconds per time unit: \"0\" is less than 1; the preset 3600 is kept.")},
+        {2, -60, QStringLiteral("seconds per time unit: \"-60\" is less than 1; the preset 3600 is kept.")},
+        {2, QStringLiteral(" 0.5"),
+         QStringLiteral("seconds per time unit: \" 0.5\" is less than 1; the preset 3600 is kept.")},
+        {3, 0, QStringLiteral("horizon weeks: \"0\" is less than 1; the preset 40 is kept.")},
+        {3, 0.4, QStringLiteral("horizon weeks: \"0.4\" is less than 1; the preset 40 is kept.")},
+        {3, -40000, QStringLiteral("horizon weeks: \"-40000\" is less than 1; the preset 40 is kept.")},
+    };
+    for (const Case& c : cases) {
+        writeRowsWith(c.row, c.stored, 1);
+        ASSERT_TRUE(read()) << "row " << c.row;
+        EXPECT_EQ(ui.messageTexts(), QStringList{rowMessage(c.row, c.why)});
+        EXPECT_EQ(s.TimeUnitSeconds, c.row == 2 ? 3600 : 60);
+        EXPECT_EQ(s.HorizonWeeks, c.row == 3 ? 40 : 26);
+        EXPECT_FLOAT_EQ(s.StartBeforeDueDays, 30.0f);
+        EXPECT_EQ(s.WIPReductionMethod, 1);
+        EXPECT_EQ(s.CampaignTaskName, QStringLiteral("Paint"));
+        EXPECT_DOUBLE_EQ(s.CutoffDays, 2.0);
+        EXPECT_EQ(s.JobInputFromCSV, 1);
+        EXPECT_FLOAT_EQ(s.AccuracyLevel, 0.5f);
+        EXPECT_EQ(s.MaxIntervalHrs, 400);
+        EXPECT_TRUE(s.DayFirstDates);
+    }
+
+    // Both unusable: one message names both; a later failure still ends the read.
+    QVariantList rows = nineRows();
+    rows << QStringLiteral("Paint") << 2 << QVariant();
+    rows[1] = 0;
+    rows[2] = 0;
+    writeOptions(rows);
+    ui.messages.clear();
+    EXPECT_FALSE(read());
+    EXPECT_EQ(
+        ui.messageTexts(),
+        QStringList{OptionsFailed +
+                    QStringLiteral("\r\nGeneral_options row 2 (Option_Num 20), seconds per time unit: "
+                                   "\"0\" is less than 1; the preset 3600 is kept.\r\nGeneral_options "
+                                   "row 3 (Option_Num 30), horizon weeks: \"0\" is less than 1; the preset "
+                                   "40 is kept.\r\nGeneral_options row 12 (Option_Num 120), work orders "
+                                   "from CSV files: no value.")});
 }
 
 TEST_F(GeneralOptionsTest, GridLayoutsAreReadPerGridInColumnOrder)

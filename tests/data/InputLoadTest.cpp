@@ -88,10 +88,131 @@ TEST_F(WorkOrders, RevenueIsOptionalButSalesOrderIsNot)
             EXPECT_DOUBLE_EQ(s.JobTable.number(0, JobColumn::Revenue), 0);
         } else {
             EXPECT_FALSE(loaded);
-            EXPECT_EQ(ui.messageTexts(), QStringList{TakeInputFailed});
+            EXPECT_EQ(ui.messageTexts(),
+                      (QStringList{"Error: The table Jobs has no column Sales_Order", TakeInputFailed}));
             EXPECT_EQ(s.InputCollected, TruthFalse);
         }
     }
+}
+
+// A missing column fails the load naming the table and the column, also when the
+// database cannot even select the rows without it.
+TEST_F(WorkOrders, AMissingColumnIsNamedWithItsTable)
+{
+    struct Case
+    {
+        const char* table;
+        const char* column;
+        QStringList messages;
+    } cases[] = {
+        {"TASKS", "SameResource", {"Error: The table TASKS has no column SameResource", TakeInputFailed}},
+        {"TASKS",
+         "Task_Num",
+         {"Error in opening Access input file\r\nThe table TASKS has no column Task_Num.", TakeInputFailed}},
+        {"Jobs",
+         "Job_ID",
+         {"Error in opening Access input file\r\nThe table Jobs has no column Job_ID.", TakeInputFailed}},
+    };
+    addResource(QStringLiteral("M1"));
+    for (const Case& c : cases) {
+        db.exec(QStringLiteral("DELETE FROM Jobs"));
+        db.exec(QStringLiteral("DELETE FROM TASKS"));
+        addJob(QStringLiteral("W1"));
+        addTask(QStringLiteral("W1"), 1);
+        const QString table = QLatin1String(c.table), column = QLatin1String(c.column);
+        db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+        ui.messages.clear();
+        EXPECT_FALSE(load()) << c.column;
+        EXPECT_EQ(ui.messageTexts(), c.messages) << c.column;
+        db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column));
+    }
+}
+
+// Setup and cycle times are numbers of 0 or more: a text, a number with something after
+// it, or a negative time fails the load naming the work order, the operation and the
+// field; an empty time keeps its designed meaning.
+TEST_F(WorkOrders, TimesThatAreNoNumbersOrNegativeFailTheLoadByName)
+{
+    struct Case
+    {
+        const char* field;
+        QVariant stored;
+        QString why; // empty: the load succeeds
+    } cases[] = {
+        {"SetupTime", QStringLiteral("abc"), QStringLiteral("SetupTime: \"abc\" is not a number")},
+        {"SetupTime", -30, QStringLiteral("SetupTime: \"-30\" is negative")},
+        {"SetupTime", QStringLiteral("1,5"), QStringLiteral("SetupTime: \"1,5\" is not a number")},
+        {"CycleTime", QStringLiteral("abc"), QStringLiteral("CycleTime: \"abc\" is not a number")},
+        {"CycleTime", QStringLiteral("2 min"), QStringLiteral("CycleTime: \"2 min\" is not a number")},
+        {"CycleTime", -2, QStringLiteral("CycleTime: \"-2\" is negative")},
+        {"SetupTime", QVariant(), QString()},
+        {"CycleTime", QVariant(), QString()},
+        {"CycleTime", QStringLiteral(""), QString()},
+        {"CycleTime", QStringLiteral(" 1.5 "), QString()},
+        {"SetupTime", 0, QString()},
+    };
+    addResource(QStringLiteral("M1"));
+    addJob(QStringLiteral("W1"));
+    addJob(QStringLiteral("W2"));
+    addTask(QStringLiteral("W1"), 10);
+    addTask(QStringLiteral("W2"), 10);
+    addTask(QStringLiteral("W2"), 20);
+    for (const Case& c : cases) {
+        db.exec(QStringLiteral("UPDATE TASKS SET SetupTime = 10, CycleTime = 2"));
+        db.exec(QStringLiteral("UPDATE TASKS SET %1 = ? WHERE Job_ID = 'W2' AND Task_Num = 20")
+                    .arg(QLatin1String(c.field)),
+                {c.stored});
+        ui.messages.clear();
+        const bool loaded = load();
+        const std::string name = std::string(c.field) + " " + c.stored.toString().toStdString();
+        if (c.why.isEmpty()) {
+            EXPECT_TRUE(loaded) << name << ui.messageTexts().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_FALSE(loaded) << name;
+        EXPECT_EQ(
+            ui.messageTexts(),
+            (QStringList{QStringLiteral("Error: Work order W2, operation 20, ") + c.why, TakeInputFailed}))
+            << name;
+        EXPECT_EQ(s.InputCollected, TruthFalse);
+    }
+}
+
+// A work order needs an ID, and a quantity that is a number: either fault fails the load,
+// naming where it stands.
+TEST_F(WorkOrders, AWorkOrderWithoutIdOrWithAQuantityThatIsNoNumberFailsTheLoad)
+{
+    // Some databases allow an empty Job_ID.
+    db.exec(QStringLiteral("CREATE TABLE JobsAsGiven AS SELECT * FROM Jobs"));
+    db.exec(QStringLiteral("DROP TABLE Jobs"));
+    db.exec(QStringLiteral("ALTER TABLE JobsAsGiven RENAME TO Jobs"));
+    addResource(QStringLiteral("M1"));
+    addJob(QStringLiteral("W1"));
+    addJob(QStringLiteral("W2"));
+    addTask(QStringLiteral("W1"), 10);
+    addTask(QStringLiteral("W2"), 10);
+    const struct
+    {
+        const char* set;
+        QVariant value;
+        QString message;
+    } cases[] = {
+        {"Job_ID", QVariant(), QStringLiteral("Error: Jobs row 2, Job_ID: no value")},
+        {"Job_ID", QStringLiteral(" "), QStringLiteral("Error: Jobs row 2, Job_ID: no value")},
+        {"Qty", QStringLiteral("1,000"),
+         QStringLiteral("Error: Work order W2, Qty: \"1,000\" is not a number")},
+    };
+    for (const auto& c : cases) {
+        db.exec(QStringLiteral("UPDATE Jobs SET Job_ID = 'W2', Qty = 5 WHERE rowid = 2"));
+        db.exec(QStringLiteral("UPDATE Jobs SET %1 = ? WHERE rowid = 2").arg(QLatin1String(c.set)),
+                {c.value});
+        ui.messages.clear();
+        EXPECT_FALSE(load()) << c.set;
+        EXPECT_EQ(ui.messageTexts(), (QStringList{c.message, TakeInputFailed})) << c.set;
+    }
+    db.exec(QStringLiteral("UPDATE Jobs SET Job_ID = 'W2', Qty = ' 1000 ' WHERE rowid = 2"));
+    ASSERT_TRUE(load()) << ui.lastMessage().toStdString();
+    EXPECT_DOUBLE_EQ(s.JobTable.number(1, JobColumn::Qty), 1000);
 }
 
 TEST_F(WorkOrders, ARepeatedWorkOrderIdFailsTheLoadNamingIt)

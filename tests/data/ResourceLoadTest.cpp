@@ -60,6 +60,23 @@ TEST_F(Resources, AFailedResourceBuildFailsTheLoad)
     EXPECT_FALSE(ui.messageTexts().contains(QStringLiteral("Failed in job creation")));
 }
 
+TEST_F(Resources, ACalendarTimeThatIsNoTimeIsNamedWhenTheLoadFails)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1);
+    addResource(QStringLiteral("M1"));
+    db.insert(QStringLiteral("Calendar"),
+              {QStringLiteral("Cal_Num"), QStringLiteral("Start_day"), QStringLiteral("Start_time"),
+               QStringLiteral("End_Day"), QStringLiteral("End_Time")},
+              {2, 1, QStringLiteral("08:00:00"), 1, QStringLiteral("4 pm")});
+    EXPECT_FALSE(load());
+    EXPECT_TRUE(ui.messageTexts().contains(QStringLiteral(
+        "\nError in resource calendars\r\nCalendar row 6 (Cal_Num 2), End_Time: \"4 pm\" is no "
+        "time of day.\r\nDo not proceed")))
+        << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(s.InputCollected, TruthFalse);
+}
+
 TEST_F(Resources, GroupsAndMappingSkipIncompleteRowsAndTheLoadGoesOnWithoutMapping)
 {
     addJob(QStringLiteral("W1"));

@@ -116,14 +116,14 @@ TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
     write(JobsCsvFileName, "\xEF\xBB\xBFREVENUE,qty,job_id,JOB_NAME,Sales_Order,Job_Description,Job_Type,"
                            "Customer_Name,Demand,Due_Date,Release_Date,Penalty,Priority,select\n"
                            "99.5,3,W1,Order 1,,,,,,,,0,2,1\n"
-                           ",,,Nameless,,,,,,,,,,\n");
+                           ",,, ,,,,,,,,,,\n");
     write(TasksCsvFileName, "samereSOURCE,ESTime,BatchType,BatchSize,ResRqmts,External_Preced,Preceded_By,"
                             "QtyForSetup,CycleTime,SetupTime,Task_Description,Task_Num,JOB_ID\n"
                             "0,,0,1,M1,,,0,2,1,Cut,10,W1\n"
                             "0,,0,1,M1,,,0,2,1,Orphan,10,  \n");
     ASSERT_TRUE(ReadCsvInputFiles(other)) << ui.lastMessage().toStdString();
     EXPECT_EQ(other.HasRevenueColumn, TruthTrue);
-    ASSERT_EQ(other.JobTable.rowCount(), 1) << "a row without a Job_ID is skipped";
+    ASSERT_EQ(other.JobTable.rowCount(), 1) << "a row that holds nothing is skipped";
     ASSERT_EQ(other.OperationTable.rowCount(), 1);
     for (int c = 0; c < JobColumn::Count; ++c)
         EXPECT_EQ(other.JobTable.text(0, c), jobs.text(0, c)) << "job column " << c;
@@ -153,6 +153,35 @@ TEST_F(CsvInputTest, FilesThatDoNotAgreeFailNamingTheWorkOrder)
     }
 }
 
+// The files' values are read as the tables' are: a work order needs an ID and a quantity
+// that is a number; setup and cycle times are numbers of 0 or more.
+TEST_F(CsvInputTest, ValuesThatCannotBeUsedFailTheReadByName)
+{
+    struct Case
+    {
+        QByteArray jobs, tasks;
+        QString named;
+    } cases[] = {
+        {"A,W1,1,1,0,,,1,,,,,\r\nB, ,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
+         s_("Error: jobs.csv row 2, Job_ID: no value")},
+        {"A,W1,1,1,0,,,\"1,000\",,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
+         s_("Error: Work order W1, Qty: \"1,000\" is not a number")},
+        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,abc,1,0,,,M1,1,0,,0\r\n",
+         s_("Error: Work order W1, operation 10, SetupTime: \"abc\" is not a number")},
+        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,\"1,5\",0,,,M1,1,0,,0\r\n",
+         s_("Error: Work order W1, operation 10, CycleTime: \"1,5\" is not a number")},
+        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,-30,1,0,,,M1,1,0,,0\r\n",
+         s_("Error: Work order W1, operation 10, SetupTime: \"-30\" is negative")},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        writeJobs(c.jobs);
+        writeTasks(c.tasks);
+        EXPECT_FALSE(ReadCsvInputFiles(s)) << c.named.toStdString();
+        EXPECT_EQ(ui.messageTexts(), (QStringList{c.named, s_("Error in reading CSV files")}));
+    }
+}
+
 TEST_F(CsvInputTest, MissingFilesAndColumnsAreReported)
 {
     writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n");
@@ -172,7 +201,17 @@ TEST_F(CsvInputTest, MissingFilesAndColumnsAreReported)
                                         "Demand,Customer_Name,Job_Type,Job_Description");
     writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n");
     EXPECT_FALSE(ReadCsvInputFiles(s)) << "Sales_Order is required";
-    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Error in reading CSV files")});
+    EXPECT_EQ(ui.messageTexts(), (QStringList{s_("Error: The file jobs.csv has no column Sales_Order"),
+                                              s_("Error in reading CSV files")}));
+
+    ui.messages.clear();
+    writeJobs("A,W1,1,1,0,,,1,,,,,\r\n");
+    writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,\r\n", "Job_ID,Task_Num,Task_Description,SetupTime,CycleTime,"
+                                                 "QtyForSetup,Preceded_By,External_Preced,ResRqmts,BatchSize,"
+                                                 "BatchType,ES_Time,SameResource");
+    EXPECT_FALSE(ReadCsvInputFiles(s)) << "ESTime is required";
+    EXPECT_EQ(ui.messageTexts(), (QStringList{s_("Error: The file tasks.csv has no column ESTime"),
+                                              s_("Error in reading CSV files")}));
 
     ui.messages.clear();
     s.setProgramFolder(dir.filePath(s_("no-such-folder")));

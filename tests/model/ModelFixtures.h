@@ -38,7 +38,7 @@ struct Shop
         s.StartTimeText = formatDateTime(start, false);
         calendarTable = weekdayDayShift(1);
         calendarTable.push_back(shift(2, 1, 0, 1, 0)); // working all week
-        s.CalendarRows = [this](std::vector<CalendarShiftRow>& rows) {
+        s.CalendarRows = [this](std::vector<CalendarShiftRow>& rows, QString&) {
             rows = calendarTable;
             return true;
         };

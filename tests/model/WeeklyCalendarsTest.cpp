@@ -95,7 +95,7 @@ TEST(WeeklyCalendars, UnusableCalendarsAreNamedWhenLoaded)
         ui.attachTo(s);
         std::vector<CalendarShiftRow> table = weekdayDayShift(10);
         table.push_back(c.bad);
-        s.CalendarRows = [&](std::vector<CalendarShiftRow>& rows) {
+        s.CalendarRows = [&](std::vector<CalendarShiftRow>& rows, QString&) {
             rows = table;
             return true;
         };
@@ -126,7 +126,7 @@ TEST(WeeklyCalendars, LoadReplacesAndExpandsOrLeavesEverythingAsItWas)
     ui.attachTo(s);
     const DateSerial start = toSerial(2024, 3, 6, 12); // a Wednesday
     std::vector<CalendarShiftRow> table = weekdayDayShift(4);
-    s.CalendarRows = [&](std::vector<CalendarShiftRow>& rows) {
+    s.CalendarRows = [&](std::vector<CalendarShiftRow>& rows, QString&) {
         rows = table;
         return true;
     };
@@ -140,7 +140,17 @@ TEST(WeeklyCalendars, LoadReplacesAndExpandsOrLeavesEverythingAsItWas)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(s.WeeklyCalendarCount, 1);
 
-    s.CalendarRows = [](std::vector<CalendarShiftRow>&) { return false; };
+    s.CalendarRows = [](std::vector<CalendarShiftRow>&, QString&) { return false; };
     EXPECT_FALSE(LoadResourceCalendars(s, start));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("\nError in resource calendars\r\nDo not proceed"));
+
+    // A row the reader could not take is named between the two lines.
+    s.CalendarRows = [](std::vector<CalendarShiftRow>&, QString& fault) {
+        fault = QStringLiteral("Calendar row 2 (Cal_Num 1), Start_time: \"soon\" is no time of day.");
+        return false;
+    };
+    EXPECT_FALSE(LoadResourceCalendars(s, start));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("\nError in resource calendars\r\nCalendar row 2 (Cal_Num 1), "
+                                               "Start_time: \"soon\" is no time of day.\r\nDo not proceed"));
+    EXPECT_EQ(s.WeeklyCalendarCount, 1);
 }

@@ -127,5 +127,6 @@ struct CalendarShiftRow
 };
 
 // Reads every row of the Calendar table ordered by Cal_Num; false when the table
-// cannot be read. The input database installs it in the program state.
-using CalendarRowReader = std::function<bool(std::vector<CalendarShiftRow>&)>;
+// cannot be read, or a row cannot be taken, which `fault` then names (row, Cal_Num,
+// field and value). The input database installs it in the program state.
+using CalendarRowReader = std::function<bool(std::vector<CalendarShiftRow>&, QString& fault)>;
