@@ -56,6 +56,16 @@ long long peakRssKb()
     return usage.ru_maxrss; // kilobytes on Linux
 }
 
+// The tasks the schedule books: the rows of every resource's schedule, its setups and
+// runs, so that the engine's time can be read per task.
+long long bookedTasks(const ProgramState& s)
+{
+    long long tasks = 0;
+    for (int r = 1; r <= s.ResourceCount && r < int(s.ResourceRecords.size()); ++r)
+        tasks += s.ResourceRecords[std::size_t(r)].taskCount();
+    return tasks;
+}
+
 int failed(const QString& message)
 {
     std::fprintf(stderr, "error: %s\n", qPrintable(message));
@@ -266,6 +276,7 @@ int main(int argc, char** argv)
     const long long operations = s.TotalOpCount;
     print("jobs", static_cast<long long>(s.JobCount));
     print("operations", operations);
+    print("tasks", bookedTasks(s));
     print("makespan_seconds", static_cast<long long>(s.Makespan));
     print("total_flow_time", double(s.TotalFlowTime));
     print("ave_piece_inv", double(s.AvePieceInv));

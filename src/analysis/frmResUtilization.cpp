@@ -1,6 +1,7 @@
 #include "analysis/frmResUtilization.h"
 
 #include "analysis/AnalysisWindowPlace.h"
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
@@ -238,15 +239,8 @@ void frmResUtilization::drawNow()
 void frmResUtilization::locateResource()
 {
     ProgramState& s = state();
-    QStringList ids;
-    for (std::size_t r = 1; r < rows_.size(); ++r)
-        ids << rows_[r].ResID;
-    int selected = 1;
-    if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids)) {
-        const auto at = ids.indexOf(*chosen);
-        if (at >= 0)
-            selected = int(at) + 1;
-    }
+    s.LocateItemType = LocateKind::Workers;
+    const int selected = LocatedItem(s.dialogs().pickItem(Window::frmLocateJob));
     McIndex_in_Search = positionOfResource(s, selected, byUtilization(), frame.ChartRowCount);
     // A position beyond the scroll bar's reach (the last resource) shows from its maximum.
     const int target = std::clamp(McIndex_in_Search, frame_.vScroll1->minimum(), frame_.vScroll1->maximum());

@@ -2,6 +2,7 @@
 
 #include "charts/GanttChartView.h"
 #include "charts/SequencePriorities.h"
+#include "common/LocateList.h"
 #include "common/ProgramState.h"
 #include "gui/ChartCanvas.h"
 #include "gui/WindowRegistry.h"
@@ -223,19 +224,9 @@ void frmJobsChart::cmdLocateJob_Click()
 {
     ProgramState& s = state();
     try {
-        s.LocateItemType = 2;
-        QStringList ids;
-        for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j)
-            ids << s.JobRecords[std::size_t(j)].JobID;
-        std::sort(ids.begin(), ids.end());
-        // Closed without a choice, the list hands back its first item.
-        int job = 1;
-        if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids))
-            for (int j = 1; j <= s.JobCount && j < int(s.JobRecords.size()); ++j)
-                if (s.JobRecords[std::size_t(j)].JobID == *chosen) {
-                    job = j;
-                    break;
-                }
+        s.LocateItemType = LocateKind::Jobs;
+        // Closed without a choice, the list hands back item 1.
+        const int job = LocatedItem(s.dialogs().pickItem(Window::frmLocateJob));
         s.JobIndex_in_Search = job;
         JobLoc_in_Search = shownPositionOf(rows_, job);
         const auto before = JobLoc_in_Search > 0 ? rowsBeforePosition(rows_, s, JobLoc_in_Search) : 0;

@@ -272,24 +272,14 @@ void frmMachineChart::sliderMoved()
     DrawResourceChart();
 }
 
-// The Locate list of the resources' IDs; the first resource with the chosen ID becomes
-// the first row, resource 1 when nothing was chosen.
+// The Locate list of the resources: the chosen resource becomes the first row, resource
+// 1 when nothing was chosen.
 void frmMachineChart::cmdLocateMc_Click()
 {
     ProgramState& s = state();
-    QStringList ids;
-    for (int r = 1; r <= s.ResourceCount; ++r)
-        if (const ResourceRecord* res = chartResource(s, r))
-            ids << res->ResID;
-    int found = 1;
     s.LocateItemType = LocateKind::Workers;
-    if (const auto chosen = s.dialogs().pickItem(Window::frmLocateJob, ids))
-        for (int r = 1; r <= s.ResourceCount; ++r)
-            if (const ResourceRecord* res = chartResource(s, r); res && res->ResID == *chosen) {
-                found = r;
-                break;
-            }
-    if (!ui_ || found > s.ResourceCount || !chartResource(s, found))
+    const int found = LocatedItem(s.dialogs().pickItem(Window::frmLocateJob));
+    if (!ui_ || found < 1 || found > s.ResourceCount || !chartResource(s, found))
         return;
     McIndex_in_Search = found;
     if (ui_->vScroll1->value() == found)

@@ -32,9 +32,10 @@ public:
     virtual QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) = 0;
     // The date and time picker: nullopt when closed without a change.
     virtual std::optional<double> pickDate(double initial) = 0;
-    // A modal item picker (the Locate list and the like), named by its window: the
-    // chosen item, nullopt when none.
-    virtual std::optional<QString> pickItem(Window picker, const QStringList& items) = 0;
+    // A modal item picker (the Locate list), named by its window, over the list the
+    // program state's LocateItemType names: the chosen row's own number (its column 0),
+    // nullopt when nothing was chosen.
+    virtual std::optional<int> pickItem(Window picker) = 0;
 
     // The hourglass pointer, kept on a count so nested work restores correctly.
     virtual void setBusy(bool busy) = 0;
@@ -57,7 +58,7 @@ public:
     }
     QString showFileDialog(const QString&, const QString&, const QString&) override { return QString(); }
     std::optional<double> pickDate(double) override { return std::nullopt; }
-    std::optional<QString> pickItem(Window, const QStringList&) override { return std::nullopt; }
+    std::optional<int> pickItem(Window) override { return std::nullopt; }
     void setBusy(bool) override {}
     void showProgress(const QString&, int) override {}
     void hideProgress() override {}

@@ -168,13 +168,13 @@ std::optional<double> GuiDialogs::pickDate(double initial)
     return datePicker_ ? datePicker_(initial) : std::nullopt;
 }
 
-std::optional<QString> GuiDialogs::pickItem(Window picker, const QStringList& items)
+std::optional<int> GuiDialogs::pickItem(Window picker)
 {
     const ArrowWhileAsking arrow(busyDepth_);
     auto it = itemPickers_.constFind(picker);
     if (it == itemPickers_.cend() || !*it)
         return std::nullopt;
-    return (*it)(items);
+    return (*it)();
 }
 
 void GuiDialogs::setBusy(bool busy)

@@ -17,7 +17,7 @@ class GuiDialogs : public Dialogs
 {
 public:
     using DatePicker = std::function<std::optional<double>(double)>;
-    using ItemPicker = std::function<std::optional<QString>(const QStringList&)>;
+    using ItemPicker = std::function<std::optional<int>()>;
     // Shows progress (percent 0..100), or hides it when percent is below 0.
     using ProgressDisplay = std::function<void(const QString& text, int percent)>;
 
@@ -40,7 +40,7 @@ public:
                                     const QString& defaultText) override;
     QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) override;
     std::optional<double> pickDate(double initial) override;
-    std::optional<QString> pickItem(Window picker, const QStringList& items) override;
+    std::optional<int> pickItem(Window picker) override;
     void setBusy(bool busy) override;
     void showProgress(const QString& text, int percent) override;
     void hideProgress() override;

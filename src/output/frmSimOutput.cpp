@@ -168,7 +168,7 @@ void frmSimOutput::cmdLocateJob_Click()
     load();
     ProgramState& s = state();
     s.LocateItemType = LocateKind::Jobs;
-    const int job = LocatedItem(s.JobIdLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
+    const int job = LocatedItem(s.dialogs().pickItem(Window::frmLocateJob));
     if (job < 1 || job > s.JobCount || !ui_)
         return;
     const auto moveTo = [job](GridView& grid, const GridTable& table) {

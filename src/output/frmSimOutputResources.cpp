@@ -144,7 +144,7 @@ void frmSimOutput::cmdSelectResource_Click()
 {
     ProgramState& s = state();
     s.LocateItemType = LocateKind::Workers;
-    const int item = LocatedItem(s.WorkerLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
+    const int item = LocatedItem(s.dialogs().pickItem(Window::frmLocateJob));
     if (!ui_)
         return;
     const GridTable& t = s.UtilizationTable;

@@ -565,7 +565,7 @@ void frmFileInput::locateJob()
     // The Locate list shows the work orders by ID and hands back the chosen one's
     // Row Index, or 1 when nothing was chosen.
     s.LocateItemType = LocateKind::WorkOrders;
-    const int selected = LocatedItem(s.JobLocateTable, s.dialogs().pickItem(Window::frmLocateJob, {}));
+    const int selected = LocatedItem(s.dialogs().pickItem(Window::frmLocateJob));
     if (!ui_)
         return;
     for (int r = 0; r < s.JobTable.rowCount(); ++r)

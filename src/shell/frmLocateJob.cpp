@@ -76,12 +76,12 @@ frmLocateJob::frmLocateJob(ProgramState& state, WindowRegistry& registry)
 
 frmLocateJob::~frmLocateJob() = default;
 
-std::optional<QString> frmLocateJob::pick()
+std::optional<int> frmLocateJob::pick()
 {
     unload(); // every pick opens a fresh list
-    chosenId_.reset();
+    chosen_.reset();
     show();
-    return chosenId_;
+    return chosen_;
 }
 
 QWidget* frmLocateJob::createView()
@@ -98,7 +98,7 @@ QWidget* frmLocateJob::createView()
 void frmLocateJob::onLoaded()
 {
     SelectedItem = 1;
-    chosenId_.reset();
+    chosen_.reset();
     GridView& grid = *ui_->TDBGLocateJob;
     grid.setDialogs(&state().dialogs());
     try {
@@ -221,13 +221,13 @@ void frmLocateJob::chooseRow(int row)
     if (detailsShown_ || !list_ || row < 0 || row >= list_->rowCount())
         return;
     SelectedItem = int(roundHalfEven(list_->number(row, 0)));
-    chosenId_ = list_->text(row, 1);
+    chosen_ = SelectedItem;
     unload();
 }
 
 void pickItemsWithLocateList(GuiDialogs& dialogs, WindowRegistry& registry)
 {
-    dialogs.setItemPicker(Window::frmLocateJob, [&registry](const QStringList&) -> std::optional<QString> {
+    dialogs.setItemPicker(Window::frmLocateJob, [&registry]() -> std::optional<int> {
         auto* locate = registry.tryGet<frmLocateJob>();
         return locate ? locate->pick() : std::nullopt;
     });

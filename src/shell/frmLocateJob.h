@@ -28,10 +28,10 @@ public:
     // without a choice hands back item 1.
     int SelectedItem = 1;
 
-    // Opens a fresh list of the kind LocateItemType names and shows it modally: the ID
-    // (column 1) of the chosen row, nullopt when nothing was chosen (or, with a runner
-    // that does not wait, the list is still open).
-    std::optional<QString> pick();
+    // Opens a fresh list of the kind LocateItemType names and shows it modally: the
+    // chosen row's own number (SelectedItem), nullopt when nothing was chosen (or, with
+    // a runner that does not wait, the list is still open).
+    std::optional<int> pick();
 
     // The widgets while the window is loaded, nullptr otherwise.
     LocateView* ui() const { return ui_.data(); }
@@ -55,7 +55,7 @@ private:
     GridTable* list_ = nullptr;
     GridTable emptyList_{0, 3};
     bool detailsShown_ = false;
-    std::optional<QString> chosenId_;
+    std::optional<int> chosen_;
 };
 
 // The program's Locate list (the dialogs' item picker frmLocateJob).

@@ -158,22 +158,24 @@ TEST_F(ResUtilizationWindow, OrderByUtilizationAndLocate)
     struct Case
     {
         const char* name;
-        std::optional<QString> pick;
+        std::optional<int> pick; // M1 .. M7 are resources 1 .. 7
         bool ordered;
         int located, top;
     };
     const std::vector<Case> cases{
-        {"by rank", QStringLiteral("M5"), true, 3, 3},
+        {"by rank", 5, true, 3, 3},
         // The last position lies beyond the scroll bar: the view goes to its maximum.
-        {"last by rank", QStringLiteral("M4"), true, 7, 6},
-        {"in resource order", QStringLiteral("M2"), false, 2, 2},
+        {"last by rank", 4, true, 7, 6},
+        {"in resource order", 2, false, 2, 2},
         {"nothing picked", std::nullopt, false, 1, 1},
-        {"last in resource order", QStringLiteral("M7"), false, 7, 6},
+        {"last in resource order", 7, false, 7, 6},
     };
     for (const Case& c : cases) {
         control<QCheckBox>("chkResOrder")->setChecked(c.ordered);
         ui.pickAnswers.push_back(c.pick);
+        state.LocateItemType = 0;
         control<QPushButton>("cmdLocateMc")->click();
+        EXPECT_EQ(state.LocateItemType, 7) << c.name; // the list of resources
         EXPECT_EQ(chart.McIndex_in_Search, c.located) << c.name;
         EXPECT_EQ(rows->value(), c.top) << c.name;
         EXPECT_EQ(chart.frame.InitMc, c.top) << c.name;

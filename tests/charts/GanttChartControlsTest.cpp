@@ -272,7 +272,7 @@ TEST_F(GanttChartControls, LocateCountsTheRowsOfExpandedJobsAhead)
     open();
     auto* locate = control<QPushButton>("cmdLocateJob");
     // A stands first already: the rows do not move and nothing is redrawn.
-    ui.pickAnswers.push_back(QStringLiteral("A"));
+    ui.pickAnswers.push_back(shop->a);
     locate->click();
     EXPECT_EQ(state.LocateItemType, 2);
     EXPECT_EQ(state.JobIndex_in_Search, shop->a);
@@ -281,7 +281,7 @@ TEST_F(GanttChartControls, LocateCountsTheRowsOfExpandedJobsAhead)
 
     press(view().picJobs, {100, 650}); // A's two operation rows
     ASSERT_EQ(chart().rowList().RowCount, 5);
-    ui.pickAnswers.push_back(QStringLiteral("C"));
+    ui.pickAnswers.push_back(shop->c);
     locate->click();
     EXPECT_EQ(state.JobIndex_in_Search, shop->c);
     EXPECT_EQ(chart().JobLoc_in_Search, 3);

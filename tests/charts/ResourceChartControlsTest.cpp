@@ -238,17 +238,17 @@ TEST_F(ResourceChartControls, LocateMakesTheChosenResourceTheFirstRow)
     auto* rows = named<QScrollBar>("vScroll1");
     struct Case
     {
-        std::optional<QString> pick;
+        std::optional<int> pick;
         int located;
     };
     const Case cases[] = {
-        {QStringLiteral("Paint"), 3},
-        {QStringLiteral("Lathe"), 2},
-        {std::nullopt, 1},            // closed without a choice
-        {QStringLiteral("Drill"), 1}, // no such ID
+        {3, 3},
+        {2, 2},
+        {std::nullopt, 1}, // closed without a choice
+        {9, 1},            // no such resource: nothing moves
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.pick.value_or(QStringLiteral("(none)")).toStdString());
+        SCOPED_TRACE(k.pick.value_or(0));
         ui.pickAnswers.push_back(k.pick);
         named<QPushButton>("cmdLocateMc")->click();
         EXPECT_EQ(c.McIndex_in_Search, k.located);

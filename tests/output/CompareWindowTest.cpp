@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,7 +130,9 @@ TEST_F(CompareWindow, OpensFromCompareOnTheLastRun)
     EXPECT_FALSE(redBold(wo2, Col::Improvement));
     EXPECT_TRUE(redBold(wo2, Col::DueText));
 
-    window->view()->grab().save(QStringLiteral("/tmp/frmCompareDeliveryTimes.png"));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_TRUE(window->view()->grab().save(folder.filePath(QStringLiteral("frmCompareDeliveryTimes.png"))));
     control<QPushButton>("cmdClose")->click();
     EXPECT_FALSE(window->isLoaded());
 }

@@ -376,7 +376,7 @@ TEST_F(JobScheduleWindow, LocateJobMovesBothGridsToTheChosenJob)
     GridView& summary = *output.ui()->TDBGridSummary;
     const auto jobAt = [](const GridTable& t, int row) { return int(t.number(row, 0)); };
 
-    ui.pickAnswers.push_back(QStringLiteral("WO-3"));
+    ui.pickAnswers.push_back(3);
     output.ui()->cmdLocateJob->click();
     EXPECT_EQ(s.LocateItemType, LocateKind::Jobs);
     EXPECT_EQ(ui.pickRequests.last(), QStringLiteral("frmLocateJob"));
@@ -388,8 +388,7 @@ TEST_F(JobScheduleWindow, LocateJobMovesBothGridsToTheChosenJob)
     EXPECT_EQ(jobAt(s.JobSummaryTable, summary.currentRow()), 1);
 
     // An answer that leads to no job moves nothing.
-    s.JobIdLocateTable.setValue(3, JobIdLocateColumn::Job, 77);
-    ui.pickAnswers.push_back(QStringLiteral("WO-4"));
+    ui.pickAnswers.push_back(77);
     output.cmdLocateJob_Click();
     EXPECT_EQ(jobAt(s.DetailScheduleTable, detail.currentRow()), 1);
     EXPECT_EQ(jobAt(s.JobSummaryTable, summary.currentRow()), 1);

@@ -203,7 +203,7 @@ TEST_F(OutputWindow, HiddenSelectionCommandsMarkUndoSortAndLocate)
         s.WorkerLocateTable.setValue(r - 1, WorkerLocateColumn::Row, r);
         s.WorkerLocateTable.setValue(r - 1, WorkerLocateColumn::ResourceId, o.f.resource(r).ResID);
     }
-    o.ui.pickAnswers.push_back(QStringLiteral("R3"));
+    o.ui.pickAnswers.push_back(3);
     v.cmdSelectResource->click();
     EXPECT_EQ(s.LocateItemType, LocateKind::Workers);
     EXPECT_EQ(grid("TDBGResourceList").currentRow(), 2);

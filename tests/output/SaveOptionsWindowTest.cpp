@@ -73,7 +73,7 @@ struct SaveOptionsWindow : ::testing::Test
     void grab(const char* name) const
     {
         QCoreApplication::processEvents();
-        main->view()->grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(name)));
+        main->view()->grab().save(folder.filePath(QLatin1String(name) + QStringLiteral(".png")));
     }
 };
 

@@ -298,12 +298,16 @@ TEST_F(FileInputTest, PriorityByDueDateBoxShowsTheOptionOfThePreviousLoad)
 
 TEST_F(FileInputTest, LocateMakesTheChosenWorkOrderCurrent)
 {
+    // WO-A and WO-B share an ID: the list hands back the chosen row's own Row Index.
+    onLoad = [](ProgramState& s) { s.JobTable.setValue(1, JobColumn::Id, QStringLiteral("WO-B")); };
     open();
-    ui.pickAnswers.push_back(QStringLiteral("WO-B"));
-    control<QPushButton>(Input, QStringLiteral("cmdLocateJob"))->click();
-    EXPECT_EQ(jobs().currentRow(), 2);
-    control<QPushButton>(Input, QStringLiteral("cmdLocateJob"))->click(); // nothing chosen: item 1
-    EXPECT_EQ(jobs().currentRow(), 0);
+    const std::pair<std::optional<int>, int> picks[] = {{3, 2}, {2, 1}, {std::nullopt, 0}}; // none: item 1
+    for (const auto& [item, row] : picks) {
+        ui.pickAnswers.push_back(item);
+        control<QPushButton>(Input, QStringLiteral("cmdLocateJob"))->click();
+        EXPECT_EQ(state.LocateItemType, 1);
+        EXPECT_EQ(jobs().currentRow(), row) << item.value_or(0);
+    }
 }
 
 TEST_F(FileInputTest, PublicMethodsSortAndRefresh)

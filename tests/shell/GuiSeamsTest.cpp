@@ -50,9 +50,9 @@ TEST_F(GuiSeamsTest, QuestionsUnderBusyWorkShowTheOrdinaryPointer)
         const QCursor* c = QApplication::overrideCursor();
         during << (c ? QString::number(int(c->shape())) : QStringLiteral("none"));
     };
-    gui.setItemPicker(Window::frmLocateJob, [&note](const QStringList&) {
+    gui.setItemPicker(Window::frmLocateJob, [&note] {
         note();
-        return std::optional<QString>();
+        return std::optional<int>();
     });
     gui.setDatePicker([&note](double) {
         note();
@@ -73,7 +73,7 @@ TEST_F(GuiSeamsTest, QuestionsUnderBusyWorkShowTheOrdinaryPointer)
         during.clear();
         for (int i = 0; i < depth; ++i)
             gui.setBusy(true);
-        gui.pickItem(Window::frmLocateJob, {});
+        gui.pickItem(Window::frmLocateJob);
         gui.pickDate(45000.0);
         answerTheBox();
         gui.messageBox(QStringLiteral("Note"), QString(), MsgIcon::None);
@@ -119,13 +119,12 @@ TEST_F(GuiSeamsTest, PickersAndProgressAnswerOnceRegistered)
 {
     GuiDialogs gui;
     EXPECT_FALSE(gui.pickDate(45000.0)); // no picker yet: nothing chosen
-    EXPECT_FALSE(gui.pickItem(Window::frmLocateJob, {QStringLiteral("WO1")}));
-    gui.setItemPicker(Window::frmLocateJob, [](const QStringList& items) { return items.value(0); });
-    EXPECT_EQ(gui.pickItem(Window::frmLocateJob, {QStringLiteral("WO1")}), QStringLiteral("WO1"));
+    EXPECT_FALSE(gui.pickItem(Window::frmLocateJob));
+    gui.setItemPicker(Window::frmLocateJob, [] { return std::optional<int>(7); });
+    EXPECT_EQ(gui.pickItem(Window::frmLocateJob), 7);
     QStringList shown;
-    gui.setProgressDisplay([&shown](const QString& text, int percent) {
-        shown << text + u' ' + QString::number(percent);
-    });
+    gui.setProgressDisplay(
+        [&shown](const QString& text, int percent) { shown << text + u' ' + QString::number(percent); });
     gui.showProgress(QStringLiteral("Engine"), 140);
     gui.hideProgress();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Engine 100"), QStringLiteral(" -1")}));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -218,27 +219,38 @@ TEST_F(LocateListTest, KindFiveShowsOneJobsDetailsReadOnly)
     EXPECT_FALSE(style(4, Qt::FontRole).value<QFont>().bold());
 }
 
-TEST_F(LocateListTest, TheProgramsItemPickerHandsBackTheChosenId)
+TEST_F(LocateListTest, TheProgramsItemPickerHandsBackTheChosenRowsNumber)
 {
     GuiDialogs gui;
     pickItemsWithLocateList(gui, registry);
-    // The runner plays the planner: types the full ID and Enter while the list shows.
-    registry.setModalRunner([this](WindowController& w) {
-        showWithoutWaiting(w);
-        type(QStringLiteral("WO21"));
-        press(Qt::Key_Return);
-    });
     state.LocateItemType = LocateKind::WorkOrders;
-    EXPECT_EQ(gui.pickItem(Window::frmLocateJob, {}), QStringLiteral("WO21"));
-    EXPECT_EQ(LocatedItem(state.JobLocateTable, QStringLiteral("WO21")), 12);
-
-    registry.setModalRunner([](WindowController& w) {
-        showWithoutWaiting(w);
-        w.view()->close();
-    });
-    EXPECT_EQ(gui.pickItem(Window::frmLocateJob, {}), std::nullopt);
-    EXPECT_EQ(LocatedItem(state.JobLocateTable, std::nullopt), 1);
-    EXPECT_EQ(LocatedItem(state.JobLocateTable, QStringLiteral("nobody")), 1);
+    // Two work orders share an ID: each row hands back its own number.
+    state.JobLocateTable.setValue(3, JobLocateColumn::WorkOrderId, QStringLiteral("WO21"));
+    struct Case
+    {
+        const char* name;
+        std::function<void()> choose;
+        std::optional<int> item;
+    };
+    const Case cases[] = {
+        {"double click on the second", [this] { emit grid().cellDoubleClicked(3, 1); }, 13},
+        {"double click on the first", [this] { emit grid().cellDoubleClicked(2, 1); }, 12},
+        {"Enter takes the first equal",
+         [this] {
+             type(QStringLiteral("WO21"));
+             press(Qt::Key_Return);
+         },
+         12},
+        {"closed without a choice", [this] { list->view()->close(); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        // The runner plays the planner while the list shows.
+        registry.setModalRunner([&c](WindowController& w) {
+            showWithoutWaiting(w);
+            c.choose();
+        });
+        EXPECT_EQ(gui.pickItem(Window::frmLocateJob), c.item) << c.name;
+    }
 }
 
 TEST_F(LocateListTest, LooksWholeOverSmallAndLargeMainWindows)

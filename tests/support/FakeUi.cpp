@@ -72,11 +72,10 @@ std::optional<double> FakeUi::pickDate(double initial)
     return takeOr(dateAnswers, std::optional<double>());
 }
 
-std::optional<QString> FakeUi::pickItem(Window picker, const QStringList& items)
+std::optional<int> FakeUi::pickItem(Window picker)
 {
     pickRequests << windowName(picker);
-    pickOfferings.push_back(items);
-    return takeOr(pickAnswers, std::optional<QString>());
+    return takeOr(pickAnswers, std::optional<int>());
 }
 
 void FakeUi::setBusy(bool busy)

@@ -42,9 +42,7 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileDialogAnswers; // default cancelled ("")
     std::deque<std::optional<double>> dateAnswers;
-    std::deque<std::optional<QString>> pickAnswers;
-    // The items each item picker offered.
-    std::vector<QStringList> pickOfferings;
+    std::deque<std::optional<int>> pickAnswers;
     QStringList fileDialogRequests;
     // The item pickers asked for, by window name.
     QStringList pickRequests;
@@ -66,7 +64,7 @@ public:
                                     const QString& defaultText) override;
     QString showFileDialog(const QString& kind, const QString& mode, const QString& defaultName) override;
     std::optional<double> pickDate(double initial) override;
-    std::optional<QString> pickItem(Window picker, const QStringList& items) override;
+    std::optional<int> pickItem(Window picker) override;
     void setBusy(bool busy) override;
     void showProgress(const QString& text, int percent) override
     {
