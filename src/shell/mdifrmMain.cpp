@@ -177,7 +177,9 @@ void mdifrmMain::showChangeoverTimesMenu()
 
 void mdifrmMain::hideProgress()
 {
-    if (!ui_ || !ui_->progress->isVisible())
+    // isHidden, not isVisible: before the window first shows (the load at start-up) the
+    // bar is shown but not yet visible, and must be put away all the same.
+    if (!ui_ || ui_->progress->isHidden())
         return;
     ui_->progress->setVisible(false);
     QStatusBar* bar = ui_->statusBar();

@@ -179,6 +179,19 @@ TEST_F(ScheduleCommandGuiTest, TheStatusBarShowsEachStepOfTheRunAtOnce)
     }
 }
 
+// The input loads at start-up before the main window first shows: the bar that showed
+// the load is put away all the same, not left standing at "Loading the input 0%".
+TEST_F(ScheduleCommandGuiTest, ProgressShownBeforeTheMainWindowShowsIsPutAway)
+{
+    auto& main = registry.get<mdifrmMain>();
+    QWidget* view = main.load();
+    main.showProgress(QStringLiteral("Loading the input"), 0);
+    main.hideProgress();
+    view->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->findChild<QProgressBar*>(QStringLiteral("prgProgress"))->isVisible());
+}
+
 TEST_F(ScheduleCommandGuiTest, AStartTimeThatIsNoDateIsRefused)
 {
     auto* main = registry.tryGet<mdifrmMain>();
