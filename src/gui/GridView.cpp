@@ -487,6 +487,12 @@ int GridView::rowAtY(int y) const
     return row >= 0 && row < model_->rowCount() ? row : -1;
 }
 
+GridView::~GridView()
+{
+    // The focus leaves the editor while Qt takes the grid apart: nothing to commit then.
+    disconnect(focusWatch_);
+}
+
 void GridView::setCommitOnFocusLoss(bool on)
 {
     disconnect(focusWatch_);

@@ -18,6 +18,7 @@ class GridView : public QTableView
     Q_OBJECT
 public:
     explicit GridView(QWidget* parent = nullptr);
+    ~GridView() override;
 
     GridModel& gridModel() const { return *model_; }
     // Binds the table and shows it with the column settings.

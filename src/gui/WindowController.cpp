@@ -45,10 +45,34 @@ WindowController::WindowController(Window id, ProgramState& state, WindowRegistr
 
 WindowController::~WindowController()
 {
-    if (frame_)
-        delete frame_.data();
-    else if (view_)
-        delete view_.data();
+    delete letGoOfView();
+}
+
+QWidget* WindowController::forgetView()
+{
+    QWidget* outer = outerWidget();
+    view_ = nullptr;
+    frame_ = nullptr;
+    disconnect(ownerGone_);
+    return outer;
+}
+
+void WindowController::detachFrom(QWidget& outer)
+{
+    QObjectList parts = outer.findChildren<QObject*>();
+    parts.prepend(&outer);
+    for (QObject* part : parts) {
+        part->removeEventFilter(this);
+        part->disconnect(this);
+    }
+}
+
+QWidget* WindowController::letGoOfView()
+{
+    QWidget* outer = forgetView();
+    if (outer)
+        detachFrom(*outer);
+    return outer;
 }
 
 QWidget* WindowController::load()
@@ -67,6 +91,8 @@ QWidget* WindowController::load()
     else if (isChildWindow() && registry_.documentArea())
         frame_ = placeInDocumentArea(view);
     fitIntoDocumentArea();
+    if (QWidget* owner = outerWidget()->parentWidget())
+        ownerGone_ = connect(owner, &QObject::destroyed, this, [this] { letGoOfView(); });
     onLoaded();
     // The window's own load handling may have placed it anew.
     fitIntoDocumentArea();
@@ -177,10 +203,10 @@ bool WindowController::unload()
         return false;
     unloading_ = true;
     onUnloading();
-    QWidget* outer = frame_ ? frame_.data() : view_.data();
-    view_ = nullptr;
-    frame_ = nullptr;
+    // The window's handlers see its view hide; none runs after that.
+    QWidget* outer = forgetView();
     outer->hide();
+    detachFrom(*outer);
     outer->deleteLater();
     unloading_ = false;
     emit unloaded();

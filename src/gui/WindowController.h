@@ -76,11 +76,20 @@ private:
     // Dialogs open in the middle of the main window (of the screen without one).
     static void centreOnOwner(QWidget& view);
     QWidget* placeInDocumentArea(QWidget* view);
+    // Forgets the view; returns its outer widget (nullptr when closed).
+    QWidget* forgetView();
+    // Cuts this controller's event filters and connections from every widget of a view
+    // about to be destroyed, so that no handler of the window reads it while Qt takes it
+    // apart.
+    void detachFrom(QWidget& outer);
+    QWidget* letGoOfView();
 
     const Window id_;
     ProgramState& state_;
     WindowRegistry& registry_;
     QPointer<QWidget> view_;
     QPointer<QWidget> frame_; // the document-area frame around the view, when any
+    // The view goes with the widget that holds it (the main window, the document area).
+    QMetaObject::Connection ownerGone_;
     bool unloading_ = false;
 };

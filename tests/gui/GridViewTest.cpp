@@ -330,3 +330,25 @@ TEST(RowsWithoutTable, ShowOnlyThePaintedRowsReadOnly)
     EXPECT_EQ(m.cellDisplayText(1, 1), QStringLiteral("from the table"));
     EXPECT_TRUE(m.flags(m.index(1, 1)) & Qt::ItemIsEditable);
 }
+
+// A grid that goes with an edit pending is no longer whole when the focus leaves its
+// editor: nothing of it runs then, and its table stays as it was.
+TEST(GridGoing, PendingEditIsLeftAloneWhileTheGridIsDestroyed)
+{
+    GridTable table(1, 1);
+    table.setValue(0, 0, QStringLiteral("kept"));
+    auto* grid = new GridView;
+    grid->bind(&table);
+    grid->setCommitOnFocusLoss(true);
+    grid->show();
+    QApplication::setActiveWindow(grid);
+    const QModelIndex cell = grid->gridModel().index(0, 0);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("typed"));
+    ASSERT_TRUE(editor->hasFocus());
+    delete grid;
+    EXPECT_EQ(table.value(0, 0).toString(), QStringLiteral("kept"));
+}
