@@ -189,6 +189,7 @@ std::unique_ptr<RowSource> InputDatabase::selectRows(const QString& sql, const Q
 {
     if (!isOpen())
         return nullptr;
+    startStatement();
     QSqlQuery q(db());
     if (!prepareAndRun(q, sql, values)) {
         noteFailure(q.lastError());
@@ -209,6 +210,7 @@ bool InputDatabase::exec(const QString& sql, const QVariantList& values)
 {
     if (!isOpen())
         return false;
+    startStatement();
     QSqlQuery q(db());
     if (!prepareAndRun(q, sql, values)) {
         noteFailure(q.lastError());
@@ -222,6 +224,7 @@ bool InputDatabase::execForRows(const QString& sql, int rows,
 {
     if (!isOpen())
         return false;
+    startStatement();
     QSqlQuery q(db());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -285,6 +288,13 @@ bool InputDatabase::setMappedReads(bool on)
     return exec(QStringLiteral("PRAGMA mmap_size = %1").arg(on ? MostMapped : 0));
 }
 
+void InputDatabase::startStatement()
+{
+    // Outside a transaction each statement answers for itself.
+    if (depth_ == 0)
+        failureReason_.clear();
+}
+
 void InputDatabase::noteFailure(const QSqlError& error)
 {
     lastError_ = error.text();
@@ -296,8 +306,6 @@ void InputDatabase::noteFailure(const QSqlError& error)
 
 bool InputDatabase::begin()
 {
-    if (depth_ == 0)
-        failureReason_.clear();
     bool ok = depth_ == 0 ? exec(QStringLiteral("BEGIN"))
                           : exec(QStringLiteral("SAVEPOINT ") + savepointName(depth_));
     if (ok)

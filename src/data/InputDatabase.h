@@ -72,7 +72,7 @@ public:
     QString lastError() const { return lastError_; }
     // The database's own words for the first statement that failed since the outermost
     // transaction began ("database is locked", "attempt to write a readonly
-    // database", "database or disk is full"); outside a transaction, for the last one.
+    // database", "database or disk is full"); outside a transaction, the last statement's.
     // Empty when none failed.
     const QString& failureReason() const { return failureReason_; }
 
@@ -121,6 +121,7 @@ private:
     int depth_ = 0;
 
     QSqlDatabase db() const;
+    void startStatement();
     void noteFailure(const QSqlError& error);
 };
 

@@ -224,6 +224,13 @@ TEST_F(InputDatabaseTest, ARefusedWriteKeepsTheDatabasesReasonForTheMessage)
     }
     EXPECT_EQ(withDatabaseReason(QStringLiteral("Data not saved"), nullptr),
               QStringLiteral("Data not saved"));
+
+    // Outside a transaction the reason is the last statement's: a failed read is not
+    // blamed for a later message once another statement has gone through.
+    EXPECT_FALSE(db.exec(QStringLiteral("SELECT * FROM NoSuchTable")));
+    EXPECT_FALSE(db.failureReason().isEmpty());
+    EXPECT_TRUE(db.exec(QStringLiteral("SELECT 1")));
+    EXPECT_EQ(withDatabaseReason(QStringLiteral("Data not saved"), &db), QStringLiteral("Data not saved"));
 }
 
 } // namespace
