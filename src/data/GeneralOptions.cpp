@@ -7,20 +7,27 @@
 #include "data/InputDatabase.h"
 #include "data/ReadFailure.h"
 
+#include <algorithm>
+
 namespace {
 
+constexpr std::uint8_t PresetUSDateFormat = 1;
 constexpr std::int32_t PresetTimeUnit = 3600;
 constexpr std::int32_t PresetHorizonWeeks = 40;
+constexpr float PresetStartBeforeDueDays = 360.0f;
+constexpr float PresetWaitingTimeLimitDays = 15.0f;
+constexpr float PresetAccuracyLevel = 0.25f;
+constexpr std::int16_t PresetMaxIntervalHrs = 500;
 
 void presetOptions(ProgramState& s)
 {
-    s.USDateFormat = 1;
+    s.USDateFormat = PresetUSDateFormat;
     s.TimeUnitOption = PresetTimeUnit;
     s.HorizonWeeks = PresetHorizonWeeks;
-    s.StartBeforeDueDays = 360.0f;
-    s.WaitingTimeLimitDays = 15.0f;
-    s.AccuracyLevel = 0.25f;
-    s.MaxIntervalHrs = 500;
+    s.StartBeforeDueDays = PresetStartBeforeDueDays;
+    s.WaitingTimeLimitDays = PresetWaitingTimeLimitDays;
+    s.AccuracyLevel = PresetAccuracyLevel;
+    s.MaxIntervalHrs = PresetMaxIntervalHrs;
 
     s.OptionalJobColumnCount = 6;
     s.GanttNofColors = 20;
@@ -66,9 +73,10 @@ bool belowOne(const QVariant& value)
     return readsAsNumber(value) && roundHalfEven(leadingNumber(value)) < 1;
 }
 
-// Stores option k (1-based) from its row; `value` is the third field, `text` the fourth.
-// A value outside its option's range is refused, naming the row.
-void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& text, const QString& where)
+// Stores option k (1-based) from the value of its row (the campaign task name's is the
+// fourth field, every other the third). A value outside its option's range is refused,
+// naming the row.
+void storeOption(ProgramState& s, int k, const QVariant& value, const QString& where)
 {
     switch (k) {
     case 1:
@@ -102,7 +110,7 @@ void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& 
         s.AddFixedQtyToDemand = static_cast<std::int16_t>(wholeLeadingWithin(value, 0, ByteMax, where));
         break;
     case 10:
-        s.CampaignTaskName = cellText(text);
+        s.CampaignTaskName = cellText(value);
         break;
     case 11:
         s.CutoffDays = singleLeadingNumber(value, where);
@@ -121,17 +129,60 @@ void storeOption(ProgramState& s, int k, const QVariant& value, const QVariant& 
     }
 }
 
-// The preset an unusable time unit or horizon keeps, as its message names it.
-std::int32_t unusablePreset(int k)
+// The preset of option k (1-based) as the messages name it; empty for an option that
+// keeps the value it had.
+QString presetText(int k)
 {
-    return k == 2 ? PresetTimeUnit : PresetHorizonWeeks;
+    switch (k) {
+    case 1:
+        return QString::number(PresetUSDateFormat);
+    case 2:
+        return QString::number(PresetTimeUnit);
+    case 3:
+        return QString::number(PresetHorizonWeeks);
+    case 4:
+        return QString::number(PresetStartBeforeDueDays);
+    case 5:
+        return QString::number(PresetWaitingTimeLimitDays);
+    case 13:
+        return QString::number(PresetAccuracyLevel);
+    case 14:
+        return QString::number(PresetMaxIntervalHrs);
+    default:
+        return QString();
+    }
+}
+
+// What a failed read leaves of options first to last: the lines that name those that
+// keep their presets and those that keep the values they had.
+QStringList unreadOptions(int first, int last)
+{
+    QStringList presets, kept;
+    for (int k = first; k <= last; ++k) {
+        const QString preset = presetText(k);
+        if (preset.isEmpty())
+            kept << QLatin1String(OptionNames[k]);
+        else
+            presets << QLatin1String(OptionNames[k]) + QLatin1Char(' ') + preset;
+    }
+    QStringList lines;
+    const QString separator = QStringLiteral(", ");
+    if (!presets.isEmpty())
+        lines << QStringLiteral("Because of this, these options keep their presets: ") +
+                     presets.join(separator) + QLatin1Char('.');
+    if (!kept.isEmpty())
+        lines << QStringLiteral("Because of this, these options keep the values they had: ") +
+                     kept.join(separator) + QLatin1Char('.');
+    return lines;
 }
 
 // Reads the rows; an unusable time unit or horizon is added to `notes` and keeps its
-// preset, so that every later option still applies.
-void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes)
+// preset, so that every later option still applies. `option` follows the option being
+// read, so that a failure tells which options it leaves unread.
+void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes, int& option)
 {
-    for (int k = 1; k <= 14; ++k) {
+    for (option = 1; option <= 14; ++option) {
+        const int k = option;
         const int row = k - 1;
         if (row >= rs.rowCount()) {
             if (k <= 9)
@@ -139,31 +190,37 @@ void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes)
                                          .arg(rs.rowCount()));
             break;
         }
-        const QVariant& value = rs.value(row, 2);
-        const QVariant& text = k == 10 ? rs.value(row, 3) : value;
-        if ((k == 10 ? text : value).isNull()) {
+        // The fields are taken by position: the campaign task name is the fourth, every
+        // other value the third.
+        const int field = k == 10 ? 3 : 2;
+        if (field >= rs.fieldCount())
+            throw NamedReadError(QStringLiteral("%1: the table has no %2 field.")
+                                     .arg(optionPlace(rs, k),
+                                          field == 3 ? QStringLiteral("fourth") : QStringLiteral("third")));
+        const QVariant& value = rs.value(row, field);
+        if (value.isNull()) {
             if (k >= 12)
                 throw NamedReadError(QStringLiteral("%1: no value.").arg(optionPlace(rs, k)));
             continue; // keeps the preset or the value it had
         }
         if ((k == 2 || k == 3) && belowOne(value)) {
             notes << QStringLiteral("%1: %2 is less than 1; the preset %3 is kept.")
-                         .arg(optionPlace(rs, k), shownValue(value))
-                         .arg(unusablePreset(k));
+                         .arg(optionPlace(rs, k), shownValue(value), presetText(k));
             continue;
         }
-        storeOption(s, k, value, text, optionPlace(rs, k));
+        storeOption(s, k, value, optionPlace(rs, k));
         if (k == 8 && (s.WIPReductionMethod < 1 || s.WIPReductionMethod > 2))
             s.WIPReductionMethod = 2;
     }
 }
 
+// The rules that follow the reading; they apply also to what a failed read stored.
 void applyPostRules(ProgramState& s)
 {
     if (!(s.AccuracyLevel > 0.0f) || s.AccuracyLevel > 1.0f)
-        s.AccuracyLevel = 0.25f;
+        s.AccuracyLevel = PresetAccuracyLevel;
     if (s.MaxIntervalHrs < 1 || s.MaxIntervalHrs > 10000)
-        s.MaxIntervalHrs = 500;
+        s.MaxIntervalHrs = PresetMaxIntervalHrs;
     s.TimeUnitSeconds = s.TimeUnitOption;
     if (s.USDateFormat == 0)
         s.setDayFirst(true);
@@ -183,28 +240,36 @@ bool ReadGeneralOptions(ProgramState& s)
     s.TimeUnitSeconds = s.TimeUnitOption;
     s.setDayFirst(false);
     QStringList notes;
-    const auto report = [&](const QString& failure) {
-        if (!failure.isEmpty())
-            notes << failure;
+    const auto report = [&](const QStringList& failure) {
+        notes << failure;
         if (!notes.isEmpty())
             s.dialogs().messageBox(QStringLiteral("Error in reading general options") +
                                    QStringLiteral("\r\n") + notes.join(QStringLiteral("\r\n")));
     };
+    // A failure leaves the options from the one being read to the table's last row (at
+    // least row 9, which must be there) as they were; a table that cannot be read, all.
+    int option = 1;
+    int lastRow = 14;
     try {
         if (!s.InputDbConnection)
             throw DataReadError("no input database");
         RecordSet rs = s.InputDbConnection->selectOrThrow(
             QStringLiteral("SELECT * FROM General_options ORDER BY Option_Num"));
-        readOptionRows(s, rs, notes);
-        applyPostRules(s);
+        lastRow = std::max(9, std::min(14, rs.rowCount()));
+        readOptionRows(s, rs, notes, option);
     } catch (const NamedReadError& e) {
-        report(e.text());
+        // What was read before the failure keeps applying, with its rules.
+        applyPostRules(s);
+        report(QStringList{e.text()} + unreadOptions(option, lastRow));
         return false;
     } catch (const DataReadError&) {
-        report(QStringLiteral("The table General_options cannot be read."));
+        applyPostRules(s);
+        report(QStringList{QStringLiteral("The table General_options cannot be read.")} +
+               unreadOptions(option, lastRow));
         return false;
     }
-    report(QString());
+    applyPostRules(s);
+    report({});
     ReadGridDesigns(s);
     return true;
 }

@@ -55,9 +55,11 @@ bool existsUnderExactName(const QString& path)
     return info.dir().entryList(QDir::Files).contains(info.fileName(), Qt::CaseSensitive);
 }
 
-void reportOpenFailure(ProgramState& s)
+// The failure, with the database's own reason on a line of its own when it gave one (a
+// file that is no database, another program's lock).
+void reportOpenFailure(ProgramState& s, const InputDatabase* db = nullptr)
 {
-    s.dialogs().messageBox(QStringLiteral("Error in opening Access database"));
+    s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Error in opening Access database"), db));
 }
 
 } // namespace
@@ -120,7 +122,7 @@ bool OpenInputDatabase(ProgramState& s)
 
     auto db = std::make_shared<InputDatabase>();
     if (!db->open(s.AccessInputPath)) {
-        reportOpenFailure(s);
+        reportOpenFailure(s, db.get());
         return false;
     }
     // Only a database that opened becomes the remembered input.

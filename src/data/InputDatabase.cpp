@@ -125,7 +125,7 @@ bool InputDatabase::open(const QString& path)
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         d.setDatabaseName(path);
         if (!d.open()) {
-            lastError_ = d.lastError().text();
+            noteFailure(d.lastError());
         } else {
             // A file that is not a database opens, but fails its first read.
             QSqlQuery q(d);
@@ -133,10 +133,14 @@ bool InputDatabase::open(const QString& path)
                 lastError_.clear();
                 return true;
             }
+            // Another program's exclusive lock fails here: "database is locked".
             noteFailure(q.lastError());
         }
     }
+    // The database's reason outlives the connection, for the message to name it.
+    const QString reason = failureReason_;
     close();
+    failureReason_ = reason;
     return false;
 }
 

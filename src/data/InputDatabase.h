@@ -64,7 +64,8 @@ public:
     InputDatabase& operator=(const InputDatabase&) = delete;
 
     // Opens an existing SQLite file by name; a missing file or one that is not a
-    // database fails (the driver would otherwise create an empty database).
+    // database fails (the driver would otherwise create an empty database), and so does
+    // one another program holds locked; failureReason() then keeps the database's words.
     bool open(const QString& path);
     void close();
     bool isOpen() const;
@@ -164,5 +165,5 @@ private:
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write);
 
 // `message`, then on a line of its own the reason the database gave for refusing the
-// last write, when it gave one: a save that failed says why.
+// last write or the open, when it gave one: a save or an open that failed says why.
 QString withDatabaseReason(const QString& message, const InputDatabase* db);

@@ -145,8 +145,9 @@ bool LoadInputFile(ProgramState& s, std::optional<DateSerial> start, const WorkO
 {
     if (!OpenInputDatabase(s))
         return false;
-    if (ReadGeneralOptions(s) && s.USDateFormat == 0)
-        s.setDayFirst(true);
+    // A failed options read has named what it left as it was; the load goes on with the
+    // options stored so far.
+    ReadGeneralOptions(s);
     createLoadTables(s);
     if (!ReadInputDatabase(s, start, readCsv))
         return false;

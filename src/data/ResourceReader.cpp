@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/CalendarExceptionLoader.h"
+#include "data/CalendarNumberWarnings.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
 #include "data/ReadFailure.h"
@@ -89,6 +90,8 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     s.ResourceTable.redim(0, ResourceColumn::Count, false);
     s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
     s.WorkerLocateTable.redim(0, WorkerLocateColumn::Count, false);
+    // The calendar numbers as stored: the table keeps only the numbers they are read as.
+    std::vector<QVariant> storedCalendars;
     try {
         requireResourceTables(database(s));
         RecordSet rs = database(s).selectOrThrow(
@@ -101,8 +104,11 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
         readGroups(s);
         s.ResourceTable.redim(rs.rowCount(), ResourceColumn::Count, false);
         s.WorkerLocateTable.redim(rs.rowCount(), WorkerLocateColumn::Count, false);
-        for (int r = 0; r < rs.rowCount(); ++r)
+        storedCalendars.reserve(std::size_t(rs.rowCount()));
+        for (int r = 0; r < rs.rowCount(); ++r) {
             fillResourceRow(s, rs, r);
+            storedCalendars.push_back(rs.value(r, QStringLiteral("Calendar")));
+        }
         // Equal sequence numbers keep the IDs in descending order.
         s.ResourceTable.sort(
             {{ResourceColumn::SeqNum, GridTable::Order::Ascending, GridTable::Compare::Number},
@@ -119,6 +125,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
     if (!BuildResourceAndGroupRecords(s, start))
         return false;
     s.ResourceCount = s.ResourceRowCount;
+    WarnCalendarNumbers(s, storedCalendars);
     WarnResourceIds(s);
     LoadCalendarExceptions(s);
     return true;

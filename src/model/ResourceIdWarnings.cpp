@@ -9,8 +9,31 @@ namespace {
 
 struct IdFindings
 {
-    QStringList withoutId, repeated, groupIds;
+    QStringList withoutId, repeated, groupIds, mapping;
 };
+
+// Mapping rows are resolved on their IDs without outer blanks; one whose resource or
+// group is not there adds no member (a resource renamed since leaves its rows behind).
+QStringList unresolvedMapping(const ProgramState& s, const QSet<QString>& resources,
+                              const QSet<QString>& groups)
+{
+    QStringList lines;
+    const GridTable& m = s.ResourceGroupTable;
+    for (int row = 0; row < m.rowCount(); ++row) {
+        const QString res = m.text(row, ResourceGroupColumn::ResourceId).trimmed();
+        const QString group = m.text(row, ResourceGroupColumn::GroupId).trimmed();
+        const bool noResource = !resources.contains(res);
+        const bool noGroup = !groups.contains(group);
+        if (!noResource && !noGroup)
+            continue;
+        lines << QStringLiteral("Resource %1, group %2: %3")
+                     .arg(res, group,
+                          noResource && noGroup ? QStringLiteral("no such resource or group")
+                          : noResource          ? QStringLiteral("no such resource")
+                                                : QStringLiteral("no such group"));
+    }
+    return lines;
+}
 
 IdFindings findIds(const ProgramState& s)
 {
@@ -20,9 +43,11 @@ IdFindings findIds(const ProgramState& s)
     for (int g = 1; g <= s.GroupCount && g < static_cast<int>(s.GroupRecords.size()); ++g)
         groups.insert(s.GroupRecords[g].GroupID);
     QHash<QString, int> firstRecord;
+    QSet<QString> resources;
     IdFindings found;
     for (int r = 1; r <= s.ResourceCount && r < static_cast<int>(s.ResourceRecords.size()); ++r) {
         const ResourceRecord& res = s.ResourceRecords[r];
+        resources.insert(res.ResID);
         // A requirement is read without its outer blanks: an ID of blanks is never named.
         if (res.ResID.trimmed().isEmpty()) {
             const QString row = QString::number(r);
@@ -40,6 +65,7 @@ IdFindings findIds(const ProgramState& s)
             found.groupIds
                 << QStringLiteral("Resource %1 (row %2) and group %1").arg(res.ResID, QString::number(r));
     }
+    found.mapping = unresolvedMapping(s, resources, groups);
     return found;
 }
 
@@ -56,6 +82,8 @@ void WarnResourceIds(ProgramState& s)
                                          "operation that names the ID takes the earlier one:")},
         {&found.groupIds, QStringLiteral("Warning: these resources have the ID of a group; an operation that "
                                          "names the ID takes the resource alone:")},
+        {&found.mapping, QStringLiteral("Warning: these resource-group mapping rows name a resource or group "
+                                        "that does not exist; they add no member to any group:")},
     };
     for (const auto& [lines, headline] : kinds)
         if (!lines->isEmpty())

@@ -341,7 +341,12 @@ TEST_F(ScheduleCommandTest, ResourceIdsThatNameNoSingleResourceAreNamedAndTheRun
         ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled) << c.firstRowId;
         // The operations on M2 then name nothing, and say so in their own warning.
         ASSERT_EQ(ui.messageTexts().size(), 2) << c.firstRowId;
-        EXPECT_EQ(ui.messageTexts().first(), QString::fromLatin1(c.warning));
+        // The mapping row of M2 names a resource that is no longer there.
+        EXPECT_EQ(ui.messageTexts().first(),
+                  QString::fromLatin1(c.warning) +
+                      QStringLiteral("\r\n\r\nWarning: these resource-group mapping rows name a resource or "
+                                     "group that does not exist; they add no member to any group:\r\n"
+                                     "Resource M2, group G-M2: no such resource"));
         EXPECT_TRUE(
             ui.lastMessage().startsWith(QStringLiteral("Warning: these operations name no resource")));
         EXPECT_EQ(s.ScheduleAvailable, TruthTrue);

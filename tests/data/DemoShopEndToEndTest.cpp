@@ -67,3 +67,140 @@ TEST(DemoShop, AnEmptyOrUnusableTimeUnitSchedulesAsThePresetDoes)
         EXPECT_EQ(shop.s.Makespan, 22031496) << c.unit.toString().toStdString();
     }
 }
+
+namespace {
+
+// The demo shop with some statements run on its database, loaded and scheduled.
+struct DemoRun
+{
+    bool loaded = false;
+    QStringList loadMessages, scheduleMessages;
+    int timeUnit = 0;
+    std::vector<double> completions; // by work-order ID order of the job records
+    std::int64_t makespan = 0;
+};
+
+DemoRun runDemo(const QStringList& statements)
+{
+    DemoShop shop;
+    for (const QString& sql : statements)
+        shop.db.exec(sql);
+    DemoRun run;
+    run.loaded = shop.load();
+    run.loadMessages = shop.ui.messageTexts();
+    run.timeUnit = shop.s.TimeUnitSeconds;
+    shop.ui.messages.clear();
+    if (!run.loaded || RunScheduleCommand(shop.s) != ScheduleCommandResult::Scheduled)
+        return run;
+    run.scheduleMessages = shop.ui.messageTexts();
+    for (int j = 1; j <= shop.s.JobCount; ++j)
+        run.completions.push_back(shop.s.JobRecords[j].CompletionTime);
+    run.makespan = shop.s.Makespan;
+    return run;
+}
+
+struct Damage
+{
+    const char* damage;
+    const char* sameAs; // the statement that gives the shop as the damaged one is read; "" for none
+    const char* named;  // the start of the one message the load shows
+};
+
+void expectScheduledAsItsEquivalent(const Damage& c, const DemoRun& damaged)
+{
+    const DemoRun same = runDemo(*c.sameAs ? QStringList{QString::fromLatin1(c.sameAs)} : QStringList{});
+    ASSERT_TRUE(same.loaded) << c.sameAs;
+    EXPECT_GT(damaged.makespan, 0) << c.damage;
+    EXPECT_EQ(damaged.makespan, same.makespan) << c.damage;
+    EXPECT_EQ(damaged.completions, same.completions) << c.damage;
+}
+
+} // namespace
+
+// One bad option row ends the options read, but the rows before it keep applying (the
+// shop's 60 seconds per time unit above all), and the rest of the load and the run go on:
+// the schedule is the one the options in force give.
+TEST(DemoShop, AFailedOptionsReadKeepsTheRowsReadBeforeIt)
+{
+    const Damage cases[] = {
+        {"UPDATE General_options SET Option_Value = 'abc' WHERE Option_Num = 4",
+         "UPDATE General_options SET Option_Value = 360 WHERE Option_Num = 4",
+         "Error in reading general options\r\nGeneral_options row 4 (Option_Num 4), start before due date "
+         "(days): \"abc\" is not a number.\r\n"},
+        {"UPDATE General_options SET Option_Value = NULL WHERE Option_Num = 12", "",
+         "Error in reading general options\r\nGeneral_options row 12 (Option_Num 12)"},
+        {"UPDATE General_options SET Option_Value = NULL WHERE Option_Num = 13", "",
+         "Error in reading general options\r\nGeneral_options row 13 (Option_Num 13)"},
+        {"UPDATE General_options SET Option_Value = NULL WHERE Option_Num = 14", "",
+         "Error in reading general options\r\nGeneral_options row 14 (Option_Num 14)"},
+        {"DELETE FROM General_options WHERE Option_Num > 7", "",
+         "Error in reading general options\r\nGeneral_options has 7 rows; rows 1 to 9 are needed.\r\n"},
+        {"ALTER TABLE General_options DROP COLUMN Option_Text", "",
+         "Error in reading general options\r\nGeneral_options row 10 (Option_Num 10), campaign task name: "
+         "the table has no fourth field.\r\n"},
+    };
+    for (const Damage& c : cases) {
+        const DemoRun damaged = runDemo({QString::fromLatin1(c.damage)});
+        ASSERT_TRUE(damaged.loaded) << c.damage;
+        ASSERT_EQ(damaged.loadMessages.size(), 1) << c.damage;
+        EXPECT_TRUE(damaged.loadMessages[0].startsWith(QString::fromLatin1(c.named)))
+            << damaged.loadMessages[0].toStdString();
+        EXPECT_EQ(damaged.timeUnit, 60) << c.damage;
+        expectScheduledAsItsEquivalent(c, damaged);
+    }
+}
+
+// Calendar numbers that do not mean what they seem are named at the load; the run reads
+// them as before: calendars numbered by their place among the Cal_Num values, a resource
+// calendar that is no number or below 0 always available.
+TEST(DemoShop, CalendarNumbersThatNameNoCalendarAreNamedAndReadAsBefore)
+{
+    const QString cals = QStringLiteral("Warning: these Cal_Num values of the Calendar table are not whole "
+                                        "numbers of 1 or more; calendars are numbered by their place among "
+                                        "the Cal_Num values:\r\n");
+    const QString res = QStringLiteral("Warning: these resources' calendar numbers name no calendar of the "
+                                       "Calendar table (its calendars are numbered 1 to 2):\r\n");
+    const Damage cases[] = {
+        {"UPDATE Calendar SET Cal_Num = 'abc' WHERE Cal_Num = 2",
+         "UPDATE Calendar SET Cal_Num = 0 WHERE Cal_Num = 2", ""},
+        {"UPDATE Calendar SET Cal_Num = 0 WHERE Cal_Num = 2", "UPDATE Calendar SET Cal_Num = 3 - Cal_Num",
+         ""},
+        {"UPDATE Resources SET Calendar = 'abc' WHERE Resource_ID = 'LATHE1'",
+         "UPDATE Resources SET Calendar = 0 WHERE Resource_ID = 'LATHE1'", ""},
+        {"UPDATE Resources SET Calendar = NULL WHERE Resource_ID = 'LATHE1'",
+         "UPDATE Resources SET Calendar = 0 WHERE Resource_ID = 'LATHE1'", ""},
+        {"UPDATE Resources SET Calendar = -2 WHERE Resource_ID = 'LATHE1'",
+         "UPDATE Resources SET Calendar = 0 WHERE Resource_ID = 'LATHE1'", ""},
+    };
+    const QString named[] = {
+        cals + QStringLiteral("Calendar rows 6 to 16, Cal_Num: \"abc\" (read as 0) makes calendar 1"),
+        cals + QStringLiteral("Calendar rows 1 to 11, Cal_Num: \"0\" makes calendar 1"),
+        res + QStringLiteral("Resource LATHE1 (row 1), Calendar: \"abc\": always available"),
+        res + QStringLiteral("Resource LATHE1 (row 1), Calendar: no value: always available"),
+        res + QStringLiteral("Resource LATHE1 (row 1), Calendar: \"-2\": always available"),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Damage& c = cases[i];
+        const DemoRun damaged = runDemo({QString::fromLatin1(c.damage)});
+        ASSERT_TRUE(damaged.loaded) << c.damage;
+        EXPECT_EQ(damaged.loadMessages, QStringList{named[i]}) << c.damage;
+        EXPECT_TRUE(damaged.scheduleMessages.isEmpty()) << c.damage;
+        expectScheduledAsItsEquivalent(c, damaged);
+    }
+}
+
+// A resource renamed in the database leaves the mapping rows naming its old ID: they are
+// named at the load and again at Schedule, and the run goes on.
+TEST(DemoShop, MappingRowsNamingNoResourceAreNamedAtTheLoadAndAtSchedule)
+{
+    const DemoRun run =
+        runDemo({QStringLiteral("UPDATE Resources SET Resource_ID = 'LATHEX' WHERE Resource_ID = 'LATHE1'")});
+    ASSERT_TRUE(run.loaded);
+    const QString warning =
+        QStringLiteral("Warning: these resource-group mapping rows name a resource or group that does not "
+                       "exist; they add no member to any group:\r\nResource LATHE1, group LATHES: no such "
+                       "resource");
+    EXPECT_EQ(run.loadMessages, QStringList{warning});
+    EXPECT_EQ(run.scheduleMessages, QStringList{warning});
+    EXPECT_GT(run.makespan, 0);
+}

@@ -78,9 +78,12 @@ TEST_F(GeneralOptionsTest, EightRowsFailTheRead)
     rows.removeLast();
     writeOptions(rows);
     EXPECT_FALSE(read());
-    EXPECT_EQ(ui.messageTexts(),
-              QStringList{OptionsFailed +
-                          QStringLiteral("\r\nGeneral_options has 8 rows; rows 1 to 9 are needed.")});
+    EXPECT_EQ(
+        ui.messageTexts(),
+        QStringList{OptionsFailed +
+                    QStringLiteral("\r\nGeneral_options has 8 rows; rows 1 to 9 are needed.\r\nBecause "
+                                   "of this, these options keep the values they had: add fixed quantity "
+                                   "to demand.")});
 }
 
 // A value outside its option's designed values is refused when read, naming the row,
@@ -114,7 +117,9 @@ TEST_F(GeneralOptionsTest, ValuesOutsideTheirOptionsAreRefusedByName)
     for (const Case& c : cases) {
         writeRowsWith(c.row, c.stored);
         EXPECT_FALSE(read()) << "row " << c.row;
-        EXPECT_EQ(ui.lastMessage(), rowMessage(c.row, c.why));
+        EXPECT_TRUE(
+            ui.lastMessage().startsWith(rowMessage(c.row, c.why) + QStringLiteral("\r\nBecause of this")))
+            << ui.lastMessage().toStdString();
         EXPECT_EQ(s.TimeUnitOption, c.row <= 2 ? 3600 : 60) << "row " << c.row;
     }
     // Any positive whole number of seconds is a time unit (a day included).
@@ -188,7 +193,9 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
     EXPECT_EQ(ui.lastMessage(),
               OptionsFailed +
                   QStringLiteral("\r\nGeneral_options row 12 (Option_Num 120), work orders from CSV "
-                                 "files: no value."));
+                                 "files: no value.\r\nBecause of this, these options keep their presets: "
+                                 "accuracy level 0.25, maximum interval (hours) 500.\r\nBecause of this, "
+                                 "these options keep the values they had: work orders from CSV files."));
 }
 
 // A time unit or horizon of 0 or below reads as a number but cannot be used (every
@@ -241,7 +248,63 @@ TEST_F(GeneralOptionsTest, UnusableTimeUnitOrHorizonIsNamedAndTheRestStillApplie
                                    "\"0\" is less than 1; the preset 3600 is kept.\r\nGeneral_options "
                                    "row 3 (Option_Num 30), horizon weeks: \"0\" is less than 1; the preset "
                                    "40 is kept.\r\nGeneral_options row 12 (Option_Num 120), work orders "
-                                   "from CSV files: no value.")});
+                                   "from CSV files: no value.\r\nBecause of this, these options keep the "
+                                   "values they had: work orders from CSV files.")});
+}
+
+// A failing row ends the read, but what was read before it keeps applying with its rules
+// (the time unit, the day-first formats of row 1), and the message says which options the
+// failure leaves at their presets or at the values they had.
+TEST_F(GeneralOptionsTest, OptionsReadBeforeAFailureKeepApplyingAndTheRestAreNamed)
+{
+    const QString presets = QStringLiteral("\r\nBecause of this, these options keep their presets: ");
+    const QString kept = QStringLiteral("\r\nBecause of this, these options keep the values they had: ");
+    struct Case
+    {
+        const char* damage;
+        QString message;
+    } cases[] = {
+        {"UPDATE General_options SET Option_Value = 'abc' WHERE Option_Num = 40",
+         rowMessage(4, QStringLiteral("start before due date (days): \"abc\" is not a number.")) + presets +
+             QStringLiteral("start before due date (days) 360, waiting time limit (days) 15, accuracy level "
+                            "0.25, maximum interval (hours) 500.") +
+             kept +
+             QStringLiteral("priority by due date, delay due to material, WIP reduction method, add fixed "
+                            "quantity to demand, campaign task name, cutoff days, work orders from CSV "
+                            "files.")},
+        {"UPDATE General_options SET Option_Value = NULL WHERE Option_Num = 120",
+         rowMessage(12, QStringLiteral("work orders from CSV files: no value.")) + presets +
+             QStringLiteral("accuracy level 0.25, maximum interval (hours) 500.") + kept +
+             QStringLiteral("work orders from CSV files.")},
+        {"UPDATE General_options SET Option_Value = NULL WHERE Option_Num = 130",
+         rowMessage(13, QStringLiteral("accuracy level: no value.")) + presets +
+             QStringLiteral("accuracy level 0.25, maximum interval (hours) 500.")},
+        {"UPDATE General_options SET Option_Value = NULL WHERE Option_Num = 140",
+         rowMessage(14, QStringLiteral("maximum interval (hours): no value.")) + presets +
+             QStringLiteral("maximum interval (hours) 500.")},
+        {"DELETE FROM General_options WHERE Option_Num > 50",
+         OptionsFailed + QStringLiteral("\r\nGeneral_options has 5 rows; rows 1 to 9 are needed.") + kept +
+             QStringLiteral("priority by due date, delay due to material, WIP reduction method, add fixed "
+                            "quantity to demand.")},
+        {"ALTER TABLE General_options DROP COLUMN Option_Text",
+         rowMessage(10, QStringLiteral("campaign task name: the table has no fourth field.")) + presets +
+             QStringLiteral("accuracy level 0.25, maximum interval (hours) 500.") + kept +
+             QStringLiteral("campaign task name, cutoff days, work orders from CSV files.")},
+    };
+    for (const Case& c : cases) {
+        writeRowsWith(1, 0, 0); // day-first dates, 60 seconds per unit
+        temp.exec(QString::fromLatin1(c.damage));
+        s.InputDbConnection.reset(); // opened afresh on the table as it is now
+        EXPECT_FALSE(read()) << c.damage;
+        EXPECT_EQ(ui.messageTexts(), QStringList{c.message}) << c.damage;
+        EXPECT_EQ(s.TimeUnitSeconds, 60) << c.damage;
+        EXPECT_EQ(s.HorizonWeeks, 26) << c.damage;
+        EXPECT_TRUE(s.DayFirstDates) << c.damage;
+        EXPECT_EQ(s.DateTimeFormat, QStringLiteral(" dd/mm/yy hh:mm AM/PM ")) << c.damage;
+        temp.exec(QStringLiteral("DROP TABLE General_options"));
+        temp.exec(QStringLiteral("CREATE TABLE General_options (Option_Num INTEGER NOT NULL, Option_Name "
+                                 "TEXT, Option_Value, Option_Text TEXT)"));
+    }
 }
 
 TEST_F(GeneralOptionsTest, GridLayoutsAreReadPerGridInColumnOrder)

@@ -123,9 +123,20 @@ TEST_F(InputConnectionTest, AChosenFileThatIsNoDatabaseIsNeverRemembered)
     junk.close();
     ui.fileDialogAnswers.push_back(junk.fileName());
     EXPECT_FALSE(OpenInputDatabase(s));
-    EXPECT_EQ(ui.messageTexts(), QStringList{OpenFailed});
+    EXPECT_EQ(ui.messageTexts(), QStringList{OpenFailed + QStringLiteral("\r\nfile is not a database")});
     EXPECT_EQ(rememberedLine(), QStringLiteral("/nowhere/old.db"));
     EXPECT_FALSE(TableExists(s, QStringLiteral("Jobs")));
+}
+
+// Another program holding an exclusive lock on the database: the open fails (after the
+// driver's wait) and says why on a line of its own.
+TEST_F(InputConnectionTest, ALockedDatabaseSaysWhyItCannotBeOpened)
+{
+    remember(temp.path());
+    temp.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(OpenInputDatabase(s));
+    EXPECT_EQ(ui.messageTexts(), QStringList{OpenFailed + QStringLiteral("\r\ndatabase is locked")});
+    temp.exec(QStringLiteral("ROLLBACK"));
 }
 
 TEST(TableExistsWithoutDatabase, IsFalseWithoutAMessage)

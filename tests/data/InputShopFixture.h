@@ -49,12 +49,18 @@ protected:
                    QStringLiteral("BatchSize"), QStringLiteral("BatchType")},
                   {id, num, QStringLiteral("Op %1").arg(num), 10, 2, requirement, 1, 0});
     }
-    void addResource(const QString& id, int seq = 1, const QVariant& capacity = 1, int calendar = 1)
+    void addResource(const QString& id, int seq = 1, const QVariant& capacity = 1,
+                     const QVariant& calendar = 1)
     {
         db.insert(QStringLiteral("Resources"),
                   {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID"), QStringLiteral("Calendar"),
                    QStringLiteral("Capacity"), QStringLiteral("Seq_Num")},
                   {QStringLiteral("Machine ") + id, id, calendar, capacity, seq});
+    }
+    void addGroup(const QString& id)
+    {
+        db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+                  {QStringLiteral("Group ") + id, id});
     }
     void addMapping(const QVariant& resource, const QString& group, const QVariant& pref)
     {

@@ -134,6 +134,70 @@ TEST_F(Resources, ADuplicateResourceRowIsListedAmongTheWarnings)
                        "the ID takes the resource alone:\r\nResource MILL (row 1) and group MILL"));
 }
 
+// A resource's stored calendar number that names no calendar of the Calendar table is
+// named with the row, field and value and what the run makes of it; 0 (always available)
+// and the table's own calendars are not.
+TEST_F(Resources, ResourceCalendarsThatNameNoCalendarAreNamed)
+{
+    const struct
+    {
+        QVariant stored;
+        const char* named; // "" when the value is not named
+        int calendar;
+    } cases[] = {
+        {QVariant(), "no value: always available", 0},
+        {QStringLiteral("abc"), "\"abc\": always available", 0},
+        {-1, "\"-1\": always available", 0},
+        {2, "\"2\": never available", 2},
+        {1.5, "\"1.5\": never available", 2},
+        {0, "", 0},
+        {1, "", 1},
+        {QStringLiteral("1"), "", 1},
+    };
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("M1"));
+    addGroup(QStringLiteral("MILL"));
+    addMapping(QStringLiteral("M1"), QStringLiteral("MILL"), 1);
+    for (const auto& c : cases) {
+        db.exec(QStringLiteral("DELETE FROM Resources"));
+        addResource(QStringLiteral("M1"), 1, 1, c.stored);
+        ui.messages.clear();
+        ASSERT_TRUE(load()) << c.named;
+        const QString named = QString::fromLatin1(c.named);
+        EXPECT_EQ(
+            ui.messageTexts(),
+            named.isEmpty()
+                ? QStringList{}
+                : QStringList{QStringLiteral("Warning: these resources' calendar numbers name no calendar "
+                                             "of the Calendar table (its calendars are numbered 1 to "
+                                             "1):\r\nResource M1 (row 1), Calendar: ") +
+                              named});
+        EXPECT_EQ(s.ResourceRecords[1].NormalCalIndex, c.calendar) << c.named;
+    }
+}
+
+// Mapping rows whose resource or group does not exist add no member; the load names them.
+TEST_F(Resources, MappingRowsNamingNoResourceOrGroupAreNamed)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("G1"));
+    addResource(QStringLiteral("M1"));
+    addResource(QStringLiteral("M2"), 2);
+    addGroup(QStringLiteral("G1"));
+    addMapping(QStringLiteral("M1"), QStringLiteral("G1"), 1);
+    addMapping(QStringLiteral(" MX "), QStringLiteral("G1"), 2);
+    addMapping(QStringLiteral("M2"), QStringLiteral("GX"), 1);
+    addMapping(QStringLiteral("MY"), QStringLiteral("GY"), 1);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral(
+                  "Warning: these resource-group mapping rows name a resource or group that does not exist; "
+                  "they add no member to any group:\r\nResource MY, group GY: no such resource or group\r\n"
+                  "Resource M2, group GX: no such group\r\nResource MX, group G1: no such resource")});
+    EXPECT_EQ(s.GroupRecords[1].Members, (std::vector<int>{1, 1}));
+    EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
 struct TableDamage
 {
     const char* damage;
@@ -199,6 +263,7 @@ protected:
         addTask(QStringLiteral("W1"), 1);
         for (int r = 1; r <= 5; ++r)
             addResource(QStringLiteral("R%1").arg(r), r);
+        addGroup(QStringLiteral("G1"));
         addMapping(QStringLiteral("R1"), QStringLiteral("G1"), 1);
     }
     std::vector<int> pool() const { return s.ExceptionPatterns[0].PatternResources; }

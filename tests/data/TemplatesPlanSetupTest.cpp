@@ -15,6 +15,7 @@ protected:
         addJob(QStringLiteral("W1"));
         addTask(QStringLiteral("W1"), 1);
         addResource(QStringLiteral("M1"));
+        addGroup(QStringLiteral("G1"));
         addMapping(QStringLiteral("M1"), QStringLiteral("G1"), 1);
     }
     void addTemplateOp(const QString& name, int task, const QVariant& batchSize = 5,
