@@ -283,5 +283,23 @@ bool readsAsDate(const QVariant& cell, bool dayFirst)
 QString isoText(DateSerial serial)
 {
     const auto [d, t] = splitSerial(serial);
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+    // Written into a fixed buffer: exports write one for every time they store. Years
+    // without four digits (and an invalid date) take the general formatting.
+    const int year = d.year();
+    if (year < 1 || year > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+    char16_t out[19];
+    putTwoDigits(out, year / 100);
+    putTwoDigits(out + 2, year % 100);
+    out[4] = u'-';
+    putTwoDigits(out + 5, d.month());
+    out[7] = u'-';
+    putTwoDigits(out + 8, d.day());
+    out[10] = u' ';
+    putTwoDigits(out + 11, t.hour());
+    out[13] = u':';
+    putTwoDigits(out + 14, t.minute());
+    out[16] = u':';
+    putTwoDigits(out + 17, t.second());
+    return QString::fromUtf16(out, 19);
 }

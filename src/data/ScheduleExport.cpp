@@ -7,6 +7,9 @@
 #include "measures/GroupSchedule.h"
 
 #include <QCoreApplication>
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,10 +24,96 @@ void require(bool ok)
         throw ExportFailed{};
 }
 
+constexpr int MaxIntegerDigits = 10;
+
+// A whole number's decimal text, without a string of its own for it.
+void appendInteger(QString& out, unsigned value)
+{
+    char16_t digits[MaxIntegerDigits];
+    char16_t* begin = digits + MaxIntegerDigits;
+    do {
+        *--begin = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    out += QStringView(begin, digits + MaxIntegerDigits);
+}
+
+// The required-resource list of `op` appended to `out`; false when an index or the
+// quantity list does not fit the records.
+bool appendRequiredResources(const ProgramState& s, const OperationRecord& op, bool byId, QString& out)
+{
+    if (op.RequiredRes.empty())
+        return true;
+    const int count = op.RequiredRes[0];
+    if (count < 0 || count >= int(op.RequiredRes.size()) || count >= int(op.RequiredQty.size()))
+        return false;
+    // Checked and measured first, so that a list of many items (every member of a large
+    // group) is written into one allocation.
+    qsizetype length = out.size() + count;
+    for (int l = 1; l <= count; ++l) {
+        const int r = op.RequiredRes[size_t(l)];
+        if (r < 1 || r > s.ResourceCount || r >= int(s.ResourceRecords.size()))
+            return false;
+        length += byId ? s.ResourceRecords[size_t(r)].ResID.size() : MaxIntegerDigits;
+    }
+    out.reserve(length);
+    for (int l = 1; l <= count; ++l) {
+        const int r = op.RequiredRes[size_t(l)];
+        if (l > 1)
+            out += u',';
+        if (byId)
+            out += s.ResourceRecords[size_t(r)].ResID;
+        else
+            appendInteger(out, unsigned(r));
+        const float q = op.RequiredQty[size_t(l)];
+        if (q != 0.0f && q != 1.0f)
+            out += u';' + QString::number(double(q), 'g', 7);
+    }
+    return true;
+}
+
+// The texts of the operations' required-resource lists. Operations that need the same
+// resource or group share one list, and a large group's texts are long: the texts of the
+// lists met lately are kept, each found by the identity of the shared list.
+class RequiredResourceTexts
+{
+public:
+    explicit RequiredResourceTexts(const ProgramState& s) : s_(s) {}
+
+    // False when the list does not fit the records.
+    bool of(const OperationRecord& op, QString& byIndex, QString& byId)
+    {
+        const void* res = &op.RequiredRes.values();
+        const void* qty = &op.RequiredQty.values();
+        const auto mixed = (quintptr(res) ^ (quintptr(qty) >> 3)) * quintptr(0x9E3779B97F4A7C15ull);
+        Slot& slot = slots_[size_t(mixed >> (8 * sizeof(quintptr) - SlotBits))];
+        if (slot.res != res || slot.qty != qty) {
+            QString index, id;
+            if (!appendRequiredResources(s_, op, false, index) || !appendRequiredResources(s_, op, true, id))
+                return false;
+            slot = {res, qty, std::move(index), std::move(id)};
+        }
+        byIndex = slot.byIndex;
+        byId = slot.byId;
+        return true;
+    }
+
+private:
+    static constexpr int SlotBits = 6;
+    struct Slot
+    {
+        const void* res = nullptr;
+        const void* qty = nullptr;
+        QString byIndex, byId;
+    };
+    const ProgramState& s_;
+    std::array<Slot, size_t(1) << SlotBits> slots_;
+};
+
 class Exporter
 {
 public:
-    Exporter(ProgramState& s, InputDatabase& db) : s_(s), db_(db) {}
+    Exporter(ProgramState& s, InputDatabase& db) : s_(s), db_(db), requiredTexts_(s) {}
 
     void run()
     {
@@ -38,6 +127,7 @@ public:
 private:
     ProgramState& s_;
     InputDatabase& db_;
+    RequiredResourceTexts requiredTexts_;
 
     // Schedule seconds as a stored date-time, from the exact seconds.
     QString storedTime(double seconds) const
@@ -99,15 +189,16 @@ private:
             QStringLiteral("Start_Time"),    QStringLiteral("Finish_Time"), QStringLiteral("Due_Date"),
             QStringLiteral("Customer_Name"), QStringLiteral("Job_Type"),    QStringLiteral("Job_Description"),
             QStringLiteral("Sales_Order"),   QStringLiteral("Revenue"),     QStringLiteral("Qty_Remaining")};
-        const QString sql = insertStatement(QStringLiteral("Scheduled_Orders"), fields);
-        for (int p = 1; p <= s_.JobCount; ++p) {
-            const JobRecord& j = jobAt(p);
-            require(db_.exec(sql, {s_.JobDisplayOrder[size_t(p)], QStringLiteral(""), j.JobID, j.Priority, p,
-                                   storedTime(double(j.ReleaseTime)), storedTime(j.StartTime),
-                                   storedTime(j.CompletionTime), storedTime(j.DueTime), j.CustomerName,
-                                   j.PartNumber, j.PartDescription, j.SalesOrder, singleField(j.Revenue),
-                                   j.QtyUnits}));
-        }
+        require(db_.execForRows(
+            insertStatement(QStringLiteral("Scheduled_Orders"), fields), s_.JobCount, [&](int row) {
+                const int p = row + 1;
+                const JobRecord& j = jobAt(p);
+                return std::optional<QVariantList>(
+                    {s_.JobDisplayOrder[size_t(p)], QStringLiteral(""), j.JobID, j.Priority, p,
+                     storedTime(double(j.ReleaseTime)), storedTime(j.StartTime), storedTime(j.CompletionTime),
+                     storedTime(j.DueTime), j.CustomerName, j.PartNumber, j.PartDescription, j.SalesOrder,
+                     singleField(j.Revenue), j.QtyUnits});
+            }));
     }
 
     void writeRoutings()
@@ -118,23 +209,38 @@ private:
                                  QStringLiteral("Resources"),    QStringLiteral("Resources_Text"),
                                  QStringLiteral("SetupTime"),    QStringLiteral("Oper_StartTime"),
                                  QStringLiteral("Oper_CompTime")};
-        const QString sql = insertStatement(QStringLiteral("Scheduled_Routings"), fields);
+        // Every operation's place, in display order of the jobs, for the one prepared insert.
+        std::vector<std::pair<int, int>> places;
+        places.reserve(size_t(std::max<std::int64_t>(s_.TotalOpCount, 0)));
         for (int p = 1; p <= s_.JobCount; ++p) {
             const JobRecord& j = jobAt(p);
             const int ops = int(j.OpList.size()) - 1;
             require(ops <= j.opUpper());
-            for (int k = 1; k <= ops; ++k) {
-                const OperationRecord& o = j.Ops[size_t(k)];
-                auto byIndex = requiredResourceList(s_, o, false);
-                auto byId = requiredResourceList(s_, o, true);
-                require(byIndex.has_value() && byId.has_value());
-                const bool hasResources = !byIndex->isEmpty();
-                require(db_.exec(sql, {s_.JobDisplayOrder[size_t(p)], j.JobID, o.TaskNum, o.OpLabel,
-                                       hasResources ? QVariant(*byIndex) : QVariant(),
-                                       hasResources ? QVariant(*byId) : QVariant(), double(o.RunTime) / 60.0,
-                                       formatted(double(o.OpStart)), formatted(double(o.OpFinish))}));
-            }
+            for (int k = 1; k <= ops; ++k)
+                places.emplace_back(p, k);
         }
+        require(db_.execForRows(
+            insertStatement(QStringLiteral("Scheduled_Routings"), fields), int(places.size()),
+            [&](int row) { return routingRow(places[size_t(row)].first, places[size_t(row)].second); }));
+    }
+
+    // The row of operation k of the job in display position p.
+    std::optional<QVariantList> routingRow(int p, int k)
+    {
+        const JobRecord& j = jobAt(p);
+        const OperationRecord& o = j.Ops[size_t(k)];
+        QString byIndex, byId;
+        require(requiredTexts_.of(o, byIndex, byId));
+        const bool hasResources = !byIndex.isEmpty();
+        return QVariantList{s_.JobDisplayOrder[size_t(p)],
+                            j.JobID,
+                            o.TaskNum,
+                            o.OpLabel,
+                            hasResources ? QVariant(byIndex) : QVariant(),
+                            hasResources ? QVariant(byId) : QVariant(),
+                            double(o.RunTime) / 60.0,
+                            formatted(double(o.OpStart)),
+                            formatted(double(o.OpFinish))};
     }
 
     void writeGroups()
@@ -151,17 +257,17 @@ private:
                                  QStringLiteral("Due_Date"),      QStringLiteral("Job_Index"),
                                  QStringLiteral("Task_Index"),    QStringLiteral("Waiting_Time"),
                                  QStringLiteral("SetupTime")};
-        const QString sql = insertStatement(QStringLiteral("Scheduled_Groups"), fields);
         using namespace GroupScheduleColumn;
-        for (int r = 0; r <= t.upperRow(); ++r) {
-            const qint64 start = t.value(r, StartSeconds).toLongLong();
-            const qint64 finish = t.value(r, FinishSeconds).toLongLong();
-            require(db_.exec(sql, {r + 1, t.value(r, Resource), t.value(r, ResourceId), t.value(r, JobId),
-                                   t.value(r, Task), start, finish, formatted(double(start)),
-                                   formatted(double(finish)), t.value(r, ResourcesUsed), t.value(r, DueText),
-                                   t.value(r, Job), t.value(r, Op), t.value(r, WaitingTime),
-                                   runTimeOf(t.value(r, Job).toInt(), t.value(r, Op).toInt())}));
-        }
+        require(db_.execForRows(
+            insertStatement(QStringLiteral("Scheduled_Groups"), fields), t.rowCount(), [&](int r) {
+                const qint64 start = t.value(r, StartSeconds).toLongLong();
+                const qint64 finish = t.value(r, FinishSeconds).toLongLong();
+                return std::optional<QVariantList>(
+                    {r + 1, t.value(r, Resource), t.value(r, ResourceId), t.value(r, JobId), t.value(r, Task),
+                     start, finish, formatted(double(start)), formatted(double(finish)),
+                     t.value(r, ResourcesUsed), t.value(r, DueText), t.value(r, Job), t.value(r, Op),
+                     t.value(r, WaitingTime), runTimeOf(t.value(r, Job).toInt(), t.value(r, Op).toInt())});
+            }));
     }
 
     qint64 runTimeOf(int job, int op) const
@@ -177,23 +283,10 @@ private:
 
 std::optional<QString> requiredResourceList(const ProgramState& s, const OperationRecord& op, bool byId)
 {
-    if (op.RequiredRes.empty())
-        return QString();
-    const int count = op.RequiredRes[0];
-    if (count < 0 || count >= int(op.RequiredRes.size()) || count >= int(op.RequiredQty.size()))
+    QString list;
+    if (!appendRequiredResources(s, op, byId, list))
         return std::nullopt;
-    QStringList items;
-    for (int l = 1; l <= count; ++l) {
-        const int r = op.RequiredRes[size_t(l)];
-        if (r < 1 || r > s.ResourceCount || r >= int(s.ResourceRecords.size()))
-            return std::nullopt;
-        QString item = byId ? s.ResourceRecords[size_t(r)].ResID : QString::number(r);
-        const float q = op.RequiredQty[size_t(l)];
-        if (q != 0.0f && q != 1.0f)
-            item += u';' + QString::number(double(q), 'g', 7);
-        items << item;
-    }
-    return items.join(u',');
+    return list;
 }
 
 bool ExportScheduleToAccess(ProgramState& s)

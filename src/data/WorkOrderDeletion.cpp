@@ -69,12 +69,20 @@ InputTablesAfterDeletion tablesWithoutJobs(const ProgramState& s, const QStringL
 
 bool DeleteJobsFromAccess(ProgramState& s, const QStringList& ids)
 {
+    // The IDs go into a table of this connection's own, so that each table is deleted
+    // from in one pass whatever the number of IDs; it is made and dropped inside the
+    // transaction, so that no way out leaves it behind. Its column has no type: the IDs
+    // compare with Job_ID exactly as bound texts would.
     const bool deleted = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        for (const QString& id : ids)
-            if (!db.exec(QStringLiteral("DELETE FROM Jobs WHERE Job_ID = ?"), {id}) ||
-                !db.exec(QStringLiteral("DELETE FROM TASKS WHERE Job_ID = ?"), {id}))
-                return false;
-        return true;
+        return db.exec(QStringLiteral("CREATE TEMP TABLE corvane_deleted_jobs (Job_ID)")) &&
+               db.execForRows(QStringLiteral("INSERT INTO temp.corvane_deleted_jobs VALUES (?)"),
+                              int(ids.size()),
+                              [&](int r) { return std::optional<QVariantList>({ids[r]}); }) &&
+               db.exec(QStringLiteral(
+                   "DELETE FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM temp.corvane_deleted_jobs)")) &&
+               db.exec(QStringLiteral(
+                   "DELETE FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM temp.corvane_deleted_jobs)")) &&
+               db.exec(QStringLiteral("DROP TABLE temp.corvane_deleted_jobs"));
     });
     if (!deleted) {
         s.dialogs().messageBox(withDatabaseReason(

@@ -29,9 +29,9 @@ struct InputTablesAfterDeletion
 InputTablesAfterDeletion tablesWithoutJobs(const ProgramState& s, const QStringList& ids,
                                            DateSerial startDate);
 
-// Deletes the Jobs and TASKS rows of the IDs in one transaction, one bound statement per
-// ID, and says "Project(s) deleted from Access file"; after a failure, rolled back,
-// "Failed to delete from file" and "Operation cancelled", and false.
+// Deletes the Jobs and TASKS rows of the IDs in one transaction, one statement per table
+// whatever the number of IDs, and says "Project(s) deleted from Access file"; after a
+// failure, rolled back, "Failed to delete from file" and "Operation cancelled", and false.
 bool DeleteJobsFromAccess(ProgramState& s, const QStringList& ids);
 
 // Puts the tables in place; JobRecords is re-created with only each RowIndex set. The

@@ -57,7 +57,12 @@ TEST(DateTime, FormattedTextsFollowTheRoundedCalendarTime)
         ASSERT_EQ(formatDate(t, false), month) << t;
         ASSERT_EQ(formatTimeOfDay(t), time) << t;
         ASSERT_EQ(serialDate(t), dt.date()) << t;
+        ASSERT_EQ(isoText(t), dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) << t;
     }
+    // Years of fewer or more than four digits are written as the date-time itself writes them.
+    for (const QDateTime& dt :
+         {QDateTime(QDate(1, 1, 1), QTime(0, 0)), QDateTime(QDate(10000, 2, 3), QTime(4, 5, 6))})
+        EXPECT_EQ(isoText(toSerial(dt)), dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 TEST(DateTime, ShownDayAndTimesRoundToTheSecond)

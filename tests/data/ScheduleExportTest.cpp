@@ -107,6 +107,26 @@ TEST_F(ScheduleExportTest, WritesOrdersAndRoutingsInDisplayOrder)
     EXPECT_DOUBLE_EQ(misc.value(1, 1).toDouble(), 10740.0);
 }
 
+// Operations that share one list of required resources, but not its quantities, each
+// get the texts of their own quantities.
+TEST_F(ScheduleExportTest, OperationsSharingRequiredResourcesKeepTheirOwnQuantities)
+{
+    const SharedList<int> shared{2, m1, m2};
+    f.op(w1, 1).RequiredRes = shared;
+    f.op(w2, 1).RequiredRes = shared;
+    f.op(w2, 1).RequiredQty = {0.0f, 3.0f, 1.0f};
+    ASSERT_TRUE(ExportScheduleToAccess(s));
+    RecordSet routings =
+        rows(QStringLiteral("SELECT Job_ID, Resources, Resources_Text FROM Scheduled_Routings "
+                            "WHERE Task_Num = 10 ORDER BY rowid"));
+    ASSERT_EQ(routings.rowCount(), 2);
+    EXPECT_EQ(routings.value(0, 0).toString(), s_("W2"));
+    EXPECT_EQ(routings.value(0, 1).toString(), s_("1;3,2"));
+    EXPECT_EQ(routings.value(0, 2).toString(), s_("M1;3,M2"));
+    EXPECT_EQ(routings.value(1, 1).toString(), s_("1,2;2"));
+    EXPECT_EQ(routings.value(1, 2).toString(), s_("M1,M2;2"));
+}
+
 // Singles are written as the seven-digit decimals they stand for, not as the binary
 // value widened to a double.
 TEST_F(ScheduleExportTest, SinglesAreWrittenAsTheirSevenDigitDecimal)

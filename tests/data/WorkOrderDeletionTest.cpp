@@ -110,3 +110,49 @@ TEST(DeletionDatabase, DeletesExactlyTheChosenIdsInOneTransaction)
     EXPECT_FALSE(DeleteJobsFromAccess(s, {QStringLiteral("WO-A")}));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Failed to delete from file\r\nOperation cancelled"));
 }
+
+// A failure after some rows of the chosen work orders went (here: the operations of one
+// of them are refused) leaves both tables and the database's tables as they were, and a
+// later deletion on the same connection runs as the first one would.
+TEST(DeletionDatabase, AFailurePartWayLeavesTheTablesWholeAndTheNextDeletionRuns)
+{
+    TempDatabase db;
+    ProgramState s;
+    FakeUi ui;
+    ui.attachTo(s);
+    fillSmallShop(db);
+    db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON TASKS WHEN OLD.Job_ID = 'WO-C' "
+                           "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    ASSERT_TRUE(db.openIn(s));
+    auto tablesOfConnection = [&] {
+        QStringList out;
+        auto rs = s.InputDbConnection->select(
+            QStringLiteral("SELECT type || ' ' || name FROM sqlite_master UNION ALL "
+                           "SELECT type || ' ' || name FROM sqlite_temp_master ORDER BY 1"));
+        for (int r = 0; rs && r < rs->rowCount(); ++r)
+            out << rs->value(r, 0).toString();
+        return out;
+    };
+    const QStringList tables = tablesOfConnection();
+    const int jobs = db.count(QStringLiteral("Jobs"));
+    const int tasks = db.count(QStringLiteral("TASKS"));
+    const auto chosenTasks = s.InputDbConnection->select(
+        QStringLiteral("SELECT count(*) FROM TASKS WHERE Job_ID IN ('WO-A', 'WO-C')"));
+    ASSERT_TRUE(chosenTasks && chosenTasks->value(0, 0).toInt() > 0);
+    const QStringList chosen{QStringLiteral("WO-A"), QStringLiteral("WO-C")};
+
+    EXPECT_FALSE(DeleteJobsFromAccess(s, chosen));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Failed to delete from file\r\nOperation cancelled\r\nkept"));
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), jobs);
+    EXPECT_EQ(db.count(QStringLiteral("TASKS")), tasks);
+    EXPECT_EQ(tablesOfConnection(), tables);
+
+    db.exec(QStringLiteral("DROP TRIGGER keep"));
+    const QStringList withoutTrigger = tablesOfConnection();
+    ASSERT_TRUE(DeleteJobsFromAccess(s, chosen));
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), jobs - 2);
+    EXPECT_EQ(db.count(QStringLiteral("TASKS")), tasks - chosenTasks->value(0, 0).toInt());
+    EXPECT_EQ(tablesOfConnection(), withoutTrigger);
+    ASSERT_TRUE(DeleteJobsFromAccess(s, {QStringLiteral("WO-B")}));
+    EXPECT_EQ(db.count(QStringLiteral("Jobs")), jobs - 3);
+}
