@@ -24,6 +24,7 @@
 
 #include "GridDriving.h"
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -281,6 +282,7 @@ TEST_F(PlanByQtyWindow, GenerateAndSimulateSchedulesTheNewOrders)
 
 TEST_F(PlanByQtyWindow, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         start(size);
@@ -294,8 +296,8 @@ TEST_F(PlanByQtyWindow, FitsTheMainWindowSmallAndLarge)
             EXPECT_TRUE(w->isVisibleTo(frame)) << name;
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
         }
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmPlanByQty_main_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("frmPlanByQty_main_%1").arg(size.width()));
         registry.unload(Window::frmPlanByQty);
     }
 }
