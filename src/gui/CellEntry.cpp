@@ -99,7 +99,7 @@ CellEntry readCellEntry(const GridColumn& column, const QVariant& old, const QSt
     if (text.trimmed().isEmpty()) {
         if (column.required)
             return refused(QStringLiteral("a value is needed"));
-        return accepted(QVariant());
+        return accepted(column.emptyValue ? QVariant(*column.emptyValue) : QVariant());
     }
     switch (column.kind) {
     case ColumnKind::Integer:

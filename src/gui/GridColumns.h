@@ -45,6 +45,9 @@ struct GridColumn
     int tickedValue = -1;
     // An empty entry is refused (otherwise it empties the cell).
     bool required = false;
+    // What an empty entry stores where the field gives emptiness a value of its own (an
+    // empty priority is written as 1); without it an empty entry empties the cell.
+    std::optional<double> emptyValue;
     // A value the column typically shows; the column is made wide enough for it.
     QString typicalText;
 };

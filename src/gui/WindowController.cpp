@@ -112,13 +112,25 @@ void WindowController::centreOnOwner(QWidget& view)
 {
     if (!view.testAttribute(Qt::WA_Resized))
         view.adjustSize();
-    QRect area;
-    if (QWidget* owner = view.parentWidget())
-        area = owner->window()->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        view.move(area.center() - view.rect().center());
+    QWidget* owner = view.parentWidget() ? view.parentWidget()->window() : nullptr;
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    const QRect area = owner ? owner->frameGeometry() : free;
+    if (!area.isValid())
+        return;
+    // Before it first shows, a window knows no border yet: take the main window's.
+    QSize outer = view.frameGeometry().size();
+    if (owner && outer == view.size())
+        outer += owner->frameGeometry().size() - owner->size();
+    QRect place(QPoint(0, 0), outer);
+    place.moveCenter(area.center());
+    if (free.isValid()) {
+        // Onto the screen as far as it fits; one wider or higher than the screen shows its
+        // left part and its title bar.
+        place.moveLeft(std::max(free.left(), std::min(place.left(), free.right() + 1 - place.width())));
+        place.moveTop(std::max(free.top(), std::min(place.top(), free.bottom() + 1 - place.height())));
+    }
+    view.move(place.topLeft());
 }
 
 QWidget* WindowController::placeInDocumentArea(QWidget* view)

@@ -73,7 +73,8 @@ private:
     friend class WindowCloseFilter;
     bool closeRequestedByView();
     void makeModal(QWidget& view);
-    // Dialogs open in the middle of the main window (of the screen without one).
+    // Dialogs open in the middle of the main window (of the screen without one), moved
+    // onto the screen where that would leave a part of them off it.
     static void centreOnOwner(QWidget& view);
     QWidget* placeInDocumentArea(QWidget* view);
     // Forgets the view; returns its outer widget (nullptr when closed).

@@ -127,10 +127,9 @@ void frmPlanByQty::setGridColumns()
             column->widthTwips = design.widthTwips;
         }
     }
-    // Quantities and priorities are numbers, whose values the checks of the save judge;
-    // the selection of a row is a check box.
-    for (int c : {PlanQtyColumn::Qty, PlanQtyColumn::Priority})
-        ui_->TDBGplan->column(c)->kind = ColumnKind::Number;
+    // Qty and Priority take any text: the save's checks judge it (a Qty without a number
+    // is refused by its row, a Priority without one goes last). The selection of a row
+    // is a check box.
     ui_->TDBGplan->column(PlanQtyColumn::Selected)->kind = ColumnKind::Truth;
 }
 

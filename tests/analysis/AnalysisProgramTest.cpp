@@ -10,6 +10,7 @@
 #include "gui/ChartCanvas.h"
 #include "gui/GridView.h"
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ struct ResourceUtilizationFromTheToolbar : SmallShopProgram, ::testing::WithPara
 
 TEST_P(ResourceUtilizationFromTheToolbar, FitsAndDraws)
 {
+    WindowGrabs grabs;
     const QSize size = GetParam();
     startAndSchedule(size);
     clickToolbar(QStringLiteral("Res. Utilization"));
@@ -51,13 +53,14 @@ TEST_P(ResourceUtilizationFromTheToolbar, FitsAndDraws)
     EXPECT_NEAR(canvas->widthTwips(), 0.85 * 0.95 * size.width() * 15, 30);
     EXPECT_FALSE(canvas->drawing().items.empty());
 
-    registry.get<mdifrmMain>().view()->grab().save(
-        QStringLiteral("/tmp/frmResUtilization_main_%1.png").arg(size.width()));
-    chart.view()->grab().save(QStringLiteral("/tmp/frmResUtilization_%1.png").arg(size.width()));
+    grabs.save(registry.get<mdifrmMain>().view(),
+               QStringLiteral("frmResUtilization_main_%1").arg(size.width()));
+    grabs.save(chart.view(), QStringLiteral("frmResUtilization_%1").arg(size.width()));
 }
 
 TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
 {
+    WindowGrabs grabs;
     const QSize size = GetParam();
     startAndSchedule(size);
     clickToolbar(QStringLiteral("Res. Utilization"));
@@ -77,9 +80,9 @@ TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
     EXPECT_EQ(grid->model()->index(0, 7).data().toString(), QStringLiteral("5"));
     QMdiArea* area = control<QMdiArea>(Window::mdifrmMain, "MDIClient");
     EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(yield.outerWidget()->geometry()));
-    registry.get<mdifrmMain>().view()->grab().save(
-        QStringLiteral("/tmp/frmResourceYield_main_%1.png").arg(size.width()));
-    yield.outerWidget()->grab().save(QStringLiteral("/tmp/frmResourceYield_%1.png").arg(size.width()));
+    grabs.save(registry.get<mdifrmMain>().view(),
+               QStringLiteral("frmResourceYield_main_%1").arg(size.width()));
+    grabs.save(yield.outerWidget(), QStringLiteral("frmResourceYield_%1").arg(size.width()));
 
     // A second click only brings the open window to the front: a new fill would have
     // shown the rows afresh, without a current row.
@@ -96,6 +99,7 @@ TEST_P(ResourceUtilizationFromTheToolbar, ResYieldListsTheProductionByDay)
 // all, and the window's load builds the group schedule.
 TEST_P(ResourceUtilizationFromTheToolbar, WaitingTimesOfTheGroupSchedule)
 {
+    WindowGrabs grabs;
     const QSize size = GetParam();
     startAndSchedule(size);
     for (int r = 1; r <= state.ResourceCount; ++r)
@@ -112,13 +116,14 @@ TEST_P(ResourceUtilizationFromTheToolbar, WaitingTimesOfTheGroupSchedule)
                              "txtSelectTime", "chkDottedLines", "cmdClose"})
         EXPECT_TRUE(control<QWidget>(Window::frmWaitingTimes, name)->isVisibleTo(waiting.view())) << name;
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
-    registry.get<mdifrmMain>().view()->grab().save(
-        QStringLiteral("/tmp/frmWaitingTimes_main_%1.png").arg(size.width()));
+    grabs.save(registry.get<mdifrmMain>().view(),
+               QStringLiteral("frmWaitingTimes_main_%1").arg(size.width()));
 }
 
 // The menu entry stays disabled as designed; the window opens through the registry.
 TEST_P(ResourceUtilizationFromTheToolbar, RevenueProjection)
 {
+    WindowGrabs grabs;
     const QSize size = GetParam();
     startAndSchedule(size);
     EXPECT_FALSE(control<QAction>(Window::mdifrmMain, "mnuRevenue")->isEnabled());
@@ -145,8 +150,7 @@ TEST_P(ResourceUtilizationFromTheToolbar, RevenueProjection)
                              "chkDottedLines", "cmdClose", "lblTitle"})
         EXPECT_TRUE(control<QWidget>(Window::frmRevenue, name)->isVisibleTo(revenue.view())) << name;
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
-    registry.get<mdifrmMain>().view()->grab().save(
-        QStringLiteral("/tmp/frmRevenue_main_%1.png").arg(size.width()));
+    grabs.save(registry.get<mdifrmMain>().view(), QStringLiteral("frmRevenue_main_%1").arg(size.width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowSizes, ResourceUtilizationFromTheToolbar,

@@ -9,6 +9,7 @@
 #include "gui/WindowRegistry.h"
 #include "support/FakeUi.h"
 #include "support/ScheduleFixture.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -150,6 +151,7 @@ struct WaitingTimesWindow : QueueChart
 
 TEST_F(WaitingTimesWindow, ListsTheGroupScheduleAndDrawsTheChosenResource)
 {
+    WindowGrabs grabs;
     groupRows({{2, 7200, 0}, {2, 18000, 0}, {2, 18000, 0}, {3, 3600, 0}});
     auto& w = registry.get<frmWaitingTimes>();
     w.show();
@@ -166,7 +168,7 @@ TEST_F(WaitingTimesWindow, ListsTheGroupScheduleAndDrawsTheChosenResource)
     EXPECT_EQ(w.SelectedEntry, 2);
     EXPECT_EQ(w.curve.QueueValues[0], 3600.0f);
     EXPECT_TRUE(ui.messages.empty());
-    w.view()->grab().save(QStringLiteral("/tmp/frmWaitingTimes.png"));
+    grabs.save(w.view(), QStringLiteral("frmWaitingTimes"));
 }
 
 TEST_F(WaitingTimesWindow, AnEmptyGroupScheduleOpensEmpty)

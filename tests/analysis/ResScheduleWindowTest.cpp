@@ -2,9 +2,10 @@
 // toolbar opens it on the first resource, a list click, the slider and the scroll bar
 // redraw, "Order by Util. %" moves only the list, Table View lists the resource, the
 // mark line; grabbed at a small and a large main window.
-#include "shell/SmallShopProgram.h"
 #include "analysis/frmResSchedule.h"
 #include "gui/ChartCanvas.h"
+#include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -178,6 +179,7 @@ TEST_F(ResScheduleWindow, ClosingKeepsTheSliderAndTheSize)
 
 TEST_F(ResScheduleWindow, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         if (size.width() == 820) {
@@ -199,8 +201,8 @@ TEST_F(ResScheduleWindow, FitsTheMainWindowSmallAndLarge)
             const QRect inFrame(c->mapTo(frame(), QPoint(0, 0)), c->size());
             EXPECT_TRUE(frame()->rect().contains(inFrame)) << name;
         }
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/i56_daily_schedule_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("i56_daily_schedule_%1").arg(size.width()));
         registry.unload(Window::frmResSchedule);
     }
 }

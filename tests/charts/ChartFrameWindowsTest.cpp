@@ -8,6 +8,7 @@
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
 #include "support/FakeUi.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -131,10 +132,11 @@ TEST_F(ChartFrameWindows, ResourceChartHoldsItsPictureBoxesAndDrawsTheFrame)
 // (--gtest_also_run_disabled_tests --gtest_filter=*WindowPictures*).
 TEST_F(ChartFrameWindows, DISABLED_WindowPictures)
 {
+    WindowGrabs grabs(WindowGrabs::Keep::Always);
     registry.get<frmJobsChart>().DrawGanttChart();
-    registry.get<frmJobsChart>().view()->grab().save(QStringLiteral("/tmp/corvane_gantt_frame.png"));
+    grabs.save(registry.get<frmJobsChart>().view(), QStringLiteral("corvane_gantt_frame"));
     registry.get<frmMachineChart>().DrawResourceChart();
-    registry.get<frmMachineChart>().view()->grab().save(QStringLiteral("/tmp/corvane_resource_frame.png"));
+    grabs.save(registry.get<frmMachineChart>().view(), QStringLiteral("corvane_resource_frame"));
 }
 
 } // namespace

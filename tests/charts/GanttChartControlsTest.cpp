@@ -19,6 +19,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/mdifrmMain.h"
 #include "support/FakeUi.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -434,24 +435,26 @@ TEST_F(GanttChartControls, APressInThePartColumnOpensTheJobsDetail)
 // The window inside a small and a large main window, saved for a person to look at.
 TEST_F(GanttChartControls, FitsASmallMainWindow)
 {
+    WindowGrabs grabs;
     open(QSize(820, 600));
     QMdiArea* area = registry.get<mdifrmMain>().view()->findChild<QMdiArea*>();
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame()->geometry()));
     EXPECT_LE(layout().vScroll.right(), frame()->width() * 15.0) << "the row bar inside the window";
     EXPECT_GT(view().PicGanttChart->width(), 100);
-    registry.get<mdifrmMain>().view()->grab().save(QStringLiteral("/tmp/frmJobsChart_main_820.png"));
+    grabs.save(registry.get<mdifrmMain>().view(), QStringLiteral("frmJobsChart_main_820"));
 }
 
 TEST_F(GanttChartControls, FitsALargeMainWindow)
 {
+    WindowGrabs grabs;
     open(QSize(1600, 1000));
     chart().drawOptions.dueDates = true;
     control<QCheckBox>("chkDottedLines")->setChecked(true);
     press(view().picJobs, {100, 650});
-    registry.get<mdifrmMain>().view()->grab().save(QStringLiteral("/tmp/frmJobsChart_main_1600.png"));
+    grabs.save(registry.get<mdifrmMain>().view(), QStringLiteral("frmJobsChart_main_1600"));
     control<QCheckBox>("chkFullView")->setChecked(true);
-    frame()->grab().save(QStringLiteral("/tmp/frmJobsChart_full_1600.png"));
+    grabs.save(frame(), QStringLiteral("frmJobsChart_full_1600"));
     EXPECT_TRUE(chart().fullView);
 }
 

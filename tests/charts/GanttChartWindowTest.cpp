@@ -11,6 +11,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/frmFileInput.h"
 #include "support/FakeUi.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -226,6 +227,7 @@ TEST_F(Reprioritize, BringsAnOpenDataInputWindowForward)
 // (--gtest_also_run_disabled_tests --gtest_filter=*GanttPictures*).
 TEST_F(GanttChartWindow, DISABLED_GanttPictures)
 {
+    WindowGrabs grabs(WindowGrabs::Keep::Always);
     ScheduleFixture fx(state);
     for (int j = 4; j <= 24; ++j) {
         const double start = (j % 7) * 2.5 * Hour;
@@ -248,10 +250,10 @@ TEST_F(GanttChartWindow, DISABLED_GanttPictures)
     gantt.show();
     gantt.drawOptions = {true, false, true, true}; // the load starts them unticked
     gantt.ToggleJobOperationRows(650.0);
-    gantt.view()->grab().save(QStringLiteral("/tmp/corvane_gantt_normal.png"));
+    grabs.save(gantt.view(), QStringLiteral("corvane_gantt_normal"));
     gantt.fullView = true;
     gantt.RedrawGanttChart();
-    gantt.view()->grab().save(QStringLiteral("/tmp/corvane_gantt_full.png"));
+    grabs.save(gantt.view(), QStringLiteral("corvane_gantt_full"));
 }
 
 } // namespace

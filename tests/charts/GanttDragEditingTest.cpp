@@ -12,6 +12,7 @@
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -321,6 +322,7 @@ class GanttDragEditingGrabs : public GanttDragEditing
 protected:
     void grabDuringAndAfter(QSize size)
     {
+        WindowGrabs grabs;
         start(size);
         const int dragged = state.JobSequence[3];
         const int left = xOf(state.JobRecords[std::size_t(dragged)].StartTime);
@@ -330,11 +332,10 @@ protected:
         moveHeld(drop);
         QWidget* main = registry.find(Window::mdifrmMain)->view();
         const QString tag = QString::number(size.width());
-        EXPECT_TRUE(main->grab().save(QStringLiteral("/tmp/gantt-drag-during-%1.png").arg(tag)));
+        grabs.save(main, QStringLiteral("gantt-drag-during-%1").arg(tag));
         release(drop);
-        EXPECT_TRUE(main->grab().save(QStringLiteral("/tmp/gantt-drag-after-%1.png").arg(tag)));
-        EXPECT_TRUE(
-            chart().outerWidget()->grab().save(QStringLiteral("/tmp/gantt-drag-chart-%1.png").arg(tag)));
+        grabs.save(main, QStringLiteral("gantt-drag-after-%1").arg(tag));
+        grabs.save(chart().outerWidget(), QStringLiteral("gantt-drag-chart-%1").arg(tag));
         EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
     }
 };

@@ -13,6 +13,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/mdifrmMain.h"
 #include "support/ScheduleFixture.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -409,6 +410,7 @@ TEST_F(ResourceChartControls, TheLabelColumnShowsUtilisationAndOpensTheScheduleL
 // to look at, and checks that the window and its controls lie inside the document area.
 TEST_F(ResourceChartControls, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         if (size.width() == 820)
@@ -426,11 +428,11 @@ TEST_F(ResourceChartControls, FitsTheMainWindowSmallAndLarge)
             const QRect inFrame(w->mapTo(frame(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(frame()->rect().contains(inFrame)) << name;
         }
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/i44_resource_chart_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("i44_resource_chart_%1").arg(size.width()));
         named<QCheckBox>("chkFullView")->setChecked(true);
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/i44_resource_chart_full_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("i44_resource_chart_full_%1").arg(size.width()));
         registry.unload(Window::frmMachineChart);
     }
 }

@@ -9,6 +9,7 @@
 #include "support/DemoShop.h"
 #include "support/FakeUi.h"
 #include "support/ScheduleFixture.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -156,16 +157,18 @@ TEST_F(ResourceChartWindow, AFullViewWithoutResourcesFailsBeforeShowingTheWindow
 // (--gtest_also_run_disabled_tests --gtest_filter=*ResourceChartPictures*).
 TEST_F(ResourceChartWindow, DISABLED_ResourceChartPictures)
 {
+    WindowGrabs grabs(WindowGrabs::Keep::Always);
     chart.DrawResourceChart();
-    chart.view()->grab().save(QStringLiteral("/tmp/corvane_resource_chart.png"));
+    grabs.save(chart.view(), QStringLiteral("corvane_resource_chart"));
     chart.DrawResourceChartFullView();
-    chart.view()->grab().save(QStringLiteral("/tmp/corvane_resource_chart_full.png"));
+    grabs.save(chart.view(), QStringLiteral("corvane_resource_chart_full"));
 }
 
 // Not a check: the demo shop's schedule in both views, for a person to look at
 // (--gtest_also_run_disabled_tests --gtest_filter=*DemoShopPictures*).
 TEST(ResourceChartDemoShop, DISABLED_DemoShopPictures)
 {
+    WindowGrabs grabs(WindowGrabs::Keep::Always);
     DemoShop shop;
     ASSERT_TRUE(shop.load());
     ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
@@ -175,9 +178,9 @@ TEST(ResourceChartDemoShop, DISABLED_DemoShopPictures)
     chart.frame.settings = ChartViewSettings{0, 1, 120.0f};
     chart.Current_GanttChartSettings();
     chart.DrawResourceChart();
-    chart.view()->grab().save(QStringLiteral("/tmp/corvane_resource_chart_demo.png"));
+    grabs.save(chart.view(), QStringLiteral("corvane_resource_chart_demo"));
     chart.DrawResourceChartFullView();
-    chart.view()->grab().save(QStringLiteral("/tmp/corvane_resource_chart_demo_full.png"));
+    grabs.save(chart.view(), QStringLiteral("corvane_resource_chart_demo_full"));
     // Two days from the first task on.
     std::int64_t first = shop.s.Makespan;
     for (int r = 1; r <= shop.s.ResourceCount; ++r)
@@ -186,7 +189,7 @@ TEST(ResourceChartDemoShop, DISABLED_DemoShopPictures)
     chart.frame.settings = ChartViewSettings{first / 3600 * 3600, 1, 200.0f};
     chart.Current_GanttChartSettings();
     chart.DrawResourceChart();
-    chart.view()->grab().save(QStringLiteral("/tmp/corvane_resource_chart_demo_days.png"));
+    grabs.save(chart.view(), QStringLiteral("corvane_resource_chart_demo_days"));
     registry.unload(Window::frmMachineChart);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -86,10 +86,10 @@ TEST(WorkbookWriter, ARepeatedSheetNameFailsTheWorkbook)
 TEST(ReportWorkbookPath, WorkbooksAreXlsxFilesOfTheChosenBaseName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/tmp/report.xls", "/tmp/report.xlsx"},     {"/tmp/report.XLS", "/tmp/report.xlsx"},
-        {"/tmp/report.xLs", "/tmp/report.xlsx"},     {"/tmp/report.xlsx", "/tmp/report.xlsx"},
-        {"/tmp/report.XLSX", "/tmp/report.XLSX"},    {"/tmp/report", "/tmp/report.xlsx"},
-        {"/tmp/report.csv", "/tmp/report.csv.xlsx"}, {"/tmp/a.xls.txt", "/tmp/a.xls.txt.xlsx"}};
+        {"/data/report.xls", "/data/report.xlsx"},     {"/data/report.XLS", "/data/report.xlsx"},
+        {"/data/report.xLs", "/data/report.xlsx"},     {"/data/report.xlsx", "/data/report.xlsx"},
+        {"/data/report.XLSX", "/data/report.XLSX"},    {"/data/report", "/data/report.xlsx"},
+        {"/data/report.csv", "/data/report.csv.xlsx"}, {"/data/a.xls.txt", "/data/a.xls.txt.xlsx"}};
     for (const auto& [chosen, saved] : cases)
         EXPECT_EQ(ReportWorkbookPath(QString::fromLatin1(chosen)), QString::fromLatin1(saved)) << chosen;
 }

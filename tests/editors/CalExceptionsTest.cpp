@@ -15,6 +15,7 @@
 #include "shell/ShellFixture.h"
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -480,6 +481,7 @@ TEST_F(CalExceptions, DateCellsOpenThePicker)
 
 TEST_F(CalExceptions, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         start(size);
@@ -494,10 +496,8 @@ TEST_F(CalExceptions, FitsTheMainWindowSmallAndLarge)
         }
         QTest::mouseClick(periods()->viewport(), Qt::LeftButton, {},
                           periods()->cellButtonRect(0, ExceptionPeriodColumn::Status).center());
-        registry.find(Window::mdifrmMain)
-            ->view()
-            ->grab()
-            .save(QStringLiteral("/tmp/frmCalExceptionsWrkr_main_%1.png").arg(size.width()));
+        grabs.save(registry.find(Window::mdifrmMain)->view(),
+                   QStringLiteral("frmCalExceptionsWrkr_main_%1").arg(size.width()));
         registry.unload(Window::frmCalExceptionsWrkr);
     }
 }

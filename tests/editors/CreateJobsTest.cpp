@@ -10,6 +10,7 @@
 #include "model/JobsFromTemplate.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -446,6 +447,7 @@ TEST_F(CreateJobsTest, WithoutADatabaseSavingSaysSo)
 
 TEST_F(CreateJobsTest, TheDialogShowsWholeAtBothMainWindowSizes)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         if (!registry.isLoaded(Window::mdifrmMain))
@@ -464,7 +466,7 @@ TEST_F(CreateJobsTest, TheDialogShowsWholeAtBothMainWindowSizes)
             EXPECT_TRUE(v.viewport()->rect().contains(QRect(w->mapTo(v.viewport(), QPoint(0, 0)), w->size())))
                 << w->objectName().toStdString();
         }
-        v.grab().save(QStringLiteral("/tmp/frmCreateNewJobs_%1.png").arg(size.width()));
+        grabs.save(&v, QStringLiteral("frmCreateNewJobs_%1").arg(size.width()));
         press("cmdClose");
     }
 }

@@ -13,6 +13,7 @@
 #include "shell/RoutedFakeUi.h"
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -236,6 +237,7 @@ TEST_F(DesignResCalendar, WithoutAnyWeeklyCalendarTheGridsStayEmpty)
 
 TEST_F(DesignResCalendar, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         start(size);
@@ -266,9 +268,9 @@ TEST_F(DesignResCalendar, FitsTheMainWindowSmallAndLarge)
                   canvas->minimumWidth() > form->viewport()->width());
         EXPECT_EQ(form->verticalScrollBar()->isVisible(),
                   canvas->minimumHeight() > form->viewport()->height());
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmDesignResCalendar_main_%1.png").arg(size.width()));
-        window().view()->grab().save(QStringLiteral("/tmp/frmDesignResCalendar_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("frmDesignResCalendar_main_%1").arg(size.width()));
+        grabs.save(window().view(), QStringLiteral("frmDesignResCalendar_%1").arg(size.width()));
         registry.unload(Window::frmDesignResCalendar);
     }
 }

@@ -58,7 +58,6 @@ TEST_F(EditJobEntries, EntriesAFieldCannotHoldAreRefusedAndTheValueStays)
         // As far as the next Schedule takes a Priority or Penalty.
         {Row::Priority, "40000", "\"40000\" is not between -32768 and 32767"},
         {Row::Priority, "32767.5", "\"32767.5\" is not between -32768 and 32767"},
-        {Row::Priority, "", "a value is needed"},
         {Row::Penalty, "10 min", "\"10 min\" is not a number"},
     };
     for (const Case& c : cases) {
@@ -111,6 +110,26 @@ TEST_F(EditJobEntries, WhatTheHeaderTakesIsWhatTheSaveWrites)
               QStringList{QStringLiteral(
                   "Qty of work order WO-A: \"1,000\" is not a number; the cell keeps its value.")});
     EXPECT_EQ(stored("Qty").toDouble(), 1000.0);
+}
+
+TEST_F(EditJobEntries, AnEmptiedPriorityOrPenaltyIsTakenAsTheSaveWritesIt)
+{
+    start();
+    openEditor(1);
+    // The header shows what the save writes for them (Priority 1, Penalty 0), and the
+    // work order schedules with it.
+    ASSERT_TRUE(type(Row::Priority, QString()));
+    ASSERT_TRUE(type(Row::Penalty, QStringLiteral(" ")));
+    EXPECT_EQ(value(Row::Priority).toDouble(), 1.0);
+    EXPECT_EQ(value(Row::Penalty).toDouble(), 0.0);
+    click("cmdFileSave");
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+    EXPECT_EQ(stored("Priority").toInt(), 1);
+    EXPECT_EQ(stored("Penalty").toInt(), 0);
+    ui.messages.clear();
+    control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
+    click("cmdSchedule");
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
 }
 
 } // namespace

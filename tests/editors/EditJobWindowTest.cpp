@@ -12,6 +12,7 @@
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 #include "support/RefusedWrites.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -558,13 +559,14 @@ TEST_F(EditJobTest, OpenersShowTheEditorModelessOrModalOnARow)
 
 TEST_F(EditJobTest, LooksWholeBesideSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     start(smallShopOrders(), QSize(820, 600));
     openEditor(3);
     QWidget* view = editor().view();
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         registry.get<mdifrmMain>().view()->resize(size);
         QCoreApplication::processEvents();
-        view->grab().save(QStringLiteral("/tmp/frmEditJob_%1.png").arg(size.width()));
+        grabs.save(view, QStringLiteral("frmEditJob_%1").arg(size.width()));
         // Every command shows whole inside the window.
         for (const char* name :
              {"cmdCreateJob", "cmdSaveJob", "cmdFileSave", "cmdSaveAllProjects", "cmdDeleteJob",
@@ -578,7 +580,7 @@ TEST_F(EditJobTest, LooksWholeBesideSmallAndLargeMainWindows)
     // At its designed size, beyond what the offscreen screen offers.
     view->resize(1067, 573);
     QCoreApplication::processEvents();
-    view->grab().save(QStringLiteral("/tmp/frmEditJob_design.png"));
+    grabs.save(view, QStringLiteral("frmEditJob_design"));
 }
 
 TEST_F(EditJobTest, TempSaveCommitsANewWorkOrderIntoTheInputTables)

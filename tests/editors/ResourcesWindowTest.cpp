@@ -24,6 +24,7 @@
 #include "support/TempDatabase.h"
 
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -142,15 +143,16 @@ TEST_F(ResourcesWindow, ShowsTheThreeGridsAndTheCommands)
 
 TEST_F(ResourcesWindow, LooksRightAtBothSizes)
 {
+    WindowGrabs grabs;
     for (QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         start(size);
         QWidget* outer = registry.get<frmResources>().outerWidget();
         ASSERT_NE(outer, nullptr);
         const QRect area = registry.documentArea()->viewport()->rect();
         EXPECT_TRUE(area.contains(outer->geometry())) << size.width();
-        outer->grab().save(QStringLiteral("/tmp/frmResources_%1.png").arg(size.width()));
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmResources_main_%1.png").arg(size.width()));
+        grabs.save(outer, QStringLiteral("frmResources_%1").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("frmResources_main_%1").arg(size.width()));
         registry.unload(Window::frmResources);
     }
 }

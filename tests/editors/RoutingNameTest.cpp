@@ -7,6 +7,7 @@
 #include "data/InputDatabase.h"
 #include "editors/routings/frmRoutingName.h"
 #include "editors/routings/frmSplash.h"
+#include "support/WindowGrabs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -76,13 +77,14 @@ protected:
 
 TEST_F(RoutingNameTest, OpensOnTheEditorsTemplateList)
 {
+    WindowGrabs grabs;
     openDialog();
     auto* list = control<QListWidget>(Window::frmRoutingName, "lstRoutings");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Gear"));
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(dialog().view()->windowTitle(), QStringLiteral("Routing Name"));
-    dialog().view()->grab().save(QStringLiteral("/tmp/frmRoutingName.png"));
+    grabs.save(dialog().view(), QStringLiteral("frmRoutingName"));
     control<QPushButton>(Window::frmRoutingName, "cmdCancel")->click();
     EXPECT_FALSE(dialog().isLoaded());
 }

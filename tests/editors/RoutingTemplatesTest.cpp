@@ -10,6 +10,7 @@
 #include "editors/resources/frmWcMcSelection.h"
 #include "editors/routings/frmRoutings.h"
 #include "editors/routings/frmSplash.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QLabel>
@@ -427,6 +428,7 @@ TEST_F(RoutingTemplatesTest, TimesTakeNumbersAndTheGroupFlagShowsAsACheckBox)
 
 TEST_F(RoutingTemplatesTest, FitsTheDocumentAreaAtSmallAndLargeSizes)
 {
+    WindowGrabs grabs;
     open();
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
@@ -441,6 +443,6 @@ TEST_F(RoutingTemplatesTest, FitsTheDocumentAreaAtSmallAndLargeSizes)
         QWidget* frame = editor().outerWidget();
         EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(frame->geometry()))
             << frame->geometry().width() << "x" << frame->geometry().height();
-        main->grab().save(QStringLiteral("/tmp/frmRoutings_%1.png").arg(size.width()));
+        grabs.save(main, QStringLiteral("frmRoutings_%1").arg(size.width()));
     }
 }

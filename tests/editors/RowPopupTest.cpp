@@ -4,6 +4,7 @@
 
 #include "common/TableColumns.h"
 #include "editors/routings/frmSplash.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -70,6 +71,7 @@ protected:
 
 TEST_F(RowPopupTest, RightReleaseOpensAFreshPopupOnTheEditor)
 {
+    WindowGrabs grabs;
     openPopup();
     frmSplash& p = popup();
     EXPECT_FALSE(p.blnDirectEditRouting);
@@ -83,8 +85,8 @@ TEST_F(RowPopupTest, RightReleaseOpensAFreshPopupOnTheEditor)
         EXPECT_TRUE(label->isEnabled());
     }
     EXPECT_EQ(control<QLineEdit>(Window::frmSplash, "txtAppendRowCount")->text(), QStringLiteral("1"));
-    p.view()->grab().save(QStringLiteral("/tmp/frmSplash.png"));
-    editor().view()->grab().save(QStringLiteral("/tmp/frmEditJob_requirements.png"));
+    grabs.save(p.view(), QStringLiteral("frmSplash"));
+    grabs.save(editor().view(), QStringLiteral("frmEditJob_requirements"));
     setCount("txtAppendRowCount", QStringLiteral("7"));
     choose(PopupItem::Cancel);
     EXPECT_FALSE(p.isLoaded());

@@ -3,6 +3,7 @@
 // hatch, text, and the canvas that keeps its image under moving markers.
 #include "gui/ChartCanvas.h"
 #include "gui/DrawingPainter.h"
+#include "support/WindowGrabs.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -184,6 +185,7 @@ TEST(ChartCanvas, ReportsThePointerInTwips)
 // (--gtest_also_run_disabled_tests --gtest_filter=*SamplePicture*).
 TEST(ChartCanvas, DISABLED_SamplePicture)
 {
+    WindowGrabs grabs(WindowGrabs::Keep::Always);
     ChartCanvas canvas;
     canvas.resize(555, 318);
     Drawing d;
@@ -203,7 +205,7 @@ TEST(ChartCanvas, DISABLED_SamplePicture)
     canvas.setDrawing(d);
     canvas.addMarkLine(QStringLiteral("lnMark"))->place(6000, 4770, 0);
     canvas.findChild<ChartMarkLine*>()->show();
-    canvas.grab().save(QStringLiteral("/tmp/corvane_chart_canvas.png"));
+    grabs.save(&canvas, QStringLiteral("corvane_chart_canvas"));
 }
 
 } // namespace

@@ -34,6 +34,10 @@ TEST(CellEntry, EntriesAreReadByTheirColumnsKindAndRange)
     // hold for the whole number it rounds to.
     GridColumn rounded = priority;
     rounded.roundsToWhole = true;
+    // A field that gives an empty entry a value of its own.
+    GridColumn defaulted = rounded;
+    defaulted.required = false;
+    defaulted.emptyValue = 1.0;
     // A truth kept as 1/0.
     GridColumn flag = column(ColumnKind::Truth);
     flag.tickedValue = 1;
@@ -65,6 +69,7 @@ TEST(CellEntry, EntriesAreReadByTheirColumnsKindAndRange)
         {&rounded, "40000", none, "\"40000\" is not between -32768 and 32767"},
         {&rounded, "1,000", none, "\"1,000\" is not a number"},
         {&rounded, "", none, "a value is needed"},
+        {&defaulted, " ", 1.0, nullptr},
         {&date, "31/02/27", none, "\"31/02/27\" is not a date"},
         {&date, "03/08/24 02:30 PM", fromSerial(toSerial(2024, 3, 8, 14, 30)), nullptr},
         {&date, "  ", none, nullptr}, // an empty date clears the cell

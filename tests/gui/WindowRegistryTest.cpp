@@ -2,8 +2,10 @@
 #include "common/ProgramState.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@ public:
     int loads = 0, unloads = 0, asked = 0;
     bool mayClose = true;
     int selectJbn = 0;
+    QSize designedSize; // the size the window gives itself when it loads, when valid
 
 protected:
     QWidget* createView() override
@@ -31,6 +34,8 @@ protected:
         auto* label = new QLabel(QStringLiteral("design"), w);
         label->setObjectName(QStringLiteral("lblCaption"));
         (new QVBoxLayout(w))->addWidget(label);
+        if (designedSize.isValid())
+            w->resize(designedSize);
         return w;
     }
     void onLoaded() override { ++loads; }
@@ -142,6 +147,36 @@ TEST_F(Registry, ModalWindowsShowThroughTheRunnerAsDialogsOverTheMainWindow)
     EXPECT_EQ(ran.size(), 1);
     EXPECT_EQ(area->subWindowList().size(), 1);
     modal.unload();
+}
+
+TEST_F(Registry, ADialogOpensOnTheScreenWhereverTheMainWindowIs)
+{
+    // The main window at its first size in the screen's corner; dialogs wider than it, or
+    // reaching past the screen's edge when centred on it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(QRect(screen.topLeft(), QSize(1066, 666)));
+    main.show();
+    registry.setDocumentArea(new QMdiArea(&main));
+    registry.setModalRunner(showWithoutWaiting);
+    auto& modal = registry.add(std::make_unique<frmModalProbe>(state, registry));
+    for (const QSize size : {QSize(1546, 500), QSize(screen.width() - 100, 300), QSize(200, 100)}) {
+        modal.designedSize = size;
+        modal.show();
+        ASSERT_TRUE(modal.isLoaded());
+        const QRect placed = modal.view()->frameGeometry();
+        EXPECT_EQ(modal.view()->size(), size);
+        // Its title bar and its left part show.
+        EXPECT_GE(placed.left(), screen.left()) << size.width();
+        EXPECT_GE(placed.top(), screen.top()) << size.width();
+        if (size.width() <= screen.width()) {
+            EXPECT_TRUE(screen.contains(placed)) << size.width();
+        }
+        if (size.width() < 300) { // room to spare: in the middle of the main window
+            EXPECT_LE((placed.center() - main.geometry().center()).manhattanLength(), 12);
+        }
+        modal.unload();
+    }
 }
 
 TEST_F(Registry, TheProgramsRunnerReturnsOnceTheModalWindowUnloaded)

@@ -10,6 +10,7 @@
 #include "output/frmCompareDeliveryTimes.h"
 #include "shell/mdifrmMain.h"
 #include "support/DemoShop.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +93,7 @@ struct CompareWindow : ::testing::Test
 
 TEST_F(CompareWindow, OpensFromCompareOnTheLastRun)
 {
+    WindowGrabs grabs;
     openFromMenu();
     EXPECT_EQ(window->SelectPurpose, 1);
     EXPECT_EQ(window->view()->windowTitle(), QStringLiteral("Changes in Order Completion Times"));
@@ -130,9 +131,7 @@ TEST_F(CompareWindow, OpensFromCompareOnTheLastRun)
     EXPECT_FALSE(redBold(wo2, Col::Improvement));
     EXPECT_TRUE(redBold(wo2, Col::DueText));
 
-    const QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    EXPECT_TRUE(window->view()->grab().save(folder.filePath(QStringLiteral("frmCompareDeliveryTimes.png"))));
+    grabs.save(window->view(), QStringLiteral("frmCompareDeliveryTimes"));
     control<QPushButton>("cmdClose")->click();
     EXPECT_FALSE(window->isLoaded());
 }
@@ -201,6 +200,7 @@ TEST_F(CompareWindow, NothingToCompareRightAfterTheFirstRun)
 // for the orders whose completion did not move.
 TEST(CompareWindowAfterTwoRuns, AnUnmovedCompletionShowsNoChange)
 {
+    WindowGrabs grabs;
     DemoShop d;
     ASSERT_TRUE(d.load());
     ASSERT_EQ(RunScheduleCommand(d.s), ScheduleCommandResult::Scheduled);
@@ -224,7 +224,7 @@ TEST(CompareWindowAfterTwoRuns, AnUnmovedCompletionShowsNoChange)
     EXPECT_EQ(grid.cellDisplayText(row, Col::PreviousText), QStringLiteral(" 01/18/27 09:21 AM Mon"));
     EXPECT_EQ(grid.cellDisplayText(row, Col::NewText), QStringLiteral(" 01/18/27 09:21 AM Mon"));
     EXPECT_EQ(grid.cellDisplayText(row, Col::Improvement), QStringLiteral("     0"));
-    window.view()->grab().save(QStringLiteral("/tmp/frmCompareDeliveryTimesTwoRuns.png"));
+    grabs.save(window.view(), QStringLiteral("frmCompareDeliveryTimesTwoRuns"));
 
     registry.unload(Window::frmCompareDeliveryTimes);
     main.unload();

@@ -7,6 +7,7 @@
 #include "output/OutputWindows.h"
 #include "output/frmCurrentOps.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,6 +172,7 @@ TEST_F(CurrentOpsWindow, FileFollowsTheShownOrderAndCutsTheTaskTo45Characters)
 
 TEST_F(CurrentOpsWindow, LooksWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     auto& main = registry.add(std::make_unique<mdifrmMain>(s, registry, ShellServices{}));
     main.load();
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
@@ -180,7 +182,7 @@ TEST_F(CurrentOpsWindow, LooksWholeOverSmallAndLargeMainWindows)
         QCoreApplication::processEvents();
         EXPECT_LE(window->outerWidget()->width(), size.width());
         EXPECT_GT(grid().height(), 0);
-        main.view()->grab().save(QStringLiteral("/tmp/frmCurrentOps_%1.png").arg(size.width()));
+        grabs.save(main.view(), QStringLiteral("frmCurrentOps_%1").arg(size.width()));
         window->unload();
     }
 }

@@ -10,6 +10,7 @@
 #include "output/frmGroupSchedule.h"
 #include "output/frmJobSchedule.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -237,6 +238,7 @@ TEST_F(GroupScheduleWindow, OwnGroupFileCutsTheTaskTo45CharactersAndWritesWholeS
 
 TEST_F(GroupScheduleWindow, LooksWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     markGroups();
     auto& main = registry.add(std::make_unique<mdifrmMain>(s, registry, ShellServices{}));
     main.load();
@@ -249,7 +251,7 @@ TEST_F(GroupScheduleWindow, LooksWholeOverSmallAndLargeMainWindows)
         EXPECT_LE(frame->width(), size.width());
         EXPECT_GT(grid().columnWidth(4), 0);
         EXPECT_GT(grid().height(), 0);
-        main.view()->grab().save(QStringLiteral("/tmp/frmGroupSchedule_%1.png").arg(size.width()));
+        grabs.save(main.view(), QStringLiteral("frmGroupSchedule_%1").arg(size.width()));
         window->unload();
     }
 }

@@ -8,6 +8,7 @@
 #include "measures/JobDetails.h"
 #include "output/frmJobSchedule.h"
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,7 @@ protected:
 
 TEST_F(JobScheduleJobInfo, OpensTheEditorModallyOnTheWorkOrderShown)
 {
+    WindowGrabs grabs;
     const std::vector<int>& order = state.JobDisplayOrder;
     ASSERT_GE(order.size(), 3u);
     ShowJobDelayDetails(state, order[1]);
@@ -53,7 +55,7 @@ TEST_F(JobScheduleJobInfo, OpensTheEditorModallyOnTheWorkOrderShown)
         EXPECT_EQ(control<QLineEdit>(Window::frmEditJob, "txtLocateJob")->text(), job.JobID);
         EXPECT_TRUE(window().isLoaded());
         if (p == 1)
-            editor().view()->grab().save(QStringLiteral("/tmp/frmJobSchedule_JobInfo_editor.png"));
+            grabs.save(editor().view(), QStringLiteral("frmJobSchedule_JobInfo_editor"));
         click(Window::frmJobSchedule, "cmdNextJob");
     }
     // The work orders' numbers are not their places in the run, so the editor was

@@ -17,6 +17,7 @@
 #include "output/frmSimOutput.h"
 #include "shell/RoutedFakeUi.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -396,6 +397,7 @@ TEST_F(JobScheduleWindow, LocateJobMovesBothGridsToTheChosenJob)
 
 TEST_F(JobScheduleWindow, LooksWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     auto& main = registry.add(std::make_unique<mdifrmMain>(s, registry, ShellServices{}));
     main.load();
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
@@ -406,7 +408,7 @@ TEST_F(JobScheduleWindow, LooksWholeOverSmallAndLargeMainWindows)
         QWidget* v = window->view();
         EXPECT_LE(v->width(), size.width());
         EXPECT_GT(grid().columnWidth(1), 0);
-        v->grab().save(QStringLiteral("/tmp/frmJobSchedule_%1.png").arg(size.width()));
+        grabs.save(v, QStringLiteral("frmJobSchedule_%1").arg(size.width()));
         window->unload();
     }
 }

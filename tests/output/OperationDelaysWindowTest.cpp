@@ -6,6 +6,7 @@
 #include "gui/WindowRegistry.h"
 #include "output/OutputWindows.h"
 #include "output/frmOperationDelays.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -91,6 +92,7 @@ TEST_F(OperationDelaysWindow, StageColumnsAreNamedByStageNumberAndOnlyIncreasesA
 
 TEST_F(OperationDelaysWindow, LooksWholeOnItsOwn)
 {
+    WindowGrabs grabs;
     s.Stages = {StageRecord{}, StageRecord{1, QString()}, StageRecord{2, QString()}};
     s.StageCount = 2;
     registry.show(Window::frmOperationDelays);
@@ -98,7 +100,7 @@ TEST_F(OperationDelaysWindow, LooksWholeOnItsOwn)
     window->view()->show();
     QCoreApplication::processEvents();
     EXPECT_GT(window->grid()->columnWidth(1), 0);
-    window->view()->grab().save(QStringLiteral("/tmp/frmOperationDelays.png"));
+    grabs.save(window->view(), QStringLiteral("frmOperationDelays"));
 }
 
 } // namespace

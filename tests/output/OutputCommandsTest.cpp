@@ -6,6 +6,7 @@
 #include "common/LinePrinter.h"
 #include "output/SimOutputView.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -289,6 +290,7 @@ TEST_F(OutputCommands, SavesWriteTheSummariesInTheProgramsFolderAndSayWhereOnlyO
 
 TEST_F(OutputCommands, CommandsLookWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     window->unload();
     auto& main = registry.add(std::make_unique<mdifrmMain>(s, registry, ShellServices{}));
     main.load();
@@ -304,11 +306,11 @@ TEST_F(OutputCommands, CommandsLookWholeOverSmallAndLargeMainWindows)
             EXPECT_TRUE(b->isVisibleTo(view())) << b->objectName().toStdString();
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
         }
-        main.view()->grab().save(QStringLiteral("/tmp/frmSimOutput_summary_%1.png").arg(size.width()));
+        grabs.save(main.view(), QStringLiteral("frmSimOutput_summary_%1").arg(size.width()));
         v().SSTabSimOutput->setCurrentIndex(0);
         v().chkSort->setChecked(true);
         QCoreApplication::processEvents();
-        main.view()->grab().save(QStringLiteral("/tmp/frmSimOutput_details_%1.png").arg(size.width()));
+        grabs.save(main.view(), QStringLiteral("frmSimOutput_details_%1").arg(size.width()));
         v().SSTabSimOutput->setCurrentIndex(2);
         QCoreApplication::processEvents();
         for (QWidget* w :
@@ -316,7 +318,7 @@ TEST_F(OutputCommands, CommandsLookWholeOverSmallAndLargeMainWindows)
               static_cast<QWidget*>(v().cmdPrintTodaySchedulesForAllRes),
               static_cast<QWidget*>(v().chkFirstDay), static_cast<QWidget*>(v().chkSelectedResources)})
             EXPECT_TRUE(w->isVisibleTo(view())) << w->objectName().toStdString();
-        main.view()->grab().save(QStringLiteral("/tmp/frmSimOutput_commands_%1.png").arg(size.width()));
+        grabs.save(main.view(), QStringLiteral("frmSimOutput_commands_%1").arg(size.width()));
         window->unload();
     }
     main.unload();

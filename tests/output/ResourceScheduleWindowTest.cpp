@@ -12,6 +12,7 @@
 #include "output/frmJobSchedule.h"
 #include "output/frmMcSchedule.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -226,6 +227,7 @@ TEST_F(ResourceScheduleWindow, SavedLayoutFiveAppliesOnLoad)
 
 TEST_F(ResourceScheduleWindow, GridFollowsTheWindowAndLooksWhole)
 {
+    WindowGrabs grabs;
     auto& main = registry.add(std::make_unique<mdifrmMain>(s, registry, ShellServices{}));
     main.load();
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
@@ -238,7 +240,7 @@ TEST_F(ResourceScheduleWindow, GridFollowsTheWindowAndLooksWhole)
         const QSizeF outer = QSizeF(v->frameGeometry().size()) * TwipsPerPixel;
         EXPECT_EQ(grid().width(), twipsToPixels(outer.width() - 250));
         EXPECT_EQ(grid().height(), twipsToPixels(outer.height() - grid().y() * TwipsPerPixel - 600));
-        v->grab().save(QStringLiteral("/tmp/frmMcSchedule_%1.png").arg(size.width()));
+        grabs.save(v, QStringLiteral("frmMcSchedule_%1").arg(size.width()));
         const int height = grid().height();
         v->resize(900, 500); // 7500 twips high: below 8000 the grid keeps its height
         QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "output/SimOutputView.h"
 #include "output/UtilizationBars.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -222,6 +223,7 @@ TEST_F(OutputWindow, ShowResourceListPutsBothResourceTablesInResourceOrder)
 
 TEST_F(OutputWindow, ResourceTabLooksWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     auto& main = registry.add(std::make_unique<mdifrmMain>(s, registry, ShellServices{}));
     main.load();
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
@@ -236,7 +238,7 @@ TEST_F(OutputWindow, ResourceTabLooksWholeOverSmallAndLargeMainWindows)
         QCoreApplication::processEvents();
         EXPECT_GT(v.picUtil->width(), 0);
         EXPECT_EQ(v.picUtil->drawing().items.size(), 5u); // the band and two resources' bars
-        main.view()->grab().save(QStringLiteral("/tmp/frmSimOutput_resources_%1.png").arg(size.width()));
+        grabs.save(main.view(), QStringLiteral("frmSimOutput_resources_%1").arg(size.width()));
         window->unload();
     }
     main.unload();

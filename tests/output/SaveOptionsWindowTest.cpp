@@ -8,6 +8,7 @@
 #include "output/SaveOptionsView.h"
 #include "output/frmSaveOptions.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -70,11 +71,12 @@ struct SaveOptionsWindow : ::testing::Test
         ASSERT_TRUE(window->isLoaded());
     }
     QString file(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)); }
-    void grab(const char* name) const
+    void grab(const char* name)
     {
         QCoreApplication::processEvents();
-        main->view()->grab().save(folder.filePath(QLatin1String(name) + QStringLiteral(".png")));
+        grabs.save(main->view(), QLatin1String(name));
     }
+    WindowGrabs grabs;
 };
 
 TEST_F(SaveOptionsWindow, OpensFromTheToolbarWithEveryControlPreset)

@@ -14,6 +14,7 @@
 #include "planning/frmPlanBlockChanges.h"
 #include "planning/frmPlanByQty.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -330,6 +331,7 @@ TEST_F(PlanBlockChangesWindow, DeleteAsksTwiceAndRemovesTheSelectedRows)
 
 TEST_F(PlanBlockChangesWindow, TheDialogAndThePickerLookWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         start(size);
@@ -344,7 +346,7 @@ TEST_F(PlanBlockChangesWindow, TheDialogAndThePickerLookWholeOverSmallAndLargeMa
             EXPECT_TRUE(w->isVisibleTo(d)) << w->objectName().toStdString();
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
         }
-        d->grab().save(QStringLiteral("/tmp/frmPlanBlockChanges_%1.png").arg(size.width()));
+        grabs.save(d, QStringLiteral("frmPlanBlockChanges_%1").arg(size.width()));
         dialog().cmdClose_Click();
 
         auto& picker = registry.get<frmWcMcSelection>();
@@ -353,14 +355,12 @@ TEST_F(PlanBlockChangesWindow, TheDialogAndThePickerLookWholeOverSmallAndLargeMa
             state.TemplateNames << QStringLiteral("Routing template %1").arg(t, 3, 10, QLatin1Char('0'));
         EXPECT_EQ(picker.pickTemplate(), 0); // still open
         QCoreApplication::processEvents();
-        picker.view()->grab().save(
-            QStringLiteral("/tmp/frmWcMcSelection_templates_%1.png").arg(size.width()));
+        grabs.save(picker.view(), QStringLiteral("frmWcMcSelection_templates_%1").arg(size.width()));
         picker.pickResource(QStringLiteral("MILL2"));
         QCoreApplication::processEvents();
         EXPECT_GT(picker.ui()->lstResources->count(), 0);
         EXPECT_NE(picker.ui()->lstResources->currentItem(), nullptr);
-        picker.view()->grab().save(
-            QStringLiteral("/tmp/frmWcMcSelection_resources_%1.png").arg(size.width()));
+        grabs.save(picker.view(), QStringLiteral("frmWcMcSelection_resources_%1").arg(size.width()));
         for (QWidget* w :
              {static_cast<QWidget*>(picker.ui()->lstResources), static_cast<QWidget*>(picker.ui()->cmdOK),
               static_cast<QWidget*>(picker.ui()->cmdClose)}) {
@@ -368,8 +368,8 @@ TEST_F(PlanBlockChangesWindow, TheDialogAndThePickerLookWholeOverSmallAndLargeMa
             EXPECT_TRUE(picker.view()->rect().contains(w->geometry())) << w->objectName().toStdString();
         }
         picker.unload();
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmPlanBlockChanges_main_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("frmPlanBlockChanges_main_%1").arg(size.width()));
         registry.unload(Window::frmPlanByQty);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

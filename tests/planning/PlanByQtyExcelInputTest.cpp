@@ -8,6 +8,7 @@
 #include "planning/frmPlanByQty.h"
 #include "shell/RoutedFakeUi.h"
 #include "support/TestWorkbook.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +119,7 @@ TEST_F(PlanByQtyExcelInput, AMissingWorkbookLeavesTheGridAsItWas)
 
 TEST_F(PlanByQtyExcelInput, TheWindowFitsTheDocumentAreaAtSmallAndLargeSizes)
 {
+    WindowGrabs grabs;
     std::vector<QVariantList> rows;
     for (int i = 1; i <= 40; ++i)
         rows.push_back({"Template", QStringLiteral("WO-%1").arg(i), "P", double(i),
@@ -136,7 +138,7 @@ TEST_F(PlanByQtyExcelInput, TheWindowFitsTheDocumentAreaAtSmallAndLargeSizes)
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame->geometry()))
             << frame->geometry().width() << "x" << frame->geometry().height();
-        area.grab().save(QStringLiteral("/tmp/frmPlanByQty_%1.png").arg(size.width()));
+        grabs.save(&area, QStringLiteral("frmPlanByQty_%1").arg(size.width()));
         window().unload();
         EXPECT_FALSE(window().blnFormOpen);
         registry.setDocumentArea(nullptr);

@@ -24,6 +24,7 @@
 
 #include "GridDriving.h"
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -151,44 +152,45 @@ TEST_F(PlanByQtyWindow, EditsAreSavedRefusedAndRestored)
     EXPECT_EQ(shownIds().size(), 12);
 }
 
-TEST_F(PlanByQtyWindow, QuantitiesAndPrioritiesTakeNumbersAndSelectedIsACheckBox)
+TEST_F(PlanByQtyWindow, QtyAndPriorityTakeTextForTheSavesChecksAndSelectedIsACheckBox)
 {
     start();
     GridModel& m = grid()->gridModel();
-    auto entry = [&](int column, const char* text) {
-        const bool taken = m.setData(m.index(0, column), QString::fromLatin1(text), Qt::EditRole);
-        QCoreApplication::processEvents(); // a refusal shows once the edit has ended
+    auto entry = [&](int row, int column, const char* text) {
+        const bool taken = m.setData(m.index(row, column), QString::fromLatin1(text), Qt::EditRole);
+        QCoreApplication::processEvents(); // a refusal would show once the edit has ended
         return taken;
     };
-    // Entries that would be saved as another number are refused; the checks of the save
-    // still judge the numbers (a Qty of 0 above).
-    struct Case
-    {
-        int column;
-        const char* entry;
-        const char* message;
-    } const cases[] = {
-        {PlanQtyColumn::Qty, "1,000", "Qty of row 1: \"1,000\" is not a number; the cell keeps its value."},
-        {PlanQtyColumn::Priority, "2nd",
-         "Priority of row 1: \"2nd\" is not a number; the cell keeps its value."},
-    };
-    for (const Case& c : cases) {
-        ui.messages.clear();
-        const QVariant before = state.PlanQtyTable.value(0, c.column);
-        EXPECT_FALSE(entry(c.column, c.entry)) << c.entry;
-        EXPECT_EQ(state.PlanQtyTable.value(0, c.column), before) << c.entry;
-        EXPECT_EQ(ui.messageTexts(), QStringList{QString::fromLatin1(c.message)});
-    }
-    EXPECT_TRUE(entry(PlanQtyColumn::Qty, "1000"));
+    QStringList ids;
+    for (int r = 0; r < 3; ++r)
+        ids << state.PlanQtyTable.text(r, PlanQtyColumn::WorkOrderId);
+
+    // A Qty of letters is taken as typed; the save refuses it by its row and writes nothing.
+    EXPECT_TRUE(entry(1, PlanQtyColumn::Qty, "ten"));
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    plan<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error: Incorrect Qty in row 2")});
+    EXPECT_EQ(stored(QStringLiteral("Qty"), ids[1]).toDouble(), 40.0);
+
+    // A Priority that is empty, 0 or text comes last in generation order.
+    ui.messages.clear();
+    EXPECT_TRUE(entry(1, PlanQtyColumn::Qty, "1000"));
+    const char* priorities[] = {"", "0", "high"};
+    for (int r = 0; r < 3; ++r)
+        EXPECT_TRUE(entry(r, PlanQtyColumn::Priority, priorities[r])) << priorities[r];
 
     const QModelIndex selected = m.index(0, PlanQtyColumn::Selected);
     EXPECT_EQ(m.data(selected, Qt::DisplayRole), QVariant());
     EXPECT_EQ(m.data(selected, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
     ASSERT_TRUE(m.setData(selected, Qt::Unchecked, Qt::CheckStateRole));
     plan<QPushButton>("cmdSave")->click();
-    const QString id = state.PlanQtyTable.text(0, PlanQtyColumn::WorkOrderId);
-    EXPECT_EQ(stored(QStringLiteral("Qty"), id).toDouble(), 1000.0);
-    EXPECT_EQ(stored(QStringLiteral("Selected"), id).toInt(), 0);
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(state.PlanQtyTable.number(r, PlanQtyColumn::Priority), 20000.0) << priorities[r];
+        EXPECT_EQ(stored(QStringLiteral("Priority"), ids[r]).toInt(), 20000) << priorities[r];
+    }
+    EXPECT_EQ(stored(QStringLiteral("Qty"), ids[1]).toDouble(), 1000.0);
+    EXPECT_EQ(stored(QStringLiteral("Selected"), ids[0]).toInt(), 0);
 }
 
 TEST_F(PlanByQtyWindow, HeadersSortAndTheNumberHeaderRestores)
@@ -281,6 +283,7 @@ TEST_F(PlanByQtyWindow, GenerateAndSimulateSchedulesTheNewOrders)
 
 TEST_F(PlanByQtyWindow, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         start(size);
@@ -294,8 +297,8 @@ TEST_F(PlanByQtyWindow, FitsTheMainWindowSmallAndLarge)
             EXPECT_TRUE(w->isVisibleTo(frame)) << name;
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
         }
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmPlanByQty_main_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("frmPlanByQty_main_%1").arg(size.width()));
         registry.unload(Window::frmPlanByQty);
     }
 }

@@ -14,6 +14,7 @@
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
 #include "support/TestWorkbook.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -330,6 +331,7 @@ TEST_F(PlanWindow, AFailedGenerationSaysSoAndKeepsTheWorkOrders)
 
 TEST_F(PlanWindow, FitsTheMainWindowSmallAndLarge)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         SCOPED_TRACE(size.width());
         start(size);
@@ -343,8 +345,7 @@ TEST_F(PlanWindow, FitsTheMainWindowSmallAndLarge)
             EXPECT_TRUE(w->isVisibleTo(frame)) << name;
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << name;
         }
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmPlan_main_%1.png").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(), QStringLiteral("frmPlan_main_%1").arg(size.width()));
         registry.unload(Window::frmPlan);
     }
 }

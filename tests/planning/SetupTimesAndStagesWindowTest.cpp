@@ -21,6 +21,7 @@
 #include "support/TempDatabase.h"
 
 #include "shell/SmallShopProgram.h"
+#include "support/WindowGrabs.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,9 +46,9 @@ protected:
     void grab(const char* name)
     {
         QCoreApplication::processEvents();
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/%1.png").arg(QLatin1String(name)));
+        grabs.save(registry.get<mdifrmMain>().view(), QLatin1String(name));
     }
+    WindowGrabs grabs;
     // A button click on a cell, then a double click on an entry of the list it shows.
     void pick(const char* list, int row, int column, const QString& entry, int currentColumn)
     {

@@ -7,6 +7,7 @@
 #include "gui/PickDate.h"
 #include "shell/CalendarView.h"
 #include "shell/frmCalendar.h"
+#include "support/WindowGrabs.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -319,6 +320,7 @@ protected:
 
 TEST_F(CalendarOverTheMainWindow, ShowsSevenWholeDayColumnsAndSixWeeksAtBothSizes)
 {
+    WindowGrabs grabs;
     for (QSize size : {QSize(1066, 666), QSize(1600, 1000)}) {
         startProgram(size);
         auto& calendar = registry.get<frmCalendar>();
@@ -332,9 +334,9 @@ TEST_F(CalendarOverTheMainWindow, ShowsSevenWholeDayColumnsAndSixWeeksAtBothSize
             EXPECT_GE(grid.columnWidth(c), grid.designedWidth(c)) << c;
         EXPECT_LE(grid.horizontalHeader()->length(), grid.viewport()->width()) << size.width();
         EXPECT_LE(grid.verticalHeader()->length(), grid.viewport()->height()) << size.width();
-        calendar.view()->grab().save(QStringLiteral("/tmp/frmCalendar_%1.png").arg(size.width()));
-        registry.get<mdifrmMain>().view()->grab().save(
-            QStringLiteral("/tmp/frmCalendar_main_%1.png").arg(size.width()));
+        grabs.save(calendar.view(), QStringLiteral("frmCalendar_%1").arg(size.width()));
+        grabs.save(registry.get<mdifrmMain>().view(),
+                   QStringLiteral("frmCalendar_main_%1").arg(size.width()));
         calendar.unload();
     }
 }

@@ -13,6 +13,7 @@
 #include "shell/mdifrmMain.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -280,6 +281,7 @@ TEST_F(CommandWiringTest, TheUncalledRoutinesOfTheMainWindow)
 
 TEST_F(CommandWiringTest, TheWipMethodDialogHandsBackTheChosenMethod)
 {
+    WindowGrabs grabs;
     struct Case
     {
         const char* button;
@@ -299,7 +301,7 @@ TEST_F(CommandWiringTest, TheWipMethodDialogHandsBackTheChosenMethod)
         EXPECT_EQ(dialog.selectedMethod, c.method);
     }
     dialog.show();
-    dialog.view()->grab().save(QStringLiteral("/tmp/frmSplashReduceWIP.png"));
+    grabs.save(dialog.view(), QStringLiteral("frmSplashReduceWIP"));
     dialog.unload();
 }
 

@@ -15,6 +15,7 @@
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
 #include "support/TempDatabase.h"
+#include "support/WindowGrabs.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -192,6 +193,7 @@ TEST_F(DemoShopWindows, DialogsBelongToTheMainWindowWhenNoWindowIsActive)
 // main window, and hides it when done.
 TEST_F(DemoShopWindows, ReductionProgressShowsWholeInTheStatusBar)
 {
+    WindowGrabs grabs;
     for (const QSize size : {QSize(820, 600), QSize(1600, 1000)}) {
         QWidget* main = start(size.width(), size.height());
         mdifrmMain& shell = registry.get<mdifrmMain>();
@@ -204,7 +206,7 @@ TEST_F(DemoShopWindows, ReductionProgressShowsWholeInTheStatusBar)
         EXPECT_LE(bar->fontMetrics().horizontalAdvance(bar->text()), bar->width());
         EXPECT_TRUE(
             QRect(QPoint(0, 0), main->size()).contains(QRect(bar->mapTo(main, QPoint(0, 0)), bar->size())));
-        main->grab().save(QStringLiteral("/tmp/i23_progress_%1.png").arg(size.width()));
+        grabs.save(main, QStringLiteral("i23_progress_%1").arg(size.width()));
         shell.hideProgress();
         EXPECT_FALSE(bar->isVisible());
     }

@@ -7,6 +7,7 @@
 #include "gui/GuiDialogs.h"
 #include "shell/frmLocateJob.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QCoreApplication>
 
@@ -255,6 +256,7 @@ TEST_F(LocateListTest, TheProgramsItemPickerHandsBackTheChosenRowsNumber)
 
 TEST_F(LocateListTest, LooksWholeOverSmallAndLargeMainWindows)
 {
+    WindowGrabs grabs;
     auto& main = window<mdifrmMain>();
     main.load();
     state.JobDetailTable = GridTable(12, JobDetailColumn::Count);
@@ -267,8 +269,7 @@ TEST_F(LocateListTest, LooksWholeOverSmallAndLargeMainWindows)
             open(kind);
             QCoreApplication::processEvents();
             EXPECT_LE(list->view()->height(), size.height());
-            list->view()->grab().save(
-                QStringLiteral("/tmp/frmLocateJob_%1_%2.png").arg(int(kind)).arg(size.width()));
+            grabs.save(list->view(), QStringLiteral("frmLocateJob_%1_%2").arg(int(kind)).arg(size.width()));
             list->unload();
         }
     ui.yesNoAnswers = {true, true, true};

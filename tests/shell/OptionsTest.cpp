@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "shell/OptionEntries.h"
 #include "shell/frmOptions.h"
+#include "support/WindowGrabs.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -120,6 +121,7 @@ protected:
 
 TEST_F(OptionsWindow, ShowsTheOptionsAndStoresThemOnClosing)
 {
+    WindowGrabs grabs;
     state.HorizonWeeks = 40;
     state.WIPReductionMethod = 2;
     state.TimeUnitOption = 60;
@@ -140,7 +142,7 @@ TEST_F(OptionsWindow, ShowsTheOptionsAndStoresThemOnClosing)
         EXPECT_FALSE(w->isVisibleTo(options().view())) << name;
     }
     EXPECT_EQ(control<QLineEdit>("txtRunLength")->text(), QStringLiteral("24"));
-    options().view()->grab().save(QStringLiteral("/tmp/frmOptions.png"));
+    grabs.save(options().view(), QStringLiteral("frmOptions"));
 
     control<QLineEdit>("txtNofCalCycles")->setText(QStringLiteral("26.5"));
     control<QRadioButton>("optMethod1")->setChecked(true);

@@ -15,6 +15,7 @@
 #include "support/FakeUi.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -139,7 +140,7 @@ public:
                             lastPanel->geometry().right() < bar->geometry().left();
         seen << bar->text() + (placed ? QString() : QStringLiteral(" (not in place)"));
         if (text == QLatin1String("Filling the output tables"))
-            main->grab().save(QStringLiteral("/tmp/prog_run_progress_%1.png").arg(size_.width()));
+            grabs.save(main, QStringLiteral("prog_run_progress_%1").arg(size_.width()));
     }
     void hideProgress() override
     {
@@ -150,6 +151,7 @@ public:
 private:
     WindowRegistry& registry_;
     QSize size_;
+    WindowGrabs grabs;
 };
 
 // A run through the Schedule button shows each step in the status bar at once, in its

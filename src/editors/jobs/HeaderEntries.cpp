@@ -18,11 +18,13 @@ std::optional<GridColumn> headerEntryColumn(int row, const QString& caption)
     case JobHeaderRow::Priority:
     case JobHeaderRow::Penalty:
         // The Schedule reads them as the nearest Integer and refuses what does not fit.
+        // Emptied, they take the value the save writes for them: a Priority of 1 (as for
+        // one of 0 or less) and a Penalty of 0, which the Schedule takes too.
         field.kind = ColumnKind::Integer;
         field.roundsToWhole = true;
         field.minimum = std::numeric_limits<std::int16_t>::min();
         field.maximum = std::numeric_limits<std::int16_t>::max();
-        field.required = true;
+        field.emptyValue = row == JobHeaderRow::Priority ? 1.0 : 0.0;
         return field;
     case JobHeaderRow::Qty:
     case JobHeaderRow::Demand:
