@@ -13,6 +13,8 @@
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
+#include "measures/ScheduleMeasures.h"
+#include "output/frmSimOutput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -137,8 +139,11 @@ void frmJobsChart::dropJob(double x)
     s.ScheduleAvailable = TruthFalse;
     // The engine redraws the chart from the new schedule when it re-plans. A failed
     // re-run leaves half-written records that no view may show.
-    if (MoveJobInSequence(s, SelectedJobPos, SelectedJobInductionTimeIncr) == SequenceMove::RunFailed)
+    const SequenceMove moved = MoveJobInSequence(s, SelectedJobPos, SelectedJobInductionTimeIncr);
+    if (moved == SequenceMove::RunFailed)
         return;
+    if (moved == SequenceMove::Rescheduled)
+        showNewSchedule();
     showAverageInventory();
     writeReleaseDate(jobDragged);
     reopenResourceChart(false);
@@ -201,6 +206,16 @@ void frmJobsChart::reopenResourceChart(bool fullView)
     machines->blnFromJobChart = false;
 }
 
+// A re-plan from the chart is the schedule from now on: the status bar's makespan and
+// the schedule output window show it, as after a Schedule run, and the tables the saved
+// files are written from list it even while that window is closed.
+void frmJobsChart::showNewSchedule()
+{
+    ProgramState& s = state();
+    s.windows().setStatusPanel(6, MakespanHoursText(s.Makespan));
+    registry().get<frmSimOutput>().ListNewSchedule();
+}
+
 void frmJobsChart::cmdUndoDrag_Click()
 {
     ProgramState& s = state();
@@ -219,6 +234,7 @@ void frmJobsChart::cmdUndoDrag_Click()
                 selJobNum = 0;
                 if (!undone)
                     return;
+                showNewSchedule();
                 reopenResourceChart(true);
             }
         }

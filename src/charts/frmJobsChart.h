@@ -142,6 +142,7 @@ private:
     void dropOperation(double x);
     void writeReleaseDate(int job);
     void reopenResourceChart(bool fullView);
+    void showNewSchedule();
     void showAverageInventory();
     void cmdUndoDrag_Click();
 

@@ -189,7 +189,7 @@ void ComputeJobWIP(ProgramState& state, int job)
         jr.JobWIP = 0.0;
         return;
     }
-    if (isTrue(scratch.RecordMode)) {
+    if (isTrue(scratch.RecordMode) || scratch.ExactJobWIP) {
         double sum = 0.0;
         for (int u = 1; u <= n; ++u)
             sum += static_cast<double>(scratch.UnitFinishTimes[u] - scratch.UnitStartTimes[u]);

@@ -61,6 +61,6 @@ int SelectNextJob(ProgramState& state, int startPosition, std::vector<std::uint8
 // operation idle: all of them are busy until its release less the setup.
 bool WaitingIdlesNoResource(const ProgramState& state, const JobRecord& job);
 
-// JobWIP of the job just scheduled: the exact per-unit sum in a recorded run, the quick
-// span estimate otherwise.
+// JobWIP of the job just scheduled: the exact per-unit sum in a recorded run and in one
+// asked to measure exactly (ExactJobWIP), the quick span estimate otherwise.
 void ComputeJobWIP(ProgramState& state, int job);

@@ -5,6 +5,7 @@
 #include "engine/ActivityScheduler.h"
 #include "engine/RunFlagsReset.h"
 #include "engine/RunScratch.h"
+#include "measures/ScheduleMeasures.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ namespace {
 
 // A re-run after an edit is definitive but not recorded: the orders held at their
 // starts keep their setups late, directly in front of their processing, as the
-// Schedule run placed them. Both flags are cleared again on every way out.
+// Schedule run placed them, and the work in process is measured as that run measured
+// it. The flags are cleared again on every way out.
 class DefinitiveUnrecordedRun : RunFlagsReset
 {
 public:
@@ -20,6 +22,7 @@ public:
     {
         clear();
         Scratch(state).FinalRunInProgress = TruthTrue;
+        Scratch(state).ExactJobWIP = true;
     }
 };
 
@@ -71,6 +74,8 @@ SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int
     const int i = placeForStart(state, newStart);
     if (i == pos)
         return SequenceMove::Unchanged;
+    // Before the sequence and the inductions change, for the undo.
+    SaveScheduleSnapshot(state);
     if (i < pos)
         std::rotate(seq.begin() + i, seq.begin() + pos, seq.begin() + pos + 1);
     else
@@ -87,7 +92,6 @@ SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int
         held.push_back(h);
         state.JobRecords[h].InductionTime = state.JobRecords[h].StartTime;
     }
-    SaveScheduleSnapshot(state);
     state.windows().refreshJobGrid();
 
     {
@@ -126,8 +130,9 @@ bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperatio
             o = q;
     if (o == 0)
         return false;
-    jr.Ops[o].ESTime = jr.Ops[k].SetupStart + esTimeIncr;
     SaveScheduleSnapshot(state);
+    state.PreviousESTime = {job, o, jr.Ops[o].ESTime};
+    jr.Ops[o].ESTime = jr.Ops[k].SetupStart + esTimeIncr;
     state.DragUndoAvailable = TruthTrue;
     redrawChart(state, o);
     return true;
@@ -139,15 +144,23 @@ bool UndoJobMove(ProgramState& state, int /*jobNum*/)
         return false;
     BusyScope busy(state.dialogs());
     sizeSnapshots(state);
-    for (int j = 1; state.validJob(j); ++j) {
+    // The run is made from what the schedule before the edit was made from: its
+    // sequence, the earliest start the edit changed, and its inductions.
+    if (state.PreviousJobSequence.size() == state.JobSequence.size())
+        state.JobSequence = state.PreviousJobSequence;
+    const auto& edited = state.PreviousESTime;
+    if (state.validJob(edited.Job) && edited.Op >= 1 && edited.Op <= state.JobRecords[edited.Job].opUpper())
+        state.JobRecords[edited.Job].Ops[edited.Op].ESTime = edited.ESTime;
+    for (int j = 1; state.validJob(j); ++j)
         state.JobRecords[j].InductionTime = static_cast<double>(state.PreviousInductionTimes[j]);
-        state.SavedInductionTimes[j] = state.PreviousInductionTimes[j];
-    }
     {
         DefinitiveUnrecordedRun definitive(state);
         if (!RunActivityScheduling(state))
             return false;
     }
+    // The jobs the edit found held for its own run are released again.
+    for (int j = 1; state.validJob(j); ++j)
+        state.JobRecords[j].InductionTime = static_cast<double>(state.SavedInductionTimes[j]);
     state.ScheduleAvailable = TruthTrue;
     redrawChart(state, 0);
     state.DragUndoAvailable = TruthFalse;
@@ -160,7 +173,12 @@ void SaveScheduleSnapshot(ProgramState& state)
     for (int j = 1; state.validJob(j); ++j) {
         const JobRecord& jr = state.JobRecords[j];
         state.LastCompletionDates[j] = state.ScheduleStart + jr.CompletionTime / 86400.0;
-        state.PreviousInductionTimes[j] = state.SavedInductionTimes[j];
+        // The induction the run took the job in with, and the one in force now.
+        state.PreviousInductionTimes[j] = static_cast<std::int64_t>(roundHalfEven(jr.InitialInductionTime));
         state.SavedInductionTimes[j] = static_cast<std::int64_t>(roundHalfEven(jr.InductionTime));
     }
+    state.PreviousJobSequence = state.JobSequence;
+    state.PreviousESTime = {};
+    ComputeAverageWIP(state);
+    state.LastAvePieceInv = state.AvePieceInv;
 }

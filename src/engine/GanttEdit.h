@@ -2,10 +2,12 @@
 // Re-scheduling after an edit on the work-order Gantt chart, and its undo. The chart
 // measures a drag and passes it in: a dragged job moves to the place in JobSequence
 // its new start implies and the engine re-runs; a dragged operation only records a new
-// earliest start for the next run. Before each edit a snapshot keeps the completion
-// dates and induction times that undo and the completion comparison need. The re-runs
-// after a job drag and after its undo move setups late, in front of their processing,
-// as the Schedule run does, but record no activity.
+// earliest start for the next run. Before each edit a snapshot keeps what the edit
+// changes (the sequence, the inductions, an earliest start), so that the undo schedules
+// as before, and the completion dates and the average work in process that the
+// comparison with the schedule before the edit needs. The re-runs after a job drag and
+// after its undo move setups late, in front of their processing, and measure each
+// job's work in process unit by unit, as the Schedule run does, but record no activity.
 #include <cstdint>
 
 struct ProgramState;
@@ -29,11 +31,15 @@ SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int
 // ESTime. Nothing is re-run. False when nothing was recorded.
 bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperation, std::int64_t esTimeIncr);
 
-// Restores the induction times from before the last edit and re-runs; JobSequence stays
-// as moved. A successful re-run makes the schedule available again. One level only:
-// false when no edit can be undone or the re-run failed.
+// Schedules again from the sequence, the inductions and the earliest start of before
+// the last edit, which gives back every time of the schedule before it, then puts back
+// the inductions that were in force. A successful re-run makes the schedule available
+// again. One level only: false when no edit can be undone or the re-run failed (the
+// edit can then still be undone).
 bool UndoJobMove(ProgramState& state, int jobNum = 0);
 
-// Completion dates of the present schedule, and the induction times, shifted one
-// level: the saved ones become the previous ones and the present ones are saved.
+// Taken before an edit changes anything: the present schedule's completion dates and
+// average work in process, its job sequence, the inductions its run took the jobs in
+// with (PreviousInductionTimes) and those in force (SavedInductionTimes). Forgets the
+// earliest start an earlier edit changed.
 void SaveScheduleSnapshot(ProgramState& state);

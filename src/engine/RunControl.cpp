@@ -73,6 +73,9 @@ bool InitJobInfo(ProgramState& state)
         }
         state.SavedInductionTimes[j] = static_cast<std::int64_t>(roundHalfEven(job.InductionTime));
     }
+    state.PreviousJobSequence.clear();
+    state.PreviousESTime = {};
+    state.LastAvePieceInv = state.PrevAvePieceInv;
     state.DragUndoAvailable = TruthFalse;
     return true;
 }

@@ -14,8 +14,9 @@ QString RunFailureText(const ProgramState& state);
 // again on every exit.
 bool RunScheduling(ProgramState& state);
 
-// Unloads the windows drawn from the last run, sizes the snapshots, applies the fixed
-// lead time and takes each job's induction. False when no job records are ready.
+// Unloads the windows drawn from the last run, starts the snapshots of the Gantt edits
+// afresh, applies the fixed lead time and takes each job's induction. False when no
+// job records are ready.
 bool InitJobInfo(ProgramState& state);
 
 // UseDispatchRule := whether some job is released after the schedule start.

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/RunScratch.h"
 
-// Clears the recorded and definitive run flags on every way out of a run, failures
-// included, so a failed run never leaves the next one recording or moving setups.
+// Clears the recorded and definitive run flags (and the exact measure of the work in
+// process) on every way out of a run, failures included, so a failed run never leaves
+// the next one recording or moving setups.
 class RunFlagsReset
 {
 public:
@@ -15,6 +16,7 @@ public:
     {
         scratch_.RecordMode = TruthFalse;
         scratch_.FinalRunInProgress = TruthFalse;
+        scratch_.ExactJobWIP = false;
     }
 
 private:

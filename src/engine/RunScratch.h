@@ -43,6 +43,10 @@ struct RunScratch
     Truth RecordMode = TruthFalse;         // the run fills the activity rows and the daily table
     Truth FinalRunInProgress = TruthFalse; // setups are re-timed late, in front of processing
     Truth UseDispatchRule = TruthFalse;    // jobs go by the dispatch rule, not JobSequence
+    // Each job's work in process is summed unit by unit, as in a recorded run, also when
+    // the run records nothing: a re-run after a Gantt edit is measured as the Schedule
+    // run was, so that the same schedule always shows the same average.
+    bool ExactJobWIP = false;
 
     // The first second of a run (always 1).
     std::int64_t RunStartTime = 1;

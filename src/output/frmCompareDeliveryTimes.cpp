@@ -141,7 +141,8 @@ void frmCompareDeliveryTimes::showWip(double previous)
 
 void frmCompareDeliveryTimes::CompareWithPreviousSchedule()
 {
-    showWip(state().PrevAvePieceInv);
+    // The boxes compare the same two schedules as the table.
+    showWip(SelectPurpose == 0 ? state().LastAvePieceInv : state().PrevAvePieceInv);
     ::CompareWithPreviousSchedule(
         state(), SelectPurpose == 0 ? EarlierSchedule::BeforeLastDrag : EarlierSchedule::LastCommand, rows_);
     showRows();

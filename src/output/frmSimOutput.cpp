@@ -189,6 +189,17 @@ void frmSimOutput::clearMessageText()
         ui_->txtMultiMcSimOutput->clear();
 }
 
+void frmSimOutput::ListNewSchedule()
+{
+    if (isLoaded()) {
+        registry().unload(Id);
+        registry().show(Id);
+        return;
+    }
+    load();
+    unload();
+}
+
 void frmSimOutput::placeWindow()
 {
     // Left 200 and top 20 twips; 0.95 of the main window's width, 0.83 of its height.

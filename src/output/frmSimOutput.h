@@ -101,6 +101,11 @@ public:
     // Empties the message box of the summary tab (the toolbar's Output does).
     void clearMessageText();
 
+    // A schedule made without a Schedule run (a re-plan from the Gantt chart): an open
+    // window lists it as reopening would; a closed one fills its tables the same way
+    // and stays closed, so that what is saved or printed from them is that schedule.
+    void ListNewSchedule();
+
     // The widgets while the window is loaded, nullptr otherwise.
     SimOutputView* ui() const { return ui_.data(); }
 

@@ -1,8 +1,10 @@
 // Drag editing on the Gantt chart over the small shop scheduled through the Data Input
 // window: a job bar dragged to the front re-plans (new sequence, rebuilt rows, the
-// Release Date cell, the resource chart reopened in its full view), an operation bar
-// dragged records an earliest start without a run, "Undo Drag", the refusals and the
-// time mark; the window grabbed during and after a drag at a small and a large size.
+// Release Date cell, the resource chart reopened in its full view, the status bar, the
+// output window and the saved files), an operation bar dragged records an earliest
+// start without a run, "Undo Drag", the refusals and the time mark; the window grabbed
+// during and after a drag at a small and a large size; a drag and its undo on the demo
+// shop.
 #include "charts/GanttChartView.h"
 #include "charts/frmJobsChart.h"
 #include "charts/frmMachineChart.h"
@@ -11,26 +13,33 @@
 #include "gui/ChartCanvas.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
+#include "measures/ScheduleMeasures.h"
 #include "shell/SmallShopProgram.h"
 #include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
 class GanttDragEditing : public SmallShopProgram
 {
 protected:
+    explicit GanttDragEditing(Shop shop = Shop::Small) : SmallShopProgram(shop) {}
+
     // The program at `size`, the small shop scheduled through the Data Input window,
     // then "Gantt Chart" from the toolbar.
     void start(QSize size = QSize(1600, 1000))
@@ -91,6 +100,44 @@ protected:
         release(to);
     }
     bool dragging() const { return view().imgJobFlow->isVisible(); }
+
+    // Every file the toolbar's "Save Schedule" writes, saved into `folder` (a new folder
+    // of the test's own), by name.
+    std::map<QString, QByteArray> saveSchedule(const QString& folder)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        ui.messages.clear();
+        clickToolbar(QStringLiteral("Save Schedule"));
+        control<QLineEdit>(Window::frmSaveOptions, "txtFileName")
+            ->setText(QDir(folder).filePath(QStringLiteral("OrderScheduleSummary.csv")));
+        control<QPushButton>(Window::frmSaveOptions, "cmdSave")->click();
+        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Saving successful")});
+        ui.messages.clear();
+        registry.unload(Window::frmSaveOptions);
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files)) {
+            QFile file(f.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            files[f.fileName()] = file.readAll();
+        }
+        EXPECT_EQ(files.size(), 5u);
+        return files;
+    }
+    static void expectSameFiles(const std::map<QString, QByteArray>& a,
+                                const std::map<QString, QByteArray>& b)
+    {
+        ASSERT_EQ(a.size(), b.size());
+        for (const auto& [name, bytes] : a)
+            EXPECT_TRUE(b.count(name) && b.at(name) == bytes) << name.toStdString();
+    }
+    QString outputLabel(const char* name) const
+    {
+        return control<QLabel>(Window::frmSimOutput, name)->text();
+    }
+    QString outputBox(const char* name) const
+    {
+        return control<QLineEdit>(Window::frmSimOutput, name)->text();
+    }
 };
 
 TEST_F(GanttDragEditing, AJobDraggedToTheFrontIsScheduledFirstAndItsReleaseDateWritten)
@@ -279,6 +326,129 @@ TEST_F(GanttDragEditing, UndoDragReschedulesFromTheSavedInductions)
     EXPECT_EQ(view().lblAvePieceInv->text(), QString::number(double(state.AvePieceInv), 'f', 2));
     EXPECT_TRUE(ui.windowCalls.isEmpty());
     EXPECT_FALSE(registry.isLoaded(Window::frmMachineChart));
+}
+
+// After a drop that re-plans, the status bar, the schedule output window (open or
+// closed) and every file "Save Schedule" writes show the new schedule: the files are
+// the same when saved again after the output window opened afresh.
+TEST_F(GanttDragEditing, AfterADropEverythingShownAndSavedIsTheNewSchedule)
+{
+    start();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto previous = saveSchedule(folder.filePath(QStringLiteral("scheduled")));
+    for (const bool outputOpen : {true, false}) {
+        SCOPED_TRACE(outputOpen ? "output window open" : "output window closed");
+        if (!outputOpen)
+            registry.unload(Window::frmSimOutput);
+        ASSERT_EQ(registry.isLoaded(Window::frmSimOutput), outputOpen);
+        ui.statusPanels.remove(6);
+        // The last job to the front.
+        const int dragged = state.JobSequence[3];
+        const QPoint grab(xOf(state.JobRecords[std::size_t(dragged)].StartTime) + 2, slotY(3));
+        drag(grab, QPoint(1, grab.y()));
+        ASSERT_EQ(state.JobSequence[1], dragged);
+
+        EXPECT_EQ(ui.statusPanels.value(6), MakespanHoursText(state.Makespan));
+        EXPECT_EQ(registry.isLoaded(Window::frmSimOutput), outputOpen);
+        const QString tag = QString::fromLatin1(outputOpen ? "open" : "closed");
+        const auto saved = saveSchedule(folder.filePath(tag + QStringLiteral("-dropped")));
+        EXPECT_TRUE(saved != previous);
+        const auto summary = [this] {
+            return QStringList{outputLabel("lblMakespan"),   outputLabel("lblAveWIP"),
+                               outputBox("txtLateJobCount"), outputBox("txtNofJobs"),
+                               outputBox("txtT2"),           outputBox("txtFn")};
+        };
+        QStringList shown;
+        if (outputOpen) {
+            shown = summary();
+            registry.unload(Window::frmSimOutput);
+        }
+        clickToolbar(QStringLiteral("Output"));
+        ASSERT_TRUE(registry.isLoaded(Window::frmSimOutput));
+        if (outputOpen) {
+            EXPECT_EQ(shown, summary());
+        }
+        expectSameFiles(saved, saveSchedule(folder.filePath(tag + QStringLiteral("-reopened"))));
+        previous = saved;
+    }
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+}
+
+// The demo shop from 12/14/26 06:00 AM: WO-1002 dragged two days to the right goes
+// behind seven orders, ahead of WO-1036, which becomes late; "Show Changes" compares
+// with the schedule before the drag in its boxes too; "Undo Drag" gives that schedule
+// back, saved byte for byte as before the drag, with the same average work in process.
+class GanttDragOnTheDemoShop : public GanttDragEditing
+{
+protected:
+    GanttDragOnTheDemoShop() : GanttDragEditing(Shop::Demo) {}
+
+    void startOnTheDemoShop()
+    {
+        startProgram(QSize(1600, 1000));
+        control<QLineEdit>(Window::frmFileInput, "txtStartTime")
+            ->setText(QStringLiteral(" 12/14/26 06:00 AM "));
+        control<QPushButton>(Window::frmFileInput, "cmdCommit")->click();
+        ASSERT_EQ(state.ScheduleAvailable, TruthTrue) << ui.messageTexts().join(u'|').toStdString();
+        ui.messages.clear();
+        clickToolbar(QStringLiteral("Gantt Chart"));
+        ASSERT_TRUE(chart().isLoaded());
+        // A pixel is an hour.
+        chart().frame.TimeScale = float(TwipsPerPixel);
+        chart().DrawGanttChart();
+    }
+};
+
+TEST_F(GanttDragOnTheDemoShop, WorkOrder1002TwoDaysLaterAndBackAgain)
+{
+    startOnTheDemoShop();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.07 hrs"));
+    EXPECT_EQ(outputBox("txtLateJobCount"), QStringLiteral("6"));
+    const QString wipBefore = outputLabel("lblAveWIP");
+    const auto before = saveSchedule(folder.filePath(QStringLiteral("before")));
+
+    const int wo1002 = jobNamed("WO-1002");
+    const int wo1036 = jobNamed("WO-1036");
+    const int pos = positionOf(wo1002);
+    ASSERT_GT(wo1036, 0);
+    ASSERT_GT(pos, 0);
+    const JobRecord& job = state.JobRecords[std::size_t(wo1002)];
+    const QPoint grab((xOf(job.StartTime) + xOf(job.CompletionTime)) / 2, slotY(pos));
+    drag(grab, grab + QPoint(48, 0));
+    ASSERT_EQ(chart().SelectedJobInductionTimeIncr, 2 * 86400);
+    EXPECT_EQ(positionOf(wo1002), 8);
+    EXPECT_GT(positionOf(wo1036), 8);
+    EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1274.09 hrs"));
+    EXPECT_EQ(outputBox("txtLateJobCount"), QStringLiteral("7"));
+    EXPECT_TRUE(saveSchedule(folder.filePath(QStringLiteral("dragged"))) != before);
+    EXPECT_TRUE(registry.find(Window::frmSimOutput)
+                    ->outerWidget()
+                    ->grab()
+                    .save(folder.filePath(QStringLiteral("frmSimOutput-dragged.png"))));
+
+    view().cmdShowCompTimeChanges->click();
+    auto* compare = registry.find(Window::frmCompareDeliveryTimes);
+    ASSERT_TRUE(compare->isLoaded());
+    EXPECT_EQ(QStringLiteral("Ave Inv: ") +
+                  control<QLineEdit>(Window::frmCompareDeliveryTimes, "txtPrevWIP")->text(),
+              wipBefore);
+    EXPECT_EQ(QStringLiteral("Ave Inv: ") +
+                  control<QLineEdit>(Window::frmCompareDeliveryTimes, "txtCurAveWIP")->text(),
+              outputLabel("lblAveWIP"));
+    EXPECT_TRUE(compare->view()->grab().save(folder.filePath(QStringLiteral("frmCompareDeliveryTimes.png"))));
+    registry.unload(Window::frmCompareDeliveryTimes);
+
+    view().cmdUndoDrag->click();
+    EXPECT_EQ(outputLabel("lblAveWIP"), wipBefore);
+    EXPECT_EQ(QStringLiteral("Ave Inv: ") + view().lblAvePieceInv->text(), wipBefore);
+    EXPECT_EQ(positionOf(wo1002), pos);
+    EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.07 hrs"));
+    EXPECT_EQ(outputBox("txtLateJobCount"), QStringLiteral("6"));
+    expectSameFiles(saveSchedule(folder.filePath(QStringLiteral("undone"))), before);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
 }
 
 TEST_F(GanttDragEditing, FullViewAndByPriorityRefuseDragsButNotTheTimeMark)

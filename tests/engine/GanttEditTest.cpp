@@ -1,12 +1,15 @@
 // Re-scheduling after Gantt edits: a dragged job takes the place its new start implies,
 // the jobs ahead are held at their starts for the re-run and released afterwards; an
-// operation drag records an earliest start only; undo restores the inductions of
-// before the edit and keeps the new sequence.
+// operation drag records an earliest start only; undo gives back the schedule of before
+// the edit.
 #include "engine/GanttEdit.h"
 #include "EngineFixture.h"
 #include "engine/RunControl.h"
+#include "measures/ScheduleMeasures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -89,7 +92,7 @@ TEST(MoveJobInSequence, ADropInTheJobsOwnPlaceChangesNothing)
     EXPECT_EQ(MoveJobInSequence(shop.state, 0, 100), SequenceMove::Unchanged);
 }
 
-TEST(MoveJobInSequence, KeepsASnapshotThatUndoRestoresWithoutTheOldSequence)
+TEST(MoveJobInSequence, KeepsASnapshotThatUndoRestores)
 {
     // A enters at 500, so the others follow at 1500 and 2500.
     ThreeJobs shop(500.0);
@@ -102,26 +105,167 @@ TEST(MoveJobInSequence, KeepsASnapshotThatUndoRestoresWithoutTheOldSequence)
     // A was held at its start (499), one second before its induction.
     EXPECT_EQ(shop.J(shop.c).StartTime, 1498.0);
     EXPECT_EQ(shop.J(shop.a).InductionTime, 1.0); // released after the run
+    // The inductions the schedule before the drag was made with, and those in force.
     EXPECT_EQ(shop.state.PreviousInductionTimes, (std::vector<std::int64_t>{0, 500, 1, 1}));
-    EXPECT_EQ(shop.state.SavedInductionTimes, (std::vector<std::int64_t>{0, 499, 1, 1}));
+    EXPECT_EQ(shop.state.SavedInductionTimes, (std::vector<std::int64_t>{0, 500, 1, 1}));
+    EXPECT_EQ(
+        std::vector<int>(shop.state.PreviousJobSequence.begin() + 1, shop.state.PreviousJobSequence.end()),
+        (std::vector<int>{1, 2, 3}));
     EXPECT_DOUBLE_EQ(shop.state.LastCompletionDates[shop.c],
                      shop.state.ScheduleStart + completionC / 86400.0);
 
     shop.ui.windowCalls.clear();
     shop.state.ScheduleAvailable = TruthFalse;
     ASSERT_TRUE(UndoJobMove(shop.state, 0));
-    // The undone schedule is complete again.
+    // The undone schedule is complete again, in the order of before the drag.
     EXPECT_EQ(shop.state.ScheduleAvailable, TruthTrue);
     EXPECT_EQ(shop.J(shop.a).InductionTime, 500.0);
-    EXPECT_EQ(shop.state.SavedInductionTimes, (std::vector<std::int64_t>{0, 500, 1, 1}));
-    EXPECT_EQ(shop.sequence(), (std::vector<int>{1, 3, 2}));
-    EXPECT_EQ(shop.J(shop.c).StartTime, 1499.0);
-    EXPECT_EQ(shop.J(shop.a).StartTime, 499.0);
+    EXPECT_EQ(shop.sequence(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(shop.starts(), (std::vector<double>{499, 1499, 2499}));
     EXPECT_EQ(shop.state.DragUndoAvailable, TruthFalse);
     EXPECT_EQ(shop.ui.windowCalls, ChartRedraw0);
 
     // One level only.
     EXPECT_FALSE(UndoJobMove(shop.state, 0));
+}
+
+// Every time of a schedule: the sequence, each job's induction, start and completion
+// with its operations' earliest starts, setups and runs, and each resource's tasks. One
+// line per job and resource, so that a difference names it.
+std::vector<std::string> timesOf(EngineFixture& f)
+{
+    const ProgramState& s = f.state;
+    std::string sequence = "sequence";
+    for (std::size_t p = 1; p < s.JobSequence.size(); ++p)
+        sequence += ' ' + std::to_string(s.JobSequence[p]);
+    std::vector<std::string> lines{sequence};
+    for (int j = 1; s.validJob(j); ++j) {
+        const JobRecord& jr = s.JobRecords[j];
+        std::string line = "J" + std::to_string(j) + " induction " + std::to_string(jr.InductionTime) +
+                           " start " + std::to_string(jr.StartTime) + " completion " +
+                           std::to_string(jr.CompletionTime);
+        for (int k = 1; k <= jr.opUpper(); ++k) {
+            const OperationRecord& o = jr.Ops[k];
+            line += " | es " + std::to_string(o.ESTime) + " setup " + std::to_string(o.SetupStart) + ".." +
+                    std::to_string(o.SetupEnd) + " run " + std::to_string(o.OpStart) + ".." +
+                    std::to_string(o.OpFinish);
+        }
+        lines.push_back(line);
+    }
+    for (int r = 1; r <= s.ResourceCount; ++r) {
+        std::string line = "R" + std::to_string(r);
+        for (const EngineFixture::Task& t : f.tasks(r))
+            line += " | J" + std::to_string(t.job) + "/" + std::to_string(t.op) + " kind " +
+                    std::to_string(t.kind) + " " + std::to_string(t.start) + ".." + std::to_string(t.finish);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A saw and a mill; A, B and C go over the saw and then the mill, D only over the mill,
+// with setups on both. Scheduled as the Schedule command runs: recorded and definitive.
+// With `lateD` D is released late, so that the run takes the jobs by the dispatch rule.
+struct TwoMachines : EngineFixture
+{
+    int a = 0, b = 0, c = 0, d = 0;
+
+    explicit TwoMachines(bool lateD)
+    {
+        const int saw = resource();
+        const int mill = resource();
+        a = job(2);
+        op(a, {100, 300, {saw}});
+        op(a, {50, 200, {mill}});
+        b = job(1);
+        op(b, {0, 400, {saw}});
+        op(b, {200, 200, {mill}});
+        c = job(2);
+        op(c, {0, 250, {saw}});
+        op(c, {0, 300, {mill}});
+        d = job(1, lateD ? 900 : 1);
+        op(d, {150, 400, {mill}});
+        state.CommitInProgress = TruthTrue;
+        EXPECT_TRUE(RunScheduling(state));
+        state.CommitInProgress = TruthFalse;
+        EXPECT_EQ(Scratch(state).UseDispatchRule, toTruth(lateD));
+        state.ScheduleAvailable = TruthFalse;
+    }
+
+    // The shift that drags the job at `pos` to start one second before `job` does.
+    std::int64_t justBefore(int pos, int job)
+    {
+        return std::int64_t(J(job).StartTime - J(state.JobSequence[pos]).StartTime) - 1;
+    }
+    int positionOf(int job) const
+    {
+        const auto at = std::find(state.JobSequence.begin() + 1, state.JobSequence.end(), job);
+        return int(at - state.JobSequence.begin());
+    }
+};
+
+// The undo of a job drag gives back every time of the schedule before it, the sequence
+// and the average work in process; the re-runs record nothing.
+TEST(UndoJobMove, GivesBackTheScheduleOfBeforeTheDrag)
+{
+    for (const bool lateD : {false, true}) {
+        for (const char dragged : {'a', 'c', 'd'}) {
+            SCOPED_TRACE(std::string(lateD ? "dispatch rule, " : "in sequence, ") + dragged);
+            TwoMachines shop(lateD);
+            const int job = dragged == 'a' ? shop.a : dragged == 'c' ? shop.c : shop.d;
+            const int pos = shop.positionOf(job);
+            // A to the end, C before B (A held), D to the front.
+            const std::int64_t shift = dragged == 'a'   ? 100000
+                                       : dragged == 'c' ? shop.justBefore(pos, shop.b)
+                                                        : -100000;
+            ComputeAverageWIP(shop.state);
+            const float wip = shop.state.AvePieceInv;
+            const std::vector<std::string> before = timesOf(shop);
+
+            ASSERT_EQ(MoveJobInSequence(shop.state, pos, shift), SequenceMove::Rescheduled);
+            ASSERT_NE(timesOf(shop), before);
+            EXPECT_EQ(shop.state.LastAvePieceInv, wip);
+            shop.state.ScheduleAvailable = TruthFalse;
+            ASSERT_TRUE(UndoJobMove(shop.state, 0));
+            EXPECT_EQ(timesOf(shop), before);
+            // Its work in process is measured as the Schedule run measured it.
+            ComputeAverageWIP(shop.state);
+            EXPECT_EQ(shop.state.AvePieceInv, wip);
+            EXPECT_EQ(shop.state.ScheduleAvailable, TruthTrue);
+            EXPECT_EQ(shop.state.DragUndoAvailable, TruthFalse);
+            EXPECT_EQ(Scratch(shop.state).RecordMode, TruthFalse);
+            EXPECT_EQ(Scratch(shop.state).FinalRunInProgress, TruthFalse);
+            EXPECT_TRUE(shop.state.ProductionPlanTable.isEmpty());
+        }
+    }
+}
+
+// One level: after two drags the undo gives back the schedule of the first.
+TEST(UndoJobMove, TakesBackOnlyTheLastOfTwoDrags)
+{
+    TwoMachines shop(false);
+    ASSERT_EQ(MoveJobInSequence(shop.state, shop.positionOf(shop.d), -100000), SequenceMove::Rescheduled);
+    const std::vector<std::string> afterFirst = timesOf(shop);
+    const int pos = shop.positionOf(shop.c);
+    ASSERT_EQ(MoveJobInSequence(shop.state, pos, shop.justBefore(pos, shop.b)), SequenceMove::Rescheduled);
+    ASSERT_NE(timesOf(shop), afterFirst);
+    ASSERT_TRUE(UndoJobMove(shop.state, 0));
+    EXPECT_EQ(timesOf(shop), afterFirst);
+    EXPECT_FALSE(UndoJobMove(shop.state, 0));
+    EXPECT_EQ(timesOf(shop), afterFirst);
+}
+
+// The undo of an operation drag gives its earliest start back and schedules as before.
+TEST(UndoJobMove, GivesBackTheEarliestStartOfADraggedOperation)
+{
+    TwoMachines shop(false);
+    const std::vector<std::string> before = timesOf(shop);
+    const std::int64_t es = shop.O(shop.b, 2).ESTime;
+    ASSERT_TRUE(MoveOperation(shop.state, shop.positionOf(shop.b), 2, 3600));
+    ASSERT_NE(shop.O(shop.b, 2).ESTime, es);
+    ASSERT_TRUE(UndoJobMove(shop.state, 0));
+    EXPECT_EQ(shop.O(shop.b, 2).ESTime, es);
+    EXPECT_EQ(timesOf(shop), before);
+    EXPECT_EQ(shop.state.DragUndoAvailable, TruthFalse);
 }
 
 TEST(MoveJobInSequence, ReleasesExactlyTheHeldJobsWhenTheDispatchRuleReorders)

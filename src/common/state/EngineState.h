@@ -29,12 +29,27 @@ struct EngineState
     // columns of ProductionPlanColumn); read as a GridTable.
     ProductionPlan ProductionPlanTable;
 
-    // Snapshots by job (0 .. JobCount): induction in whole seconds at run set-up and at
-    // every Gantt snapshot, the ones before the latest snapshot, and each job's
-    // completion date before the latest Gantt edit.
+    // What an edit on the Gantt chart changes, as it was before the latest edit, so that
+    // "Undo Drag" can schedule as before. By job (0 .. JobCount), in whole seconds: the
+    // inductions in force (also at run set-up), and those the schedule before the edit
+    // was made with; each job's completion date before the edit.
     std::vector<std::int64_t> SavedInductionTimes{0};
     std::vector<std::int64_t> PreviousInductionTimes{0};
     std::vector<DateSerial> LastCompletionDates{0.0};
+    // The job sequence before the latest edit (empty until the first edit of a run).
+    std::vector<int> PreviousJobSequence;
+    // The operation whose earliest start the latest edit changed, and that ESTime
+    // before; Job 0 when the latest edit was a job drag.
+    struct EditedEarliestStart
+    {
+        int Job = 0;
+        int Op = 0;
+        std::int64_t ESTime = 0;
+    };
+    EditedEarliestStart PreviousESTime;
+    // The average work in process of the schedule before the latest edit; until the
+    // first edit of a run, that of the run before (PrevAvePieceInv).
+    float LastAvePieceInv = 0.0f;
 
     // frmJobsChart.JobIndex_in_Search: the job the Gantt chart's search stands on.
     int JobIndex_in_Search = -1;
