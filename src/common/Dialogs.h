@@ -64,9 +64,12 @@ public:
     void hideProgress() override {}
 };
 
+// The lines a listing message shows before it only counts the rest.
+inline constexpr int ListedLines = 20;
+
 // One message of a headline and the lines it lists, one per line; a long list is cut after
 // `shown` lines with a line saying how many more there are.
-inline QString listMessage(const QString& headline, const QStringList& lines, int shown = 20)
+inline QString listMessage(const QString& headline, const QStringList& lines, int shown = ListedLines)
 {
     QString text = headline;
     for (qsizetype i = 0; i < lines.size() && i < shown; ++i)

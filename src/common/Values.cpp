@@ -200,6 +200,52 @@ QString cellText(const QVariant& cell)
     }
 }
 
+bool isBlankText(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), isBlank);
+}
+
+bool holdsNoNumber(const QVariant& cell)
+{
+    if (cell.typeId() != QMetaType::QString)
+        return false;
+    const QString& text = *static_cast<const QString*>(cell.constData());
+    return !isBlankText(text) && !readsAsNumber(text);
+}
+
+namespace {
+
+constexpr qsizetype ShownCharacters = 40;
+
+// The text, or its first characters and what was cut off; a character of two UTF-16
+// units is never split.
+QString cutForMessage(const QString& text, const QString& quote)
+{
+    if (text.size() <= ShownCharacters)
+        return quote + text + quote;
+    qsizetype keep = ShownCharacters;
+    if (text[keep - 1].isHighSurrogate())
+        --keep;
+    const qsizetype pairs =
+        std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isHighSurrogate(); });
+    return quote + text.left(keep) + QStringLiteral("...") + quote +
+           QStringLiteral(" (%1 characters)").arg(text.size() - pairs);
+}
+
+} // namespace
+
+QString shownValue(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("no value");
+    return cutForMessage(cellText(v), QStringLiteral("\""));
+}
+
+QString shownText(const QString& text)
+{
+    return cutForMessage(text, QString());
+}
+
 QString singleText(double v)
 {
     if (!std::isfinite(v))

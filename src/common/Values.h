@@ -39,6 +39,20 @@ bool readsAsNumber(const QVariant& cell);
 // Cell text: Null gives "", numbers in their shortest point-decimal form.
 QString cellText(const QVariant& cell);
 
+// True when the text holds nothing but blanks (spaces, tabs, line breaks), or nothing.
+bool isBlankText(const QString& text);
+// True when a cell holds a text that is neither blank nor wholly a number ("1,000",
+// "12 pcs", "abc"): its leading number would read it otherwise than it stands. Cells of
+// other kinds (numbers, truth values, Null) never are.
+bool holdsNoNumber(const QVariant& cell);
+
+// A stored value as every message that quotes one shows it: its text in quotes, or
+// "no value" when it holds nothing. A text longer than a line can show is cut after its
+// first 40 characters, and the whole length is named: "1111...\" (1048576 characters)".
+QString shownValue(const QVariant& v);
+// A stored text that a message names (an ID), cut the same way, without quotes.
+QString shownText(const QString& text);
+
 // A single-precision value as text: seven significant digits, as a Single shows
 // (7163.759765625 -> "7163.76", 12345678 -> "1.234568E+07").
 QString singleText(double v);

@@ -30,13 +30,6 @@ float single(double n, const QVariant& v, const QString& where)
 
 } // namespace
 
-QString shownValue(const QVariant& v)
-{
-    if (v.isNull())
-        return QStringLiteral("no value");
-    return QLatin1Char('"') + cellText(v) + QLatin1Char('"');
-}
-
 std::int64_t wholeWithin(const QVariant& v, std::int64_t low, std::int64_t high, const QString& where)
 {
     if (v.isNull() || !readsAsNumber(v))

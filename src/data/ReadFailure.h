@@ -1,6 +1,7 @@
 #pragma once
 // A read that fails on one table, row or value says which, and what the value must be,
 // so that the planner can mend the input.
+#include "common/Values.h"
 #include "data/InputDatabase.h"
 
 #include <QString>
@@ -16,9 +17,6 @@ public:
 private:
     QString text_;
 };
-
-// The value as a message shows it: its text in quotes, or "no value".
-QString shownValue(const QVariant& v);
 
 // The value rounded to a whole number (halves to even) within [low, high]; otherwise
 // throws naming `where` (the table, row and field) and the range.

@@ -60,19 +60,19 @@ const Column* firstMissingColumn(const CsvTable& table, const std::vector<Column
     return nullptr;
 }
 
-// The first row of jobs.csv (counted from 1 after the header) that holds something but
-// no Job_ID: the database road refuses such a work order too. 0 when there is none; a
-// row of empty fields holds nothing and is passed over.
-int firstJobWithoutId(const CsvTable& jobs)
+// The rows of a file (counted from 1 after the header) that hold something but no
+// Job_ID, as "<file> row <n>": they are not loaded. A row of empty fields holds nothing
+// and is passed over without a word.
+QStringList rowsWithoutId(const CsvTable& table, const char* fileName)
 {
-    const int idColumn = jobs.column(QStringLiteral("Job_ID"));
-    const auto blank = [](const QString& field) { return field.trimmed().isEmpty(); };
-    for (std::size_t r = 0; r < jobs.rows.size(); ++r) {
-        const QStringList& fields = jobs.rows[r];
-        if (blank(fields.value(idColumn)) && !std::all_of(fields.begin(), fields.end(), blank))
-            return int(r) + 1;
+    const int idColumn = table.column(QStringLiteral("Job_ID"));
+    QStringList lines;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const QStringList& fields = table.rows[r];
+        if (isBlankText(fields.value(idColumn)) && !std::all_of(fields.begin(), fields.end(), isBlankText))
+            lines << QStringLiteral("%1 row %2").arg(QLatin1String(fileName)).arg(r + 1);
     }
-    return 0;
+    return lines;
 }
 
 // One CSV text as the value a typed table field would hold.
@@ -110,7 +110,7 @@ RecordSet typedRecords(const CsvTable& table, const std::vector<Column>& columns
         return RecordSet(names, {});
     std::vector<QVector<QVariant>> rows;
     for (const QStringList& fields : table.rows) {
-        if (fields.value(idColumn).trimmed().isEmpty())
+        if (isBlankText(fields.value(idColumn)))
             continue;
         QVector<QVariant> row(names.size());
         for (int i = 0; i < names.size(); ++i)
@@ -143,8 +143,8 @@ RecordSet tasksCsvRecords(const CsvTable& tasks, bool dayFirst)
     return typedRecords(tasks, taskColumns(), dayFirst, true);
 }
 
-// The fault that keeps the two files from being read, naming the file, and for a row
-// its place and field; empty when there is none.
+// The column whose lack keeps the two files from being read, naming the file; empty when
+// there is none.
 QString fileFault(const CsvTable& jobs, const CsvTable& tasks)
 {
     const QString missing = QStringLiteral("Error: The file %1 has no column %2");
@@ -152,10 +152,6 @@ QString fileFault(const CsvTable& jobs, const CsvTable& tasks)
         return missing.arg(QLatin1String(JobsCsvFileName), QLatin1String(c->name));
     if (const Column* c = firstMissingColumn(tasks, taskColumns()))
         return missing.arg(QLatin1String(TasksCsvFileName), QLatin1String(c->name));
-    if (const int row = firstJobWithoutId(jobs))
-        return QStringLiteral("Error: %1 row %2, Job_ID: no value")
-            .arg(QLatin1String(JobsCsvFileName))
-            .arg(row);
     return QString();
 }
 
@@ -168,7 +164,8 @@ bool LoadCsvIntoInputGrids(ProgramState& s, const CsvTable& jobs, const CsvTable
     }
     const RecordSet jobRows = jobsCsvRecords(jobs, s.DayFirstDates);
     const RecordSet taskRows = tasksCsvRecords(tasks, s.DayFirstDates);
-    if (!ReadJobsAndTasks(s, jobRows, taskRows)) {
+    const QStringList leftOut = rowsWithoutId(jobs, JobsCsvFileName) + rowsWithoutId(tasks, TasksCsvFileName);
+    if (!ReadJobsAndTasks(s, jobRows, taskRows, leftOut)) {
         s.dialogs().messageBox(CsvFailure);
         return false;
     }

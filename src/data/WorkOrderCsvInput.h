@@ -2,9 +2,9 @@
 // Work orders and operations from jobs.csv and tasks.csv in the program's folder, in
 // place of the Jobs and TASKS tables. The files fill JobTable, JobLocateTable,
 // OperationTable and JobOpRowEnds by the same rules as the database: columns are found
-// by header name (any order, any letter case), a work order without a Job_ID fails the
-// read (rows of empty fields and operations without a Job_ID are skipped), and every
-// operation must belong to a work order of jobs.csv by its Job_ID.
+// by header name (any order, any letter case), rows without a Job_ID are not loaded (and
+// named, unless they hold nothing at all), and every operation must belong to a work
+// order of jobs.csv by its Job_ID.
 #include "data/CsvReader.h"
 #include "data/InputDatabase.h"
 
@@ -23,9 +23,9 @@ RecordSet tasksCsvRecords(const CsvTable& tasks, bool dayFirst);
 // Reads both files and fills the tables. Shows "<error number> - <description>" and the
 // file's step text when a file cannot be read, "Error in reading CSV files" when a
 // required column is missing or the rows cannot be loaded (a missing column, a work
-// order without a Job_ID or without operations, operations without their work order, a
-// repeated Job_ID, a value that cannot be used, each also named in a message of its
-// own). Returns false then.
+// order without operations, operations without their work order, a repeated Job_ID, each
+// also named in a message of its own). Returns false then. Rows left out and values
+// that cannot be used as they stand are named as the database's are.
 bool ReadCsvInputFiles(ProgramState& s);
 // Fills the tables from the two files' rows; "Error in reading CSV files" on failure.
 bool LoadCsvIntoInputGrids(ProgramState& s, const CsvTable& jobs, const CsvTable& tasks);

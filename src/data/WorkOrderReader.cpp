@@ -17,9 +17,73 @@
 
 namespace {
 
-QVariant numberOr(const QVariant& v, int whenNull)
+// What a read names for the planner without failing, shown in one message at its end.
+struct ReadNotes
 {
-    return v.isNull() ? QVariant(whenNull) : QVariant(leadingNumber(v));
+    QStringList leftOut; // rows without a Job_ID, not loaded
+    // Number cells that are no numbers (their work orders are not scheduled): of the work
+    // orders, then of the operations, so that every read lists them in the same order.
+    QStringList noNumbers, noNumbersOfOperations;
+    QStringList belowZero; // setup times below 0, taken as 0
+    QStringList noDates;   // date cells that are no dates, read as none
+};
+
+// Whether a field holds nothing: Null, or a text of blanks (an empty cell of the CSV
+// files is Null). A Job_ID that holds nothing names no work order; a number field that
+// holds nothing takes its default.
+bool isEmptyField(const QVariant& v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && isBlankText(cellText(v)));
+}
+
+// Where a cell of the work-order tables stands, as the load's warnings name it: the work
+// order and, for an operation, its Task_Num; written out only for a cell that is named.
+struct CellAt
+{
+    const QVariant& id;
+    const QVariant* taskNum = nullptr;
+
+    QString line(const char* field, const QVariant& v) const
+    {
+        const QString order = QStringLiteral("Work order ") + shownText(cellText(id));
+        const QString op =
+            taskNum ? QStringLiteral(", operation ") + shownText(cellText(*taskNum)) : QString();
+        return order + op + QStringLiteral(", ") + QLatin1String(field) + QStringLiteral(": ") +
+               shownValue(v);
+    }
+    // The list a number cell that is no number goes to.
+    QStringList& noNumbers(ReadNotes& notes) const
+    {
+        return taskNum ? notes.noNumbersOfOperations : notes.noNumbers;
+    }
+};
+
+// A field whose cell is its number: `whenEmpty` for an empty field. A text that is not
+// wholly a number stays as it stands, and is named: the work order is not scheduled
+// until it is mended, and a save writes back what was stored.
+QVariant numberCell(QVariant v, int whenEmpty, const char* field, const CellAt& at, ReadNotes& notes)
+{
+    if (isEmptyField(v))
+        return QVariant(whenEmpty);
+    if (v.typeId() == QMetaType::Double)
+        return v;
+    if (holdsNoNumber(v)) {
+        at.noNumbers(notes) << at.line(field, v);
+        return v;
+    }
+    return QVariant(leadingNumber(v));
+}
+
+// A field taken as stored (`whenEmpty` for an empty field, Null when none is given); a
+// text that is not wholly a number is named, as above.
+QVariant storedNumber(QVariant v, const QVariant& whenEmpty, const char* field, const CellAt& at,
+                      ReadNotes& notes)
+{
+    if (isEmptyField(v))
+        return whenEmpty;
+    if (holdsNoNumber(v))
+        at.noNumbers(notes) << at.line(field, v);
+    return v;
 }
 
 // The field's value, an empty text for Null (the value moves on: a table passes every
@@ -102,63 +166,15 @@ struct TaskFields
         esTime{tasks, T, "ESTime"}, sameResource{tasks, T, "SameResource"};
 };
 
-// A work order's quantity: a number, or nothing (1). Its leading number alone would read
-// "1,000" as 1 without a word.
-QVariant quantityCell(const Field& qty, const QVariant& id)
-{
-    QVariant v = qty();
-    if (v.isNull())
-        return QVariant(1);
-    if (!readsAsNumber(v))
-        throw NamedReadError(QStringLiteral("Work order %1, %2: %3 is not a number")
-                                 .arg(cellText(id), QLatin1String(qty.name()), shownValue(v)));
-    return QVariant(leadingNumber(v));
-}
-
-// Why a setup or cycle time cannot be used, or nullptr: it must be empty or a number of
-// 0 or more. Its leading number alone would read a text as 0 and "1,5" as 1.
-const char* timeFault(const QVariant& v)
-{
-    double time = 0.0;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-        time = *static_cast<const double*>(v.constData());
-        break;
-    case QMetaType::LongLong:
-        time = double(*static_cast<const qlonglong*>(v.constData()));
-        break;
-    default:
-        if (v.isNull() || cellText(v).trimmed().isEmpty())
-            return nullptr;
-        if (!readsAsNumber(v))
-            return "is not a number";
-        time = leadingNumber(v);
-    }
-    return time < 0 ? "is negative" : nullptr;
-}
-
-// The time as stored, once it is known to be usable; otherwise throws naming the work
-// order, the operation (by its Task_Num) and the field.
-QVariant timeCell(const Field& time, const QVariant& jobId, const Field& taskNum)
-{
-    QVariant v = time();
-    if (const char* fault = timeFault(v))
-        throw NamedReadError(QStringLiteral("Work order %1, operation %2, %3: %4 %5")
-                                 .arg(cellText(jobId), cellText(taskNum()), QLatin1String(time.name()),
-                                      shownValue(v), QLatin1String(fault)));
-    return v;
-}
-
 // A date field's cell. A date field that holds something that is no date (2027-02-30)
 // leaves its cell empty, as designed; the work order and the field are noted for the
 // planner.
-QVariant dateCell(const Field& date, const QVariant& id, StoredDates& dates, QStringList& notes)
+QVariant dateCell(const Field& date, const CellAt& at, StoredDates& dates, ReadNotes& notes)
 {
     const QVariant v = date();
     QVariant d = dates.date(v);
     if (d.isNull() && !v.isNull() && !cellText(v).trimmed().isEmpty())
-        notes << QStringLiteral("Work order %1, %2: \"%3\"")
-                     .arg(cellText(id), QLatin1String(date.name()), cellText(v));
+        notes.noDates << at.line(date.name(), v);
     return d;
 }
 
@@ -170,10 +186,11 @@ struct Repeats
 };
 
 void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, bool hasRevenue,
-                Repeats& repeats, QStringList& notes)
+                Repeats& repeats, ReadNotes& notes)
 {
     GridTable& t = s.JobTable;
     using namespace JobColumn;
+    const CellAt at{id};
     t.setValue(r, PenaltyOld, 1);
     t.setValue(r, Splits, 1);
     t.setValue(r, StartTime, QString());
@@ -182,12 +199,12 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, 
     t.setValue(r, Name, f.name());
     t.setValue(r, Id, id);
     t.setValue(r, Select, storedTruth(f.select()));
-    t.setValue(r, Priority, numberOr(f.priority(), 1));
-    t.setValue(r, Penalty, numberOr(f.penalty(), 0));
-    t.setValue(r, ReleaseDate, dateCell(f.release, id, repeats.dates, notes));
-    t.setValue(r, DueDate, dateCell(f.due, id, repeats.dates, notes));
-    t.setValue(r, Qty, quantityCell(f.qty, id));
-    t.setValue(r, DemandRate, storedOr(f.demand(), 0));
+    t.setValue(r, Priority, numberCell(f.priority(), 1, f.priority.name(), at, notes));
+    t.setValue(r, Penalty, numberCell(f.penalty(), 0, f.penalty.name(), at, notes));
+    t.setValue(r, ReleaseDate, dateCell(f.release, at, repeats.dates, notes));
+    t.setValue(r, DueDate, dateCell(f.due, at, repeats.dates, notes));
+    t.setValue(r, Qty, numberCell(f.qty(), 1, f.qty.name(), at, notes));
+    t.setValue(r, DemandRate, storedNumber(f.demand(), 0, f.demand.name(), at, notes));
     t.setValue(r, Seq, r + 1);
     t.setValue(r, Customer, repeats.texts.share(textOrEmpty(f.customer())));
     t.setValue(r, PartNumber, repeats.texts.share(textOrEmpty(f.type())));
@@ -202,21 +219,30 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, 
 
 // `jobId` is the cell for the operation's Job_ID: the field as read, or the work order's
 // own ID when the read knows it already.
-void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVariant& jobId, Repeats& repeats)
+void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVariant& jobId, Repeats& repeats,
+                      ReadNotes& notes)
 {
     GridTable& t = s.OperationTable;
     using namespace OperationColumn;
+    const QVariant taskNum = f.taskNum();
+    const CellAt at{jobId, &taskNum};
     t.setValue(r, JobId, jobId);
-    t.setValue(r, TaskNum, f.taskNum());
+    if (holdsNoNumber(taskNum))
+        at.noNumbers(notes) << at.line(f.taskNum.name(), taskNum);
+    t.setValue(r, TaskNum, taskNum);
     t.setValue(r, TaskDesc, repeats.texts.share(textOrEmpty(f.description())));
-    t.setValue(r, SetupTime, storedOr(timeCell(f.setup, jobId, f.taskNum), 0));
-    t.setValue(r, CycleTime, timeCell(f.cycle, jobId, f.taskNum));
-    t.setValue(r, QtyForSetup, storedOr(f.qtyForSetup(), 0));
+    QVariant setup = storedNumber(f.setup(), 0, f.setup.name(), at, notes);
+    // A setup time below 0 is taken as 0 when the job is built; the planner is told.
+    if (!holdsNoNumber(setup) && leadingNumber(setup) < 0)
+        notes.belowZero << at.line(f.setup.name(), setup);
+    t.setValue(r, SetupTime, std::move(setup));
+    t.setValue(r, CycleTime, storedNumber(f.cycle(), QVariant(), f.cycle.name(), at, notes));
+    t.setValue(r, QtyForSetup, storedNumber(f.qtyForSetup(), 0, f.qtyForSetup.name(), at, notes));
     t.setValue(r, Predecessors, repeats.texts.share(textOrEmpty(f.precededBy())));
     t.setValue(r, ExtPreced, repeats.texts.share(textOrEmpty(f.external())));
     t.setValue(r, ResRqmt, repeats.texts.share(textOrEmpty(f.resRqmts())));
-    t.setValue(r, BatchSize, numberOr(f.batchSize(), 1));
-    t.setValue(r, BatchType, numberOr(f.batchType(), 0));
+    t.setValue(r, BatchSize, numberCell(f.batchSize(), 1, f.batchSize.name(), at, notes));
+    t.setValue(r, BatchType, numberCell(f.batchType(), 0, f.batchType.name(), at, notes));
     t.setValue(r, ESTime, repeats.dates.dateOrValue(f.esTime()));
     t.setValue(r, SameResource, storedTruthOr(f.sameResource(), 0));
 }
@@ -224,7 +250,7 @@ void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVarian
 // The work-order rows, each checked against the IDs before it: the first Job_ID that
 // occurs twice fails with a message naming it. A missing field fails only after every
 // ID has been checked, so that a repeated ID is always named.
-void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue, QStringList& notes)
+void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue, ReadNotes& notes)
 {
     const JobFields f(jobs);
     const Field* missing = f.firstMissing();
@@ -234,9 +260,12 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
     seen.reserve(expected);
     while (jobs.next()) {
         const QVariant id = f.id();
+        // A work order without an ID is not loaded (the load names its row).
+        if (isEmptyField(id))
+            continue;
         const QString text = cellText(id);
         if (seen.contains(text)) {
-            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + text);
+            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + shownText(text));
             throw DataReadError("duplicate work order");
         }
         seen.insert(text);
@@ -253,7 +282,7 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
 
 // The operation rows. Group k of operations (by equal Job_ID) must be the operations
 // of work order k; each operation's Job_ID cell shares the text of its work order's.
-void readOperationRows(ProgramState& s, RowSource& tasks)
+void readOperationRows(ProgramState& s, RowSource& tasks, ReadNotes& notes)
 {
     const int n = s.JobTable.rowCount();
     const TaskFields f(tasks);
@@ -261,15 +290,18 @@ void readOperationRows(ProgramState& s, RowSource& tasks)
     int k = 0;
     QString current;
     while (tasks.next()) {
+        const QVariant jobId = f.jobId();
+        // An operation without a Job_ID is not loaded (the load names its row).
+        if (isEmptyField(jobId))
+            continue;
         const int r = s.OperationTable.rowCount();
         s.OperationTable.appendRows();
-        const QVariant jobId = f.jobId();
-        fillOperationRow(s, f, r, jobId, repeats);
+        fillOperationRow(s, f, r, jobId, repeats, notes);
         const QString id = cellText(jobId);
         if (r == 0 || id != current) {
             ++k;
             if (k > n || s.JobTable.text(k - 1, JobColumn::Id) != id) {
-                s.dialogs().messageBox(QStringLiteral("Error: Operations of work order ") + id +
+                s.dialogs().messageBox(QStringLiteral("Error: Operations of work order ") + shownText(id) +
                                        QStringLiteral(" have no work order in their place"));
                 throw DataReadError("operations out of place");
             }
@@ -283,18 +315,27 @@ void readOperationRows(ProgramState& s, RowSource& tasks)
     }
     if (k != n) {
         const QString id = s.JobTable.text(k, JobColumn::Id);
-        s.dialogs().messageBox(QStringLiteral("Error: No operations for work order ") + id);
+        s.dialogs().messageBox(QStringLiteral("Error: No operations for work order ") + shownText(id));
         throw DataReadError("work order without operations");
     }
 }
 
-// What a successful read does last: the planner hears of dates that are no dates.
-bool finishRead(ProgramState& s, const QStringList& notes)
+// What a successful read does last: the planner hears, in one message, of the rows left
+// out and of the values read otherwise than they stand.
+bool finishRead(ProgramState& s, const ReadNotes& notes)
 {
-    if (!notes.isEmpty())
-        s.dialogs().messageBox(listMessage(
-            QStringLiteral("Warning: these dates are no dates; the work orders are read without them:"),
-            notes));
+    QStringList parts;
+    auto part = [&](const QStringList& lines, const char* headline) {
+        if (!lines.isEmpty())
+            parts << listMessage(QString::fromLatin1(headline), lines);
+    };
+    part(notes.leftOut, "Warning: these rows have no Job_ID and are not loaded:");
+    part(notes.noNumbers + notes.noNumbersOfOperations,
+         "Warning: these values are no numbers; their work orders are not scheduled:");
+    part(notes.belowZero, "Warning: these setup times are below 0 and are taken as 0:");
+    part(notes.noDates, "Warning: these dates are no dates; the work orders are read without them:");
+    if (!parts.isEmpty())
+        s.dialogs().messageBox(parts.join(QStringLiteral("\r\n\r\n")));
     s.JobLinkTable.redim(0, JobLinkColumn::Count, false);
     s.InputCollected = TruthTrue;
     return true;
@@ -330,9 +371,9 @@ void noteWorkOrderColumns(ProgramState& s, bool hasRevenue, LocateOrder order)
             {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 }
 
-bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks)
+bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
+                      ReadNotes& notes)
 {
-    QStringList notes;
     try {
         clearWorkOrderTables(s, expectedJobs, expectedTasks);
         const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
@@ -341,7 +382,7 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n > 0) {
             noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
-            readOperationRows(s, tasks);
+            readOperationRows(s, tasks, notes);
         }
     } catch (const NamedReadError& e) {
         s.dialogs().messageBox(QStringLiteral("Error: ") + e.text());
@@ -374,8 +415,9 @@ public:
         if (atEnd_)
             return;
         jobId_ = fields_.jobId();
-        // A number or blob may still match a text ID once the database converts it.
-        if (!jobId_.isNull() && jobId_.typeId() != QMetaType::QString)
+        // A number or blob may still match a text ID once the database converts it. An
+        // operation without a Job_ID is left to the designed read, which names its row.
+        if (isEmptyField(jobId_) || jobId_.typeId() != QMetaType::QString)
             throw MergeUnproven();
         if (!order_.follow({jobId_, fields_.taskNum()}))
             throw MergeUnproven();
@@ -403,7 +445,7 @@ SqlOrder idOrder(const QVariant& taskJobId, const QVariant& id)
 // in the order the tables hand them out and merged on Job_ID: when both stand in
 // strictly rising keys, this is exactly what the IN lists and ORDER BY would give.
 void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
-                    QStringList& notes)
+                    ReadNotes& notes)
 {
     clearWorkOrderTables(s, expectedJobs, expectedTasks);
     const JobFields f(jobs);
@@ -416,7 +458,7 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
     RisingTasks task(tasks);
     while (jobs.next()) {
         const QVariant id = f.id();
-        if (id.typeId() != QMetaType::QString || !jobOrder.follow({id}))
+        if (isEmptyField(id) || id.typeId() != QMetaType::QString || !jobOrder.follow({id}))
             throw MergeUnproven();
         // Operations whose work order is missing are left out.
         SqlOrder order = SqlOrder::Unknown;
@@ -434,12 +476,16 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
         do {
             const int op = s.OperationTable.rowCount();
             s.OperationTable.appendRows();
-            fillOperationRow(s, task.fields(), op, id, taskRepeats);
+            fillOperationRow(s, task.fields(), op, id, taskRepeats, notes);
             ++ends;
             task.advance();
         } while (!task.atEnd() && (task.repeatsJobId() || idOrder(task.jobId(), id) == SqlOrder::Same));
         s.JobOpRowEnds.push_back(ends);
     }
+    // The operations after the last work order have none; they are read all the same, so
+    // that one without a Job_ID among them is named.
+    while (!task.atEnd())
+        task.advance();
     if (s.JobTable.rowCount() > 0)
         noteWorkOrderColumns(s, hasRevenue, LocateOrder::ByIdAlready);
 }
@@ -451,7 +497,7 @@ bool readInTableOrder(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
     const auto flags = std::pair(s.HasSalesOrderColumn, s.HasRevenueColumn);
     std::vector<int> rowEnds;
     rowEnds.swap(s.JobOpRowEnds);
-    QStringList notes;
+    ReadNotes notes;
     try {
         readMergedRows(s, jobs, tasks, expectedJobs, expectedTasks, notes);
         return finishRead(s, notes);
@@ -491,15 +537,37 @@ bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
     return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
 }
 
-// The first row of Jobs, counted in stored order from 1, whose Job_ID is empty: both
-// reads would leave it out without a word. 0 when there is none (or the table cannot
-// tell, when its read fails as designed).
-int firstRowWithoutId(InputDatabase& db)
+// The rows of `table` (Jobs or TASKS) without a Job_ID, as "<table> row <n>", n the row's
+// place in the table's stored order from 1. Only the rows a message shows are numbered,
+// since each costs a count of the rows before it; the others are only counted. Nothing
+// when the table cannot tell (its read fails as designed).
+void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lines)
 {
-    const auto rs =
-        db.select(QStringLiteral("SELECT count(*) FROM Jobs WHERE rowid <= (SELECT rowid FROM Jobs "
-                                 "WHERE Job_ID IS NULL OR trim(Job_ID) = '' ORDER BY rowid LIMIT 1)"));
-    return rs && rs->rowCount() == 1 ? rs->value(0, 0).toInt() : 0;
+    const auto rows =
+        db.select(QStringLiteral("SELECT rowid FROM ") + table +
+                  QStringLiteral(" WHERE Job_ID IS NULL OR (Job_ID < '!' AND typeof(Job_ID) = 'text' "
+                                 "AND trim(Job_ID, ' ' || char(9, 10, 13)) = '') ORDER BY rowid"));
+    if (!rows || rows->rowCount() == 0)
+        return;
+    // Without a gap in the rowids a row's place is its rowid.
+    const auto size = db.select(QStringLiteral("SELECT count(*) = max(rowid) FROM ") + table);
+    const bool gapless = size && size->rowCount() == 1 && size->value(0, 0).toInt() != 0;
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        if (lines.size() >= ListedLines) {
+            lines << QString();
+            continue;
+        }
+        const QVariant rowid = rows->value(i, 0);
+        qlonglong place = rowid.toLongLong();
+        if (!gapless) {
+            const auto before = db.select(QStringLiteral("SELECT count(*) FROM ") + table +
+                                              QStringLiteral(" WHERE rowid <= ?"),
+                                          {rowid});
+            if (before && before->rowCount() == 1)
+                place = before->value(0, 0).toLongLong();
+        }
+        lines << QStringLiteral("%1 row %2").arg(table).arg(place);
+    }
 }
 
 // What the selection of the work orders lacks, as a line for its failure message: the
@@ -549,10 +617,13 @@ std::optional<MergedRead> openMergedRead(InputDatabase& db)
 
 } // namespace
 
-bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks)
+bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks,
+                      const QStringList& leftOut)
 {
     RecordSetRows jobRows(jobs), taskRows(tasks);
-    return readJobsAndTasks(s, jobRows, taskRows, jobs.rowCount(), tasks.rowCount());
+    ReadNotes notes;
+    notes.leftOut = leftOut;
+    return readJobsAndTasks(s, jobRows, taskRows, jobs.rowCount(), tasks.rowCount(), notes);
 }
 
 bool OpenJobAndTaskTables(ProgramState& s)
@@ -562,10 +633,6 @@ bool OpenJobAndTaskTables(ProgramState& s)
         return false;
     }
     InputDatabase& db = *s.InputDbConnection;
-    if (const int row = firstRowWithoutId(db)) {
-        s.dialogs().messageBox(QStringLiteral("Error: Jobs row %1, Job_ID: no value").arg(row));
-        return false;
-    }
     const int expectedJobs = tableRowCount(db, QStringLiteral("Jobs"));
     const int expectedTasks = tableRowCount(db, QStringLiteral("TASKS"));
     // Tables written in ID order (as generated or imported) need neither the database's
@@ -584,6 +651,10 @@ bool OpenJobAndTaskTables(ProgramState& s)
         s.dialogs().messageBox(QStringLiteral("Error in opening Access input file") + queryFault(db));
         return false;
     }
+    // Rows without a Job_ID are not read, but named; a merged read has met none.
+    ReadNotes notes;
+    noteRowsWithoutId(db, QStringLiteral("Jobs"), notes.leftOut);
+    noteRowsWithoutId(db, QStringLiteral("TASKS"), notes.leftOut);
     // The rows are read straight into the tables, never held twice.
-    return readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks);
+    return readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks, notes);
 }

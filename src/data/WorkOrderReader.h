@@ -1,14 +1,22 @@
 #pragma once
 // Work orders and their operations from the Jobs and TASKS tables into JobTable,
 // OperationTable, JobLocateTable and JobOpRowEnds.
+#include <QStringList>
+
 class RecordSet;
 struct ProgramState;
 
 // Opens the work orders that have operations and their operations, both ordered by
-// Job_ID; "Error in opening Access input file" when the tables cannot be read.
+// Job_ID; "Error in opening Access input file" when the tables cannot be read. Rows
+// without a Job_ID (Null, or nothing but blanks) are left out and named by their place.
 bool OpenJobAndTaskTables(ProgramState& s);
 // Fills the tables from work-order rows and operation rows, both ordered by Job_ID
 // (operations then by Task_Num). Operations belong to the work order of their Job_ID:
 // a repeated Job_ID, or operations whose Job_ID has no work order in its place, fail
 // with a message naming the ID. Other failures return false without a message.
-bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks);
+// Rows without a Job_ID are passed over. A read that succeeds names, in one warning, the
+// rows left out (`leftOut`, as the caller found them), number cells that are no numbers
+// (kept as they stand: their work orders are not scheduled), setup times below 0 (taken
+// as 0) and dates that are no dates (read as none).
+bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks,
+                      const QStringList& leftOut = {});

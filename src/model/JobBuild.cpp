@@ -26,7 +26,7 @@ bool selected(const ProgramState& s, int row)
     const QVariant& qty = t.value(row, column);
     // A quantity that is Null or no number on a selected row is taken, so that the
     // build names the work order instead of leaving it out without a word.
-    return !hasLeadingNumber(qty) || leadingNumber(qty) > 0;
+    return holdsNoNumber(qty) || !hasLeadingNumber(qty) || leadingNumber(qty) > 0;
 }
 
 QString textUnlessNull(const QVariant& cell)
@@ -74,7 +74,8 @@ QString tooFar(const JobRecord& job)
 }
 
 // Job `k` from JobTable row `row`; a cell that does not convert, or a row that is
-// refused, throws CellRefusal naming the work order, the row and the field.
+// refused, throws CellRefusal naming the work order, the row and the field; a number cell
+// that holds a text which is no number throws UnusableCell.
 void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, OperationLabels& labels)
 {
     const GridTable& t = s.JobTable;
@@ -99,6 +100,15 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
 
     const QVariant& qtyCell = t.value(row, JobColumn::Qty);
     const QVariant& rateCell = t.value(row, JobColumn::DemandRate);
+    const QVariant& priorityCell = t.value(row, JobColumn::Priority);
+    const QVariant& penaltyCell = t.value(row, JobColumn::Penalty);
+    const QString qtyField = QStringLiteral("Qty");
+    const QString priorityField = QStringLiteral("Priority");
+    const QString penaltyField = QStringLiteral("Penalty");
+    requireNumber(qtyCell, where, qtyField);
+    requireNumber(rateCell, where, QStringLiteral("Demand Rate /Hr"));
+    requireNumber(priorityCell, where, priorityField);
+    requireNumber(penaltyCell, where, penaltyField);
     if (!isNullCell(qtyCell)) {
         if (!hasLeadingNumber(qtyCell))
             refuseCell(where, QStringLiteral("Qty"), qtyCell, QStringLiteral("is not a number"));
@@ -135,8 +145,8 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
     job.Revenue =
         !isNullCell(revenueCell) && leadingNumber(revenueCell) > 0 ? float(leadingNumber(revenueCell)) : 0.0f;
 
-    job.Priority = integerCell(t.value(row, JobColumn::Priority), where, QStringLiteral("Priority"));
-    job.Penalty = integerCell(t.value(row, JobColumn::Penalty), where, QStringLiteral("Penalty"));
+    job.Priority = integerCell(priorityCell, where, priorityField);
+    job.Penalty = integerCell(penaltyCell, where, penaltyField);
 
     const std::optional<DateSerial> release = s.readDate(t.value(row, JobColumn::ReleaseDate));
     const std::optional<DateSerial> due = s.readDate(t.value(row, JobColumn::DueDate));
@@ -159,13 +169,23 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
         if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup, &labels))
             throw CellRefusal{}; // the resolution has shown its own message
     } catch (const QuantityRefusal& r) {
-        refuseCell(where, QStringLiteral("Qty"), qtyCell,
+        refuseCell(where, qtyField, qtyCell,
                    QStringLiteral("is too large for operation row %1: its %2 %3 times the quantity goes "
                                   "beyond 2147483647 seconds")
                        .arg(QString::number(r.operationRow), r.field, shownCell(r.cell)));
     }
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
+}
+
+// The build keeps its first `count` jobs: the selected rows it could not take are left out
+// of the run as rows with nothing to make are.
+void keepJobs(ProgramState& s, int count)
+{
+    s.JobCount = count;
+    s.BaseJobCount = count;
+    s.JobRecords.resize(std::size_t(count) + 1);
+    s.BaseJobOrder.resize(std::size_t(count) + 1);
 }
 
 // Selected rows with nothing to make are not scheduled, as designed; the planner is told
@@ -206,10 +226,10 @@ void warnUnresolvedRequirements(ProgramState& s, const RequirementLookup& lookup
             if (id.isEmpty() || op.eligibleCount() > 0)
                 continue;
             const QString why = lookup.groups.contains(id)
-                                    ? QStringLiteral("group \"%1\" has no members")
-                                    : QStringLiteral("\"%1\" names no resource and no group");
-            lines
-                << QStringLiteral("Work order %1, operation %2: %3").arg(job.JobID, op.OpLabel, why.arg(id));
+                                    ? QStringLiteral("group %1 has no members")
+                                    : QStringLiteral("%1 names no resource and no group");
+            lines << QStringLiteral("Work order %1, operation %2: %3")
+                         .arg(shownText(job.JobID), shownText(op.OpLabel), why.arg(shownValue(id)));
         }
     }
     if (!lines.isEmpty())
@@ -267,14 +287,33 @@ bool FillJobStructures(ProgramState& s)
     s.BaseJobOrder.assign(std::size_t(s.JobCount) + 1, 0);
     const RequirementLookup lookup = BuildRequirementLookup(s);
     OperationLabels labels;
+    // Work orders holding a text that is no number are left out as the loop meets them:
+    // their jobs' places go to the work orders after them.
+    QStringList unusable;
     try {
-        for (int k = 1; k <= s.JobCount; ++k)
-            fillJob(s, k, rows[std::size_t(k) - 1], lookup, labels);
+        int k = 0;
+        for (const int row : rows) {
+            ++k;
+            try {
+                fillJob(s, k, row, lookup, labels);
+            } catch (const UnusableCell& cell) {
+                unusable << cell.text;
+                s.JobRecords[std::size_t(k)] = JobRecord{};
+                --k;
+            }
+        }
+        if (!unusable.isEmpty())
+            keepJobs(s, k);
     } catch (const CellRefusal& refusal) {
         const QString text = QStringLiteral("Error in filling job structures");
         s.dialogs().messageBox(refusal.text.isEmpty() ? text : text + QStringLiteral("\r\n") + refusal.text);
         return false;
     }
+    if (!unusable.isEmpty())
+        s.dialogs().messageBox(
+            listMessage(QStringLiteral("Warning: these selected work orders hold values that "
+                                       "are no numbers and are not scheduled:"),
+                        unusable));
     warnUnresolvedRequirements(s, lookup);
     s.windows().refreshJobGrid();
     buildJobIdLocateTable(s);

@@ -24,11 +24,11 @@ std::optional<std::int16_t> truthCell(const QVariant& cell)
     return std::nullopt;
 }
 
-QString shownCell(const QVariant& cell)
+void requireNumber(const QVariant& cell, const CellPlace& where, const QString& field)
 {
-    if (isNullCell(cell))
-        return QStringLiteral("no value");
-    return QLatin1Char('"') + cellText(cell) + QLatin1Char('"');
+    if (holdsNoNumber(cell))
+        throw UnusableCell{where.text() + QStringLiteral(", ") + field + QStringLiteral(": ") +
+                           shownValue(cell)};
 }
 
 void refuseCell(const CellPlace& where, const QString& field, const QVariant& cell, const QString& must)

@@ -2,6 +2,8 @@
 // Reading input-table cells while the model is built: Null cells are told apart where
 // the build skips them, and whole-number conversions round halves to even and fail
 // outside the range of their field.
+#include "common/Values.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -39,8 +41,24 @@ private:
     int row_ = 0;
 };
 
-// The cell as a message shows it: its text in quotes, or "no value".
-QString shownCell(const QVariant& cell);
+// A cell of a selected work order that holds a text which is no number ("1,000", "abc"):
+// the work order is left out of the run, as one with nothing to make is, and named. The
+// text names the work order, the row, the field and the cell.
+struct UnusableCell
+{
+    QString text;
+};
+
+// The cell as a message shows it (shownValue: its text in quotes, cut to a readable
+// length, or "no value").
+inline QString shownCell(const QVariant& cell)
+{
+    return shownValue(cell);
+}
+
+// Throws UnusableCell "<where>, <field>: <the cell>" when the cell holds a text that is no
+// number (holdsNoNumber).
+void requireNumber(const QVariant& cell, const CellPlace& where, const QString& field);
 
 // Throws "<where>, <field>: <the cell> <must>." ("<where>, <field>: no value." for an
 // empty cell when `must` is empty).

@@ -41,6 +41,21 @@ void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* la
     const QVariant& taskNumCell = t.value(row, OperationColumn::TaskNum);
     if (isNullCell(taskNumCell))
         refuseCell(where, QStringLiteral("Task Num"), taskNumCell);
+    const QVariant& setupCell = t.value(row, OperationColumn::SetupTime);
+    const QVariant& cycleCell = t.value(row, OperationColumn::CycleTime);
+    const QVariant& setupQtyCell = t.value(row, OperationColumn::QtyForSetup);
+    const QVariant& batchCell = t.value(row, OperationColumn::BatchSize);
+    const QVariant& batchTypeCell = t.value(row, OperationColumn::BatchType);
+    const QString setupField = QStringLiteral("Setup Time");
+    const QString cycleField = QStringLiteral("Cycle Time");
+    const QString setupQtyField = QStringLiteral("Qty for Setup");
+    const QString batchField = QStringLiteral("Batch Size");
+    requireNumber(taskNumCell, where, QStringLiteral("Task Num"));
+    requireNumber(setupCell, where, setupField);
+    requireNumber(cycleCell, where, cycleField);
+    requireNumber(setupQtyCell, where, setupQtyField);
+    requireNumber(batchCell, where, batchField);
+    requireNumber(batchTypeCell, where, QStringLiteral("Batch Type"));
     op.TaskNum = longCell(leadingNumber(taskNumCell), taskNumCell, where, QStringLiteral("Task Num"));
     const QVariant& descCell = t.value(row, OperationColumn::TaskDesc);
     if (!isNullCell(descCell))
@@ -48,25 +63,17 @@ void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* la
     op.OpLabel = labels ? labels->label(op.TaskNum, op.TaskDescription)
                         : OperationLabel(op.TaskNum, op.TaskDescription);
 
-    const double setup = t.number(row, OperationColumn::SetupTime);
-    const double cycle = t.number(row, OperationColumn::CycleTime);
-    const double setupQty = t.number(row, OperationColumn::QtyForSetup);
-    const double batchSize = t.number(row, OperationColumn::BatchSize);
-    const double batchType = roundHalfEven(t.number(row, OperationColumn::BatchType));
+    const double setup = leadingNumber(setupCell);
+    const double cycle = leadingNumber(cycleCell);
+    const double setupQty = leadingNumber(setupQtyCell);
+    const double batchSize = leadingNumber(batchCell);
+    const double batchType = roundHalfEven(leadingNumber(batchTypeCell));
     // Negative cycle times and setup quantities have no meaning to the engine.
     if (cycle < 0)
-        refuseCell(where, QStringLiteral("Cycle Time"), t.value(row, OperationColumn::CycleTime),
-                   QStringLiteral("is negative"));
+        refuseCell(where, cycleField, cycleCell, QStringLiteral("is negative"));
     if (setupQty < 0)
-        refuseCell(where, QStringLiteral("Qty for Setup"), t.value(row, OperationColumn::QtyForSetup),
-                   QStringLiteral("is negative"));
+        refuseCell(where, setupQtyField, setupQtyCell, QStringLiteral("is negative"));
 
-    const QVariant& setupCell = t.value(row, OperationColumn::SetupTime);
-    const QVariant& cycleCell = t.value(row, OperationColumn::CycleTime);
-    const QVariant& setupQtyCell = t.value(row, OperationColumn::QtyForSetup);
-    const QString setupField = QStringLiteral("Setup Time");
-    const QString cycleField = QStringLiteral("Cycle Time");
-    const QString setupQtyField = QStringLiteral("Qty for Setup");
     const std::int64_t setupTime = whole(setup * unitSeconds, setupCell, where, setupField);
     std::int64_t cycleTime = whole(cycle * unitSeconds, cycleCell, where, cycleField);
     std::int64_t setupUnits = whole(setupQty, setupQtyCell, where, setupQtyField);
@@ -97,10 +104,9 @@ void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* la
     op.SameResource = *same;
     op.OpQty = jr.QtyUnits;
 
-    const QVariant& batchCell = t.value(row, OperationColumn::BatchSize);
-    std::int64_t b = whole(batchSize, batchCell, where, QStringLiteral("Batch Size"));
+    std::int64_t b = whole(batchSize, batchCell, where, batchField);
     if (unitSize > 1 && b > 1)
-        b = whole(batchSize / unitSize, batchCell, where, QStringLiteral("Batch Size"));
+        b = whole(batchSize / unitSize, batchCell, where, batchField);
     op.BatchSize = b > 0 ? std::int32_t(b) : 1;
     op.BatchType = batchType < 0 || batchType > 2 ? 0 : std::uint8_t(batchType);
     if (op.BatchSize == 1)

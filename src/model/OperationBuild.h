@@ -45,7 +45,8 @@ private:
 
 // Fills operations 1..taskCount of job `job` from the work order's rows. A cell that
 // does not convert or an input that is refused throws CellRefusal (ModelCells.h), naming
-// the row and field; false when the resolution of a requirement failed (it shows its own
+// the row and field; a number cell that holds a text which is no number throws
+// UnusableCell; false when the resolution of a requirement failed (it shows its own
 // message).
 // The lookup, when given, serves every requirement of the job; the labels, when given,
 // share the operation labels across jobs.

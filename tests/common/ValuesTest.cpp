@@ -149,3 +149,43 @@ TEST(Values, StoredYesNoCells)
     EXPECT_FALSE(cellIsTrue(QVariant()));
     EXPECT_FALSE(cellIsTrue(QVariant(QStringLiteral("False"))));
 }
+
+// A stored value quoted in a message: its text in quotes, cut after 40 characters with the
+// whole length named, so that a cell of a megabyte stays a readable line; nothing at all is
+// "no value". A name (an ID) is cut the same way, without quotes.
+TEST(Values, ShownValuesAreCutToAReadableLength)
+{
+    const QString forty(40, u'7');
+    const QString smile = QStringLiteral("\U0001F600"); // two UTF-16 units
+    struct Case
+    {
+        QVariant value;
+        QString shown;
+    } cases[] = {
+        {QVariant(), QStringLiteral("no value")},
+        {QStringLiteral("1,000"), QStringLiteral("\"1,000\"")},
+        {QStringLiteral(""), QStringLiteral("\"\"")},
+        {2.5, QStringLiteral("\"2.5\"")},
+        {forty, u'"' + forty + u'"'},
+        {QString(1 << 20, u'1'), u'"' + QString(40, u'1') + QStringLiteral("...\" (1048576 characters)")},
+        {QString(39, u'a') + smile + u'b',
+         u'"' + QString(39, u'a') + QStringLiteral("...\" (41 characters)")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownValue(c.value), c.shown) << c.value.toString().left(50).toStdString();
+    EXPECT_EQ(shownText(QStringLiteral("WO-1")), QStringLiteral("WO-1"));
+    EXPECT_EQ(shownText(QString(50, u'W')), QString(40, u'W') + QStringLiteral("... (50 characters)"));
+}
+
+// A cell holds no number when it is a text that is neither blank nor wholly a number.
+TEST(Values, CellsHoldingTextsThatAreNoNumbers)
+{
+    for (const char* no : {"1,000", "12 pcs", "abc", "2 min", "-"})
+        EXPECT_TRUE(holdsNoNumber(QVariant(QString::fromLatin1(no)))) << no;
+    for (const QVariant& yes :
+         {QVariant(QStringLiteral(" 1000 ")), QVariant(QStringLiteral("")),
+          QVariant(QStringLiteral(" \t\r\n")), QVariant(), QVariant(2.5), QVariant(true)})
+        EXPECT_FALSE(holdsNoNumber(yes)) << yes.toString().toStdString();
+    EXPECT_TRUE(isBlankText(QStringLiteral(" \t")));
+    EXPECT_FALSE(isBlankText(QStringLiteral(" x ")));
+}

@@ -2,6 +2,7 @@
 #include "common/ProgramState.h"
 #include "support/DemoShop.h"
 #include "support/FakeUi.h"
+#include "support/GoldenDump.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,89 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
             EXPECT_GE(job.Ops[k].OpFinish, job.Ops[k].OpStart) << job.JobID.toStdString() << " op " << k;
     }
     EXPECT_GT(s.Makespan, 0);
+}
+
+// A damaged copy of the demo shop loads and schedules: the row or work order that cannot be
+// used is named, and every other work order is scheduled as the same shop schedules it
+// without that row. A negative setup time is taken as 0; a Priority beyond an Integer still
+// ends the Schedule as designed.
+TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
+{
+    const QString leftOut = QStringLiteral("Warning: these rows have no Job_ID and are not loaded:\r\n");
+    const QString noNumbers =
+        QStringLiteral("Warning: these values are no numbers; their work orders are not scheduled:\r\n");
+    const QString notScheduled = QStringLiteral("Warning: these selected work orders hold values that are no "
+                                                "numbers and are not scheduled:\r\nWork order WO-1005");
+    const QString withoutWorkOrder = QStringLiteral(
+        "DELETE FROM TASKS WHERE Job_ID = 'WO-1005'; DELETE FROM Jobs WHERE Job_ID = 'WO-1005'");
+    const QString task20 = QStringLiteral(" WHERE Job_ID = 'WO-1005' AND Task_Num = 20");
+    const struct
+    {
+        QString damage, sameShop; // statements separated by "; "
+        QString loadWarning;      // the start of the load's one message
+        QString scheduleWarning;  // the start of the Schedule's one message; empty: none
+    } cases[] = {
+        {"UPDATE Jobs SET Job_ID = '' WHERE Job_ID = 'WO-1005'", "DELETE FROM Jobs WHERE Job_ID = 'WO-1005'",
+         leftOut + "Jobs row 5", QString()},
+        {"UPDATE TASKS SET Job_ID = ''" + task20, "DELETE FROM TASKS" + task20, leftOut + "TASKS row 24",
+         QString()},
+        {"UPDATE Jobs SET Qty = '1,000' WHERE Job_ID = 'WO-1005'", withoutWorkOrder,
+         noNumbers + "Work order WO-1005, Qty: \"1,000\"", notScheduled},
+        {"UPDATE Jobs SET Qty = '12 pcs' WHERE Job_ID = 'WO-1005'", withoutWorkOrder, noNumbers,
+         notScheduled},
+        {"UPDATE Jobs SET Priority = 'abc' WHERE Job_ID = 'WO-1005'", withoutWorkOrder, noNumbers,
+         notScheduled},
+        {"UPDATE Jobs SET Penalty = 'abc' WHERE Job_ID = 'WO-1005'", withoutWorkOrder, noNumbers,
+         notScheduled},
+        {"UPDATE TASKS SET SetupTime = 'abc'" + task20, withoutWorkOrder,
+         noNumbers + "Work order WO-1005, operation 20, SetupTime: \"abc\"", notScheduled},
+        {"UPDATE TASKS SET SetupTime = '1,5'" + task20, withoutWorkOrder, noNumbers, notScheduled},
+        {"UPDATE TASKS SET CycleTime = 'abc'" + task20, withoutWorkOrder, noNumbers, notScheduled},
+        {"UPDATE TASKS SET CycleTime = '2 min'" + task20, withoutWorkOrder, noNumbers, notScheduled},
+        {"UPDATE TASKS SET QtyForSetup = 'abc'" + task20, withoutWorkOrder, noNumbers, notScheduled},
+        {"UPDATE TASKS SET BatchSize = 'abc'" + task20, withoutWorkOrder, noNumbers, notScheduled},
+        {"UPDATE TASKS SET SetupTime = -30" + task20, "UPDATE TASKS SET SetupTime = 0" + task20,
+         "Warning: these setup times are below 0 and are taken as 0:\r\n"
+         "Work order WO-1005, operation 20, SetupTime: \"-30\"",
+         QString()},
+    };
+    auto run = [](const QString& statements, QStringList& loadMessages, QStringList& scheduleMessages) {
+        DemoShop shop;
+        for (const QString& sql : statements.split(QStringLiteral("; ")))
+            shop.db.exec(sql);
+        EXPECT_TRUE(shop.load()) << statements.toStdString();
+        loadMessages = shop.ui.messageTexts();
+        shop.ui.messages.clear();
+        EXPECT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled) << statements.toStdString();
+        scheduleMessages = shop.ui.messageTexts();
+        return dumpSchedule(shop.s);
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.damage.toStdString();
+        QStringList loadMessages, scheduleMessages, unused;
+        const QString damaged = run(c.damage, loadMessages, scheduleMessages);
+        ASSERT_EQ(loadMessages.size(), 1) << name << loadMessages.join(u'|').toStdString();
+        EXPECT_TRUE(loadMessages[0].startsWith(c.loadWarning)) << name << loadMessages[0].toStdString();
+        if (c.scheduleWarning.isEmpty()) {
+            EXPECT_TRUE(scheduleMessages.isEmpty()) << name << scheduleMessages.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(scheduleMessages.size(), 1) << name << scheduleMessages.join(u'|').toStdString();
+            EXPECT_TRUE(scheduleMessages[0].startsWith(c.scheduleWarning))
+                << scheduleMessages[0].toStdString();
+        }
+        EXPECT_EQ(damaged, run(c.sameShop, unused, unused)) << name;
+    }
+
+    DemoShop shop;
+    shop.db.exec(QStringLiteral("UPDATE Jobs SET Priority = 40000 WHERE Job_ID = 'WO-1005'"));
+    ASSERT_TRUE(shop.load());
+    EXPECT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::InputError);
+    const QString refusal = shop.ui.messageTexts().value(0);
+    EXPECT_TRUE(
+        refusal.startsWith(QStringLiteral("Error in filling job structures\r\nWork order WO-1005 (row ")))
+        << shop.ui.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(
+        refusal.endsWith(QStringLiteral("Priority: \"40000\" is not a whole number from -32768 to 32767.")));
 }
 
 // An empty or unusable time unit leaves the preset of 3600 seconds and every later option

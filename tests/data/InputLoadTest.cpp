@@ -1,9 +1,12 @@
 #include "InputShopFixture.h"
 
 #include "commands/OpenInputCommand.h"
+#include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/InputLoad.h"
 #include "data/WorkOrderReader.h"
+
+#include <optional>
 
 bool InputShopTest::LoadInputFileForTest()
 {
@@ -128,91 +131,169 @@ TEST_F(WorkOrders, AMissingColumnIsNamedWithItsTable)
     }
 }
 
-// Setup and cycle times are numbers of 0 or more: a text, a number with something after
-// it, or a negative time fails the load naming the work order, the operation and the
-// field; an empty time keeps its designed meaning.
-TEST_F(WorkOrders, TimesThatAreNoNumbersOrNegativeFailTheLoadByName)
+const QString NoNumbers =
+    QStringLiteral("Warning: these values are no numbers; their work orders are not scheduled:\r\n");
+
+// A number cell that is not wholly a number ("1,000" is no thousand, "abc" no 0) is kept
+// as it stands and named, with its work order, operation and field, in one warning; the
+// load goes on with every work order. A setup time below 0 is taken as 0 and named too.
+// An empty or Null cell keeps its meaning without a word.
+TEST_F(WorkOrders, NumberCellsThatAreNoNumbersAreNamedAndTheLoadGoesOn)
 {
+    const QString belowZero =
+        QStringLiteral("Warning: these setup times are below 0 and are taken as 0:\r\n");
     struct Case
     {
+        const char* table;
         const char* field;
+        int column; // the cell's column in JobTable or OperationTable
         QVariant stored;
-        QString why; // empty: the load succeeds
+        QString message;                // empty: no warning
+        std::optional<QVariant> cell{}; // the cell as loaded, when it is not the stored value
     } cases[] = {
-        {"SetupTime", QStringLiteral("abc"), QStringLiteral("SetupTime: \"abc\" is not a number")},
-        {"SetupTime", -30, QStringLiteral("SetupTime: \"-30\" is negative")},
-        {"SetupTime", QStringLiteral("1,5"), QStringLiteral("SetupTime: \"1,5\" is not a number")},
-        {"CycleTime", QStringLiteral("abc"), QStringLiteral("CycleTime: \"abc\" is not a number")},
-        {"CycleTime", QStringLiteral("2 min"), QStringLiteral("CycleTime: \"2 min\" is not a number")},
-        {"CycleTime", -2, QStringLiteral("CycleTime: \"-2\" is negative")},
-        {"SetupTime", QVariant(), QString()},
-        {"CycleTime", QVariant(), QString()},
-        {"CycleTime", QStringLiteral(""), QString()},
-        {"CycleTime", QStringLiteral(" 1.5 "), QString()},
-        {"SetupTime", 0, QString()},
+        {"Jobs", "Qty", JobColumn::Qty, QStringLiteral("1,000"), NoNumbers + "Work order W2, Qty: \"1,000\""},
+        {"Jobs", "Qty", JobColumn::Qty, QStringLiteral("12 pcs"),
+         NoNumbers + "Work order W2, Qty: \"12 pcs\""},
+        {"Jobs", "Priority", JobColumn::Priority, QStringLiteral("abc"),
+         NoNumbers + "Work order W2, Priority: \"abc\""},
+        {"Jobs", "Penalty", JobColumn::Penalty, QStringLiteral("high"),
+         NoNumbers + "Work order W2, Penalty: \"high\""},
+        {"Jobs", "Demand", JobColumn::DemandRate, QStringLiteral("5/h"),
+         NoNumbers + "Work order W2, Demand: \"5/h\""},
+        {"TASKS", "Task_Num", OperationColumn::TaskNum, QStringLiteral("20a"),
+         NoNumbers + "Work order W2, operation 20a, Task_Num: \"20a\""},
+        {"TASKS", "SetupTime", OperationColumn::SetupTime, QStringLiteral("abc"),
+         NoNumbers + "Work order W2, operation 20, SetupTime: \"abc\""},
+        {"TASKS", "SetupTime", OperationColumn::SetupTime, QStringLiteral("1,5"),
+         NoNumbers + "Work order W2, operation 20, SetupTime: \"1,5\""},
+        {"TASKS", "CycleTime", OperationColumn::CycleTime, QStringLiteral("2 min"),
+         NoNumbers + "Work order W2, operation 20, CycleTime: \"2 min\""},
+        {"TASKS", "QtyForSetup", OperationColumn::QtyForSetup, QStringLiteral("five"),
+         NoNumbers + "Work order W2, operation 20, QtyForSetup: \"five\""},
+        {"TASKS", "BatchSize", OperationColumn::BatchSize, QStringLiteral("10 pcs"),
+         NoNumbers + "Work order W2, operation 20, BatchSize: \"10 pcs\""},
+        {"TASKS", "BatchType", OperationColumn::BatchType, QStringLiteral("two"),
+         NoNumbers + "Work order W2, operation 20, BatchType: \"two\""},
+        {"TASKS", "SetupTime", OperationColumn::SetupTime, -30,
+         belowZero + "Work order W2, operation 20, SetupTime: \"-30\""},
+        {"Jobs", "Qty", JobColumn::Qty, QStringLiteral(" 1000 "), QString(), 1000.0},
+        {"Jobs", "Qty", JobColumn::Qty, QVariant(), QString(), 1},
+        {"Jobs", "Qty", JobColumn::Qty, QStringLiteral(" "), QString(), 1},
+        {"Jobs", "Priority", JobColumn::Priority, QStringLiteral(""), QString(), 1},
+        {"TASKS", "SetupTime", OperationColumn::SetupTime, QVariant(), QString(), 0},
+        {"TASKS", "CycleTime", OperationColumn::CycleTime, QStringLiteral(""), QString(), QVariant()},
+        {"TASKS", "CycleTime", OperationColumn::CycleTime, QStringLiteral(" 1.5 "), QString(), 1.5},
+        {"TASKS", "BatchSize", OperationColumn::BatchSize, QStringLiteral(" "), QString(), 1},
     };
-    addResource(QStringLiteral("M1"));
-    addJob(QStringLiteral("W1"));
-    addJob(QStringLiteral("W2"));
+    addMappedMachine();
+    for (const char* id : {"W1", "W2", "W3"})
+        addJob(QString::fromLatin1(id));
     addTask(QStringLiteral("W1"), 10);
     addTask(QStringLiteral("W2"), 10);
     addTask(QStringLiteral("W2"), 20);
+    addTask(QStringLiteral("W3"), 10);
     for (const Case& c : cases) {
-        db.exec(QStringLiteral("UPDATE TASKS SET SetupTime = 10, CycleTime = 2"));
-        db.exec(QStringLiteral("UPDATE TASKS SET %1 = ? WHERE Job_ID = 'W2' AND Task_Num = 20")
-                    .arg(QLatin1String(c.field)),
+        db.exec(QStringLiteral("UPDATE Jobs SET Qty = 5, Priority = 2, Penalty = 10, Demand = 0"));
+        db.exec(
+            QStringLiteral("UPDATE TASKS SET Task_Num = 20, SetupTime = 10, CycleTime = 2, QtyForSetup = 0, "
+                           "BatchSize = 1, BatchType = 0 WHERE Job_ID = 'W2' AND rowid = 3"));
+        const bool onJob = QLatin1String(c.table) == QLatin1String("Jobs");
+        db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                    .arg(QLatin1String(c.table), QLatin1String(c.field),
+                         onJob ? QStringLiteral("Job_ID = 'W2'") : QStringLiteral("rowid = 3")),
                 {c.stored});
         ui.messages.clear();
-        const bool loaded = load();
         const std::string name = std::string(c.field) + " " + c.stored.toString().toStdString();
-        if (c.why.isEmpty()) {
-            EXPECT_TRUE(loaded) << name << ui.messageTexts().join(u'|').toStdString();
-            continue;
-        }
-        EXPECT_FALSE(loaded) << name;
-        EXPECT_EQ(
-            ui.messageTexts(),
-            (QStringList{QStringLiteral("Error: Work order W2, operation 20, ") + c.why, TakeInputFailed}))
-            << name;
-        EXPECT_EQ(s.InputCollected, TruthFalse);
+        ASSERT_TRUE(load()) << name << ui.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(ui.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << name << ui.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(column(s.JobTable, JobColumn::Id), (QStringList{"W1", "W2", "W3"})) << name;
+        EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 1, 3, 4})) << name;
+        const QVariant loaded = onJob ? s.JobTable.value(1, c.column) : s.OperationTable.value(2, c.column);
+        const QVariant expected = c.cell.value_or(c.stored);
+        EXPECT_EQ(loaded.isNull(), expected.isNull()) << name;
+        if (!expected.isNull())
+            EXPECT_EQ(cellText(loaded), cellText(expected)) << name;
     }
 }
 
-// A work order needs an ID, and a quantity that is a number: either fault fails the load,
-// naming where it stands.
-TEST_F(WorkOrders, AWorkOrderWithoutIdOrWithAQuantityThatIsNoNumberFailsTheLoad)
+// A row without a Job_ID, in Jobs or in TASKS, is not loaded: one warning lists the rows
+// left out by their place in the table (a Job_ID of blanks is none), and every other
+// work order loads, whether the tables stand in ID order or not.
+TEST_F(WorkOrders, RowsWithoutAJobIdAreLeftOutAndNamed)
 {
     // Some databases allow an empty Job_ID.
     db.exec(QStringLiteral("CREATE TABLE JobsAsGiven AS SELECT * FROM Jobs"));
     db.exec(QStringLiteral("DROP TABLE Jobs"));
     db.exec(QStringLiteral("ALTER TABLE JobsAsGiven RENAME TO Jobs"));
-    addResource(QStringLiteral("M1"));
-    addJob(QStringLiteral("W1"));
-    addJob(QStringLiteral("W2"));
-    addTask(QStringLiteral("W1"), 10);
-    addTask(QStringLiteral("W2"), 10);
-    const struct
-    {
-        const char* set;
-        QVariant value;
-        QString message;
-    } cases[] = {
-        {"Job_ID", QVariant(), QStringLiteral("Error: Jobs row 2, Job_ID: no value")},
-        {"Job_ID", QStringLiteral(" "), QStringLiteral("Error: Jobs row 2, Job_ID: no value")},
-        {"Qty", QStringLiteral("1,000"),
-         QStringLiteral("Error: Work order W2, Qty: \"1,000\" is not a number")},
-    };
-    for (const auto& c : cases) {
-        db.exec(QStringLiteral("UPDATE Jobs SET Job_ID = 'W2', Qty = 5 WHERE rowid = 2"));
-        db.exec(QStringLiteral("UPDATE Jobs SET %1 = ? WHERE rowid = 2").arg(QLatin1String(c.set)),
-                {c.value});
-        ui.messages.clear();
-        EXPECT_FALSE(load()) << c.set;
-        EXPECT_EQ(ui.messageTexts(), (QStringList{c.message, TakeInputFailed})) << c.set;
+    addMappedMachine();
+    const QString leftOut = QStringLiteral("Warning: these rows have no Job_ID and are not loaded:\r\n");
+    for (const bool idOrder : {true, false}) {
+        db.exec(QStringLiteral("DELETE FROM Jobs"));
+        db.exec(QStringLiteral("DELETE FROM TASKS"));
+        // The first rows go again: a row's place is not its rowid.
+        addJob(QStringLiteral("W0"));
+        addTask(QStringLiteral("W0"), 10);
+        for (const char* id : {"W1", "W2", "W3"})
+            addJob(QString::fromLatin1(idOrder || id[1] == '2' ? id : id[1] == '1' ? "W3" : "W1"));
+        for (const char* id : {"W1", "W2", "W3"}) {
+            addTask(QString::fromLatin1(id), 10);
+            addTask(QString::fromLatin1(id), 20);
+        }
+        db.exec(QStringLiteral("DELETE FROM Jobs WHERE Job_ID = 'W0'"));
+        db.exec(QStringLiteral("DELETE FROM TASKS WHERE Job_ID = 'W0'"));
+        const struct
+        {
+            QVariant job, task;
+            QString message;
+            QStringList jobs, operations;
+        } cases[] = {
+            {QVariant(),
+             QStringLiteral("W3"),
+             leftOut + "Jobs row 2",
+             {"W1", "W3"},
+             {"W1", "W1", "W3", "W3"}},
+            {QStringLiteral(""),
+             QStringLiteral(""),
+             leftOut + "Jobs row 2\r\nTASKS row 6",
+             {"W1", "W3"},
+             {"W1", "W1", "W3"}},
+            {QStringLiteral(" \t"),
+             QVariant(),
+             leftOut + "Jobs row 2\r\nTASKS row 6",
+             {"W1", "W3"},
+             {"W1", "W1", "W3"}},
+            {QStringLiteral("W2"),
+             QStringLiteral(" "),
+             leftOut + "TASKS row 6",
+             {"W1", "W2", "W3"},
+             {"W1", "W1", "W2", "W2", "W3"}},
+        };
+        for (const auto& c : cases) {
+            db.exec(QStringLiteral("UPDATE Jobs SET Job_ID = ? WHERE Job_Name = 'Order W2'"), {c.job});
+            db.exec(QStringLiteral("UPDATE TASKS SET Job_ID = ? WHERE rowid = 7"), {c.task});
+            ui.messages.clear();
+            const std::string name = c.message.toStdString() + (idOrder ? " in ID order" : "");
+            ASSERT_TRUE(load()) << name << ui.messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(ui.messageTexts(), QStringList{c.message}) << name;
+            EXPECT_EQ(column(s.JobTable, JobColumn::Id), c.jobs) << name;
+            EXPECT_EQ(column(s.OperationTable, OperationColumn::JobId), c.operations) << name;
+            EXPECT_EQ(s.InputCollected, TruthTrue);
+        }
+        db.exec(QStringLiteral("UPDATE TASKS SET Job_ID = 'W3' WHERE rowid = 7"));
     }
-    db.exec(QStringLiteral("UPDATE Jobs SET Job_ID = 'W2', Qty = ' 1000 ' WHERE rowid = 2"));
-    ASSERT_TRUE(load()) << ui.lastMessage().toStdString();
-    EXPECT_DOUBLE_EQ(s.JobTable.number(1, JobColumn::Qty), 1000);
+}
+
+// A value a message quotes is cut to a readable length, however long the cell.
+TEST_F(WorkOrders, AHugeCellIsQuotedCut)
+{
+    addMappedMachine();
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 10);
+    db.exec(QStringLiteral("UPDATE Jobs SET Qty = ?"), {QString(1 << 20, u'1') + u'x'});
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ui.messageTexts(), QStringList{NoNumbers + "Work order W1, Qty: \"" + QString(40, u'1') +
+                                             "...\" (1048577 characters)"});
 }
 
 TEST_F(WorkOrders, ARepeatedWorkOrderIdFailsTheLoadNamingIt)

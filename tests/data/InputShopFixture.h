@@ -68,6 +68,14 @@ protected:
                   {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")},
                   {resource, group, pref});
     }
+    // Resource M1 in group G1: a shop whose load has nothing to say of its resources.
+    void addMappedMachine()
+    {
+        addResource(QStringLiteral("M1"));
+        db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+                  {QStringLiteral("Machines"), QStringLiteral("G1")});
+        addMapping(QStringLiteral("M1"), QStringLiteral("G1"), 1);
+    }
     bool load() { return db.openIn(s) && LoadInputFileForTest(); }
     bool LoadInputFileForTest();
 

@@ -1,11 +1,13 @@
 #include "data/WorkOrderCsvInput.h"
 
 #include "InputShopFixture.h"
+#include "commands/ScheduleCommand.h"
 #include "common/DateTime.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputLoad.h"
 #include "support/FakeUi.h"
+#include "support/GoldenDump.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,9 @@ QString s_(const char* t)
 {
     return QString::fromUtf8(t);
 }
+
+const QString NoNumbers =
+    QStringLiteral("Warning: these values are no numbers; their work orders are not scheduled:\r\n");
 
 const char* const JobsHeader =
     "Job_Name,Job_ID,Select,Priority,Penalty,Release_Date,Due_Date,Qty,Demand,Customer_Name,Job_Type,"
@@ -116,6 +121,7 @@ TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
     write(JobsCsvFileName, "\xEF\xBB\xBFREVENUE,qty,job_id,JOB_NAME,Sales_Order,Job_Description,Job_Type,"
                            "Customer_Name,Demand,Due_Date,Release_Date,Penalty,Priority,select\n"
                            "99.5,3,W1,Order 1,,,,,,,,0,2,1\n"
+                           ",,,Nameless,,,,,,,,,,\n"
                            ",,, ,,,,,,,,,,\n");
     write(TasksCsvFileName, "samereSOURCE,ESTime,BatchType,BatchSize,ResRqmts,External_Preced,Preceded_By,"
                             "QtyForSetup,CycleTime,SetupTime,Task_Description,Task_Num,JOB_ID\n"
@@ -123,7 +129,7 @@ TEST_F(CsvInputTest, ColumnsInAnotherOrderAndLetterCaseLoadTheSameRows)
                             "0,,0,1,M1,,,0,2,1,Orphan,10,  \n");
     ASSERT_TRUE(ReadCsvInputFiles(other)) << ui.lastMessage().toStdString();
     EXPECT_EQ(other.HasRevenueColumn, TruthTrue);
-    ASSERT_EQ(other.JobTable.rowCount(), 1) << "a row that holds nothing is skipped";
+    ASSERT_EQ(other.JobTable.rowCount(), 1) << "a row without a Job_ID is skipped";
     ASSERT_EQ(other.OperationTable.rowCount(), 1);
     for (int c = 0; c < JobColumn::Count; ++c)
         EXPECT_EQ(other.JobTable.text(0, c), jobs.text(0, c)) << "job column " << c;
@@ -153,32 +159,67 @@ TEST_F(CsvInputTest, FilesThatDoNotAgreeFailNamingTheWorkOrder)
     }
 }
 
-// The files' values are read as the tables' are: a work order needs an ID and a quantity
-// that is a number; setup and cycle times are numbers of 0 or more.
-TEST_F(CsvInputTest, ValuesThatCannotBeUsedFailTheReadByName)
+// A jobs.csv row whose Job_ID is empty is not loaded, whatever its other cells hold; the
+// good rows around it load in their order, and the row is named.
+TEST_F(CsvInputTest, AWorkOrderRowWithoutJobIdIsNotLoaded)
+{
+    writeJobs("B,W2,1,1,0,,,2,,,,,\r\n"
+              "Nameless,,1,1,0,,,3,,Acme,P-1,Bar,SO-1\r\n"
+              "A,W1,1,1,0,,,1,,,,,\r\n");
+    writeTasks("W1,10,Cut,1,1,0,,,M1,1,0,,0\r\nW2,10,Cut,1,1,0,,,M1,1,0,,0\r\n");
+    ASSERT_TRUE(ReadCsvInputFiles(s)) << ui.lastMessage().toStdString();
+    EXPECT_EQ(column(s.JobTable, JobColumn::Id), (QStringList{"W1", "W2"}));
+    EXPECT_EQ(column(s.JobTable, JobColumn::Name), (QStringList{"A", "B"}));
+    EXPECT_EQ(s.JobOpRowEnds, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{s_("Warning: these rows have no Job_ID and are not loaded:\r\njobs.csv row 2")});
+}
+
+// The files' values are read as the tables' are: a row without a Job_ID is left out, a
+// number cell that is not wholly a number is kept as it stands, a setup time below 0 is
+// taken as 0; each is named, and the read goes on.
+TEST_F(CsvInputTest, ValuesThatCannotBeUsedAreNamedAndTheReadGoesOn)
 {
     struct Case
     {
         QByteArray jobs, tasks;
         QString named;
+        QStringList ids;
     } cases[] = {
-        {"A,W1,1,1,0,,,1,,,,,\r\nB, ,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
-         s_("Error: jobs.csv row 2, Job_ID: no value")},
-        {"A,W1,1,1,0,,,\"1,000\",,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
-         s_("Error: Work order W1, Qty: \"1,000\" is not a number")},
-        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,abc,1,0,,,M1,1,0,,0\r\n",
-         s_("Error: Work order W1, operation 10, SetupTime: \"abc\" is not a number")},
-        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,\"1,5\",0,,,M1,1,0,,0\r\n",
-         s_("Error: Work order W1, operation 10, CycleTime: \"1,5\" is not a number")},
-        {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,-30,1,0,,,M1,1,0,,0\r\n",
-         s_("Error: Work order W1, operation 10, SetupTime: \"-30\" is negative")},
+        {"A,W1,1,1,0,,,1,,,,,\r\nB, ,1,1,0,,,1,,,,,\r\n",
+         "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
+         s_("Warning: these rows have no Job_ID and are not loaded:\r\njobs.csv row 2"),
+         {"W1"}},
+        {"A,W1,1,1,0,,,1,,,,,\r\n",
+         "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n,20,Saw,1,1,0,,,M1,1,0,,0\r\n",
+         s_("Warning: these rows have no Job_ID and are not loaded:\r\ntasks.csv row 2"),
+         {"W1"}},
+        {"A,W1,1,1,0,,,\"1,000\",,,,,\r\n",
+         "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
+         NoNumbers + s_("Work order W1, Qty: \"1,000\""),
+         {"W1"}},
+        {"A,W1,1,1,0,,,1,,,,,\r\n",
+         "W1,10,Cut,abc,1,0,,,M1,1,0,,0\r\n",
+         NoNumbers + s_("Work order W1, operation 10, SetupTime: \"abc\""),
+         {"W1"}},
+        {"A,W1,1,1,0,,,1,,,,,\r\n",
+         "W1,10,Cut,1,\"1,5\",0,,,M1,1,0,,0\r\n",
+         NoNumbers + s_("Work order W1, operation 10, CycleTime: \"1,5\""),
+         {"W1"}},
+        {"A,W1,1,1,0,,,1,,,,,\r\n",
+         "W1,10,Cut,-30,1,0,,,M1,1,0,,0\r\n",
+         s_("Warning: these setup times are below 0 and are taken as 0:\r\n"
+            "Work order W1, operation 10, SetupTime: \"-30\""),
+         {"W1"}},
     };
     for (const Case& c : cases) {
         ui.messages.clear();
         writeJobs(c.jobs);
         writeTasks(c.tasks);
-        EXPECT_FALSE(ReadCsvInputFiles(s)) << c.named.toStdString();
-        EXPECT_EQ(ui.messageTexts(), (QStringList{c.named, s_("Error in reading CSV files")}));
+        EXPECT_TRUE(ReadCsvInputFiles(s)) << c.named.toStdString();
+        EXPECT_EQ(ui.messageTexts(), QStringList{c.named});
+        EXPECT_EQ(column(s.JobTable, JobColumn::Id), c.ids) << c.named.toStdString();
+        EXPECT_EQ(s.OperationTable.rowCount(), 1) << c.named.toStdString();
     }
 }
 
@@ -248,13 +289,30 @@ TEST_F(CsvInputTest, DatesThatAreNoDatesAreNamed)
 // The whole input load with the CSV option: work orders from the files, no setup times.
 class CsvInputLoadTest : public InputShopTest
 {
+protected:
+    void useCsvFiles()
+    {
+        for (int k = 10; k <= 12; ++k)
+            db.insert(QStringLiteral("General_options"),
+                      {QStringLiteral("Option_Num"), QStringLiteral("Option_Value")}, {k, k == 12 ? 1 : 0});
+    }
+    // Writes a file into the program's folder (the database's).
+    void put(const char* name, const QByteArray& text)
+    {
+        QFile f(QDir(db.folder()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    bool loadInput()
+    {
+        return db.openIn(s) &&
+               LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), ReadCsvInputFiles);
+    }
 };
 
 TEST_F(CsvInputLoadTest, TheCsvOptionTakesWorkOrdersFromTheFilesAndNoSetupTimes)
 {
-    for (int k = 10; k <= 12; ++k)
-        db.insert(QStringLiteral("General_options"),
-                  {QStringLiteral("Option_Num"), QStringLiteral("Option_Value")}, {k, k == 12 ? 1 : 0});
+    useCsvFiles();
     addResource(QStringLiteral("M1"));
     addJob(QStringLiteral("DB1"));
     addTask(QStringLiteral("DB1"), 10);
@@ -262,21 +320,45 @@ TEST_F(CsvInputLoadTest, TheCsvOptionTakesWorkOrdersFromTheFilesAndNoSetupTimes)
               {QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"), QStringLiteral("Predecessor"),
                QStringLiteral("Duration")},
               {QStringLiteral("Op 10"), QStringLiteral("P-1"), QStringLiteral("P-2"), 5});
-    auto put = [&](const char* name, const QByteArray& text) {
-        QFile f(QDir(db.folder()).filePath(QLatin1String(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
     put(JobsCsvFileName, QByteArray(JobsHeader) + "\nFrom file,CSV1,1,1,0,,,2,,,,,\n");
     put(TasksCsvFileName, QByteArray(TasksHeader) + "\nCSV1,10,Cut,1,1,0,,,M1,1,0,,0\n");
 
-    ASSERT_TRUE(db.openIn(s));
-    ASSERT_TRUE(LoadInputFile(s, parseDateTime(s.StartTimeText, s.DayFirstDates), ReadCsvInputFiles))
-        << ui.lastMessage().toStdString();
+    ASSERT_TRUE(loadInput()) << ui.lastMessage().toStdString();
     EXPECT_EQ(s.JobInputFromCSV, 1);
     EXPECT_EQ(column(s.JobTable, JobColumn::Id), QStringList{QStringLiteral("CSV1")});
     EXPECT_EQ(s.SeqDepSetupTable.rowCount(), 0);
     EXPECT_EQ(s.InputCollected, TruthTrue);
+}
+
+// On the CSV road too, a work order whose quantity is no number, and a row without a
+// Job_ID, are named and left out; the other work orders are scheduled as the same files
+// schedule them without those rows.
+TEST_F(CsvInputLoadTest, RowsThatCannotBeUsedAreLeftOutOfTheRunOnly)
+{
+    useCsvFiles();
+    addMappedMachine();
+    const QByteArray good = "A,W1,1,1,0,,,4,,,,,\nC,W3,1,2,0,,,3,,,,,\n";
+    const QByteArray goodTasks = "W1,10,Cut,5,2,0,,,M1,1,0,,0\nW3,10,Cut,5,3,0,,,M1,1,0,,0\n";
+    auto schedule = [&](const QByteArray& jobs, const QByteArray& tasks) {
+        put(JobsCsvFileName, QByteArray(JobsHeader) + "\n" + jobs);
+        put(TasksCsvFileName, QByteArray(TasksHeader) + "\n" + tasks);
+        ui.messages.clear();
+        EXPECT_TRUE(loadInput()) << ui.lastMessage().toStdString();
+        EXPECT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled) << ui.lastMessage().toStdString();
+        return dumpSchedule(s);
+    };
+    const QString alone = schedule(good, goodTasks);
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    EXPECT_EQ(schedule(good + "B,W2,1,1,0,,,\"1,000\",,,,,\nD,,1,1,0,,,2,,,,,\n",
+                       goodTasks + "W2,10,Cut,5,1,0,,,M1,1,0,,0\n,10,Cut,5,1,0,,,M1,1,0,,0\n"),
+              alone);
+    EXPECT_EQ(
+        ui.messageTexts(),
+        (QStringList{s_("Warning: these rows have no Job_ID and are not loaded:\r\njobs.csv row 4\r\n"
+                        "tasks.csv row 4\r\n\r\n") +
+                         NoNumbers + s_("Work order W2, Qty: \"1,000\""),
+                     s_("Warning: these selected work orders hold values that are no numbers and are not "
+                        "scheduled:\r\nWork order W2 (row 2), Qty: \"1,000\"")}));
 }
 
 } // namespace

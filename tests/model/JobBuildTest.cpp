@@ -18,7 +18,7 @@ TEST_F(JobBuild, QuantitiesAndUnits)
         {2.5, 2.5f, 2.5f, 1, 2},
         {3.5, 3.5f, 3.5f, 1, 4},
         {0.3, 1, 0.3f, 1, 1}, // a fraction of an item is still one unit
-        {QStringLiteral("12 pcs"), 12, 12, 1, 12},
+        {QStringLiteral(" 12 "), 12, 12, 1, 12},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         addJob(QStringLiteral("W%1").arg(i), cases[i].qty);
@@ -168,13 +168,6 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
          },
          QStringLiteral("Work order W16 (row 1), Qty: \"10000\" is too large for operation row 1: its Cycle "
                         "Time \"4000\" times the quantity goes beyond 2147483647 seconds.")},
-        // A quantity that is no number is named, not left out of the run without a word.
-        {"quantity text",
-         [](Shop& f) {
-             f.addJob(QStringLiteral("ok"), 2);
-             f.addJob(QStringLiteral("W12"), QStringLiteral("abc"));
-         },
-         QStringLiteral("Work order W12 (row 2), Qty: \"abc\" is not a number.")},
         {"empty quantity text", [](Shop& f) { f.addJob(QStringLiteral("W13"), QStringLiteral("")); },
          QStringLiteral("Work order W13 (row 1), Qty: \"\" is not a number.")},
         {"no Work Order ID",
@@ -459,6 +452,70 @@ TEST_F(JobBuild, RequirementsNamingNoResourceAreListedOnce)
     EXPECT_EQ(s.JobRecords[1].Ops[1].eligibleCount(), 0); // still a time step
     EXPECT_EQ(s.JobRecords[1].Ops[2].eligibleCount(), 1);
     EXPECT_EQ(s.JobRecords[2].Ops[1].eligibleCount(), 1);
+}
+
+// A number cell of a selected work order that is not wholly a number ("1,000" is no
+// thousand, "abc" no 0) leaves that work order out of the run: one warning names each,
+// with the field and the text as it stands, and every other work order is built. An
+// empty cell keeps its meaning.
+TEST_F(JobBuild, CellsThatAreNoNumbersLeaveTheirWorkOrderOut)
+{
+    const QString headline =
+        QStringLiteral("Warning: these selected work orders hold values that are no numbers and are not "
+                       "scheduled:\r\n");
+    // A cell of work order W2 (JobTable row 1) or of its one operation (OperationTable row 1).
+    enum Table { Jobs, Operations };
+    struct Case
+    {
+        Table table;
+        int column;
+        QVariant cell;
+        QString line; // empty: W2 is built
+    };
+    const QString job = QStringLiteral("Work order W2 (row 2), "),
+                  op = QStringLiteral("Work order W2, operation row 2, ");
+    const Case cases[] = {
+        {Jobs, JobColumn::Qty, QStringLiteral("1,000"), job + "Qty: \"1,000\""},
+        {Jobs, JobColumn::Qty, QStringLiteral("12 pcs"), job + "Qty: \"12 pcs\""},
+        {Jobs, JobColumn::Qty, QStringLiteral("abc"), job + "Qty: \"abc\""},
+        {Jobs, JobColumn::Priority, QStringLiteral("abc"), job + "Priority: \"abc\""},
+        {Jobs, JobColumn::Penalty, QStringLiteral("high"), job + "Penalty: \"high\""},
+        {Jobs, JobColumn::DemandRate, QStringLiteral("5/h"), job + "Demand Rate /Hr: \"5/h\""},
+        {Operations, OperationColumn::TaskNum, QStringLiteral("20a"), op + "Task Num: \"20a\""},
+        {Operations, OperationColumn::SetupTime, QStringLiteral("abc"), op + "Setup Time: \"abc\""},
+        {Operations, OperationColumn::CycleTime, QStringLiteral("1,5"), op + "Cycle Time: \"1,5\""},
+        {Operations, OperationColumn::CycleTime, QStringLiteral("2 min"), op + "Cycle Time: \"2 min\""},
+        {Operations, OperationColumn::QtyForSetup, QStringLiteral("five"), op + "Qty for Setup: \"five\""},
+        {Operations, OperationColumn::BatchSize, QStringLiteral("10 pcs"), op + "Batch Size: \"10 pcs\""},
+        {Operations, OperationColumn::BatchType, QStringLiteral("two"), op + "Batch Type: \"two\""},
+        // Empty cells and numbers as texts keep their meaning.
+        {Operations, OperationColumn::SetupTime, QStringLiteral(" "), QString()},
+        {Operations, OperationColumn::CycleTime, QStringLiteral("1.5"), QString()},
+        {Jobs, JobColumn::Qty, QStringLiteral(" 5 "), QString()},
+    };
+    for (const Case& c : cases) {
+        const std::string name = cellText(c.cell).toStdString();
+        Shop f;
+        f.addJob(QStringLiteral("W1"), 1);
+        const int row = f.addJob(QStringLiteral("W2"), 5);
+        (c.table == Jobs ? f.s.JobTable : f.s.OperationTable).setValue(row, c.column, c.cell);
+        f.addJob(QStringLiteral("W3"), 1);
+        ASSERT_TRUE(FillJobStructures(f.s)) << name << f.ui.messageTexts().join(u'|').toStdString();
+        QStringList built;
+        for (int j = 1; j <= f.s.JobCount; ++j)
+            built << f.s.JobRecords[j].JobID;
+        if (c.line.isEmpty()) {
+            EXPECT_EQ(built, (QStringList{"W1", "W2", "W3"})) << name;
+            EXPECT_TRUE(f.ui.messages.empty()) << name << f.ui.lastMessage().toStdString();
+            continue;
+        }
+        EXPECT_EQ(built, (QStringList{"W1", "W3"})) << name;
+        EXPECT_EQ(f.s.BaseJobCount, 2) << name;
+        EXPECT_EQ(f.s.JobRecords.size(), 3u) << name;
+        EXPECT_EQ(f.s.JobRecords[2].RowIndex, 3) << name;
+        EXPECT_EQ(f.s.JobIdLocateTable.rowCount(), 2) << name;
+        EXPECT_EQ(f.ui.messageTexts(), QStringList{headline + c.line}) << name;
+    }
 }
 
 // Selected rows with nothing to make are not scheduled, as designed, and are named.

@@ -160,7 +160,9 @@ TEST_F(DemoShopWindows, QtyTextIsRefusedAndSaveToFileLeavesTheStoredRow)
     EXPECT_EQ(storedQty(id), stored);
 }
 
-TEST_F(DemoShopWindows, AWorkOrderThatCannotBeBuiltIsNamedAndStopsTheRun)
+// A quantity that is no number leaves its work order out of the run, named; the run goes
+// on with every other work order.
+TEST_F(DemoShopWindows, AWorkOrderThatCannotBeBuiltIsNamedAndLeftOutOfTheRun)
 {
     start(800, 600);
     // A quantity that no entry lets through, as another reader might leave it.
@@ -168,14 +170,19 @@ TEST_F(DemoShopWindows, AWorkOrderThatCannotBeBuiltIsNamedAndStopsTheRun)
     const QString id = state.JobTable.text(row, JobColumn::Id);
     state.JobTable.setValue(row, JobColumn::Select, -1);
     state.JobTable.setValue(row, JobColumn::Qty, QStringLiteral("abc"));
-    EXPECT_FALSE(input().CommitAndSchedule());
+    EXPECT_TRUE(input().CommitAndSchedule());
     const QStringList messages = ui.messageTexts();
     // The run sorts the grid before it builds the jobs: the row named is the sorted one.
-    const QRegularExpression named(QStringLiteral("^Error in filling job structures\r\nWork order %1 "
-                                                  "\\(row \\d+\\), Qty: \"abc\" is not a number\\.$")
-                                       .arg(QRegularExpression::escape(id)));
+    const QRegularExpression named(
+        QStringLiteral("^Warning: these selected work orders hold values that are no "
+                       "numbers and are not scheduled:\r\nWork order %1 "
+                       "\\(row \\d+\\), Qty: \"abc\"$")
+            .arg(QRegularExpression::escape(id)));
     EXPECT_EQ(messages.indexOf(named), 0) << messages.join(u'|').toStdString();
-    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+    EXPECT_GT(state.JobCount, 0);
+    for (int j = 1; j <= state.JobCount; ++j)
+        EXPECT_NE(state.JobRecords[j].JobID, id);
 }
 
 TEST_F(DemoShopWindows, DialogsBelongToTheMainWindowWhenNoWindowIsActive)
