@@ -73,6 +73,9 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
     auto qty = quantityField(t.value(r, JobColumn::Qty));
     if (!qty)
         return refuse(s, QStringLiteral("quantity"), r);
+    // Read by its leading number a stored "5/h" would be written as 5.
+    if (holdsNoNumber(t.value(r, JobColumn::DemandRate)))
+        return refuse(s, QStringLiteral("demand"), r);
     QVariantList v{truthField(t.value(r, JobColumn::Select)),
                    *priority,
                    *penalty,

@@ -60,7 +60,7 @@ struct CellAt
 
 // A field whose cell is its number: `whenEmpty` for an empty field. A text that is not
 // wholly a number stays as it stands, and is named: the work order is not scheduled
-// until it is mended, and a save writes back what was stored.
+// until it is mended, and saving all work orders names it and writes nothing.
 QVariant numberCell(QVariant v, int whenEmpty, const char* field, const CellAt& at, ReadNotes& notes)
 {
     if (isEmptyField(v))

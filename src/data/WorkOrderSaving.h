@@ -8,7 +8,9 @@ struct ProgramState;
 // Deletes and rewrites both tables inside the caller's open transaction; never commits.
 // Shows the message of a release, due or earliest-start date that is no date and
 // returns false; other failures (a field the table lacks, a value its field cannot
-// take) return false without a message. The grid tables are not changed.
+// take) return false without a message. A number cell holding a text that is no
+// number ("1,000", kept as it stands by the load) is named and nothing is written.
+// The grid tables are not changed.
 bool SaveAllJobsAndTasks(ProgramState& s);
 
 // The save command around it: busy pointer, one transaction, commit. True only once

@@ -163,6 +163,7 @@ TEST_F(EditSavingTest, ANumberThatIsNoNumberIsRefusedNamingTheRow)
         {9, "12 pcs", "Error in project quantity in row 2 (work order B)"},
         {4, "urgent", "Error in project priority in row 2 (work order B)"},
         {5, "high", "Error in project penalty in row 2 (work order B)"},
+        {10, "5/h", "Error in project demand in row 2 (work order B)"},
     };
     addRecord(s_("A"));
     addRecord(s_("B"));

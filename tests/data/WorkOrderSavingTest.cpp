@@ -162,7 +162,7 @@ TEST_F(SaveAllTest, BatchSizesRoundHalfToEvenAndBatchTypesStayInRange)
         int wantSize, wantType;
     };
     const std::vector<Case> cases{{0, 1, 1, 0},   {-3, 1, 1, 0},  {QVariant(), 2, 1, 0},
-                                  {2.5, 2, 2, 2}, {3.5, 1, 4, 1}, {s_("6 pcs"), 3, 6, 0},
+                                  {2.5, 2, 2, 2}, {3.5, 1, 4, 1}, {s_(" 6 "), 3, 6, 0},
                                   {5, -1, 5, 0},  {1, 2, 1, 0},   {5, 1.5, 5, 2}};
     addJob(s_("W1"));
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -212,15 +212,57 @@ TEST_F(SaveAllTest, ADateThatIsNoDateIsRefusedAndBothTablesStayAsTheyWere)
     }
 }
 
+// A number cell that holds a text which is no number comes from a stored table (the
+// grids refuse such typing): the load keeps it as it stands and names it. Saving all would
+// write it as a number it is not ("1,000" as 1) or fail without a word; it names the cells
+// and writes nothing.
+TEST_F(SaveAllTest, ANumberCellHoldingTextIsNamedAndNothingIsWritten)
+{
+    struct Case
+    {
+        bool job;
+        int column;
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {true, JobColumn::Qty, "1,000", "Work order W1, Qty: \"1,000\""},
+        {true, JobColumn::Priority, "high", "Work order W1, Priority: \"high\""},
+        {true, JobColumn::Penalty, "12 pcs", "Work order W1, Penalty: \"12 pcs\""},
+        {true, JobColumn::DemandRate, "5/h", "Work order W1, Demand: \"5/h\""},
+        {false, OperationColumn::SetupTime, "2 min", "Work order W1, operation 10, SetupTime: \"2 min\""},
+        {false, OperationColumn::CycleTime, "1,5", "Work order W1, operation 10, CycleTime: \"1,5\""},
+        {false, OperationColumn::QtyForSetup, "abc", "Work order W1, operation 10, QtyForSetup: \"abc\""},
+        {false, OperationColumn::BatchSize, "abc", "Work order W1, operation 10, BatchSize: \"abc\""},
+        {false, OperationColumn::BatchType, "x", "Work order W1, operation 10, BatchType: \"x\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        s.JobTable.redim(0, JobColumn::Count, false);
+        s.OperationTable.redim(0, OperationColumn::Count, false);
+        temp.exec(QStringLiteral("DELETE FROM Jobs"));
+        temp.exec(QStringLiteral("DELETE FROM TASKS"));
+        seedPreviousContents();
+        const int job = addJob(s_("W1"));
+        const int task = addTask(s_("W1"), 10);
+        if (c.job)
+            s.JobTable.setValue(job, c.column, s_(c.text));
+        else
+            s.OperationTable.setValue(task, c.column, s_(c.text));
+        ui.messages.clear();
+
+        EXPECT_FALSE(SaveAllWorkOrders(s));
+        EXPECT_EQ(ui.messageTexts(),
+                  QStringList{s_("Error: these cells hold no number; nothing was saved:\r\n") + s_(c.line)});
+        expectPreviousContents();
+        EXPECT_EQ(db().transactionDepth(), 0);
+    }
+}
+
 TEST_F(SaveAllTest, AValueAFieldCannotTakeFailsWithoutAMessageAndRollsBack)
 {
     seedPreviousContents();
     int r = addJob(s_("W1"));
-    s.JobTable.setValue(r, JobColumn::Priority, s_("high"));
-    EXPECT_FALSE(SaveAllWorkOrders(s));
-    EXPECT_TRUE(ui.messages.empty());
-    expectPreviousContents();
-
     s.JobTable.setValue(r, JobColumn::Priority, 1);
     int t = addTask(s_("W1"), 10);
     s.OperationTable.setValue(t, OperationColumn::BatchSize, 40000); // too large for a 16-bit batch size
