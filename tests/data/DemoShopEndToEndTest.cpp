@@ -6,6 +6,41 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The demo shop with some statements run on its database, loaded and scheduled.
+struct DemoRun
+{
+    bool loaded = false;
+    QStringList loadMessages, scheduleMessages;
+    int timeUnit = 0;
+    std::vector<double> completions; // by work-order ID order of the job records
+    std::int64_t makespan = 0;
+    QString schedule; // the schedule's text dump
+};
+
+DemoRun runDemo(const QStringList& statements)
+{
+    DemoShop shop;
+    for (const QString& sql : statements)
+        shop.db.exec(sql);
+    DemoRun run;
+    run.loaded = shop.load();
+    run.loadMessages = shop.ui.messageTexts();
+    run.timeUnit = shop.s.TimeUnitSeconds;
+    shop.ui.messages.clear();
+    if (!run.loaded || RunScheduleCommand(shop.s) != ScheduleCommandResult::Scheduled)
+        return run;
+    run.scheduleMessages = shop.ui.messageTexts();
+    for (int j = 1; j <= shop.s.JobCount; ++j)
+        run.completions.push_back(shop.s.JobRecords[j].CompletionTime);
+    run.makespan = shop.s.Makespan;
+    run.schedule = dumpSchedule(shop.s);
+    return run;
+}
+
+} // namespace
+
 TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
 {
     DemoShop shop;
@@ -91,31 +126,25 @@ TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
          "Work order WO-1005, operation 20, SetupTime: \"-30\"",
          QString()},
     };
-    auto run = [](const QString& statements, QStringList& loadMessages, QStringList& scheduleMessages) {
-        DemoShop shop;
-        for (const QString& sql : statements.split(QStringLiteral("; ")))
-            shop.db.exec(sql);
-        EXPECT_TRUE(shop.load()) << statements.toStdString();
-        loadMessages = shop.ui.messageTexts();
-        shop.ui.messages.clear();
-        EXPECT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled) << statements.toStdString();
-        scheduleMessages = shop.ui.messageTexts();
-        return dumpSchedule(shop.s);
-    };
+    const auto statements = [](const QString& text) { return text.split(QStringLiteral("; ")); };
     for (const auto& c : cases) {
         const std::string name = c.damage.toStdString();
-        QStringList loadMessages, scheduleMessages, unused;
-        const QString damaged = run(c.damage, loadMessages, scheduleMessages);
-        ASSERT_EQ(loadMessages.size(), 1) << name << loadMessages.join(u'|').toStdString();
-        EXPECT_TRUE(loadMessages[0].startsWith(c.loadWarning)) << name << loadMessages[0].toStdString();
+        const DemoRun damaged = runDemo(statements(c.damage));
+        ASSERT_TRUE(damaged.loaded) << name;
+        ASSERT_EQ(damaged.loadMessages.size(), 1) << name << damaged.loadMessages.join(u'|').toStdString();
+        EXPECT_TRUE(damaged.loadMessages[0].startsWith(c.loadWarning))
+            << name << damaged.loadMessages[0].toStdString();
+        ASSERT_GT(damaged.makespan, 0) << name << " was not scheduled";
         if (c.scheduleWarning.isEmpty()) {
-            EXPECT_TRUE(scheduleMessages.isEmpty()) << name << scheduleMessages.join(u'|').toStdString();
+            EXPECT_TRUE(damaged.scheduleMessages.isEmpty())
+                << name << damaged.scheduleMessages.join(u'|').toStdString();
         } else {
-            ASSERT_EQ(scheduleMessages.size(), 1) << name << scheduleMessages.join(u'|').toStdString();
-            EXPECT_TRUE(scheduleMessages[0].startsWith(c.scheduleWarning))
-                << scheduleMessages[0].toStdString();
+            ASSERT_EQ(damaged.scheduleMessages.size(), 1)
+                << name << damaged.scheduleMessages.join(u'|').toStdString();
+            EXPECT_TRUE(damaged.scheduleMessages[0].startsWith(c.scheduleWarning))
+                << damaged.scheduleMessages[0].toStdString();
         }
-        EXPECT_EQ(damaged, run(c.sameShop, unused, unused)) << name;
+        EXPECT_EQ(damaged.schedule, runDemo(statements(c.sameShop)).schedule) << name;
     }
 
     DemoShop shop;
@@ -153,35 +182,6 @@ TEST(DemoShop, AnEmptyOrUnusableTimeUnitSchedulesAsThePresetDoes)
 }
 
 namespace {
-
-// The demo shop with some statements run on its database, loaded and scheduled.
-struct DemoRun
-{
-    bool loaded = false;
-    QStringList loadMessages, scheduleMessages;
-    int timeUnit = 0;
-    std::vector<double> completions; // by work-order ID order of the job records
-    std::int64_t makespan = 0;
-};
-
-DemoRun runDemo(const QStringList& statements)
-{
-    DemoShop shop;
-    for (const QString& sql : statements)
-        shop.db.exec(sql);
-    DemoRun run;
-    run.loaded = shop.load();
-    run.loadMessages = shop.ui.messageTexts();
-    run.timeUnit = shop.s.TimeUnitSeconds;
-    shop.ui.messages.clear();
-    if (!run.loaded || RunScheduleCommand(shop.s) != ScheduleCommandResult::Scheduled)
-        return run;
-    run.scheduleMessages = shop.ui.messageTexts();
-    for (int j = 1; j <= shop.s.JobCount; ++j)
-        run.completions.push_back(shop.s.JobRecords[j].CompletionTime);
-    run.makespan = shop.s.Makespan;
-    return run;
-}
 
 struct Damage
 {

@@ -212,8 +212,9 @@ TEST_F(WorkOrders, NumberCellsThatAreNoNumbersAreNamedAndTheLoadGoesOn)
         const QVariant loaded = onJob ? s.JobTable.value(1, c.column) : s.OperationTable.value(2, c.column);
         const QVariant expected = c.cell.value_or(c.stored);
         EXPECT_EQ(loaded.isNull(), expected.isNull()) << name;
-        if (!expected.isNull())
+        if (!expected.isNull()) {
             EXPECT_EQ(cellText(loaded), cellText(expected)) << name;
+        }
     }
 }
 

@@ -72,8 +72,7 @@ protected:
     void addMappedMachine()
     {
         addResource(QStringLiteral("M1"));
-        db.insert(QStringLiteral("Groups"), {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
-                  {QStringLiteral("Machines"), QStringLiteral("G1")});
+        addGroup(QStringLiteral("G1"));
         addMapping(QStringLiteral("M1"), QStringLiteral("G1"), 1);
     }
     bool load() { return db.openIn(s) && LoadInputFileForTest(); }
