@@ -63,7 +63,8 @@ QString optionPlace(const RecordSet& rs, int k)
     const QVariant number = rs.value(k - 1, QStringLiteral("Option_Num"));
     return QStringLiteral("General_options row %1 (Option_Num %2), %3")
         .arg(k)
-        .arg(number.isNull() ? QStringLiteral("empty") : cellText(number), QLatin1String(OptionNames[k]));
+        .arg(number.isNull() ? QStringLiteral("empty") : shownText(cellText(number)),
+             QLatin1String(OptionNames[k]));
 }
 
 // A time unit or horizon that rounds to 0 or below reads as a number but cannot be

@@ -172,7 +172,7 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
         refuseCell(where, qtyField, qtyCell,
                    QStringLiteral("is too large for operation row %1: its %2 %3 times the quantity goes "
                                   "beyond 2147483647 seconds")
-                       .arg(QString::number(r.operationRow), r.field, shownCell(r.cell)));
+                       .arg(QString::number(r.operationRow), r.field, shownValue(r.cell)));
     }
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);
@@ -204,7 +204,7 @@ void warnUnscheduledSelections(ProgramState& s)
                      .arg(cellText(t.value(row, JobColumn::Id)))
                      .arg(row + 1)
                      .arg(leveling ? QStringLiteral("Demand Rate /Hr") : QStringLiteral("Qty"),
-                          shownCell(t.value(row, column)));
+                          shownValue(t.value(row, column)));
     }
     if (!lines.isEmpty())
         s.dialogs().messageBox(

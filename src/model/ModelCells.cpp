@@ -33,7 +33,7 @@ void requireNumber(const QVariant& cell, const CellPlace& where, const QString& 
 
 void refuseCell(const CellPlace& where, const QString& field, const QVariant& cell, const QString& must)
 {
-    const QString what = must.isEmpty() ? shownCell(cell) : shownCell(cell) + QLatin1Char(' ') + must;
+    const QString what = must.isEmpty() ? shownValue(cell) : shownValue(cell) + QLatin1Char(' ') + must;
     throw CellRefusal{where.text() + QStringLiteral(", ") + field + QStringLiteral(": ") + what +
                       QLatin1Char('.')};
 }

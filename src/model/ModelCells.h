@@ -49,13 +49,6 @@ struct UnusableCell
     QString text;
 };
 
-// The cell as a message shows it (shownValue: its text in quotes, cut to a readable
-// length, or "no value").
-inline QString shownCell(const QVariant& cell)
-{
-    return shownValue(cell);
-}
-
 // Throws UnusableCell "<where>, <field>: <the cell>" when the cell holds a text that is no
 // number (holdsNoNumber).
 void requireNumber(const QVariant& cell, const CellPlace& where, const QString& field);

@@ -54,10 +54,10 @@ QString calendarRefusal(const ProgramState& s, const QString& caption, double ca
 QString numberRefusal(const QString& field, const QVariant& cell, int row, const QString& resId,
                       const QString& must)
 {
-    return QStringLiteral("Resource %1 (row %2), %3: \"%4\" %5.")
-        .arg(resId)
+    return QStringLiteral("Resource %1 (row %2), %3: %4 %5.")
+        .arg(shownText(resId))
         .arg(row + 1)
-        .arg(field, cellText(cell), must);
+        .arg(field, shownValue(cell), must);
 }
 
 // A calendar number of a resource row, checked before it becomes an Integer.

@@ -1,6 +1,7 @@
 #include "model/ResourceIdWarnings.h"
 
 #include "common/ProgramState.h"
+#include "common/Values.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,7 +28,7 @@ QStringList unresolvedMapping(const ProgramState& s, const QSet<QString>& resour
         if (!noResource && !noGroup)
             continue;
         lines << QStringLiteral("Resource %1, group %2: %3")
-                     .arg(res, group,
+                     .arg(shownText(res), shownText(group),
                           noResource && noGroup ? QStringLiteral("no such resource or group")
                           : noResource          ? QStringLiteral("no such resource")
                                                 : QStringLiteral("no such group"));
