@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(exportOption)) {
         if (!ExportScheduleToAccess(s))
-            return failed(QStringLiteral("Failed to save schedule"));
+            return failed(ScheduleNotSavedMessage(s));
         print("export_ms", millisecondsOf(timer));
     }
 

@@ -177,9 +177,9 @@ QStringList unreadOptions(int first, int last)
     return lines;
 }
 
-// Reads the rows; an unusable time unit or horizon is added to `notes` and keeps its
-// preset, so that every later option still applies. `option` follows the option being
-// read, so that a failure tells which options it leaves unread.
+// Reads the rows; an unusable time unit or horizon, and a time unit of no value, are
+// added to `notes` and keep their presets, so that every later option still applies. `option` follows the
+// option being read, so that a failure tells which options it leaves unread.
 void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes, int& option)
 {
     for (option = 1; option <= 14; ++option) {
@@ -202,6 +202,10 @@ void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes, in
         if (value.isNull()) {
             if (k >= 12)
                 throw NamedReadError(QStringLiteral("%1: no value.").arg(optionPlace(rs, k)));
+            // Every duration of the shop is counted in the time unit: its preset is named.
+            if (k == 2)
+                notes << QStringLiteral("%1: no value; the preset %2 is used.")
+                             .arg(optionPlace(rs, k), presetText(k));
             continue; // keeps the preset or the value it had
         }
         if ((k == 2 || k == 3) && belowOne(value)) {

@@ -308,10 +308,11 @@ void InputDatabase::noteFailure(const QSqlError& error)
         failureReason_ = error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-bool InputDatabase::begin()
+bool InputDatabase::begin(TransactionStart start)
 {
-    bool ok = depth_ == 0 ? exec(QStringLiteral("BEGIN"))
-                          : exec(QStringLiteral("SAVEPOINT ") + savepointName(depth_));
+    const QString outermost =
+        start == TransactionStart::AsWriter ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    bool ok = depth_ == 0 ? exec(outermost) : exec(QStringLiteral("SAVEPOINT ") + savepointName(depth_));
     if (ok)
         ++depth_;
     return ok;
@@ -341,7 +342,10 @@ void InputDatabase::rollback()
     --depth_;
 }
 
-TransactionGuard::TransactionGuard(InputDatabase& db) : db_(db), started_(db.begin()) {}
+TransactionGuard::TransactionGuard(InputDatabase& db, TransactionStart start)
+    : db_(db), started_(db.begin(start))
+{
+}
 
 TransactionGuard::~TransactionGuard()
 {
@@ -380,6 +384,6 @@ bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabas
 {
     if (!db || !db->isOpen())
         return false;
-    TransactionGuard transaction(*db);
+    TransactionGuard transaction(*db, TransactionStart::AsWriter);
     return transaction.started() && write(*db) && transaction.commit();
 }

@@ -55,6 +55,15 @@ private:
 class QSqlError;
 class RowSource;
 
+// When the outermost transaction takes the database's write lock.
+enum class TransactionStart {
+    // At its first write. A transaction that has read by then cannot wait for another
+    // program's write lock: its first write fails at once.
+    AtFirstWrite,
+    // At its beginning, waiting for another program's write lock as every write does.
+    AsWriter,
+};
+
 class InputDatabase
 {
 public:
@@ -109,7 +118,7 @@ public:
     bool setMappedReads(bool on);
 
     // Transactions nest: the outermost is BEGIN/COMMIT, inner ones are savepoints.
-    bool begin();
+    bool begin(TransactionStart start = TransactionStart::AtFirstWrite);
     bool commit();
     void rollback();
     int transactionDepth() const { return depth_; }
@@ -130,7 +139,7 @@ private:
 class TransactionGuard
 {
 public:
-    explicit TransactionGuard(InputDatabase& db);
+    explicit TransactionGuard(InputDatabase& db, TransactionStart start = TransactionStart::AtFirstWrite);
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;
@@ -160,8 +169,9 @@ private:
 };
 
 // Runs `write` in one transaction on the input database: committed when it returns
-// true, rolled back on every other way out (false, an exception). False when there is
-// no open database or the transaction cannot start.
+// true, rolled back on every other way out (false, an exception). The transaction begins
+// as a writer, so that a writer that reads first waits for another program's write lock
+// too. False when there is no open database or the transaction cannot start.
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write);
 
 // `message`, then on a line of its own the reason the database gave for refusing the

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -146,6 +148,14 @@ private:
     {
         require(db_.exec(insertStatement(table, fields), values));
     }
+    // Adds the rows through one prepared insert. A table that gets none is not asked for
+    // its columns: only the rows written need them.
+    void insertRows(const QString& table, const QStringList& fields, int rows,
+                    const std::function<std::optional<QVariantList>(int row)>& valuesOf)
+    {
+        if (rows > 0)
+            require(db_.execForRows(insertStatement(table, fields), rows, valuesOf));
+    }
 
     void checkDisplayOrder() const
     {
@@ -189,16 +199,15 @@ private:
             QStringLiteral("Start_Time"),    QStringLiteral("Finish_Time"), QStringLiteral("Due_Date"),
             QStringLiteral("Customer_Name"), QStringLiteral("Job_Type"),    QStringLiteral("Job_Description"),
             QStringLiteral("Sales_Order"),   QStringLiteral("Revenue"),     QStringLiteral("Qty_Remaining")};
-        require(db_.execForRows(
-            insertStatement(QStringLiteral("Scheduled_Orders"), fields), s_.JobCount, [&](int row) {
-                const int p = row + 1;
-                const JobRecord& j = jobAt(p);
-                return std::optional<QVariantList>(
-                    {s_.JobDisplayOrder[size_t(p)], QStringLiteral(""), j.JobID, j.Priority, p,
-                     storedTime(double(j.ReleaseTime)), storedTime(j.StartTime), storedTime(j.CompletionTime),
-                     storedTime(j.DueTime), j.CustomerName, j.PartNumber, j.PartDescription, j.SalesOrder,
-                     singleField(j.Revenue), j.QtyUnits});
-            }));
+        insertRows(QStringLiteral("Scheduled_Orders"), fields, s_.JobCount, [&](int row) {
+            const int p = row + 1;
+            const JobRecord& j = jobAt(p);
+            return std::optional<QVariantList>(
+                {s_.JobDisplayOrder[size_t(p)], QStringLiteral(""), j.JobID, j.Priority, p,
+                 storedTime(double(j.ReleaseTime)), storedTime(j.StartTime), storedTime(j.CompletionTime),
+                 storedTime(j.DueTime), j.CustomerName, j.PartNumber, j.PartDescription, j.SalesOrder,
+                 singleField(j.Revenue), j.QtyUnits});
+        });
     }
 
     void writeRoutings()
@@ -219,9 +228,9 @@ private:
             for (int k = 1; k <= ops; ++k)
                 places.emplace_back(p, k);
         }
-        require(db_.execForRows(
-            insertStatement(QStringLiteral("Scheduled_Routings"), fields), int(places.size()),
-            [&](int row) { return routingRow(places[size_t(row)].first, places[size_t(row)].second); }));
+        insertRows(QStringLiteral("Scheduled_Routings"), fields, int(places.size()), [&](int row) {
+            return routingRow(places[size_t(row)].first, places[size_t(row)].second);
+        });
     }
 
     // The row of operation k of the job in display position p.
@@ -258,16 +267,15 @@ private:
                                  QStringLiteral("Task_Index"),    QStringLiteral("Waiting_Time"),
                                  QStringLiteral("SetupTime")};
         using namespace GroupScheduleColumn;
-        require(db_.execForRows(
-            insertStatement(QStringLiteral("Scheduled_Groups"), fields), t.rowCount(), [&](int r) {
-                const qint64 start = t.value(r, StartSeconds).toLongLong();
-                const qint64 finish = t.value(r, FinishSeconds).toLongLong();
-                return std::optional<QVariantList>(
-                    {r + 1, t.value(r, Resource), t.value(r, ResourceId), t.value(r, JobId), t.value(r, Task),
-                     start, finish, formatted(double(start)), formatted(double(finish)),
-                     t.value(r, ResourcesUsed), t.value(r, DueText), t.value(r, Job), t.value(r, Op),
-                     t.value(r, WaitingTime), runTimeOf(t.value(r, Job).toInt(), t.value(r, Op).toInt())});
-            }));
+        insertRows(QStringLiteral("Scheduled_Groups"), fields, t.rowCount(), [&](int r) {
+            const qint64 start = t.value(r, StartSeconds).toLongLong();
+            const qint64 finish = t.value(r, FinishSeconds).toLongLong();
+            return std::optional<QVariantList>(
+                {r + 1, t.value(r, Resource), t.value(r, ResourceId), t.value(r, JobId), t.value(r, Task),
+                 start, finish, formatted(double(start)), formatted(double(finish)),
+                 t.value(r, ResourcesUsed), t.value(r, DueText), t.value(r, Job), t.value(r, Op),
+                 t.value(r, WaitingTime), runTimeOf(t.value(r, Job).toInt(), t.value(r, Op).toInt())});
+        });
     }
 
     qint64 runTimeOf(int job, int op) const
@@ -280,14 +288,6 @@ private:
 };
 
 } // namespace
-
-std::optional<QString> requiredResourceList(const ProgramState& s, const OperationRecord& op, bool byId)
-{
-    QString list;
-    if (!appendRequiredResources(s, op, byId, list))
-        return std::nullopt;
-    return list;
-}
 
 bool ExportScheduleToAccess(ProgramState& s)
 {
@@ -321,8 +321,11 @@ void SaveOutputInAccessCommand(ProgramState& s)
         s.dialogs().messageBox(QStringLiteral("Function unavailable in this version"));
         return;
     }
-    s.dialogs().messageBox(
-        SaveOutputInAccess(s)
-            ? QStringLiteral("Schedule saved successfully")
-            : withDatabaseReason(QStringLiteral("Failed to save schedule"), s.InputDbConnection.get()));
+    s.dialogs().messageBox(SaveOutputInAccess(s) ? QStringLiteral("Schedule saved successfully")
+                                                 : ScheduleNotSavedMessage(s));
+}
+
+QString ScheduleNotSavedMessage(const ProgramState& s)
+{
+    return withDatabaseReason(QStringLiteral("Failed to save schedule"), s.InputDbConnection.get());
 }

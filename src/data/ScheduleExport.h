@@ -5,19 +5,18 @@
 // whole export is one transaction, so a failure part-way leaves the previous export in
 // place, and times are written from their exact seconds.
 #include <QString>
-#include <optional>
 
 struct ProgramState;
-struct OperationRecord;
 
-// The required resources of an operation, items joined by "," with no blank: each the
-// resource index (or, byId, its ResID), followed by ";" and the quantity unless that is
-// 0 or 1 ("3,5;2", "M1,M2;2"). Empty when there is none; nullopt when an index or the
-// quantity list does not fit the records.
-std::optional<QString> requiredResourceList(const ProgramState& s, const OperationRecord& op, bool byId);
-
-// The export itself; true once all four tables were written and committed.
+// The export itself; true once all four tables were written and committed. An operation's
+// required resources are written as items joined by "," with no blank: each the resource
+// index (or its ID), followed by ";" and the quantity unless that is 0 or 1 ("3,5;2",
+// "M1,M2;2"). A table that gets no rows is emptied; its columns are not asked for.
 bool ExportScheduleToAccess(ProgramState& s);
+
+// "Failed to save schedule", then on a line of its own the database's reason when it gave
+// one: the words for an export that failed, wherever it was asked for.
+QString ScheduleNotSavedMessage(const ProgramState& s);
 
 // Runs the export under the busy pointer, after one pass over pending window events.
 bool SaveOutputInAccess(ProgramState& s);

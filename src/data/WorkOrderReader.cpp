@@ -28,6 +28,19 @@ struct ReadNotes
     QStringList noDates;   // date cells that are no dates, read as none
 };
 
+const char* const LeftOutHeadline = "Warning: these rows have no Job_ID and are not loaded:";
+
+// The end of a read that fails because work orders and operations do not pair up: the
+// rows left out for want of a Job_ID are named with the error, as they may be what left
+// the others without their partner.
+void reportUnpaired(ProgramState& s, const QString& error, const ReadNotes& notes)
+{
+    QString text = error;
+    if (!notes.leftOut.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + listMessage(QString::fromLatin1(LeftOutHeadline), notes.leftOut);
+    s.dialogs().messageBox(text);
+}
+
 // Whether a field holds nothing: Null, or a text of blanks (an empty cell of the CSV
 // files is Null). A Job_ID that holds nothing names no work order; a number field that
 // holds nothing takes its default.
@@ -301,8 +314,10 @@ void readOperationRows(ProgramState& s, RowSource& tasks, ReadNotes& notes)
         if (r == 0 || id != current) {
             ++k;
             if (k > n || s.JobTable.text(k - 1, JobColumn::Id) != id) {
-                s.dialogs().messageBox(QStringLiteral("Error: Operations of work order ") + shownText(id) +
-                                       QStringLiteral(" have no work order in their place"));
+                reportUnpaired(s,
+                               QStringLiteral("Error: Operations of work order ") + shownText(id) +
+                                   QStringLiteral(" have no work order in their place"),
+                               notes);
                 throw DataReadError("operations out of place");
             }
             s.JobOpRowEnds[k] = s.JobOpRowEnds[k - 1];
@@ -315,7 +330,7 @@ void readOperationRows(ProgramState& s, RowSource& tasks, ReadNotes& notes)
     }
     if (k != n) {
         const QString id = s.JobTable.text(k, JobColumn::Id);
-        s.dialogs().messageBox(QStringLiteral("Error: No operations for work order ") + shownText(id));
+        reportUnpaired(s, QStringLiteral("Error: No operations for work order ") + shownText(id), notes);
         throw DataReadError("work order without operations");
     }
 }
@@ -329,7 +344,7 @@ bool finishRead(ProgramState& s, const ReadNotes& notes)
         if (!lines.isEmpty())
             parts << listMessage(QString::fromLatin1(headline), lines);
     };
-    part(notes.leftOut, "Warning: these rows have no Job_ID and are not loaded:");
+    part(notes.leftOut, LeftOutHeadline);
     part(notes.noNumbers + notes.noNumbersOfOperations,
          "Warning: these values are no numbers; their work orders are not scheduled:");
     part(notes.belowZero, "Warning: these setup times are below 0 and are taken as 0:");

@@ -12,8 +12,10 @@ struct ProgramState;
 bool OpenJobAndTaskTables(ProgramState& s);
 // Fills the tables from work-order rows and operation rows, both ordered by Job_ID
 // (operations then by Task_Num). Operations belong to the work order of their Job_ID:
-// a repeated Job_ID, or operations whose Job_ID has no work order in its place, fail
-// with a message naming the ID. Other failures return false without a message.
+// a repeated Job_ID, or operations whose Job_ID has no work order in its place (or a
+// work order without operations), fail with a message naming the ID and, for the latter
+// two, the rows left out for want of a Job_ID. Other failures return false without a
+// message.
 // Rows without a Job_ID are passed over. A read that succeeds names, in one warning, the
 // rows left out (`leftOut`, as the caller found them), number cells that are no numbers
 // (kept as they stand: their work orders are not scheduled), setup times below 0 (taken

@@ -160,20 +160,26 @@ TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
 }
 
 // An empty or unusable time unit leaves the preset of 3600 seconds and every later option
-// of the shop in force: the schedule is the one a stored 3600 gives.
+// of the shop in force: the schedule is the one a stored 3600 gives, and the load names the
+// time unit it did not use.
 TEST(DemoShop, AnEmptyOrUnusableTimeUnitSchedulesAsThePresetDoes)
 {
+    const QString row =
+        QStringLiteral("Error in reading general options\r\nGeneral_options row 2 (Option_Num "
+                       "2), seconds per time unit: ");
     const struct
     {
         QVariant unit;
-        qsizetype messages;
-    } cases[] = {{3600, 0}, {QVariant(), 0}, {0, 1}};
+        QStringList messages;
+    } cases[] = {{3600, {}},
+                 {QVariant(), {row + QStringLiteral("no value; the preset 3600 is used.")}},
+                 {0, {row + QStringLiteral("\"0\" is less than 1; the preset 3600 is kept.")}}};
     for (const auto& c : cases) {
         DemoShop shop;
         shop.db.exec(QStringLiteral("UPDATE General_options SET Option_Value = ? WHERE Option_Num = 2"),
                      {c.unit});
         ASSERT_TRUE(shop.load()) << c.unit.toString().toStdString();
-        EXPECT_EQ(shop.ui.messageTexts().size(), c.messages) << c.unit.toString().toStdString();
+        EXPECT_EQ(shop.ui.messageTexts(), c.messages) << c.unit.toString().toStdString();
         EXPECT_EQ(shop.s.TimeUnitSeconds, 3600);
         EXPECT_EQ(shop.s.HorizonWeeks, 26);
         ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);

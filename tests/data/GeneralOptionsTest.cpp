@@ -176,7 +176,10 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
     s.CampaignTaskName = QStringLiteral("Kept");
     writeOptions(rows);
     ASSERT_TRUE(read());
-    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    // Only the time unit is named: every duration of the shop depends on it.
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{rowMessage(
+                  2, QStringLiteral("seconds per time unit: no value; the preset 3600 is used."))});
     EXPECT_FALSE(s.DayFirstDates);
     EXPECT_EQ(s.TimeUnitSeconds, 3600);
     EXPECT_EQ(s.HorizonWeeks, 40);
@@ -190,17 +193,21 @@ TEST_F(GeneralOptionsTest, NullsKeepPresetsOrFailByRow)
     rows[11] = QVariant(); // JobInputFromCSV may not be Null
     writeOptions(rows);
     EXPECT_FALSE(read());
-    EXPECT_EQ(ui.lastMessage(),
-              OptionsFailed +
-                  QStringLiteral("\r\nGeneral_options row 12 (Option_Num 120), work orders from CSV "
-                                 "files: no value.\r\nBecause of this, these options keep their presets: "
-                                 "accuracy level 0.25, maximum interval (hours) 500.\r\nBecause of this, "
-                                 "these options keep the values they had: work orders from CSV files."));
+    EXPECT_EQ(
+        ui.lastMessage(),
+        OptionsFailed +
+            QStringLiteral("\r\nGeneral_options row 2 (Option_Num 20), seconds per time unit: no value; "
+                           "the preset 3600 is used."
+                           "\r\nGeneral_options row 12 (Option_Num 120), work orders from CSV "
+                           "files: no value.\r\nBecause of this, these options keep their presets: "
+                           "accuracy level 0.25, maximum interval (hours) 500.\r\nBecause of this, "
+                           "these options keep the values they had: work orders from CSV files."));
 }
 
 // A time unit or horizon of 0 or below reads as a number but cannot be used (every
-// duration would be 0 or negative, every calendar off): it is named with its row, the
-// option keeps its preset, and every later row still applies.
+// duration would be 0 or negative, every calendar off), and a time unit of no value
+// leaves every duration in hours: each is named with its row, the option keeps its
+// preset, and every later row still applies.
 TEST_F(GeneralOptionsTest, UnusableTimeUnitOrHorizonIsNamedAndTheRestStillApplies)
 {
     struct Case
@@ -213,6 +220,7 @@ TEST_F(GeneralOptionsTest, UnusableTimeUnitOrHorizonIsNamedAndTheRestStillApplie
         {2, -60, QStringLiteral("seconds per time unit: \"-60\" is less than 1; the preset 3600 is kept.")},
         {2, QStringLiteral(" 0.5"),
          QStringLiteral("seconds per time unit: \" 0.5\" is less than 1; the preset 3600 is kept.")},
+        {2, QVariant(), QStringLiteral("seconds per time unit: no value; the preset 3600 is used.")},
         {3, 0, QStringLiteral("horizon weeks: \"0\" is less than 1; the preset 40 is kept.")},
         {3, 0.4, QStringLiteral("horizon weeks: \"0.4\" is less than 1; the preset 40 is kept.")},
         {3, -40000, QStringLiteral("horizon weeks: \"-40000\" is less than 1; the preset 40 is kept.")},

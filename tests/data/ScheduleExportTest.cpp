@@ -253,21 +253,49 @@ TEST_F(ScheduleExportTest, TheMenuCommandReportsEachOutcomeOnce)
     EXPECT_EQ(ui.messageTexts(), QStringList{s_("Function unavailable in this version")});
 }
 
-TEST(RequiredResourceList, QuantitiesZeroAndOneArePlainItems)
+// Quantities 0 and 1 give plain items, any other the item, ";" and the quantity; a
+// quantity list shorter than the resource list fails the export.
+TEST_F(ScheduleExportTest, QuantitiesOtherThanZeroAndOneFollowTheirItems)
 {
-    ProgramState s;
-    ScheduleFixture f(s);
-    for (const char* id : {"A", "B", "C", "M1", "M2"})
-        f.addResource(QString::fromUtf8(id));
-    OperationRecord op;
-    op.RequiredRes = {3, 3, 5, 1};
-    op.RequiredQty = {0.0f, 1.0f, 2.0f, 1.5f};
-    EXPECT_EQ(requiredResourceList(s, op, false), QStringLiteral("3,5;2,1;1.5"));
-    EXPECT_EQ(requiredResourceList(s, op, true), QStringLiteral("C,M2;2,A;1.5"));
-    op.RequiredQty = {0.0f, 0.0f, 2.0f};
-    EXPECT_EQ(requiredResourceList(s, op, false), std::nullopt) << "a quantity list too short";
-    op.RequiredRes = {0};
-    EXPECT_EQ(requiredResourceList(s, op, true), QString());
+    const int c = f.addResource(s_("C"));
+    f.op(w2, 1).RequiredRes = {3, c, m2, m1};
+    f.op(w2, 1).RequiredQty = {0.0f, 1.0f, 2.0f, 1.5f};
+    ASSERT_TRUE(ExportScheduleToAccess(s));
+    RecordSet lists = rows(QStringLiteral("SELECT Resources, Resources_Text FROM Scheduled_Routings "
+                                          "WHERE Job_ID = 'W2'"));
+    ASSERT_EQ(lists.rowCount(), 1);
+    EXPECT_EQ(lists.value(0, 0).toString(), s_("3,2;2,1;1.5"));
+    EXPECT_EQ(lists.value(0, 1).toString(), s_("C,M2;2,M1;1.5"));
+
+    f.op(w2, 1).RequiredQty = {0.0f, 0.0f, 2.0f};
+    EXPECT_FALSE(ExportScheduleToAccess(s)) << "a quantity list too short";
+}
+
+// A table that gets no rows is emptied, and a column it lacks is never asked for: the
+// columns matter only to the rows written.
+TEST_F(ScheduleExportTest, ATableThatGetsNoRowsIsEmptiedWhateverColumnsItLacks)
+{
+    ASSERT_TRUE(ExportScheduleToAccess(s));
+    ASSERT_EQ(temp.count(QStringLiteral("Scheduled_Groups")), 2);
+
+    // No resource of the group schedule: its table gets no rows.
+    temp.exec(QStringLiteral("ALTER TABLE Scheduled_Groups DROP COLUMN SetupTime"));
+    f.resource(m1).InGroupSchedule = TruthFalse;
+    s.GroupScheduleTable.redim(0, s.GroupScheduleTable.columnCount(), false); // as a new run leaves it
+    EXPECT_TRUE(ExportScheduleToAccess(s)) << db().failureReason().toStdString();
+    EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Groups")), 0);
+    EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Orders")), 2);
+    EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Routings")), 3);
+
+    // No job at all: none of the three tables gets rows.
+    temp.exec(QStringLiteral("ALTER TABLE Scheduled_Orders DROP COLUMN Revenue"));
+    temp.exec(QStringLiteral("ALTER TABLE Scheduled_Routings DROP COLUMN Resources_Text"));
+    s.JobCount = 0;
+    s.JobDisplayOrder = {0};
+    EXPECT_TRUE(ExportScheduleToAccess(s)) << db().failureReason().toStdString();
+    EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Orders")), 0);
+    EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Routings")), 0);
+    EXPECT_EQ(temp.count(QStringLiteral("Scheduled_Groups")), 0);
 }
 
 } // namespace

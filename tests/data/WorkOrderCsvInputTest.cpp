@@ -159,6 +159,32 @@ TEST_F(CsvInputTest, FilesThatDoNotAgreeFailNamingTheWorkOrder)
     }
 }
 
+// Files that disagree because a row has no Job_ID: the failure names that row too, since
+// it is what left the others without their partner.
+TEST_F(CsvInputTest, FilesThatDoNotAgreeNameTheRowsWithoutJobId)
+{
+    const QString leftOut = s_("\r\n\r\nWarning: these rows have no Job_ID and are not loaded:\r\n");
+    struct Case
+    {
+        QByteArray jobs, tasks;
+        QString message;
+    } cases[] = {
+        {"A,,1,1,0,,,1,,,,,\r\nB,W2,1,1,0,,,1,,,,,\r\n",
+         "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\nW2,10,Cut,1,1,0,,,M1,1,0,,0\r\n",
+         s_("Error: Operations of work order W1 have no work order in their place") + leftOut +
+             s_("jobs.csv row 1")},
+        {"A,W1,1,1,0,,,1,,,,,\r\n", ",10,Cut,1,1,0,,,M1,1,0,,0\r\n",
+         s_("Error: No operations for work order W1") + leftOut + s_("tasks.csv row 1")},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        writeJobs(c.jobs);
+        writeTasks(c.tasks);
+        EXPECT_FALSE(ReadCsvInputFiles(s)) << c.message.toStdString();
+        EXPECT_EQ(ui.messageTexts(), (QStringList{c.message, s_("Error in reading CSV files")}));
+    }
+}
+
 // A jobs.csv row whose Job_ID is empty is not loaded, whatever its other cells hold; the
 // good rows around it load in their order, and the row is named.
 TEST_F(CsvInputTest, AWorkOrderRowWithoutJobIdIsNotLoaded)
