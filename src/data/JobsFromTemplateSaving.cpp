@@ -3,10 +3,13 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
 #include "data/WorkOrderFileSaving.h"
 #include "data/WriteValues.h"
 #include "model/WorkOrderTables.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +106,18 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row)
 
 bool SaveNewJobsToFile(ProgramState& s, int firstRow)
 {
+    // A template's stored cell that holds a text which is no number ("1,5") is written
+    // by its leading number: the new work orders are named and nothing is written.
+    CellsWithoutNumbers cells;
+    const std::vector<int>& ends = s.JobOpRowEnds;
+    for (int row = std::max(firstRow, 0); row < s.JobTable.rowCount(); ++row) {
+        cells.addWorkOrder(s.JobTable, row);
+        const double number = leadingNumber(s.JobTable.value(row, JobColumn::RowIndex));
+        if (number >= 1 && number < double(ends.size()))
+            cells.addOperations(s.OperationTable, ends[std::size_t(number) - 1], ends[std::size_t(number)]);
+    }
+    if (cells.refuse(s.dialogs()))
+        return false;
     InputDatabase* db = s.InputDbConnection.get();
     QString failedId;
     bool committed = false;

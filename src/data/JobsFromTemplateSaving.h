@@ -17,5 +17,7 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row);
 // commits; "Project data saved to Access file" only after the commit. A work order that
 // cannot be written rolls everything back after "Error: Job <ID> not saved to file"; no
 // open database or a transaction that cannot begin or end shows "ERROR in saving new
-// jobs". The input tables are never changed.
+// jobs". A number cell of the new work orders or their operations that holds a text
+// which is no number (a template's stored "1,5") is named (CellsWithoutNumbers) and
+// nothing is written. The input tables are never changed.
 bool SaveNewJobsToFile(ProgramState& s, int firstRow);

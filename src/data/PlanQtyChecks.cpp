@@ -60,7 +60,8 @@ bool trimDate(GridTable& plan, int row, int column, bool dayFirst)
 void checkRow(GridTable& plan, int i, bool dayFirst)
 {
     const int n = i + 1;
-    if (!(plan.number(i, Qty) > 0))
+    // A Qty must be wholly a number: read by its leading number "1,000" would be saved as 1.
+    if (!readsAsNumber(plan.value(i, Qty)) || !(plan.number(i, Qty) > 0))
         throw PlanFault{inRow("Error: Incorrect Qty in row ", n)};
     if (!trimDate(plan, i, ReleaseDate, dayFirst))
         throw PlanFault{inRow("Error: Incorrect release date in row ", n)};

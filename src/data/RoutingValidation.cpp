@@ -3,6 +3,7 @@
 #include "common/DateTime.h"
 #include "common/Dialogs.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 
 #include <cmath>
 #include <optional>
@@ -37,7 +38,11 @@ QString tooLarge(const char* field, const QVariant& cell, const char* takes)
            QLatin1String(takes) + QLatin1Char('.');
 }
 
-RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, QString& tooLargeText)
+// With `keepTexts` a cell that holds a text which is no number ("7b", "10 pcs") passes
+// the row's checks as its number would, but stays as it stands, for the caller to name:
+// stored back it would become a number it is not.
+RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, bool keepTexts,
+                      QString& tooLargeText)
 {
     using namespace OperationColumn;
     const QString rowText = QString::number(row + 1);
@@ -55,7 +60,8 @@ RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, Q
         ui.messageBox(QStringLiteral("Error: Seq # in row ") + rowText + QStringLiteral(" incorrect."));
         return RowCheck::Failed;
     }
-    routing.setValue(row, TaskNum, QVariant(int(*seq)));
+    if (!(keepTexts && holdsNoNumber(routing.value(row, TaskNum))))
+        routing.setValue(row, TaskNum, QVariant(int(*seq)));
 
     auto batchSize = cutDown(routing.value(row, BatchSize));
     auto batchType = cutDown(routing.value(row, BatchType));
@@ -67,8 +73,12 @@ RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, Q
     int type = (*batchType < 0 || *batchType > 2) ? 0 : *batchType;
     if (size == 1)
         type = 0;
-    routing.setValue(row, BatchSize, QVariant(size));
-    routing.setValue(row, BatchType, QVariant(type));
+    // The batch type is stored by the batch size: a text in either keeps both.
+    if (!(keepTexts &&
+          (holdsNoNumber(routing.value(row, BatchSize)) || holdsNoNumber(routing.value(row, BatchType))))) {
+        routing.setValue(row, BatchSize, QVariant(size));
+        routing.setValue(row, BatchType, QVariant(type));
+    }
 
     const QVariant& es = routing.value(row, ESTime);
     if (!isBlankCell(es) && !readsAsDate(es, dayFirst)) {
@@ -103,13 +113,18 @@ struct RoutingTexts
 {
     QString unexpected; // any failure other than a refused row
     QString empty;      // no row with an operation number left
-    QString owner;      // when not empty, a number too large for its field is named with it
+    // When not empty, a number too large for its field is named with it, and number cells
+    // that hold texts are kept and named (CellsWithoutNumbers) once every row has passed.
+    QString owner;
 };
 
 // Drops the rows without an operation number, then normalises every row in order; the
-// first refused row has shown its message.
-bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingTexts& texts)
+// first refused row has shown its message. With an owner, the cells that hold texts which
+// are no numbers are named last, with those of `named`.
+bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingTexts& texts,
+                  const CellsWithoutNumbers& named = CellsWithoutNumbers())
 {
+    const bool keepTexts = !texts.owner.isEmpty();
     if (routing.columnCount() < OperationColumn::Count) {
         ui.messageBox(texts.unexpected);
         return false;
@@ -121,7 +136,7 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
     }
     for (int r = 0; r <= routing.upperRow(); ++r) {
         QString tooLargeText;
-        switch (normaliseRow(routing, r, ui, dayFirst, tooLargeText)) {
+        switch (normaliseRow(routing, r, ui, dayFirst, keepTexts, tooLargeText)) {
         case RowCheck::Passed:
             break;
         case RowCheck::Failed:
@@ -133,6 +148,12 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
                                     QStringLiteral(", routing row %1, ").arg(r + 1) + tooLargeText);
             return false;
         }
+    }
+    if (keepTexts) {
+        CellsWithoutNumbers cells = named;
+        cells.addRouting(routing, texts.owner);
+        if (cells.refuse(ui))
+            return false;
     }
     return true;
 }
@@ -146,9 +167,10 @@ bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
     return cleanRouting(routing, ui, dayFirst, texts) && checkIncreasing(routing, ui);
 }
 
-bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner)
+bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner,
+                          const CellsWithoutNumbers& named)
 {
     const RoutingTexts texts{QStringLiteral("Error in routing"),
                              QStringLiteral("Error: No routing given -  failure to Save"), owner};
-    return cleanRouting(routing, ui, dayFirst, texts);
+    return cleanRouting(routing, ui, dayFirst, texts, named);
 }

@@ -4,6 +4,7 @@
 // (OperationColumn), column 0 the project (work order) ID.
 #include "common/GridTable.h"
 #include "common/TableColumns.h"
+#include "data/CellsWithoutNumbers.h"
 
 class Dialogs;
 
@@ -14,9 +15,14 @@ class Dialogs;
 // error found and returns false; rows before a failing row stay normalised.
 bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst);
 
-// The work-order editor's check before a commit: the same cleaning row by row, without
-// the check of the order of the Opr #s. No row with an Opr # left: "Error: No routing
-// given -  failure to Save" and false, the routing left empty. A number too large for
-// its field gives "Error in routing" and a line naming `owner` (the routing's work
-// order, "Work order WO-1"), the row and the field.
-bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner);
+// The work-order editor's check before a commit or a save as a template: the same cleaning
+// row by row, without the check of the order of the Opr #s. No row with an Opr # left:
+// "Error: No routing given -  failure to Save" and false, the routing left empty. A number
+// too large for its field gives "Error in routing" and a line naming `owner` (the
+// routing's work order, "Work order WO-1"), the row and the field. A number cell that
+// holds a text which is no number ("10 pcs", as the load keeps a stored one) passes the
+// row's checks as its leading number would (an Opr # "ten" is refused as below 1) but is
+// not stored back; once every row has passed, such cells are named with those of `named`
+// (CellsWithoutNumbers, each row as "<owner>, operation <Opr #>") and false is returned.
+bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner,
+                          const CellsWithoutNumbers& named = CellsWithoutNumbers());

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 #include "data/RoutingValidation.h"
 
 #include <cmath>
@@ -194,10 +195,20 @@ bool ValidateAndCommitJob(ProgramState& s, WorkOrderEdit& e)
 {
     e.newJob = false;
     try {
-        const QString owner =
-            QStringLiteral("Work order ") + e.header.text(JobHeaderRow::Id, JobHeaderColumn::Value);
-        if (!ValidateJobHeader(s, e) ||
-            !ValidateRoutingTable(e.routing, s.dialogs(), s.DayFirstDates, owner)) {
+        if (!ValidateJobHeader(s, e)) {
+            e.newJob = false;
+            return false;
+        }
+        // The ID as the header check has trimmed it.
+        const QString owner = QStringLiteral("Work order ") +
+                              shownText(e.header.text(JobHeaderRow::Id, JobHeaderColumn::Value));
+        // A number cell of the header or the routing that holds a text which is no number
+        // comes from a stored table (the routing takes typing too): committed and written
+        // by its leading number, "1,000" would become 1. The routing check names it with
+        // those of the header, and nothing is committed.
+        CellsWithoutNumbers header;
+        header.addEditorHeader(e.header);
+        if (!ValidateRoutingTable(e.routing, s.dialogs(), s.DayFirstDates, owner, header)) {
             e.newJob = false;
             return false;
         }

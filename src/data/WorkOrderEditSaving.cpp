@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
 #include "data/WriteValues.h"
 
@@ -25,7 +26,7 @@ QStringList updatedFields(bool withRevenue)
     return fields;
 }
 
-// Qty is 1 unless the cell holds a number above 0; a text that is no number cannot be
+// Qty is 1 unless the cell holds a number above 0; a value that is no number cannot be
 // stored (nullopt) and is not turned into 1 either.
 std::optional<QVariant> quantityField(const QVariant& cell)
 {
@@ -73,9 +74,6 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
     auto qty = quantityField(t.value(r, JobColumn::Qty));
     if (!qty)
         return refuse(s, QStringLiteral("quantity"), r);
-    // Read by its leading number a stored "5/h" would be written as 5.
-    if (holdsNoNumber(t.value(r, JobColumn::DemandRate)))
-        return refuse(s, QStringLiteral("demand"), r);
     QVariantList v{truthField(t.value(r, JobColumn::Select)),
                    *priority,
                    *penalty,
@@ -106,6 +104,14 @@ int findRow(const GridTable& t, const QString& key, int start)
 bool UpdateJobsTableFromGrid(ProgramState& s, InputDatabase& db, const RecordSet& jobs)
 {
     GridTable& t = s.JobTable;
+    // A number cell that holds a text which is no number comes from a stored table: read
+    // by its leading number it would be written as a number it is not ("5/h" as 5, a
+    // Revenue of "lots" as 0).
+    CellsWithoutNumbers cells;
+    for (int r = 0; r < t.rowCount(); ++r)
+        cells.addWorkOrder(t, r);
+    if (cells.refuse(s.dialogs()))
+        return false;
     const int last = t.upperRow();
     t.sort(0, last, {{JobColumn::Id, GridTable::Order::Ascending, GridTable::Compare::Text}},
            s.DayFirstDates);

@@ -12,9 +12,10 @@ class RecordSet;
 // records, given with their rowid and Job_ID in Job_ID order, merging each record with
 // the first unused row of the same ID. A record without a row is left as it is and the
 // next search starts again from the first row; once the last row is used the walk
-// stops. A release or due date that is no date, and a Priority, Penalty or Qty that is
-// no number, are refused with a message naming the row; false on that and on any
-// failed update.
+// stops. A Priority, Penalty, Qty, Demand or Revenue that holds a text which is no
+// number is named (CellsWithoutNumbers) before anything is written; a release or due
+// date that is no date, and a number field's value of another kind, are refused with a
+// message naming the row; false on each of them and on any failed update.
 bool UpdateJobsTableFromGrid(ProgramState& s, InputDatabase& db, const RecordSet& jobs);
 
 // The "&Save to file" command: one transaction around the merge. Reports the outcome

@@ -24,6 +24,9 @@ struct ReadNotes
     // Number cells that are no numbers (their work orders are not scheduled): of the work
     // orders, then of the operations, so that every read lists them in the same order.
     QStringList noNumbers, noNumbersOfOperations;
+    // Revenues that are no numbers: kept as they stand, and read by their leading number
+    // (a revenue moves no schedule).
+    QStringList revenues;
     QStringList belowZero; // setup times below 0, taken as 0
     QStringList noDates;   // date cells that are no dates, read as none
 };
@@ -97,6 +100,21 @@ QVariant storedNumber(QVariant v, const QVariant& whenEmpty, const char* field, 
     if (holdsNoNumber(v))
         at.noNumbers(notes) << at.line(field, v);
     return v;
+}
+
+// The Revenue cell: 0 when the table has no Revenue or the field holds nothing, else its
+// number. A text that is not wholly a number stays as it stands, so that no save writes a
+// number over it without naming it; the run reads it by its leading number, as designed,
+// and the planner is told.
+QVariant revenueCell(const QVariant& v, const CellAt& at, ReadNotes& notes)
+{
+    if (isEmptyField(v))
+        return QVariant(0);
+    if (holdsNoNumber(v)) {
+        notes.revenues << at.line("Revenue", v);
+        return v;
+    }
+    return QVariant(leadingNumber(v));
 }
 
 // The field's value, an empty text for Null (the value moves on: a table passes every
@@ -223,8 +241,7 @@ void fillJobRow(ProgramState& s, const JobFields& f, int r, const QVariant& id, 
     t.setValue(r, PartNumber, repeats.texts.share(textOrEmpty(f.type())));
     t.setValue(r, PartDescription, repeats.texts.share(textOrEmpty(f.description())));
     t.setValue(r, SalesOrder, textOrEmpty(f.salesOrder()));
-    QVariant revenue = hasRevenue ? f.revenue() : QVariant();
-    t.setValue(r, Revenue, revenue.isNull() ? QVariant(0) : QVariant(leadingNumber(revenue)));
+    t.setValue(r, Revenue, revenueCell(hasRevenue ? f.revenue() : QVariant(), at, notes));
 
     s.JobLocateTable.setValue(r, JobLocateColumn::RowIndex, r + 1);
     s.JobLocateTable.setValue(r, JobLocateColumn::WorkOrderId, id);
@@ -347,6 +364,8 @@ bool finishRead(ProgramState& s, const ReadNotes& notes)
     part(notes.leftOut, LeftOutHeadline);
     part(notes.noNumbers + notes.noNumbersOfOperations,
          "Warning: these values are no numbers; their work orders are not scheduled:");
+    part(notes.revenues,
+         "Warning: these revenues are no numbers; each counts as the number it begins with (0 when none):");
     part(notes.belowZero, "Warning: these setup times are below 0 and are taken as 0:");
     part(notes.noDates, "Warning: these dates are no dates; the work orders are read without them:");
     if (!parts.isEmpty())

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
 #include "data/WriteValues.h"
 
@@ -170,55 +171,20 @@ bool writeTasks(ProgramState& s, InputDatabase& db)
     return true;
 }
 
-// The number cells that hold a text which is no number, one line each. Only a stored
-// table gives such a cell (the grids refuse the typing): the load keeps it as it stands
-// and names it, and a save would write it as a number it is not ("1,000" as 1).
-QStringList cellsWithoutNumbers(const ProgramState& s)
-{
-    struct NumberField
-    {
-        int column;
-        const char* name;
-    };
-    static constexpr NumberField jobFields[] = {{JobColumn::Priority, "Priority"},
-                                                {JobColumn::Penalty, "Penalty"},
-                                                {JobColumn::Qty, "Qty"},
-                                                {JobColumn::DemandRate, "Demand"},
-                                                {JobColumn::Revenue, "Revenue"}};
-    static constexpr NumberField taskFields[] = {
-        {OperationColumn::TaskNum, "Task_Num"},    {OperationColumn::SetupTime, "SetupTime"},
-        {OperationColumn::CycleTime, "CycleTime"}, {OperationColumn::QtyForSetup, "QtyForSetup"},
-        {OperationColumn::BatchSize, "BatchSize"}, {OperationColumn::BatchType, "BatchType"}};
-    QStringList lines;
-    const auto nameCells = [&lines](const GridTable& t, int r, const QString& where, const auto& fields) {
-        for (const NumberField& f : fields)
-            if (const QVariant& v = t.value(r, f.column); holdsNoNumber(v))
-                lines << where + QStringLiteral(", ") + QLatin1String(f.name) + QStringLiteral(": ") +
-                             shownValue(v);
-    };
-    const GridTable& jobs = s.JobTable;
-    for (int r = 0; r <= jobs.upperRow(); ++r)
-        nameCells(jobs, r, QStringLiteral("Work order ") + shownText(jobs.text(r, JobColumn::Id)), jobFields);
-    const GridTable& tasks = s.OperationTable;
-    for (int r = 0; r <= tasks.upperRow(); ++r)
-        nameCells(tasks, r,
-                  QStringLiteral("Work order ") + shownText(tasks.text(r, OperationColumn::JobId)) +
-                      QStringLiteral(", operation ") + shownText(tasks.text(r, OperationColumn::TaskNum)),
-                  taskFields);
-    return lines;
-}
-
 } // namespace
 
 bool SaveAllJobsAndTasks(ProgramState& s)
 {
     if (!s.InputDbConnection || !s.InputDbConnection->isOpen())
         return false;
-    if (const QStringList cells = cellsWithoutNumbers(s); !cells.isEmpty()) {
-        s.dialogs().messageBox(QStringLiteral("Error: these cells hold no number; nothing was saved:\r\n") +
-                               cells.join(QStringLiteral("\r\n")));
+    // Only a stored table gives a number cell that holds a text which is no number (the
+    // grids refuse the typing): written, it would become a number it is not ("1,000" as 1).
+    CellsWithoutNumbers cells;
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        cells.addWorkOrder(s.JobTable, r);
+    cells.addOperations(s.OperationTable, 0, s.OperationTable.rowCount());
+    if (cells.refuse(s.dialogs()))
         return false;
-    }
     InputDatabase& db = *s.InputDbConnection;
     if (!db.exec(QStringLiteral("DELETE FROM Jobs")) || !db.exec(QStringLiteral("DELETE FROM TASKS")))
         return false;

@@ -9,7 +9,8 @@ struct ProgramState;
 // Shows the message of a release, due or earliest-start date that is no date and
 // returns false; other failures (a field the table lacks, a value its field cannot
 // take) return false without a message. A number cell holding a text that is no
-// number ("1,000", kept as it stands by the load) is named and nothing is written.
+// number ("1,000", kept as it stands by the load) is named (CellsWithoutNumbers: the
+// first 20 and a count of the rest) and nothing is written.
 // The grid tables are not changed.
 bool SaveAllJobsAndTasks(ProgramState& s);
 

@@ -84,13 +84,16 @@ TEST(DemoShop, LoadsEveryInputAndSchedulesEverySelectedWorkOrder)
 
 // A damaged copy of the demo shop loads and schedules: the row or work order that cannot be
 // used is named, and every other work order is scheduled as the same shop schedules it
-// without that row. A negative setup time is taken as 0; a Priority beyond an Integer still
-// ends the Schedule as designed.
+// without that row. A negative setup time is taken as 0, a revenue that is no number by
+// the number it begins with; a Priority beyond an Integer still ends the Schedule as
+// designed.
 TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
 {
     const QString leftOut = QStringLiteral("Warning: these rows have no Job_ID and are not loaded:\r\n");
     const QString noNumbers =
         QStringLiteral("Warning: these values are no numbers; their work orders are not scheduled:\r\n");
+    const QString revenues = QStringLiteral("Warning: these revenues are no numbers; each counts as the "
+                                            "number it begins with (0 when none):\r\n");
     const QString notScheduled = QStringLiteral("Warning: these selected work orders hold values that are no "
                                                 "numbers and are not scheduled:\r\nWork order WO-1005");
     const QString withoutWorkOrder = QStringLiteral(
@@ -121,6 +124,12 @@ TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
         {"UPDATE TASKS SET CycleTime = '2 min'" + task20, withoutWorkOrder, noNumbers, notScheduled},
         {"UPDATE TASKS SET QtyForSetup = 'abc'" + task20, withoutWorkOrder, noNumbers, notScheduled},
         {"UPDATE TASKS SET BatchSize = 'abc'" + task20, withoutWorkOrder, noNumbers, notScheduled},
+        // A revenue moves no schedule: the run reads it by its leading number, as designed.
+        {"UPDATE Jobs SET Revenue = 'lots' WHERE Job_ID = 'WO-1005'",
+         "UPDATE Jobs SET Revenue = 0 WHERE Job_ID = 'WO-1005'",
+         revenues + "Work order WO-1005, Revenue: \"lots\"", QString()},
+        {"UPDATE Jobs SET Revenue = '12 pcs' WHERE Job_ID = 'WO-1005'",
+         "UPDATE Jobs SET Revenue = 12 WHERE Job_ID = 'WO-1005'", revenues, QString()},
         {"UPDATE TASKS SET SetupTime = -30" + task20, "UPDATE TASKS SET SetupTime = 0" + task20,
          "Warning: these setup times are below 0 and are taken as 0:\r\n"
          "Work order WO-1005, operation 20, SetupTime: \"-30\"",

@@ -76,6 +76,9 @@ TEST_F(PlanChecksAndSaving, EachFaultIsNamedWithItsRow)
         {line(QStringLiteral("T-A"), {}, 0), "Error: Incorrect Qty in row 2"},
         {line(QStringLiteral("T-A"), {}, QString()), "Error: Incorrect Qty in row 2"},
         {line(QStringLiteral("T-A"), {}, QStringLiteral("many")), "Error: Incorrect Qty in row 2"},
+        // Not wholly a number: by its leading number "1,000" would be saved as 1.
+        {line(QStringLiteral("T-A"), {}, QStringLiteral("1,000")), "Error: Incorrect Qty in row 2"},
+        {line(QStringLiteral("T-A"), {}, QStringLiteral("3 pcs")), "Error: Incorrect Qty in row 2"},
         {line(QStringLiteral("T-A"), {}, -2), "Error: Incorrect Qty in row 2"},
         {line(QStringLiteral("T-A"), {}, 5, QStringLiteral("13/45/2027")),
          "Error: Incorrect release date in row 2"},
@@ -104,7 +107,7 @@ TEST_F(PlanChecksAndSaving, ThePassingPlanIsTidied)
     setPlan(
         {line(QStringLiteral("unknown template"), QStringLiteral("wo-1"), 2.5, QStringLiteral("  02/01/27  "),
               fromSerial(toSerial(2027, 3, 1, 6)), QString()),
-         line(QStringLiteral("T-A"), QStringLiteral("WO-1"), QStringLiteral("3 pcs"), QString(),
+         line(QStringLiteral("T-A"), QStringLiteral("WO-1"), QStringLiteral(" 3 "), QString(),
               QStringLiteral("   "), 0),
          line(QStringLiteral("T-A"), QStringLiteral("WO-2"), 1, QString(), QString(), QStringLiteral("high")),
          line(QStringLiteral("T-A"), QStringLiteral("WO-3"), 1, QString(), QString(), -4)});

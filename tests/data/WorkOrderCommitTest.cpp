@@ -7,6 +7,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 #include "data/RoutingValidation.h"
 #include "support/FakeUi.h"
 #include "support/SmallShop.h"
@@ -178,7 +179,15 @@ TEST(RoutingTable, DropsBlankRowsAndNormalisesTheRest)
          "Error: Seq # in row 2 incorrect.",
          {10, 0}},
         {"no digits", {QStringLiteral("ten")}, false, "Error: Seq # in row 1 incorrect.", {0}},
-        {"half to even", {0.6, 10.5, 11.5, QStringLiteral("7b")}, true, "", {1, 10, 12, 7}},
+        {"half to even", {0.6, 10.5, 11.5, QStringLiteral(" 13 ")}, true, "", {1, 10, 12, 13}},
+        // A text that is no number passes as its number would, stays as it stands and is
+        // named once every row has passed: stored back, "7b" would become 7.
+        {"a text that is no number is named",
+         {10, QStringLiteral("7b"), 20},
+         false,
+         "Error: these cells hold no number; nothing was saved:\r\nWork order WO-1, operation 7b, Task_Num: "
+         "\"7b\"",
+         {10, 7, 20}},
         {"0.5 rounds to 0", {0.5}, false, "Error: Seq # in row 1 incorrect.", {0}},
         {"order not checked", {20, 10}, true, "", {20, 10}},
     };
@@ -210,7 +219,6 @@ TEST(RoutingTable, BatchFieldsAreCutDownAndEarliestStartsChecked)
         {0, 1, QVariant(), 1, 0, true},
         {1, 2, QVariant(), 1, 0, true},
         {-3, 1, QVariant(), 1, 0, true},
-        {QStringLiteral("abc"), 1, QVariant(), 1, 0, true},
         {4.9, 1, QVariant(), 4, 1, true},
         {4, 5, QVariant(), 4, 0, true},
         {4, -1, QVariant(), 4, 0, true},
@@ -234,6 +242,44 @@ TEST(RoutingTable, BatchFieldsAreCutDownAndEarliestStartsChecked)
         if (!c.ok) {
             EXPECT_EQ(ui.lastMessage(), QStringLiteral("Date in row 2 of Routing Info table is wrong"));
         }
+    }
+}
+
+// A batch size or type that holds a text which is no number (a stored "10 pcs") is not cut
+// down to a number it is not: both cells stay as they stand and the cells are named, with
+// the header's, after the rows' own checks.
+TEST(RoutingTable, BatchTextsStayAsTheyStandAndAreNamed)
+{
+    const QString refusal = QStringLiteral("Error: these cells hold no number; nothing was saved:\r\n");
+    struct Case
+    {
+        QVariant size, type;
+        const char* lines;
+    } const cases[] = {
+        {QStringLiteral("10 pcs"), 1, "Work order WO-1, operation 20, BatchSize: \"10 pcs\""},
+        {QStringLiteral("abc"), 1, "Work order WO-1, operation 20, BatchSize: \"abc\""},
+        {4, QStringLiteral("one"), "Work order WO-1, operation 20, BatchType: \"one\""},
+    };
+    for (const Case& c : cases) {
+        FakeUi ui;
+        GridTable routing(2, Op::Count);
+        routing.setValue(0, Op::TaskNum, 10);
+        routing.setValue(1, Op::TaskNum, 20);
+        routing.setValue(0, Op::CycleTime, QStringLiteral("1,5"));
+        routing.setValue(1, Op::BatchSize, c.size);
+        routing.setValue(1, Op::BatchType, c.type);
+        GridTable header(JobHeaderRow::Count, JobHeaderColumn::Count);
+        header.setValue(JobHeaderRow::Id, JobHeaderColumn::Value, QStringLiteral("WO-1"));
+        header.setValue(JobHeaderRow::Qty, JobHeaderColumn::Value, QStringLiteral("1,000"));
+        CellsWithoutNumbers named;
+        named.addEditorHeader(header);
+        EXPECT_FALSE(ValidateRoutingTable(routing, ui, false, QStringLiteral("Work order WO-1"), named));
+        EXPECT_EQ(ui.messageTexts(), QStringList{refusal +
+                                                 "Work order WO-1, Qty: \"1,000\"\r\n"
+                                                 "Work order WO-1, operation 10, CycleTime: \"1,5\"\r\n" +
+                                                 QString::fromLatin1(c.lines)});
+        EXPECT_EQ(routing.value(1, Op::BatchSize), c.size);
+        EXPECT_EQ(routing.value(1, Op::BatchType), c.type);
     }
 }
 

@@ -148,25 +148,28 @@ TEST_F(EditSavingTest, ADateThatIsNoDateIsRefusedAndNothingIsSaved)
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 
-// A number field's cell that holds no number is refused, naming the row (as the grid
-// sorts it) and its work order; nothing of the save is kept.
-TEST_F(EditSavingTest, ANumberThatIsNoNumberIsRefusedNamingTheRow)
+// A number field's cell that holds a text which is no number (kept so by the load) is
+// named with its work order, its field and its text, as saving all work orders names it;
+// nothing of the save is kept.
+TEST_F(EditSavingTest, ANumberThatIsNoNumberIsRefusedNamingTheCell)
 {
     struct Case
     {
         int column;
         const char* cell;
-        const char* message;
+        const char* line;
     };
     const Case cases[] = {
-        {9, "abc", "Error in project quantity in row 2 (work order B)"},
-        {9, "12 pcs", "Error in project quantity in row 2 (work order B)"},
-        {4, "urgent", "Error in project priority in row 2 (work order B)"},
-        {5, "high", "Error in project penalty in row 2 (work order B)"},
-        {10, "5/h", "Error in project demand in row 2 (work order B)"},
+        {JobColumn::Qty, "abc", "Work order B, Qty: \"abc\""},
+        {JobColumn::Qty, "12 pcs", "Work order B, Qty: \"12 pcs\""},
+        {JobColumn::Priority, "urgent", "Work order B, Priority: \"urgent\""},
+        {JobColumn::Penalty, "high", "Work order B, Penalty: \"high\""},
+        {JobColumn::DemandRate, "5/h", "Work order B, Demand: \"5/h\""},
+        {JobColumn::Revenue, "lots", "Work order B, Revenue: \"lots\""},
     };
     addRecord(s_("A"));
     addRecord(s_("B"));
+    s.HasRevenueColumn = TruthTrue;
     for (const Case& c : cases) {
         s.JobTable.redim(0, 20);
         addRow(s_("B"), 2);
@@ -174,10 +177,14 @@ TEST_F(EditSavingTest, ANumberThatIsNoNumberIsRefusedNamingTheRow)
         s.JobTable.setValue(0, c.column, s_(c.cell));
         ui.messages.clear();
         SaveJobBasicInfo(s);
-        EXPECT_EQ(ui.messageTexts(), (QStringList{s_(c.message), s_("Failed to save basic Info")})) << c.cell;
+        EXPECT_EQ(ui.messageTexts(),
+                  (QStringList{s_("Error: these cells hold no number; nothing was saved:\r\n") + s_(c.line),
+                               s_("Failed to save basic Info")}))
+            << c.cell;
         EXPECT_EQ(priorities(), (QList<int>{9, 9})) << c.cell;
-        RecordSet rs = rows(QStringLiteral("SELECT Qty FROM Jobs ORDER BY rowid"));
+        RecordSet rs = rows(QStringLiteral("SELECT Qty, Revenue FROM Jobs ORDER BY rowid"));
         EXPECT_EQ(rs.value(1, 0).toDouble(), 99.0) << c.cell;
+        EXPECT_TRUE(rs.value(1, 1).isNull()) << c.cell;
     }
 }
 

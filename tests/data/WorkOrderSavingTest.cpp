@@ -230,11 +230,13 @@ TEST_F(SaveAllTest, ANumberCellHoldingTextIsNamedAndNothingIsWritten)
         {true, JobColumn::Priority, "high", "Work order W1, Priority: \"high\""},
         {true, JobColumn::Penalty, "12 pcs", "Work order W1, Penalty: \"12 pcs\""},
         {true, JobColumn::DemandRate, "5/h", "Work order W1, Demand: \"5/h\""},
+        {true, JobColumn::Revenue, "lots", "Work order W1, Revenue: \"lots\""},
         {false, OperationColumn::SetupTime, "2 min", "Work order W1, operation 10, SetupTime: \"2 min\""},
         {false, OperationColumn::CycleTime, "1,5", "Work order W1, operation 10, CycleTime: \"1,5\""},
         {false, OperationColumn::QtyForSetup, "abc", "Work order W1, operation 10, QtyForSetup: \"abc\""},
         {false, OperationColumn::BatchSize, "abc", "Work order W1, operation 10, BatchSize: \"abc\""},
         {false, OperationColumn::BatchType, "x", "Work order W1, operation 10, BatchType: \"x\""},
+        {false, OperationColumn::TaskNum, "10 a", "Work order W1, operation 10 a, Task_Num: \"10 a\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

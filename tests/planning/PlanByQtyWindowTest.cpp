@@ -20,6 +20,7 @@
 #include "shell/ShellWindows.h"
 #include "shell/frmFileInput.h"
 #include "shell/mdifrmMain.h"
+#include "support/DemoShop.h"
 #include "support/TempDatabase.h"
 
 #include "GridDriving.h"
@@ -191,6 +192,31 @@ TEST_F(PlanByQtyWindow, QtyAndPriorityTakeTextForTheSavesChecksAndSelectedIsAChe
     }
     EXPECT_EQ(stored(QStringLiteral("Qty"), ids[1]).toDouble(), 1000.0);
     EXPECT_EQ(stored(QStringLiteral("Selected"), ids[0]).toInt(), 0);
+}
+
+// A Qty that is not wholly a number is refused as one of letters is: read by its leading
+// number "1,000" would be saved as 1 without a word. The stored plan keeps what it held.
+TEST_F(PlanByQtyWindow, AQtyThatIsNotWhollyANumberIsRefusedByItsRow)
+{
+    start();
+    GridModel& m = grid()->gridModel();
+    const QString id = state.PlanQtyTable.text(1, PlanQtyColumn::WorkOrderId);
+    const QString storedPlan = storedRows(state, QStringLiteral("ProductionPlanQty"));
+    for (const char* qty : {"1,000", "12 pcs", "1.5.0", "2 000", "ten"}) {
+        ui.messages.clear();
+        EXPECT_TRUE(m.setData(m.index(1, PlanQtyColumn::Qty), QString::fromLatin1(qty), Qt::EditRole)) << qty;
+        QCoreApplication::processEvents();
+        plan<QPushButton>("cmdSave")->click();
+        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error: Incorrect Qty in row 2")}) << qty;
+        EXPECT_EQ(storedRows(state, QStringLiteral("ProductionPlanQty")), storedPlan) << qty;
+        EXPECT_EQ(shown(1, PlanQtyColumn::Qty), QString::fromLatin1(qty));
+    }
+    // Wholly a number, with blanks around it, it is saved.
+    ui.messages.clear();
+    EXPECT_TRUE(m.setData(m.index(1, PlanQtyColumn::Qty), QStringLiteral(" 1000 "), Qt::EditRole));
+    plan<QPushButton>("cmdSave")->click();
+    EXPECT_TRUE(ui.messages.empty()) << ui.lastMessage().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Qty"), id).toDouble(), 1000.0);
 }
 
 TEST_F(PlanByQtyWindow, HeadersSortAndTheNumberHeaderRestores)

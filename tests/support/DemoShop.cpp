@@ -1,6 +1,8 @@
 #include "support/DemoShop.h"
 
 #include "commands/OpenInputCommand.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
 #include "data/InputLoad.h"
 
 DemoShop::DemoShop()
@@ -13,4 +15,25 @@ DemoShop::DemoShop()
 bool DemoShop::load()
 {
     return db.openIn(s) && OpenInputFile(s);
+}
+
+QString storedRows(ProgramState& s, const QString& table)
+{
+    if (!s.InputDbConnection)
+        return QStringLiteral("no database");
+    const auto rows = s.InputDbConnection->select(QStringLiteral("SELECT * FROM ") + table +
+                                                  QStringLiteral(" ORDER BY rowid"));
+    if (!rows)
+        return QStringLiteral("no table ") + table;
+    QString out;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        QStringList values;
+        for (int c = 0; c < rows->fieldCount(); ++c) {
+            const QVariant& v = rows->value(r, c);
+            values << (v.isNull() ? QStringLiteral("Null")
+                                  : QString::fromLatin1(v.typeName()) + u':' + cellText(v));
+        }
+        out += values.join(u'|') + u'\n';
+    }
+    return out;
 }

@@ -15,3 +15,8 @@ struct DemoShop
     // Opens the database and runs the whole input load; true when it succeeded.
     bool load();
 };
+
+// The rows of an input table as stored, one line a row in rowid order, each value with its
+// kind ("QString:1,5", "double:5.27"): a table compared before and after a save that
+// must write nothing.
+QString storedRows(ProgramState& s, const QString& table);

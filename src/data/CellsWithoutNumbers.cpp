@@ -1,0 +1,105 @@
+#include "data/CellsWithoutNumbers.h"
+
+#include "common/Dialogs.h"
+#include "common/GridTable.h"
+#include "common/TableColumns.h"
+#include "common/Values.h"
+
+#include <algorithm>
+
+namespace {
+
+// A number field of a work order: its JobTable column, its editor header row, and the
+// field of Jobs it is written to.
+struct WorkOrderField
+{
+    int column;
+    int headerRow;
+    const char* name;
+};
+constexpr WorkOrderField WorkOrderFields[] = {{JobColumn::Priority, JobHeaderRow::Priority, "Priority"},
+                                              {JobColumn::Penalty, JobHeaderRow::Penalty, "Penalty"},
+                                              {JobColumn::Qty, JobHeaderRow::Qty, "Qty"},
+                                              {JobColumn::DemandRate, JobHeaderRow::Demand, "Demand"},
+                                              {JobColumn::Revenue, JobHeaderRow::Revenue, "Revenue"}};
+
+// A number field of an operation: its OperationTable (and routing) column and its field
+// of TASKS.
+struct OperationField
+{
+    int column;
+    const char* name;
+};
+constexpr OperationField OperationFields[] = {
+    {OperationColumn::TaskNum, "Task_Num"},    {OperationColumn::SetupTime, "SetupTime"},
+    {OperationColumn::CycleTime, "CycleTime"}, {OperationColumn::QtyForSetup, "QtyForSetup"},
+    {OperationColumn::BatchSize, "BatchSize"}, {OperationColumn::BatchType, "BatchType"}};
+
+QString workOrder(const QString& id)
+{
+    return QStringLiteral("Work order ") + shownText(id);
+}
+
+} // namespace
+
+void CellsWithoutNumbers::add(const QString& where, const char* field, const QVariant& cell)
+{
+    // The message shows the first lines only; the others are counted.
+    if (lines_.size() >= ListedLines) {
+        lines_ << QString();
+        return;
+    }
+    lines_ << where + QStringLiteral(", ") + QLatin1String(field) + QStringLiteral(": ") + shownValue(cell);
+}
+
+void CellsWithoutNumbers::addWorkOrder(const GridTable& jobs, int row)
+{
+    for (const WorkOrderField& f : WorkOrderFields)
+        if (const QVariant& v = jobs.value(row, f.column); holdsNoNumber(v))
+            add(workOrder(jobs.text(row, JobColumn::Id)), f.name, v);
+}
+
+void CellsWithoutNumbers::addOperationRows(const GridTable& operations, int first, int end,
+                                           const QString* owner)
+{
+    if (operations.columnCount() < OperationColumn::Count)
+        return;
+    first = std::max(first, 0);
+    end = std::min(end, operations.rowCount());
+    for (int r = first; r < end; ++r)
+        for (const OperationField& f : OperationFields)
+            if (const QVariant& v = operations.value(r, f.column); holdsNoNumber(v))
+                add((owner ? *owner : workOrder(operations.text(r, OperationColumn::JobId))) +
+                        QStringLiteral(", operation ") +
+                        shownText(operations.text(r, OperationColumn::TaskNum)),
+                    f.name, v);
+}
+
+void CellsWithoutNumbers::addOperations(const GridTable& operations, int first, int end)
+{
+    addOperationRows(operations, first, end, nullptr);
+}
+
+void CellsWithoutNumbers::addRouting(const GridTable& routing, const QString& owner)
+{
+    addOperationRows(routing, 0, routing.rowCount(), &owner);
+}
+
+void CellsWithoutNumbers::addEditorHeader(const GridTable& header)
+{
+    if (header.rowCount() < JobHeaderRow::Count || header.columnCount() < JobHeaderColumn::Count)
+        return;
+    const QString owner = workOrder(header.text(JobHeaderRow::Id, JobHeaderColumn::Value).trimmed());
+    for (const WorkOrderField& f : WorkOrderFields)
+        if (const QVariant& v = header.value(f.headerRow, JobHeaderColumn::Value); holdsNoNumber(v))
+            add(owner, f.name, v);
+}
+
+bool CellsWithoutNumbers::refuse(Dialogs& ui) const
+{
+    if (lines_.isEmpty())
+        return false;
+    ui.messageBox(
+        listMessage(QStringLiteral("Error: these cells hold no number; nothing was saved:"), lines_));
+    return true;
+}

@@ -1,0 +1,192 @@
+// Every writer of the tables Jobs and TASKS keeps a stored text of a number cell or names
+// it: over a damaged copy of the demo shop (start 01/04/27 06:00 AM), each save that would
+// write such a cell as a number it is not ("1,000" as 1, "lots" as 0) names the cell and
+// leaves the tables exactly as they were.
+#include "commands/ScheduleCommand.h"
+#include "common/DateTime.h"
+#include "common/TableColumns.h"
+#include "data/JobsFromTemplateSaving.h"
+#include "data/WorkOrderEditSaving.h"
+#include "data/WorkOrderSaving.h"
+#include "model/JobsFromTemplate.h"
+#include "support/DemoShop.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Refusal = QStringLiteral("Error: these cells hold no number; nothing was saved:\r\n");
+const QString Task20 = QStringLiteral(" WHERE Job_ID = 'WO-1005' AND Task_Num = 20");
+const QString WorkOrder5 = QStringLiteral(" WHERE Job_ID = 'WO-1005'");
+
+// The tables a save of work orders writes, as stored.
+QString storedWorkOrders(ProgramState& s)
+{
+    return storedRows(s, QStringLiteral("Jobs")) + storedRows(s, QStringLiteral("TASKS")) +
+           storedRows(s, QStringLiteral("PROJECTS"));
+}
+
+struct Writer
+{
+    const char* name;
+    std::function<bool(ProgramState&)> save;
+    // The messages after the refusal; the Data Input save adds its designed failure.
+    QStringList after;
+};
+
+const Writer SaveAll{"Save All", [](ProgramState& s) { return SaveAllWorkOrders(s); }, {}};
+const Writer DataInputSave{"the Data Input save",
+                           [](ProgramState& s) {
+                               SaveJobBasicInfo(s);
+                               return false;
+                           },
+                           {QStringLiteral("Failed to save basic Info")}};
+
+} // namespace
+
+// A number cell that holds a text is kept by the load; every save that writes its field
+// names it (work order, operation, field, stored text) and writes nothing.
+TEST(StoredTextWriters, EachSaveNamesATextInANumberCellAndWritesNothing)
+{
+    const struct
+    {
+        QString damage;
+        QString line;
+        std::vector<const Writer*> writers;
+    } cases[] = {
+        {"UPDATE Jobs SET Qty = '1,000'" + WorkOrder5,
+         "Work order WO-1005, Qty: \"1,000\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE Jobs SET Qty = '12 pcs'" + WorkOrder5,
+         "Work order WO-1005, Qty: \"12 pcs\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE Jobs SET Demand = '5/h'" + WorkOrder5,
+         "Work order WO-1005, Demand: \"5/h\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE Jobs SET Revenue = 'lots'" + WorkOrder5,
+         "Work order WO-1005, Revenue: \"lots\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE Jobs SET Revenue = '8,743.14'" + WorkOrder5,
+         "Work order WO-1005, Revenue: \"8,743.14\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE TASKS SET CycleTime = '1,5'" + Task20,
+         "Work order WO-1005, operation 20, CycleTime: \"1,5\"",
+         {&SaveAll}},
+        {"UPDATE TASKS SET BatchSize = '10 pcs'" + Task20,
+         "Work order WO-1005, operation 20, BatchSize: \"10 pcs\"",
+         {&SaveAll}},
+    };
+    for (const auto& c : cases) {
+        for (const Writer* w : c.writers) {
+            SCOPED_TRACE(c.damage.toStdString() + ", " + w->name);
+            DemoShop shop;
+            shop.db.exec(c.damage);
+            ASSERT_TRUE(shop.load());
+            const QString before = storedWorkOrders(shop.s);
+            shop.ui.messages.clear();
+            EXPECT_FALSE(w->save(shop.s));
+            EXPECT_EQ(shop.ui.messageTexts(), QStringList{Refusal + c.line} + w->after);
+            EXPECT_EQ(storedWorkOrders(shop.s), before);
+        }
+    }
+}
+
+// A Revenue that is no number is named at the load and kept; the run reads it by its
+// leading number, as designed, so the schedule does not move.
+TEST(StoredTextWriters, ARevenueThatIsNoNumberIsNamedKeptAndReadByItsLeadingNumber)
+{
+    const struct
+    {
+        const char* stored;
+        float read;
+    } cases[] = {{"lots", 0.0f}, {"12 pcs", 12.0f}, {"8,743.14", 8.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DemoShop shop;
+        shop.db.exec(QStringLiteral("UPDATE Jobs SET Revenue = ?") + WorkOrder5,
+                     {QString::fromUtf8(c.stored)});
+        ASSERT_TRUE(shop.load());
+        EXPECT_EQ(
+            shop.ui.messageTexts(),
+            QStringList{QStringLiteral("Warning: these revenues are no numbers; each counts as the number "
+                                       "it begins with (0 when none):\r\nWork order WO-1005, Revenue: \"") +
+                        QString::fromUtf8(c.stored) + u'"'});
+        const GridTable& jobs = shop.s.JobTable;
+        int row = 0;
+        while (row < jobs.rowCount() && jobs.text(row, JobColumn::Id) != QStringLiteral("WO-1005"))
+            ++row;
+        ASSERT_LT(row, jobs.rowCount());
+        EXPECT_EQ(jobs.value(row, JobColumn::Revenue), QVariant(QString::fromUtf8(c.stored)));
+        shop.ui.messages.clear();
+        ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
+        EXPECT_TRUE(shop.ui.messages.empty()) << shop.ui.messageTexts().join(u'|').toStdString();
+        bool found = false;
+        for (int j = 1; j <= shop.s.JobCount; ++j)
+            if (shop.s.JobRecords[j].JobID == QStringLiteral("WO-1005")) {
+                EXPECT_EQ(shop.s.JobRecords[j].Revenue, c.read);
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// Save All names the cells as the load names its warnings: the first 20 and a count of
+// the rest (every Qty of the 48 work orders holding "12 pcs").
+TEST(StoredTextWriters, SaveAllNamesTheFirstTwentyCellsAndCountsTheRest)
+{
+    DemoShop shop;
+    shop.db.exec(QStringLiteral("UPDATE Jobs SET Qty = '12 pcs'"));
+    ASSERT_TRUE(shop.load());
+    const QString before = storedWorkOrders(shop.s);
+    shop.ui.messages.clear();
+    EXPECT_FALSE(SaveAllWorkOrders(shop.s));
+    ASSERT_EQ(shop.ui.messages.size(), 1u);
+    const QStringList lines = shop.ui.lastMessage().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[0], QStringLiteral("Error: these cells hold no number; nothing was saved:"));
+    EXPECT_EQ(lines[1], QStringLiteral("Work order WO-1001, Qty: \"12 pcs\""));
+    EXPECT_EQ(lines[20], QStringLiteral("Work order WO-1020, Qty: \"12 pcs\""));
+    EXPECT_EQ(lines[21], QStringLiteral("... and 28 more"));
+    EXPECT_EQ(storedWorkOrders(shop.s), before);
+}
+
+// Jobs made from a routing template whose stored cycle time is "1,5" are not written as
+// cycle time 1: the save names each new work order's cell and writes nothing.
+TEST(StoredTextWriters, JobsFromATemplateWithATextInANumberCellAreNamedAndNotWritten)
+{
+    DemoShop shop;
+    shop.db.exec(QStringLiteral(
+        "UPDATE Routing_templates SET CycleTime = '1,5' WHERE Template_Num = 'P-100' AND Task_Num = 20"));
+    ASSERT_TRUE(shop.load());
+    ProgramState& s = shop.s;
+    const int template100 = int(s.TemplateNames.indexOf(QStringLiteral("P-100")));
+    ASSERT_GT(template100, 0);
+    const std::optional<GridTable> operations = LoadTemplateOperations(s, template100);
+    ASSERT_TRUE(operations);
+    NewJobsRequest request;
+    request.jobId = QStringLiteral("WO-2001");
+    request.qty = 5;
+    request.esTime = toSerial(2027, 1, 4);
+    request.dueDate = toSerial(2027, 1, 20, 16);
+    request.itemNumber = QStringLiteral("P-100");
+    request.copies = 2;
+    const int firstRow = s.JobTable.rowCount();
+    ASSERT_TRUE(AppendNewJobsToTables(s, request, *operations));
+    const QString before = storedWorkOrders(s);
+    shop.ui.messages.clear();
+
+    EXPECT_FALSE(SaveNewJobsToFile(s, firstRow));
+    EXPECT_EQ(shop.ui.messageTexts(),
+              QStringList{Refusal + "Work order WO-2001-1, operation 20, CycleTime: \"1,5\"\r\n"
+                                    "Work order WO-2001-2, operation 20, CycleTime: \"1,5\""});
+    EXPECT_EQ(storedWorkOrders(s), before);
+
+    // Mended in the tables, the same jobs are written.
+    for (int r = 0; r < s.OperationTable.rowCount(); ++r)
+        if (s.OperationTable.text(r, OperationColumn::CycleTime) == QStringLiteral("1,5"))
+            s.OperationTable.setValue(r, OperationColumn::CycleTime, 1.5);
+    shop.ui.messages.clear();
+    EXPECT_TRUE(SaveNewJobsToFile(s, firstRow));
+    EXPECT_EQ(shop.ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+}
