@@ -136,14 +136,20 @@ void frmJobsChart::dropJob(double x)
     SelectedJobInductionTimeIncr = dragShiftSeconds(
         x - GrabOffset, view.xAt(s.JobRecords[std::size_t(jobDragged)].StartTime), frame.TwipsPerSecond);
     selJobNum = 0;
+    const Truth available = s.ScheduleAvailable;
     s.ScheduleAvailable = TruthFalse;
     // The engine redraws the chart from the new schedule when it re-plans. A failed
     // re-run leaves half-written records that no view may show.
     const SequenceMove moved = MoveJobInSequence(s, SelectedJobPos, SelectedJobInductionTimeIncr);
     if (moved == SequenceMove::RunFailed)
         return;
-    if (moved == SequenceMove::Rescheduled)
+    if (moved == SequenceMove::Rescheduled) {
         showNewSchedule();
+    } else {
+        // A job that keeps its place in the sequence leaves the schedule as it was: the
+        // one shown stays available to show and save, the last edit to undo.
+        s.ScheduleAvailable = available;
+    }
     showAverageInventory();
     writeReleaseDate(jobDragged);
     reopenResourceChart(false);

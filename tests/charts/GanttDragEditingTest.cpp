@@ -2,9 +2,10 @@
 // window: a job bar dragged to the front re-plans (new sequence, rebuilt rows, the
 // Release Date cell, the resource chart reopened in its full view, the status bar, the
 // output window and the saved files), an operation bar dragged records an earliest
-// start without a run, "Undo Drag", the refusals and the time mark; the window grabbed
-// during and after a drag at a small and a large size; a drag and its undo on the demo
-// shop.
+// start without a run, a drop that keeps the job in its place changes nothing, "Undo
+// Drag", the refusals and the time mark; the window grabbed during and after a drag at a
+// small and a large size; a drag and its undo, and a drop in place after a drag, on the
+// demo shop.
 #include "charts/GanttChartView.h"
 #include "charts/frmJobsChart.h"
 #include "charts/frmMachineChart.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,9 +110,12 @@ protected:
         EXPECT_TRUE(QDir().mkpath(folder));
         ui.messages.clear();
         clickToolbar(QStringLiteral("Save Schedule"));
-        control<QLineEdit>(Window::frmSaveOptions, "txtFileName")
-            ->setText(QDir(folder).filePath(QStringLiteral("OrderScheduleSummary.csv")));
-        control<QPushButton>(Window::frmSaveOptions, "cmdSave")->click();
+        auto* fileName = control<QLineEdit>(Window::frmSaveOptions, "txtFileName");
+        auto* save = control<QPushButton>(Window::frmSaveOptions, "cmdSave");
+        if (!fileName || !save)
+            return {};
+        fileName->setText(QDir(folder).filePath(QStringLiteral("OrderScheduleSummary.csv")));
+        save->click();
         EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Saving successful")});
         ui.messages.clear();
         registry.unload(Window::frmSaveOptions);
@@ -203,7 +208,7 @@ TEST_F(GanttDragEditing, AJobDraggedToTheFrontIsScheduledFirstAndItsReleaseDateW
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
 }
 
-TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesButLeavesTheScheduleUnavailable)
+TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesAndLeavesTheScheduleAvailable)
 {
     start();
     const int first = state.JobSequence[1];
@@ -213,15 +218,15 @@ TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesButLeavesTheSchedul
     drag(grab, grab - QPoint(2, 0));
     EXPECT_LT(chart().SelectedJobInductionTimeIncr, 0);
     EXPECT_EQ(sequence(), before);
-    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
     EXPECT_EQ(state.DragUndoAvailable, TruthFalse);
     // Nothing was re-run, yet the resource chart shows the schedule afresh.
     EXPECT_FALSE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
     EXPECT_TRUE(registry.isLoaded(Window::frmMachineChart));
-    // The chart commands refuse until the next run; the chart stays usable.
+    // The schedule is still there for the commands that need one; the chart stays usable.
     ui.messages.clear();
     clickToolbar(QStringLiteral("Gantt Chart"));
-    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Schedule not available")});
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
     press(grab);
     EXPECT_TRUE(dragging());
     release(grab);
@@ -275,6 +280,18 @@ TEST_F(GanttDragEditing, AnOperationDropRecordsItsEarliestStartWithoutARun)
     // The job stands first on the screen, expanded.
     EXPECT_EQ(chart().rowList().jobOfRow(chart().frame.FirstRow), job);
     EXPECT_EQ(chart().rowList().row(chart().frame.FirstRow + 1).value_or(GanttRow{}).OpIndex, 1);
+
+    // A job dropped in its own place afterwards keeps the schedule waiting for its run,
+    // and the operation's earliest start for the undo.
+    view().vScroll1->setValue(1);
+    const int firstJob = state.JobSequence[1];
+    const QPoint inPlace(xOf(state.JobRecords[std::size_t(firstJob)].StartTime) + 4, slotY(1));
+    drag(inPlace, inPlace - QPoint(2, 0));
+    EXPECT_EQ(chart().jobDragged, firstJob);
+    EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
+    EXPECT_EQ(state.DragUndoAvailable, TruthTrue);
+    EXPECT_EQ(first.ESTime, setupStart + shift);
+    EXPECT_EQ(state.PreviousESTime.Job, job);
 }
 
 TEST_F(GanttDragEditing, UndoDragReschedulesFromTheSavedInductions)
@@ -398,6 +415,19 @@ protected:
         chart().frame.TimeScale = float(TwipsPerPixel);
         chart().DrawGanttChart();
     }
+
+    // The work order's bar, scrolled to the first row, grabbed in its middle and dropped
+    // `pixels` (hours) to the side.
+    void dragJobBy(const char* id, int pixels)
+    {
+        const int job = jobNamed(id);
+        ASSERT_GT(job, 0) << id;
+        view().vScroll1->setValue(positionOf(job));
+        const JobRecord& record = state.JobRecords[std::size_t(job)];
+        const QPoint grab((xOf(record.StartTime) + xOf(record.CompletionTime)) / 2, slotY(1));
+        drag(grab, grab + QPoint(pixels, 0));
+        ASSERT_EQ(chart().jobDragged, job);
+    }
 };
 
 TEST_F(GanttDragOnTheDemoShop, WorkOrder1002TwoDaysLaterAndBackAgain)
@@ -447,6 +477,50 @@ TEST_F(GanttDragOnTheDemoShop, WorkOrder1002TwoDaysLaterAndBackAgain)
     EXPECT_EQ(positionOf(wo1002), pos);
     EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.07 hrs"));
     EXPECT_EQ(outputBox("txtLateJobCount"), QStringLiteral("6"));
+    expectSameFiles(saveSchedule(folder.filePath(QStringLiteral("undone"))), before);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+}
+
+// WO-1005 two days later re-plans; WO-1023 one day earlier afterwards keeps its place
+// in the sequence: that drop changes nothing, so the first drag's schedule stays
+// available to every command and is what "Save Schedule" writes, and "Undo Drag" still
+// takes the first drag back.
+TEST_F(GanttDragOnTheDemoShop, ADropInPlaceKeepsTheLastDragsScheduleAvailable)
+{
+    WindowGrabs grabs;
+    startOnTheDemoShop();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto before = saveSchedule(folder.filePath(QStringLiteral("before")));
+
+    dragJobBy("WO-1005", 48);
+    ASSERT_EQ(chart().SelectedJobInductionTimeIncr, 2 * 86400);
+    ASSERT_EQ(state.ScheduleAvailable, TruthTrue);
+    EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.10 hrs"));
+    const auto dragged = saveSchedule(folder.filePath(QStringLiteral("dragged")));
+    ASSERT_TRUE(dragged != before);
+    clickToolbar(QStringLiteral("Gantt Chart"));
+    ASSERT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+
+    const std::vector<int> order = sequence();
+    ui.windowCalls.clear();
+    dragJobBy("WO-1023", -24);
+    ASSERT_EQ(chart().SelectedJobInductionTimeIncr, -86400);
+    EXPECT_EQ(sequence(), order);
+    EXPECT_FALSE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
+    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+    EXPECT_EQ(state.DragUndoAvailable, TruthTrue);
+    for (const char* command : {"Output", "Gantt Chart"}) {
+        SCOPED_TRACE(command);
+        clickToolbar(QLatin1String(command));
+        EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.10 hrs"));
+    expectSameFiles(saveSchedule(folder.filePath(QStringLiteral("in-place"))), dragged);
+    grabs.save(registry.find(Window::mdifrmMain)->view(), QStringLiteral("gantt-drop-in-place"));
+
+    view().cmdUndoDrag->click();
+    EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.07 hrs"));
     expectSameFiles(saveSchedule(folder.filePath(QStringLiteral("undone"))), before);
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
 }
