@@ -67,6 +67,11 @@ void checkRow(GridTable& plan, int i, bool dayFirst)
         throw PlanFault{inRow("Error: Incorrect release date in row ", n)};
     if (!trimDate(plan, i, DueDate, dayFirst))
         throw PlanFault{inRow("Error: Incorrect due date in row ", n)};
+    // A priority that begins with a number but is none ("1,5") would be saved as that
+    // number; one without any ("high") takes the priority of rows without one.
+    const QVariant& given = plan.value(i, Priority);
+    if (hasLeadingNumber(given) && holdsNoNumber(given))
+        throw PlanFault{inRow("Error: Incorrect priority in row ", n)};
     plan.setValue(i, BatchCount, 1);
     const double priority = plan.number(i, Priority);
     plan.setValue(i, Priority, priority == 0 ? DefaultPlanPriority : priority);

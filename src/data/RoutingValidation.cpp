@@ -113,9 +113,11 @@ struct RoutingTexts
 {
     QString unexpected; // any failure other than a refused row
     QString empty;      // no row with an operation number left
-    // When not empty, a number too large for its field is named with it, and number cells
-    // that hold texts are kept and named (CellsWithoutNumbers) once every row has passed.
+    // When not empty, number cells that hold texts are kept and named (CellsWithoutNumbers),
+    // each row as "<owner>, operation <Opr #>", once every row has passed.
     QString owner;
+    // A number too large for its field is named with the owner, row and field.
+    bool namesTooLarge = false;
 };
 
 // Drops the rows without an operation number, then normalises every row in order; the
@@ -142,7 +144,7 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
         case RowCheck::Failed:
             return false;
         case RowCheck::Unexpected:
-            ui.messageBox(texts.owner.isEmpty()
+            ui.messageBox(!texts.namesTooLarge
                               ? texts.unexpected
                               : texts.unexpected + QStringLiteral("\r\n") + texts.owner +
                                     QStringLiteral(", routing row %1, ").arg(r + 1) + tooLargeText);
@@ -160,10 +162,10 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
 
 } // namespace
 
-bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst)
+bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner)
 {
     const RoutingTexts texts{QStringLiteral("Error in validating routing info"),
-                             QStringLiteral("Error: Routing is empty."), QString()};
+                             QStringLiteral("Error: Routing is empty."), owner};
     return cleanRouting(routing, ui, dayFirst, texts) && checkIncreasing(routing, ui);
 }
 
@@ -171,6 +173,6 @@ bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const 
                           const CellsWithoutNumbers& named)
 {
     const RoutingTexts texts{QStringLiteral("Error in routing"),
-                             QStringLiteral("Error: No routing given -  failure to Save"), owner};
+                             QStringLiteral("Error: No routing given -  failure to Save"), owner, true};
     return cleanRouting(routing, ui, dayFirst, texts, named);
 }

@@ -12,8 +12,11 @@ class Dialogs;
 // number (halves to even), cuts the batch size and type down to whole numbers (batch
 // size at least 1, batch type 0 to 2, and 0 with a batch size of 1), checks that a
 // filled ES Time is a date, and finally that the Task #s increase. Shows the first
-// error found and returns false; rows before a failing row stay normalised.
-bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst);
+// error found and returns false; rows before a failing row stay normalised. A number
+// cell that holds a text which is no number (a stored template's "10 pcs") is not stored
+// back; once every row has passed, such cells are named, each row as "<owner>, operation
+// <Opr #>" ("Routing P-100, operation 20"), and false is returned.
+bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner);
 
 // The work-order editor's check before a commit or a save as a template: the same cleaning
 // row by row, without the check of the order of the Opr #s. No row with an Opr # left:

@@ -85,6 +85,11 @@ TEST_F(PlanChecksAndSaving, EachFaultIsNamedWithItsRow)
         {line(QStringLiteral("T-A"), {}, 5, 46000), "Error: Incorrect release date in row 2"},
         {line(QStringLiteral("T-A"), {}, 5, QString(), QStringLiteral("next week")),
          "Error: Incorrect due date in row 2"},
+        // A priority that begins with a number but is not one would be saved as that number.
+        {line(QStringLiteral("T-A"), {}, 5, QString(), QString(), QStringLiteral("1,5")),
+         "Error: Incorrect priority in row 2"},
+        {line(QStringLiteral("T-A"), {}, 5, QString(), QString(), QStringLiteral("3 high")),
+         "Error: Incorrect priority in row 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -10,6 +10,7 @@
 #include "editors/resources/frmWcMcSelection.h"
 #include "editors/routings/frmRoutings.h"
 #include "editors/routings/frmSplash.h"
+#include "support/DemoShop.h"
 #include "support/WindowGrabs.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 namespace {
 
@@ -253,6 +255,75 @@ TEST_F(RoutingTemplatesTest, ARefusedRoutingIsNotWritten)
     EXPECT_EQ(storedTasks(QStringLiteral("P-100")).size(), 5);
     EXPECT_FALSE(editor().blnTemplateSaved);
 }
+
+// A number cell of a stored template that holds a text ("1,5", "10 pcs") is shown as it
+// stands; saving the template names it and writes nothing, where the save wrote it as the
+// number it begins with. Typed over with a number, the template saves.
+namespace {
+
+struct StoredText
+{
+    const char* field;
+    const char* text;
+    int column;
+    const char* typed;
+    int task = 20; // the Task_Num of the damaged row
+    int row = 1;   // where the routing shows it
+};
+
+void PrintTo(const StoredText& k, std::ostream* os)
+{
+    *os << k.field << " '" << k.text << "'";
+}
+
+class StoredTemplateText : public RoutingTemplatesTest, public ::testing::WithParamInterface<StoredText>
+{
+};
+
+} // namespace
+
+TEST_P(StoredTemplateText, IsNamedAndNothingIsWritten)
+{
+    const StoredText& k = GetParam();
+    db.exec(QStringLiteral(
+                "UPDATE Routing_templates SET %1 = '%2' WHERE Template_Num = 'P-100' AND Task_Num = %3")
+                .arg(QLatin1String(k.field), QLatin1String(k.text))
+                .arg(k.task));
+    open();
+    list()->setCurrentRow(0);
+    ASSERT_EQ(editor().shownTemplate(), QStringLiteral("P-100"));
+    EXPECT_EQ(shown(routing(), k.row, k.column), QLatin1String(k.text));
+    const QString before = storedRows(state, QStringLiteral("Routing_templates"));
+    ui.messages.clear();
+    c<QLineEdit>("txtRtName")->setText(QStringLiteral("P-100"));
+    click("cmdSave");
+    const QString operation = k.column == Op::TaskNum ? QLatin1String(k.text) : QString::number(k.task);
+    EXPECT_EQ(ui.messageTexts(),
+              (QStringList{QStringLiteral("Error: these cells hold no number; nothing was saved:\r\n"
+                                          "Routing P-100, operation %1, %2: \"%3\"")
+                               .arg(operation, QLatin1String(k.field), QLatin1String(k.text)),
+                           QStringLiteral("Error: Routing info NOT validated.")}));
+    EXPECT_EQ(storedRows(state, QStringLiteral("Routing_templates")), before);
+    EXPECT_EQ(shown(routing(), k.row, k.column), QLatin1String(k.text));
+    EXPECT_FALSE(editor().blnTemplateSaved);
+
+    ui.messages.clear();
+    ASSERT_TRUE(edit(routing(), k.row, k.column, QLatin1String(k.typed)));
+    click("cmdSave");
+    EXPECT_EQ(ui.messageTexts(), QStringList{"Template  P-100  saved successfully"});
+    EXPECT_EQ(storedTasks(QStringLiteral("P-100")), (QStringList{"10", "20", "30", "40", "50"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoutingTemplates, StoredTemplateText,
+                         ::testing::Values(StoredText{"CycleTime", "1,5", Op::CycleTime, "1.5"},
+                                           StoredText{"SetupTime", "2 min", Op::SetupTime, "2"},
+                                           StoredText{"QtyForSetup", "5 pcs", Op::QtyForSetup, "5"},
+                                           StoredText{"BatchSize", "10 pcs", Op::BatchSize, "10"},
+                                           StoredText{"BatchType", "one", Op::BatchType, "1"},
+                                           StoredText{"Task_Num", "50 a", Op::TaskNum, "50", 50, 4}),
+                         [](const ::testing::TestParamInfo<StoredText>& info) {
+                             return std::string(info.param.field);
+                         });
 
 TEST_F(RoutingTemplatesTest, OpenDependentWindowsAreClosedOnlyWhenThePlannerAgrees)
 {

@@ -239,10 +239,11 @@ bool frmRoutings::ValidateRoutingName(QString& name)
     }
 }
 
-bool frmRoutings::ValidateTemplate()
+bool frmRoutings::ValidateTemplate(const QString& name)
 {
     ProgramState& s = state();
-    const bool valid = ValidateRoutingGrid(xArrTemplateRouting_, s.dialogs(), s.DayFirstDates);
+    const bool valid = ValidateRoutingGrid(xArrTemplateRouting_, s.dialogs(), s.DayFirstDates,
+                                           QStringLiteral("Routing ") + name);
     rebindRouting();
     if (!valid)
         s.dialogs().messageBox(QStringLiteral("Error: Routing info NOT validated."));
@@ -268,7 +269,7 @@ void frmRoutings::cmdSave_Click()
     if (!ui_ || !ui_->TDBGRoutingInfo->commitEdit())
         return;
     QString name;
-    if (!ValidateRoutingName(name) || !ValidateTemplate())
+    if (!ValidateRoutingName(name) || !ValidateTemplate(name))
         return;
     if (dependentWindowsOpen()) {
         if (!s.dialogs().askOkCancel(

@@ -61,7 +61,7 @@ private:
     void ShowTemplate();
     void listClicked();
     bool ValidateRoutingName(QString& name);
-    bool ValidateTemplate();
+    bool ValidateTemplate(const QString& name);
     bool StoreTemplateInTables(const QString& name);
     bool DeleteTemplatesFromAccess();
     // Whether the work-order editor or the plan-by-quantity window is open.
