@@ -179,14 +179,18 @@ void startPlacement(const Placing& pl)
 }
 
 // Times units first .. last on a free candidate whose calendar can take them; a
-// candidate without working time for them is blocked and the next one tried. A batch
-// waits for its first unit (only its last one on a resource kept for the whole
-// operation), for the resource and for its last unit.
+// candidate without working time for them is blocked and the next one tried. A piece
+// waits for the resource and for every one of its units: a unit in the middle of a
+// batch, turned on an alternative on another calendar, can be ready after the first
+// and the last.
 bool placePiece(const Placing& pl, int first, int last, Piece& piece)
 {
-    const std::vector<std::int64_t>& ready = pl.scratch.UnitReadyTimes;
+    const std::int64_t* ready = pl.scratch.UnitReadyTimes.data();
+    std::int64_t unitsReady = ready[first];
+    for (int u = first + 1; u <= last; ++u)
+        unitsReady = std::max(unitsReady, ready[u]);
     for (;;) {
-        std::int64_t s = pl.batches && pl.keptResource ? ready[last] : ready[first];
+        std::int64_t s = unitsReady;
         const int p = earliestOf(pl, s);
         if (p < 1)
             return false;
@@ -200,7 +204,6 @@ bool placePiece(const Placing& pl, int first, int last, Piece& piece)
                 return true;
             }
         } else {
-            s = std::max(s, ready[last]);
             std::vector<std::int64_t>& finishes = pl.scratch.PlacementFinishes;
             if (bp &&
                 GetBatchFinishTimes(*bp, slot, pl.rec.BatchType, last - first + 1, pl.cycle, s, finishes)) {
@@ -298,7 +301,7 @@ bool placeOperation(const Placing& pl)
 {
     const int size = pl.batches ? std::max(1, pl.rec.BatchSize) : 1;
     Piece piece;
-    std::int64_t lastFinish = 0;
+    std::int64_t latestFinish = 0;
     for (int u = 1; u <= pl.units;) {
         const int last = std::min(u + size - 1, pl.units);
         if (!placePiece(pl, u, last, piece))
@@ -309,10 +312,12 @@ bool placeOperation(const Placing& pl)
             bookUnit(pl, piece, u);
         if (u == 1)
             pl.rec.OpStart = piece.start;
-        lastFinish = piece.finish;
+        // A piece placed later can end earlier, on a candidate free sooner: the
+        // operation ends with the latest (a piece's finish is that of its last unit).
+        latestFinish = std::max(latestFinish, piece.finish);
         u = last + 1;
     }
-    pl.rec.OpFinish = lastFinish;
+    pl.rec.OpFinish = latestFinish;
     if (!pl.batches)
         appendUnitTasks(pl);
     RunScratch& scratch = pl.scratch;

@@ -1,8 +1,9 @@
 #pragma once
 // Placement of an operation's processing: unit by unit or batch by batch on whichever
-// eligible resource is free first, or every piece on one resource chosen once. Pieces
-// are timed on their resource's calendar, booked in its task list and handed on as the
-// units' readiness for the next operation.
+// eligible resource is free first, or every piece on one resource chosen once. A piece
+// starts once all its units are ready; pieces are timed on their resource's calendar,
+// booked in its task list and handed on as the units' readiness for the next operation.
+// The operation finishes with its latest piece, whichever was placed last.
 #include <cstdint>
 
 class EarliestFreeIndex;

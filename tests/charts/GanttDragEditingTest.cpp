@@ -393,9 +393,11 @@ TEST_F(GanttDragEditing, AfterADropEverythingShownAndSavedIsTheNewSchedule)
 }
 
 // The demo shop from 12/14/26 06:00 AM: WO-1002 dragged two days to the right goes
-// behind seven orders, ahead of WO-1036, which becomes late; "Show Changes" compares
-// with the schedule before the drag in its boxes too; "Undo Drag" gives that schedule
-// back, saved byte for byte as before the drag, with the same average work in process.
+// behind seven orders, ahead of WO-1036, which becomes late, and so does WO-1007 (its
+// grinding comes behind orders whose transfer batches wait for all their pieces);
+// "Show Changes" compares with the schedule before the drag in its boxes too; "Undo
+// Drag" gives that schedule back, saved byte for byte as before the drag, with the same
+// average work in process.
 class GanttDragOnTheDemoShop : public GanttDragEditing
 {
 protected:
@@ -452,7 +454,7 @@ TEST_F(GanttDragOnTheDemoShop, WorkOrder1002TwoDaysLaterAndBackAgain)
     EXPECT_EQ(positionOf(wo1002), 8);
     EXPECT_GT(positionOf(wo1036), 8);
     EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1274.09 hrs"));
-    EXPECT_EQ(outputBox("txtLateJobCount"), QStringLiteral("7"));
+    EXPECT_EQ(outputBox("txtLateJobCount"), QStringLiteral("8"));
     EXPECT_TRUE(saveSchedule(folder.filePath(QStringLiteral("dragged"))) != before);
     EXPECT_TRUE(registry.find(Window::frmSimOutput)
                     ->outerWidget()

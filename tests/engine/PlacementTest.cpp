@@ -79,7 +79,9 @@ TEST(PlacementByBatches, BatchWaitsForItsFirstUnit)
     EXPECT_EQ(f.O(j, 1).OpStart, 50);
 }
 
-TEST(PlacementByBatches, OpFinishIsTheLastUnitsFinish)
+// The last unit placed goes to the resource free first and can end before a unit placed
+// earlier: the operation, and the job, end with the latest unit.
+TEST(PlacementByBatches, OpFinishIsTheLatestUnitsFinish)
 {
     EngineFixture f;
     const int slowCal = f.calendar({{5, 1}, {500, 0}, {999999999, 1}});
@@ -91,7 +93,37 @@ TEST(PlacementByBatches, OpFinishIsTheLastUnitsFinish)
     ASSERT_TRUE(ScheduleJob(f.state, j));
     // Unit 1 goes to the resource free first (slow) and ends after unit 2.
     EXPECT_EQ(f.finishes(), (Times{506, 13}));
-    EXPECT_EQ(f.O(j, 1).OpFinish, 12);
+    EXPECT_EQ(f.O(j, 1).OpStart, 1);
+    EXPECT_EQ(f.O(j, 1).OpFinish, 505);
+    EXPECT_EQ(f.J(j).CompletionTime, 505.0);
+}
+
+// A transfer batch waits for every one of its units: unit 2 goes to a resource whose
+// calendar is off for a while and is ready after units 1 and 3, which the other
+// resource turns. The batch of the next operation, on one resource of its own or on
+// the resource free first, waits for unit 2, and the job ends with that batch.
+TEST(PlacementByBatches, BatchWaitsForItsLatestUnit)
+{
+    for (const std::int16_t same : {std::int16_t(0), std::int16_t(-1)}) {
+        EngineFixture f;
+        const int a = f.resource();
+        const int slow = f.resource(f.calendar({{5, 1}, {500, 0}, {999999999, 1}}));
+        const int oven = f.resource();
+        const int j = f.job(3);
+        f.op(j, OpSpec{0, 10, {a, slow}});
+        f.op(j, OpSpec{0, 10, {oven}, 3, 2, same});
+        f.prepare();
+        ASSERT_TRUE(ScheduleJob(f.state, j));
+        // Units 1 and 3 on a (1..10, 11..20), unit 2 on slow (1..5 and 501..505).
+        EXPECT_EQ(f.tasks(a), (std::vector<Task>{{j, 1, 1, 1, 20, 20.0, 0}})) << same;
+        EXPECT_EQ(f.tasks(slow), (std::vector<Task>{{j, 1, 1, 1, 505, 10.0, 0}})) << same;
+        EXPECT_EQ(f.O(j, 1).OpFinish, 505) << same;
+        EXPECT_EQ(f.tasks(oven), (std::vector<Task>{{j, 2, 1, 506, 515, 10.0, 1}})) << same;
+        EXPECT_EQ(f.O(j, 2).OpStart, 506) << same;
+        EXPECT_EQ(f.O(j, 2).OpFinish, 515) << same;
+        EXPECT_EQ(f.finishes(), (Times{516, 516, 516})) << same;
+        EXPECT_EQ(f.J(j).CompletionTime, 515.0) << same;
+    }
 }
 
 TEST(PlacementByBatches, NoUnitsPlacesNothing)
@@ -169,17 +201,22 @@ TEST(PlacementOnOneResource, AllUnitsStayOnTheFirstFreeCandidate)
     EXPECT_EQ(f.O(j, 1).OpFinish, 40);
 }
 
-TEST(PlacementOnOneResource, BatchWaitsOnlyForItsLastUnit)
+// On one resource too a batch waits for every unit: for its first, and for one in the
+// middle that is ready after the first and the last.
+TEST(PlacementOnOneResource, BatchWaitsForEveryUnit)
 {
-    EngineFixture f;
-    const int r = f.resource();
-    const int j = f.job(3);
-    f.op(j, OpSpec{0, 10, {r}, 3, 1, -1});
-    f.prepare();
-    f.candidates({r});
-    f.readyTimes({50, 10, 20});
-    ASSERT_TRUE(ScheduleOperationOnOneResource(f.state, j, 1));
-    EXPECT_EQ(f.O(j, 1).OpStart, 20);
+    for (const auto& ready : {std::vector<std::int64_t>{50, 10, 20}, std::vector<std::int64_t>{10, 50, 20}}) {
+        EngineFixture f;
+        const int r = f.resource();
+        const int j = f.job(3);
+        f.op(j, OpSpec{0, 10, {r}, 3, 1, -1});
+        f.prepare();
+        f.candidates({r});
+        f.readyTimes({ready[0], ready[1], ready[2]});
+        ASSERT_TRUE(ScheduleOperationOnOneResource(f.state, j, 1));
+        EXPECT_EQ(f.O(j, 1).OpStart, 50) << ready[0];
+        EXPECT_EQ(f.O(j, 1).OpFinish, 79) << ready[0];
+    }
 }
 
 TEST(PlacementOnOneResource, CandidateWithoutWorkingTimeGivesWay)

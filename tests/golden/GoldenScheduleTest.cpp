@@ -189,6 +189,34 @@ TEST_P(GoldenSchedule, MatchesItsExpectedDump)
     EXPECT_TRUE(*expected == actual) << firstDifferences(*expected, actual).toStdString();
 }
 
+// No operation and no order is reported done before its last piece: an operation ends
+// with its latest piece, whichever resource took it and in whatever order the pieces
+// were placed, and an order with its latest operation.
+TEST_P(GoldenSchedule, EveryOperationEndsWithItsLastPiece)
+{
+    GoldenRun run;
+    schedule(run, GetParam(), true);
+    if (HasFatalFailure())
+        return;
+    const ProgramState& s = run.s;
+    int pieces = 0;
+    for (int r = 1; r <= s.ResourceCount; ++r) {
+        const ResourceRecord& res = s.ResourceRecords[std::size_t(r)];
+        for (int t = 1; t <= res.taskCount(); ++t) {
+            const JobRecord& job = s.JobRecords[std::size_t(res.TaskJob[t])];
+            const OperationRecord& op = job.Ops[std::size_t(res.TaskOp[t])];
+            if (res.TaskKind[t] != TaskKindProcessing || op.CycleTime < 1)
+                continue;
+            ++pieces;
+            const std::int64_t finish = res.TaskFinish[t];
+            EXPECT_GE(op.OpFinish, finish)
+                << job.JobID.toStdString() << " " << op.TaskNum << " on " << res.ResID.toStdString();
+            EXPECT_GE(job.CompletionTime, double(finish)) << job.JobID.toStdString();
+        }
+    }
+    EXPECT_GT(pieces, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenSchedule, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
                              return std::string(info.param.name);
