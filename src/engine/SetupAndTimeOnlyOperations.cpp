@@ -106,7 +106,10 @@ bool ScheduleTimeOnlyOperation(ProgramState& state, int job, int k)
         const int size = std::max(1, op.BatchSize);
         for (int first = 1; first <= n; first += size) {
             const int last = std::min(first + size - 1, n);
-            earliest = std::max(earliest, ready[last]);
+            // A batch moves once every unit in it is there: an earlier operation on
+            // alternatives can finish a middle unit after the batch's last one.
+            for (int u = first; u <= last; ++u)
+                earliest = std::max(earliest, ready[u]);
             for (int u = first; u <= last; ++u)
                 finish[u] = earliest + cycle;
         }
@@ -121,7 +124,8 @@ bool ScheduleTimeOnlyOperation(ProgramState& state, int job, int k)
         op.SetupEnd = finish[1] - cycle - 1;
         op.SetupStart = op.SetupEnd - op.SetupTime + 1;
         op.OpStart = finish[1] - cycle;
-        op.OpFinish = finish[n] - 1;
+        // Units may finish out of their order: the operation ends with the latest.
+        op.OpFinish = *std::max_element(finish.begin() + 1, finish.begin() + n + 1) - 1;
     }
     return true;
 }

@@ -18,5 +18,6 @@ int FindEarliestSetupFinish(ProgramState& state, int operation, std::int64_t dur
 bool ScheduleSetupOnlyOperation(ProgramState& state, int job, int operation);
 
 // Delays the units by the operation's cycle, in transfer batches when it has a batch
-// type, and stamps the operation's times; touches no resource.
+// type (a batch moves once all its units are there), and stamps the operation's times:
+// it finishes with its latest unit. Touches no resource.
 bool ScheduleTimeOnlyOperation(ProgramState& state, int job, int operation);
