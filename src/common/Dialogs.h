@@ -67,6 +67,14 @@ public:
 // The lines a listing message shows before it only counts the rest.
 inline constexpr int ListedLines = 20;
 
+// Adds the line `make` builds while a listing message would still show it; past that
+// only an empty line is kept, which the message counts, so that a long list costs no
+// text (or look-up) for lines nobody sees.
+template <typename MakeLine> void appendListed(QStringList& lines, MakeLine make)
+{
+    lines << (lines.size() < ListedLines ? make() : QString());
+}
+
 // One message of a headline and the lines it lists, one per line; a long list is cut after
 // `shown` lines with a line saying how many more there are.
 inline QString listMessage(const QString& headline, const QStringList& lines, int shown = ListedLines)

@@ -35,28 +35,39 @@ constexpr OperationField OperationFields[] = {
     {OperationColumn::CycleTime, "CycleTime"}, {OperationColumn::QtyForSetup, "QtyForSetup"},
     {OperationColumn::BatchSize, "BatchSize"}, {OperationColumn::BatchType, "BatchType"}};
 
-QString workOrder(const QString& id)
+} // namespace
+
+QString workOrderPlace(const QString& id)
 {
     return QStringLiteral("Work order ") + shownText(id);
 }
 
-} // namespace
+QString operationPlace(const QString& owner, const QString& taskNum)
+{
+    return owner + QStringLiteral(", operation ") + shownText(taskNum);
+}
+
+QString namedCell(const QString& where, const char* field, const QVariant& cell)
+{
+    return where + QStringLiteral(", ") + QLatin1String(field) + QStringLiteral(": ") + shownValue(cell);
+}
 
 void CellsWithoutNumbers::add(const QString& where, const char* field, const QVariant& cell)
 {
-    // The message shows the first lines only; the others are counted.
-    if (lines_.size() >= ListedLines) {
-        lines_ << QString();
-        return;
-    }
-    lines_ << where + QStringLiteral(", ") + QLatin1String(field) + QStringLiteral(": ") + shownValue(cell);
+    appendListed(lines_, [&] { return namedCell(where, field, cell); });
 }
 
 void CellsWithoutNumbers::addWorkOrder(const GridTable& jobs, int row)
 {
     for (const WorkOrderField& f : WorkOrderFields)
         if (const QVariant& v = jobs.value(row, f.column); holdsNoNumber(v))
-            add(workOrder(jobs.text(row, JobColumn::Id)), f.name, v);
+            add(workOrderPlace(jobs.text(row, JobColumn::Id)), f.name, v);
+}
+
+void CellsWithoutNumbers::addWorkOrders(const GridTable& jobs)
+{
+    for (int r = 0; r < jobs.rowCount(); ++r)
+        addWorkOrder(jobs, r);
 }
 
 void CellsWithoutNumbers::addOperationRows(const GridTable& operations, int first, int end,
@@ -69,9 +80,9 @@ void CellsWithoutNumbers::addOperationRows(const GridTable& operations, int firs
     for (int r = first; r < end; ++r)
         for (const OperationField& f : OperationFields)
             if (const QVariant& v = operations.value(r, f.column); holdsNoNumber(v))
-                add((owner ? *owner : workOrder(operations.text(r, OperationColumn::JobId))) +
-                        QStringLiteral(", operation ") +
-                        shownText(operations.text(r, OperationColumn::TaskNum)),
+                add(operationPlace(owner ? *owner
+                                         : workOrderPlace(operations.text(r, OperationColumn::JobId)),
+                                   operations.text(r, OperationColumn::TaskNum)),
                     f.name, v);
 }
 
@@ -89,7 +100,7 @@ void CellsWithoutNumbers::addEditorHeader(const GridTable& header)
 {
     if (header.rowCount() < JobHeaderRow::Count || header.columnCount() < JobHeaderColumn::Count)
         return;
-    const QString owner = workOrder(header.text(JobHeaderRow::Id, JobHeaderColumn::Value).trimmed());
+    const QString owner = workOrderPlace(header.text(JobHeaderRow::Id, JobHeaderColumn::Value).trimmed());
     for (const WorkOrderField& f : WorkOrderFields)
         if (const QVariant& v = header.value(f.headerRow, JobHeaderColumn::Value); holdsNoNumber(v))
             add(owner, f.name, v);

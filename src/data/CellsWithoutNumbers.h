@@ -11,11 +11,20 @@
 class Dialogs;
 class GridTable;
 
+// How every message names a cell of the work-order tables, the load's warnings and the
+// writers' refusals alike: "Work order <ID>", then ", operation <Task_Num>" for a cell of
+// an operation, then ", <field>: <the cell>".
+QString workOrderPlace(const QString& id);
+QString operationPlace(const QString& owner, const QString& taskNum);
+QString namedCell(const QString& where, const char* field, const QVariant& cell);
+
 class CellsWithoutNumbers
 {
 public:
     // The cells of JobTable row `row`: Priority, Penalty, Qty, Demand and Revenue.
     void addWorkOrder(const GridTable& jobs, int row);
+    // The same cells of every row of JobTable.
+    void addWorkOrders(const GridTable& jobs);
     // The cells of OperationTable rows [first, end): Task_Num, SetupTime, CycleTime,
     // QtyForSetup, BatchSize and BatchType.
     void addOperations(const GridTable& operations, int first, int end);

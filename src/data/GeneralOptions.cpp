@@ -178,8 +178,9 @@ QStringList unreadOptions(int first, int last)
 }
 
 // Reads the rows; an unusable time unit or horizon, and a time unit of no value, are
-// added to `notes` and keep their presets, so that every later option still applies. `option` follows the
-// option being read, so that a failure tells which options it leaves unread.
+// added to `notes` and keep their presets, so that every later option still applies.
+// `option` follows the option being read, so that a failure tells which options it
+// leaves unread.
 void readOptionRows(ProgramState& s, const RecordSet& rs, QStringList& notes, int& option)
 {
     for (option = 1; option <= 14; ++option) {

@@ -108,8 +108,7 @@ bool UpdateJobsTableFromGrid(ProgramState& s, InputDatabase& db, const RecordSet
     // by its leading number it would be written as a number it is not ("5/h" as 5, a
     // Revenue of "lots" as 0).
     CellsWithoutNumbers cells;
-    for (int r = 0; r < t.rowCount(); ++r)
-        cells.addWorkOrder(t, r);
+    cells.addWorkOrders(t);
     if (cells.refuse(s.dialogs()))
         return false;
     const int last = t.upperRow();

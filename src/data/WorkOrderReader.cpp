@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "data/CellsWithoutNumbers.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
 #include "data/ReadFailure.h"
@@ -61,11 +62,8 @@ struct CellAt
 
     QString line(const char* field, const QVariant& v) const
     {
-        const QString order = QStringLiteral("Work order ") + shownText(cellText(id));
-        const QString op =
-            taskNum ? QStringLiteral(", operation ") + shownText(cellText(*taskNum)) : QString();
-        return order + op + QStringLiteral(", ") + QLatin1String(field) + QStringLiteral(": ") +
-               shownValue(v);
+        const QString order = workOrderPlace(cellText(id));
+        return namedCell(taskNum ? operationPlace(order, cellText(*taskNum)) : order, field, v);
     }
     // The list a number cell that is no number goes to.
     QStringList& noNumbers(ReadNotes& notes) const
@@ -587,20 +585,18 @@ void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lin
     const auto size = db.select(QStringLiteral("SELECT count(*) = max(rowid) FROM ") + table);
     const bool gapless = size && size->rowCount() == 1 && size->value(0, 0).toInt() != 0;
     for (int i = 0; i < rows->rowCount(); ++i) {
-        if (lines.size() >= ListedLines) {
-            lines << QString();
-            continue;
-        }
-        const QVariant rowid = rows->value(i, 0);
-        qlonglong place = rowid.toLongLong();
-        if (!gapless) {
-            const auto before = db.select(QStringLiteral("SELECT count(*) FROM ") + table +
-                                              QStringLiteral(" WHERE rowid <= ?"),
-                                          {rowid});
-            if (before && before->rowCount() == 1)
-                place = before->value(0, 0).toLongLong();
-        }
-        lines << QStringLiteral("%1 row %2").arg(table).arg(place);
+        appendListed(lines, [&] {
+            const QVariant rowid = rows->value(i, 0);
+            qlonglong place = rowid.toLongLong();
+            if (!gapless) {
+                const auto before = db.select(QStringLiteral("SELECT count(*) FROM ") + table +
+                                                  QStringLiteral(" WHERE rowid <= ?"),
+                                              {rowid});
+                if (before && before->rowCount() == 1)
+                    place = before->value(0, 0).toLongLong();
+            }
+            return QStringLiteral("%1 row %2").arg(table).arg(place);
+        });
     }
 }
 

@@ -180,8 +180,7 @@ bool SaveAllJobsAndTasks(ProgramState& s)
     // Only a stored table gives a number cell that holds a text which is no number (the
     // grids refuse the typing): written, it would become a number it is not ("1,000" as 1).
     CellsWithoutNumbers cells;
-    for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        cells.addWorkOrder(s.JobTable, r);
+    cells.addWorkOrders(s.JobTable);
     cells.addOperations(s.OperationTable, 0, s.OperationTable.rowCount());
     if (cells.refuse(s.dialogs()))
         return false;
