@@ -9,10 +9,10 @@
 #include <QApplication>
 #endif
 
+#include "commands/ReduceWipCommand.h"
 #include "common/ProgramState.h"
 #include "data/ScheduleCsvExport.h"
 #include "data/ScheduleExport.h"
-#include "engine/WipReduction.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
 #include "measures/ResourceUtilization.h"
@@ -236,8 +236,7 @@ int main(int argc, char** argv)
     const double measuresMs = millisecondsOf(timer);
 
     if (!wip.isEmpty()) {
-        const bool reduced = wip == QLatin1String("1") ? ReduceWIPMethod1(s) : ReduceWIPMethod2(s);
-        if (!reduced)
+        if (!ReduceWipByMethod(s, wip.toInt(), WipReductionForm::Toolbar))
             return failed(QStringLiteral("WIP reduction failed"));
         run.measure();
         print("wip_ms", millisecondsOf(timer));

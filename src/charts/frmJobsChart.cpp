@@ -86,6 +86,7 @@ void frmJobsChart::connectControls()
     connect(v->PicGanttChart, &ChartCanvas::mouseReleased, this,
             [this](QPointF at, Qt::MouseButton button) { PicGanttChart_MouseUp(at, button); });
     connect(v->cmdUndoDrag, &QPushButton::clicked, this, &frmJobsChart::cmdUndoDrag_Click);
+    connect(v->cmdReduceWIP, &QPushButton::clicked, this, &frmJobsChart::cmdReduceWIP_Click);
 }
 
 namespace {

@@ -111,6 +111,8 @@ private:
     void vScroll1_Change(int value);
     void cmdLocateJob_Click();
     void cmdShowCompTimeChanges_Click();
+    // GanttWipReduction.cpp.
+    void cmdReduceWIP_Click();
 
     // The label columns (GanttLabelColumns.cpp).
     struct RowUnder

@@ -1,9 +1,23 @@
 #include "commands/ReduceWipCommand.h"
 
+#include "commands/HorizonWarning.h"
 #include "common/ProgramState.h"
 #include "engine/WipReduction.h"
 #include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
+
+bool ReduceWipByMethod(ProgramState& state, int method, WipReductionForm form)
+{
+    bool reduced = false;
+    if (method == 1)
+        reduced = ReduceWIPMethod1(state);
+    else if (method == 2)
+        reduced =
+            form == WipReductionForm::Toolbar ? ReduceWIPMethod2(state) : ReduceWIPMethod2FromChart(state);
+    if (reduced)
+        WarnWorkBeyondHorizon(state);
+    return reduced;
+}
 
 void ReduceWIP(ProgramState& state)
 {
@@ -13,10 +27,7 @@ void ReduceWIP(ProgramState& state)
     }
     QElapsedTimer clock;
     clock.start();
-    if (state.WIPReductionMethod == 1)
-        ReduceWIPMethod1(state);
-    else if (state.WIPReductionMethod == 2)
-        ReduceWIPMethod2(state);
+    ReduceWipByMethod(state, state.WIPReductionMethod, WipReductionForm::Toolbar);
     ShowRunTiming(state, clock);
     for (Window window : {Window::frmSimOutput, Window::frmJobsChart, Window::frmMachineChart})
         state.windows().unload(window);

@@ -44,8 +44,11 @@ const char* const TipParagraphs[] = {
     "The \"Schedule\" button, on the toolbar or in the \"Data Input\" window, schedules the selected work "
     "orders from the start time shown there. The \"Schedule Output\" window (toolbar button \"Output\") "
     "lists the result, and the \"Gantt Chart\" and \"Resource Chart\" buttons draw it by work order and by "
-    "resource. \"Reduce WIP\" then starts work orders later wherever that does not make them finish "
-    "later, so that fewer pieces wait on the shop floor between their first and last operation.",
+    "resource. \"Reduce WIP\" then starts work orders later, so that fewer pieces wait on the shop floor "
+    "between their first and last operation. \"Method 1\" starts an order later only where no order "
+    "finishes later for it; it schedules all the orders again for every try, and takes long on thousands "
+    "of orders. \"Method 2\" is fast, but orders may finish later than in the schedule it started from, "
+    "and the whole plan may end later.",
 
     "After a change, \"Compare\" on the menu bar shows how the completion times of the orders moved "
     "against the schedule before: which orders now finish earlier or later, and by how much.",

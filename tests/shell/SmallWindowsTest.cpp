@@ -6,6 +6,7 @@
 #include "shell/frmReadme.h"
 #include "shell/frmTreeView.h"
 #include "shell/mdifrmMain.h"
+#include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,11 +19,14 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 class SmallWindowsTest : public ShellTest
@@ -199,6 +203,11 @@ TEST_F(SmallWindowsTest, TipsShowTheSameGuideEveryTime)
     EXPECT_EQ(guide.mid(1).split(QStringLiteral("\n\n")).size(), 7);
     EXPECT_FALSE(guide.mid(1).contains(QStringLiteral("\n\n\n")));
 
+    WindowGrabs grabs;
+    grabs.save(tips.view(), QStringLiteral("frmReadme"));
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    grabs.save(tips.view(), QStringLiteral("frmReadme_end"));
+
     registry.unload(Window::frmReadme);
     action("mnuReadme")->trigger();
     EXPECT_EQ(tips.strReadme, guide);
@@ -228,6 +237,39 @@ TEST_F(SmallWindowsTest, TipsNameMenusAndButtonsThatExist)
         const QString caption = QLatin1String(n.text);
         EXPECT_TRUE(n.where.contains(caption)) << n.text;
         EXPECT_TRUE(tips.strReadme.contains(QLatin1Char('"') + caption + QLatin1Char('"'))) << n.text;
+    }
+}
+
+// The guide says what each WIP reduction method does, by the captions the options
+// window chooses them with: method 1 keeps every completion and is slow on many orders,
+// method 2 is fast and orders may finish later.
+TEST_F(SmallWindowsTest, TipsSayWhatEachWipReductionMethodDoes)
+{
+    start();
+    registry.show(Window::frmOptions);
+    auto& tips = window<frmReadme>();
+    tips.FillTipsText();
+    const struct
+    {
+        const char* control;
+        const char* saysFirst;
+        const char* thenSays;
+    } methods[] = {{"optMethod1", "no order finishes later", "takes long on thousands of orders"},
+                   {"optMethod2", "is fast", "orders may finish later"}};
+    for (const auto& m : methods) {
+        auto* option = control<QRadioButton>(Window::frmOptions, QLatin1String(m.control));
+        ASSERT_NE(option, nullptr) << m.control;
+        const QString caption = QLatin1Char('"') + option->text() + QLatin1Char('"');
+        // What the method does follows one of its captions, up to the next caption.
+        QStringList after;
+        for (qsizetype at = tips.strReadme.indexOf(caption); at >= 0;
+             at = tips.strReadme.indexOf(caption, at + 1))
+            after << tips.strReadme.mid(at).section(QLatin1Char('"'), 2, 2);
+        ASSERT_FALSE(after.isEmpty()) << m.control;
+        const bool said = std::any_of(after.begin(), after.end(), [&](const QString& about) {
+            return about.contains(QLatin1String(m.saysFirst)) && about.contains(QLatin1String(m.thenSays));
+        });
+        EXPECT_TRUE(said) << m.control << ": " << after.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
