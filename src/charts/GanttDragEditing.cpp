@@ -20,6 +20,17 @@
 #include <QLineEdit>
 #include <QRect>
 
+namespace {
+// Where `job` stands in JobSequence; 0 when it is not there.
+int sequencePlaceOf(const ProgramState& s, int job)
+{
+    for (int p = 1; p <= s.JobCount && p < int(s.JobSequence.size()); ++p)
+        if (s.JobSequence[std::size_t(p)] == job)
+            return p;
+    return 0;
+}
+} // namespace
+
 // Drags act on the normal view only, and not while the chart stands by priority.
 bool frmJobsChart::dragRefused() const
 {
@@ -138,6 +149,7 @@ void frmJobsChart::dropJob(double x)
     selJobNum = 0;
     const Truth available = s.ScheduleAvailable;
     s.ScheduleAvailable = TruthFalse;
+    const int placeBefore = sequencePlaceOf(s, jobDragged);
     // The engine redraws the chart from the new schedule when it re-plans. A failed
     // re-run leaves half-written records that no view may show.
     const SequenceMove moved = MoveJobInSequence(s, SelectedJobPos, SelectedJobInductionTimeIncr);
@@ -151,7 +163,10 @@ void frmJobsChart::dropJob(double x)
         s.ScheduleAvailable = available;
     }
     showAverageInventory();
-    writeReleaseDate(jobDragged);
+    // A job still in its place (also one re-run in the same order) changes no work order:
+    // its row keeps what the planner typed, an empty Release Date included.
+    if (sequencePlaceOf(s, jobDragged) != placeBefore)
+        writeReleaseDate(jobDragged);
     reopenResourceChart(false);
 }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -42,6 +43,43 @@ public:
 
 private:
     bool on_;
+};
+
+// The window a modal question belongs to. After an answer the platform makes the window
+// active again only later (or never, offscreen), and nothing is active meanwhile: a
+// question asked then belongs to the window the last answer went back to, not to the
+// main window, which would otherwise come to the front over the window that asks.
+QWidget* questionOwner(const QPointer<QWidget>& answeredTo)
+{
+    if (!QApplication::activeModalWidget() && !QApplication::activeWindow() && answeredTo &&
+        answeredTo->isVisible())
+        return answeredTo;
+    return dialogParent();
+}
+
+// One modal question from asking to answer: the ordinary pointer while it waits, the
+// window it belongs to, and that window in front again once it is answered.
+class Question
+{
+public:
+    Question(int busyDepth, QPointer<QWidget>& answeredTo)
+        : arrow_(busyDepth), answeredTo_(answeredTo), owner_(questionOwner(answeredTo))
+    {
+    }
+    ~Question()
+    {
+        giveActivationBack(owner_);
+        answeredTo_ = owner_;
+    }
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+
+    QWidget* owner() const { return owner_; }
+
+private:
+    ArrowWhileAsking arrow_;
+    QPointer<QWidget>& answeredTo_;
+    QPointer<QWidget> owner_;
 };
 
 QMessageBox::Icon boxIcon(MsgIcon icon)
@@ -99,34 +137,42 @@ QWidget* dialogParent()
     return nullptr;
 }
 
+void giveActivationBack(QWidget* window)
+{
+    if (!window || !window->isVisible() || window->isActiveWindow())
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
 void GuiDialogs::messageBox(const QString& text, const QString& title, MsgIcon icon)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
-    QMessageBox box(boxIcon(icon), titleOr(title), shown(text), QMessageBox::Ok, dialogParent());
+    const Question question(busyDepth_, answeredTo_);
+    QMessageBox box(boxIcon(icon), titleOr(title), shown(text), QMessageBox::Ok, question.owner());
     box.exec();
 }
 
 bool GuiDialogs::askYesNo(const QString& text, const QString& title)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Yes | QMessageBox::No,
-                    dialogParent());
+                    question.owner());
     return box.exec() == QMessageBox::Yes;
 }
 
 bool GuiDialogs::askOkCancel(const QString& text, const QString& title)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Ok | QMessageBox::Cancel,
-                    dialogParent());
+                    question.owner());
     return box.exec() == QMessageBox::Ok;
 }
 
 Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, question.owner());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -140,9 +186,9 @@ Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
 std::optional<QString> GuiDialogs::inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), titleOr(title), shown(prompt),
+    const QString text = QInputDialog::getText(question.owner(), titleOr(title), shown(prompt),
                                                QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
@@ -151,26 +197,26 @@ std::optional<QString> GuiDialogs::inputBox(const QString& prompt, const QString
 
 QString GuiDialogs::showFileDialog(const QString& kind, const QString& mode, const QString& defaultName)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     // A kind not in the list keeps the filter of the previous call.
     if (auto filters = fileDialogFilters(kind))
         fileFilters_ = *filters;
     const QString filter = fileFilters_.join(QStringLiteral(";;"));
     QString selected = fileFilters_.isEmpty() ? QString() : fileFilters_.first();
     if (mode == QLatin1String("open"))
-        return QFileDialog::getOpenFileName(dialogParent(), QString(), defaultName, filter, &selected);
-    return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter, &selected);
+        return QFileDialog::getOpenFileName(question.owner(), QString(), defaultName, filter, &selected);
+    return QFileDialog::getSaveFileName(question.owner(), QString(), defaultName, filter, &selected);
 }
 
 std::optional<double> GuiDialogs::pickDate(double initial)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     return datePicker_ ? datePicker_(initial) : std::nullopt;
 }
 
 std::optional<int> GuiDialogs::pickItem(Window picker)
 {
-    const ArrowWhileAsking arrow(busyDepth_);
+    const Question question(busyDepth_, answeredTo_);
     auto it = itemPickers_.constFind(picker);
     if (it == itemPickers_.cend() || !*it)
         return std::nullopt;

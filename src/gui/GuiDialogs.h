@@ -5,9 +5,9 @@
 #include "common/Dialogs.h"
 
 #include <QMap>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 // The filters a file kind offers ("XLS", "ACC", "CSV", "DAT", "OUT", exact upper
 // case), the first preselected; nullopt for any other kind.
@@ -53,8 +53,15 @@ private:
     ProgressDisplay progress_;
     QStringList fileFilters_;
     int busyDepth_ = 0;
+    // The window the last answered question belonged to, given the activation back.
+    QPointer<QWidget> answeredTo_;
 };
 
 // Where dialogs belong, so that they open centred on it: the modal dialog in front,
 // else the active window, else the main window that shows.
 QWidget* dialogParent();
+
+// Makes `window` the active one again, in front, when it still shows: after a modal box
+// or window over it closed, the platform activates the box's parent, the main window or
+// nothing, and a window that asked its question would stay behind.
+void giveActivationBack(QWidget* window);

@@ -1,9 +1,12 @@
 #include "gui/WindowRegistry.h"
 
+#include "gui/GuiDialogs.h"
 #include "gui/SystemPrinter.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -79,11 +82,14 @@ void WindowRegistry::runModal(WindowController& window)
 
 void waitUntilUnloaded(WindowController& window)
 {
+    // The window in front when the modal one opens is in front again when it closes.
+    const QPointer<QWidget> asking = QApplication::activeWindow();
     QEventLoop loop;
     QObject::connect(&window, &WindowController::unloaded, &loop, &QEventLoop::quit);
     window.showView();
     if (window.isLoaded())
         loop.exec();
+    giveActivationBack(asking);
 }
 
 void showWithoutWaiting(WindowController& window)

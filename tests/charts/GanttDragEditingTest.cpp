@@ -15,6 +15,7 @@
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
 #include "measures/ScheduleMeasures.h"
+#include "model/WorkOrderTables.h"
 #include "shell/SmallShopProgram.h"
 #include "support/WindowGrabs.h"
 
@@ -244,6 +245,45 @@ TEST_F(GanttDragEditing, ADropWithoutMovementStillCallsTheEngine)
     // Before its successor: the engine re-runs in the same order.
     EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+}
+
+// A drop that leaves the job in its place, with or without a re-run, changes no cell of
+// the work orders: an order without a release date keeps none, so that "Save All" stores
+// nothing the planner did not change.
+TEST_F(GanttDragEditing, ADropThatLeavesTheJobInItsPlaceLeavesTheWorkOrderTableAsItWas)
+{
+    start();
+    const int first = state.JobSequence[1];
+    const int row = jobRowOfNumber(state.JobTable, state.JobRecords[std::size_t(first)].RowIndex);
+    ASSERT_GE(row, 0);
+    state.JobTable.setValue(row, JobColumn::ReleaseDate, QString());
+    const auto cells = [this] {
+        std::vector<QVariant> all;
+        for (int r = 0; r < state.JobTable.rowCount(); ++r)
+            for (int c = 0; c < state.JobTable.columnCount(); ++c)
+                all.push_back(state.JobTable.value(r, c));
+        return all;
+    };
+    const auto before = cells();
+    const std::vector<int> order = sequence();
+    const QPoint grab(xOf(state.JobRecords[std::size_t(first)].StartTime) + 4, slotY(1));
+    struct Case
+    {
+        const char* what;
+        int pixels;
+        bool rerun; // the engine schedules again in the same order
+    };
+    for (const Case& c : {Case{"a little to the left", -2, false}, Case{"pressed and released", 0, true}}) {
+        SCOPED_TRACE(c.what);
+        ui.windowCalls.clear();
+        drag(grab, grab + QPoint(c.pixels, 0));
+        ASSERT_EQ(chart().jobDragged, first);
+        EXPECT_EQ(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")), c.rerun);
+        EXPECT_EQ(sequence(), order);
+        EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+        EXPECT_TRUE(cells() == before);
+        EXPECT_TRUE(state.JobTable.text(row, JobColumn::ReleaseDate).isEmpty());
+    }
 }
 
 TEST_F(GanttDragEditing, AnOperationDropRecordsItsEarliestStartWithoutARun)

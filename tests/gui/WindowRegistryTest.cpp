@@ -1,6 +1,7 @@
 #include "gui/WindowRegistry.h"
 #include "common/ProgramState.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -197,4 +198,27 @@ TEST_F(Registry, TheProgramsRunnerReturnsOnceTheModalWindowUnloaded)
     waitUntilUnloaded(again);
     EXPECT_FALSE(again.isLoaded());
     EXPECT_EQ(again.loads, 2);
+}
+
+// The window in front when a modal one opens is the active one again once it closed,
+// whatever the platform activates then (offscreen: nothing).
+TEST_F(Registry, TheProgramsRunnerGivesTheActivationBackToTheWindowBehind)
+{
+    QWidget asking;
+    asking.show();
+    asking.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &asking);
+    auto& modal = registry.add(std::make_unique<frmModalProbe>(state, registry));
+    bool wasActive = false;
+    QObject::connect(&modal, &WindowController::loaded, &modal, [&modal, &wasActive] {
+        QTimer::singleShot(20, &modal, [&modal, &wasActive] {
+            wasActive = QApplication::activeWindow() == modal.view();
+            modal.unload();
+        });
+    });
+    modal.show();
+    EXPECT_TRUE(wasActive);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &asking);
 }

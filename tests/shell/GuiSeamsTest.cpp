@@ -2,9 +2,11 @@
 #include "gui/GuiDialogs.h"
 #include "shell/GuiWindowRequests.h"
 #include "shell/mdifrmMain.h"
+#include "support/BoxAnswerer.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -87,6 +89,43 @@ TEST_F(GuiSeamsTest, QuestionsUnderBusyWorkShowTheOrdinaryPointer)
             gui.setBusy(false);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// A question belongs to the window that asks it, and that window is the active one again
+// once the question is answered: also when a second question follows before the platform
+// has made it active again (offscreen it never does), where the question would otherwise
+// belong to the main window and bring it to the front. A window that closed meanwhile is
+// not brought back.
+TEST_F(GuiSeamsTest, TheWindowThatAsksIsActiveAgainOnceAnswered)
+{
+    QMainWindow main;
+    main.show();
+    QWidget asker;
+    asker.show();
+    asker.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &asker);
+    GuiDialogs gui;
+    {
+        BoxAnswerer answerer;
+        gui.messageBox(QStringLiteral("Refused"), QString(), MsgIcon::None);
+        gui.askYesNo(QStringLiteral("Again?"), QString());
+        gui.messageBox(QStringLiteral("Not saved"), QString(), MsgIcon::None);
+        QApplication::processEvents();
+        EXPECT_EQ(answerer.texts(), (QStringList{"Refused", "Again?", "Not saved"}));
+        for (const BoxAnswerer::Box& box : answerer.boxes)
+            EXPECT_EQ(box.owner, &asker) << box.text.toStdString();
+        EXPECT_EQ(QApplication::activeWindow(), &asker);
+    }
+    // The asker closes while its question waits: the next one belongs to the main window.
+    BoxAnswerer answerer([&asker](const BoxAnswerer::Box&) { asker.hide(); });
+    gui.messageBox(QStringLiteral("Closing"), QString(), MsgIcon::None);
+    gui.messageBox(QStringLiteral("After"), QString(), MsgIcon::None);
+    QApplication::processEvents();
+    ASSERT_EQ(answerer.boxes.size(), 2);
+    EXPECT_EQ(answerer.boxes[0].owner, &asker);
+    EXPECT_EQ(answerer.boxes[1].owner, &main);
+    EXPECT_NE(QApplication::activeWindow(), &asker);
 }
 
 TEST_F(GuiSeamsTest, RequestsReachTheWindows)
