@@ -34,23 +34,34 @@ constexpr OperationField OperationFields[] = {
     {OperationColumn::TaskNum, "Task_Num"},    {OperationColumn::SetupTime, "SetupTime"},
     {OperationColumn::CycleTime, "CycleTime"}, {OperationColumn::QtyForSetup, "QtyForSetup"},
     {OperationColumn::BatchSize, "BatchSize"}, {OperationColumn::BatchType, "BatchType"}};
+// The operation fields Save All stores as 16-bit whole numbers.
+constexpr OperationField BatchFields[] = {{OperationColumn::BatchSize, "BatchSize"},
+                                          {OperationColumn::BatchType, "BatchType"}};
+
+// Calls `visit`(row, field, cell) for the cells of `fields` in OperationTable rows [first,
+// end), clamped to the table; nothing for a table without the operation columns.
+template <std::size_t N, typename Visit>
+void eachOperationCell(const GridTable& operations, int first, int end, const OperationField (&fields)[N],
+                       Visit visit)
+{
+    if (operations.columnCount() < OperationColumn::Count)
+        return;
+    first = std::max(first, 0);
+    end = std::min(end, operations.rowCount());
+    for (int r = first; r < end; ++r)
+        for (const OperationField& f : fields)
+            visit(r, f, operations.value(r, f.column));
+}
+
+// "<owner>, operation <Task_Num>" of row r, its work order named by its Job_ID cell
+// unless an owner is given.
+QString placeOfRow(const GridTable& operations, int r, const QString* owner)
+{
+    return operationPlace(owner ? *owner : workOrderPlace(operations.text(r, OperationColumn::JobId)),
+                          operations.text(r, OperationColumn::TaskNum));
+}
 
 } // namespace
-
-QString workOrderPlace(const QString& id)
-{
-    return QStringLiteral("Work order ") + shownText(id);
-}
-
-QString operationPlace(const QString& owner, const QString& taskNum)
-{
-    return owner + QStringLiteral(", operation ") + shownText(taskNum);
-}
-
-QString namedCell(const QString& where, const char* field, const QVariant& cell)
-{
-    return where + QStringLiteral(", ") + QLatin1String(field) + QStringLiteral(": ") + shownValue(cell);
-}
 
 void CellsWithoutNumbers::add(const QString& where, const char* field, const QVariant& cell)
 {
@@ -73,17 +84,11 @@ void CellsWithoutNumbers::addWorkOrders(const GridTable& jobs)
 void CellsWithoutNumbers::addOperationRows(const GridTable& operations, int first, int end,
                                            const QString* owner)
 {
-    if (operations.columnCount() < OperationColumn::Count)
-        return;
-    first = std::max(first, 0);
-    end = std::min(end, operations.rowCount());
-    for (int r = first; r < end; ++r)
-        for (const OperationField& f : OperationFields)
-            if (const QVariant& v = operations.value(r, f.column); holdsNoNumber(v))
-                add(operationPlace(owner ? *owner
-                                         : workOrderPlace(operations.text(r, OperationColumn::JobId)),
-                                   operations.text(r, OperationColumn::TaskNum)),
-                    f.name, v);
+    eachOperationCell(operations, first, end, OperationFields,
+                      [&](int r, const OperationField& f, const QVariant& v) {
+                          if (holdsNoNumber(v))
+                              add(placeOfRow(operations, r, owner), f.name, v);
+                      });
 }
 
 void CellsWithoutNumbers::addOperations(const GridTable& operations, int first, int end)
@@ -106,11 +111,28 @@ void CellsWithoutNumbers::addEditorHeader(const GridTable& header)
             add(owner, f.name, v);
 }
 
+void CellsWithoutNumbers::addBatchesBeyondFields(const GridTable& operations, int first, int end)
+{
+    eachOperationCell(
+        operations, first, end, BatchFields, [&](int r, const OperationField& f, const QVariant& v) {
+            if (!holdsNoNumber(v) && !toInteger(leadingNumber(v)))
+                appendListed(beyondFields_, [&] {
+                    return namedCell(placeOfRow(operations, r, nullptr), f.name, v, IntegerRangeText);
+                });
+        });
+}
+
 bool CellsWithoutNumbers::refuse(Dialogs& ui) const
 {
-    if (lines_.isEmpty())
+    QStringList parts;
+    if (!lines_.isEmpty())
+        parts << listMessage(QStringLiteral("Error: these cells hold no number; nothing was saved:"), lines_);
+    if (!beyondFields_.isEmpty())
+        parts << listMessage(
+            QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:"),
+            beyondFields_);
+    if (parts.isEmpty())
         return false;
-    ui.messageBox(
-        listMessage(QStringLiteral("Error: these cells hold no number; nothing was saved:"), lines_));
+    ui.messageBox(parts.join(QStringLiteral("\r\n\r\n")));
     return true;
 }

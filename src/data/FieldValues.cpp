@@ -70,3 +70,10 @@ QVariant storedDateOrValue(const QVariant& v)
     QVariant d = storedDate(v);
     return d.isNull() ? v : d;
 }
+
+QVariant blobAsText(QVariant v)
+{
+    if (v.typeId() != QMetaType::QByteArray || v.isNull())
+        return v;
+    return QVariant(QString::fromUtf8(*static_cast<const QByteArray*>(v.constData())));
+}

@@ -31,3 +31,8 @@ inline constexpr std::int64_t LongMax = 2147483647LL;
 
 // A date field as a date-time cell when it reads as a date, otherwise as stored.
 QVariant storedDateOrValue(const QVariant& v);
+
+// A number field that another program stored as a BLOB, as the text its bytes spell
+// (UTF-8): read, named and refused as that text is ("1,5" is no number, "4" is 4), never
+// as the number its bytes begin with. Any other value as it is.
+QVariant blobAsText(QVariant v);

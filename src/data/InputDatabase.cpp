@@ -380,6 +380,13 @@ QString withDatabaseReason(const QString& message, const InputDatabase* db)
     return message + QStringLiteral("\r\n") + db->failureReason();
 }
 
+QString withWriteReason(const QString& message, const InputDatabase* db)
+{
+    if (!db || !db->isOpen())
+        return message + QStringLiteral("\r\nNo input database is open");
+    return withDatabaseReason(message, db);
+}
+
 bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabase&)>& write)
 {
     if (!db || !db->isOpen())

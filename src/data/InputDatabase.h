@@ -177,3 +177,6 @@ bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabas
 // `message`, then on a line of its own the reason the database gave for refusing the
 // last write or the open, when it gave one: a save or an open that failed says why.
 QString withDatabaseReason(const QString& message, const InputDatabase* db);
+// The same for a save that wrote nothing: "No input database is open" on the line after
+// `message` when there is no open connection to write to.
+QString withWriteReason(const QString& message, const InputDatabase* db);

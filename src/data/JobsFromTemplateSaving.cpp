@@ -140,7 +140,7 @@ bool SaveNewJobsToFile(ProgramState& s, int firstRow)
         return false;
     }
     if (!committed) {
-        s.dialogs().messageBox(withDatabaseReason(QStringLiteral("ERROR in saving new jobs"), db));
+        s.dialogs().messageBox(withWriteReason(QStringLiteral("ERROR in saving new jobs"), db));
         return false;
     }
     s.dialogs().messageBox(QStringLiteral("Project data saved to Access file"));

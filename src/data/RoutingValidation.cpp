@@ -31,31 +31,30 @@ std::optional<std::int16_t> cutDown(const QVariant& cell)
 
 enum class RowCheck { Passed, Failed, Unexpected };
 
-// A number of the row too large for its field: "<field>: "<the cell>" <what it takes>.".
-QString tooLarge(const char* field, const QVariant& cell, const char* takes)
+// A number of the row too large for its field, and what the field takes.
+struct TooLarge
 {
-    return QLatin1String(field) + QStringLiteral(": \"") + cellText(cell) + QStringLiteral("\" ") +
-           QLatin1String(takes) + QLatin1Char('.');
-}
+    const char* field = nullptr;
+    QVariant cell;
+    const char* takes = nullptr;
+};
 
 // With `keepTexts` a cell that holds a text which is no number ("7b", "10 pcs") passes
 // the row's checks as its number would, but stays as it stands, for the caller to name:
 // stored back it would become a number it is not.
 RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, bool keepTexts,
-                      QString& tooLargeText)
+                      TooLarge& tooLarge)
 {
     using namespace OperationColumn;
     const QString rowText = QString::number(row + 1);
-    constexpr const char* IntegerRange = "is not a whole number from -32768 to 32767";
-    auto unexpected = [&tooLargeText](const QString& text) {
-        tooLargeText = text;
+    auto unexpected = [&](const char* field, int column, const char* takes) {
+        tooLarge = {field, routing.value(row, column), takes};
         return RowCheck::Unexpected;
     };
 
     auto seq = toLong(leadingNumber(routing.value(row, TaskNum)));
     if (!seq)
-        return unexpected(
-            tooLarge("Opr #", routing.value(row, TaskNum), "is not a whole number from 1 to 2147483647"));
+        return unexpected("Task_Num", TaskNum, "is not a whole number from 1 to 2147483647");
     if (*seq <= 0) {
         ui.messageBox(QStringLiteral("Error: Seq # in row ") + rowText + QStringLiteral(" incorrect."));
         return RowCheck::Failed;
@@ -66,9 +65,9 @@ RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, b
     auto batchSize = cutDown(routing.value(row, BatchSize));
     auto batchType = cutDown(routing.value(row, BatchType));
     if (!batchSize)
-        return unexpected(tooLarge("Batch Size", routing.value(row, BatchSize), IntegerRange));
+        return unexpected("BatchSize", BatchSize, IntegerRangeText);
     if (!batchType)
-        return unexpected(tooLarge("Batch Type", routing.value(row, BatchType), IntegerRange));
+        return unexpected("BatchType", BatchType, IntegerRangeText);
     const int size = *batchSize <= 1 ? 1 : *batchSize;
     int type = (*batchType < 0 || *batchType > 2) ? 0 : *batchType;
     if (size == 1)
@@ -114,10 +113,9 @@ struct RoutingTexts
     QString unexpected; // any failure other than a refused row
     QString empty;      // no row with an operation number left
     // When not empty, number cells that hold texts are kept and named (CellsWithoutNumbers),
-    // each row as "<owner>, operation <Opr #>", once every row has passed.
+    // each row as "<owner>, operation <Opr #>", once every row has passed; and a number
+    // too large for its field is named the same way, after the unexpected error's text.
     QString owner;
-    // A number too large for its field is named with the owner, row and field.
-    bool namesTooLarge = false;
 };
 
 // Drops the rows without an operation number, then normalises every row in order; the
@@ -137,17 +135,19 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
         return false;
     }
     for (int r = 0; r <= routing.upperRow(); ++r) {
-        QString tooLargeText;
-        switch (normaliseRow(routing, r, ui, dayFirst, keepTexts, tooLargeText)) {
+        TooLarge tooLarge;
+        switch (normaliseRow(routing, r, ui, dayFirst, keepTexts, tooLarge)) {
         case RowCheck::Passed:
             break;
         case RowCheck::Failed:
             return false;
         case RowCheck::Unexpected:
-            ui.messageBox(!texts.namesTooLarge
-                              ? texts.unexpected
-                              : texts.unexpected + QStringLiteral("\r\n") + texts.owner +
-                                    QStringLiteral(", routing row %1, ").arg(r + 1) + tooLargeText);
+            ui.messageBox(
+                !keepTexts
+                    ? texts.unexpected
+                    : texts.unexpected + QStringLiteral("\r\n") +
+                          namedCell(operationPlace(texts.owner, routing.text(r, OperationColumn::TaskNum)),
+                                    tooLarge.field, tooLarge.cell, tooLarge.takes));
             return false;
         }
     }
@@ -173,6 +173,6 @@ bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const 
                           const CellsWithoutNumbers& named)
 {
     const RoutingTexts texts{QStringLiteral("Error in routing"),
-                             QStringLiteral("Error: No routing given -  failure to Save"), owner, true};
+                             QStringLiteral("Error: No routing given -  failure to Save"), owner};
     return cleanRouting(routing, ui, dayFirst, texts, named);
 }

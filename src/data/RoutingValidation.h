@@ -12,7 +12,9 @@ class Dialogs;
 // number (halves to even), cuts the batch size and type down to whole numbers (batch
 // size at least 1, batch type 0 to 2, and 0 with a batch size of 1), checks that a
 // filled ES Time is a date, and finally that the Task #s increase. Shows the first
-// error found and returns false; rows before a failing row stay normalised. A number
+// error found and returns false; rows before a failing row stay normalised. A number too
+// large for its field gives "Error in validating routing info" and a line naming it,
+// "<owner>, operation <Opr #>, <field>: "<cell>" <what the field takes>.". A number
 // cell that holds a text which is no number (a stored template's "10 pcs") is not stored
 // back; once every row has passed, such cells are named, each row as "<owner>, operation
 // <Opr #>" ("Routing P-100, operation 20"), and false is returned.
@@ -21,8 +23,9 @@ bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst, const Q
 // The work-order editor's check before a commit or a save as a template: the same cleaning
 // row by row, without the check of the order of the Opr #s. No row with an Opr # left:
 // "Error: No routing given -  failure to Save" and false, the routing left empty. A number
-// too large for its field gives "Error in routing" and a line naming `owner` (the
-// routing's work order, "Work order WO-1"), the row and the field. A number cell that
+// too large for its field gives "Error in routing" and a line naming it as the load names
+// a cell, with `owner` (the routing's work order, "Work order WO-1"): "Work order WO-1,
+// operation 20, BatchSize: "40000" is not a whole number from -32768 to 32767.". A number cell that
 // holds a text which is no number ("10 pcs", as the load keeps a stored one) passes the
 // row's checks as its leading number would (an Opr # "ten" is refused as below 1) but is
 // not stored back; once every row has passed, such cells are named with those of `named`

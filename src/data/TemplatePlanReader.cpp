@@ -17,18 +17,21 @@ InputDatabase& database(ProgramState& s)
 void fillTemplateRow(GridTable& t, const RecordSet& rs, int r)
 {
     auto field = [&](const char* name) -> const QVariant& { return rs.value(r, QString::fromLatin1(name)); };
+    // A number field stored as bytes is kept as its text, which the template's saves and
+    // the jobs made from it name as they name a stored text.
+    auto number = [&](const char* name) { return blobAsText(field(name)); };
     using namespace TemplateOpColumn;
     t.setValue(r, TemplateName, field("Template_Num"));
-    t.setValue(r, TaskNum, field("Task_Num"));
+    t.setValue(r, TaskNum, number("Task_Num"));
     t.setValue(r, TaskDesc, storedOr(field("Task_Description"), QString()));
-    t.setValue(r, SetupTime, storedOr(field("SetupTime"), 0));
-    t.setValue(r, CycleTime, field("CycleTime"));
-    t.setValue(r, QtyForSetup, storedOr(field("QtyForSetup"), 0));
+    t.setValue(r, SetupTime, storedOr(number("SetupTime"), 0));
+    t.setValue(r, CycleTime, number("CycleTime"));
+    t.setValue(r, QtyForSetup, storedOr(number("QtyForSetup"), 0));
     t.setValue(r, Predecessors, storedOr(field("Preceded_By"), QString()));
     t.setValue(r, ExtPreced, QString());
     t.setValue(r, ResRqmt, storedOr(field("ResRqmts"), QString()));
-    t.setValue(r, BatchSize, field("BatchSize"));
-    t.setValue(r, BatchType, storedOr(field("BatchType"), 1));
+    t.setValue(r, BatchSize, number("BatchSize"));
+    t.setValue(r, BatchType, storedOr(number("BatchType"), 1));
     t.setValue(r, ESTime,
                field("ESTime").isNull() ? QVariant(QString()) : storedDateOrValue(field("ESTime")));
     t.setValue(r, SameResource, storedTruthOr(field("SameResource"), 0));

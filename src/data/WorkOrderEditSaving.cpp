@@ -161,5 +161,5 @@ void SaveJobBasicInfo(ProgramState& s)
     const bool saved = mergeEditsIntoJobs(s);
     s.dialogs().messageBox(
         saved ? QStringLiteral("Project Basic Info saved to Access file successfully")
-              : withDatabaseReason(QStringLiteral("Failed to save basic Info"), s.InputDbConnection.get()));
+              : withWriteReason(QStringLiteral("Failed to save basic Info"), s.InputDbConnection.get()));
 }

@@ -136,7 +136,7 @@ bool SaveToAccessFile(ProgramState& s, const GridTable& header, GridTable& routi
     InputDatabase* db = s.InputDbConnection.get();
     const QString id = header.text(JobHeaderRow::Id, JobHeaderColumn::Value);
     if (!db || !db->isOpen()) {
-        s.dialogs().messageBox(QStringLiteral("ERROR in querying for saving"));
+        s.dialogs().messageBox(withWriteReason(QStringLiteral("ERROR in querying for saving"), db));
         return false;
     }
     bool written = false;

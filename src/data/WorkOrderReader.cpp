@@ -74,9 +74,11 @@ struct CellAt
 
 // A field whose cell is its number: `whenEmpty` for an empty field. A text that is not
 // wholly a number stays as it stands, and is named: the work order is not scheduled
-// until it is mended, and saving all work orders names it and writes nothing.
+// until it is mended, and saving all work orders names it and writes nothing. Stored
+// bytes count as their text.
 QVariant numberCell(QVariant v, int whenEmpty, const char* field, const CellAt& at, ReadNotes& notes)
 {
+    v = blobAsText(std::move(v));
     if (isEmptyField(v))
         return QVariant(whenEmpty);
     if (v.typeId() == QMetaType::Double)
@@ -93,6 +95,7 @@ QVariant numberCell(QVariant v, int whenEmpty, const char* field, const CellAt& 
 QVariant storedNumber(QVariant v, const QVariant& whenEmpty, const char* field, const CellAt& at,
                       ReadNotes& notes)
 {
+    v = blobAsText(std::move(v));
     if (isEmptyField(v))
         return whenEmpty;
     if (holdsNoNumber(v))
@@ -104,8 +107,9 @@ QVariant storedNumber(QVariant v, const QVariant& whenEmpty, const char* field, 
 // number. A text that is not wholly a number stays as it stands, so that no save writes a
 // number over it without naming it; the run reads it by its leading number, as designed,
 // and the planner is told.
-QVariant revenueCell(const QVariant& v, const CellAt& at, ReadNotes& notes)
+QVariant revenueCell(QVariant v, const CellAt& at, ReadNotes& notes)
 {
+    v = blobAsText(std::move(v));
     if (isEmptyField(v))
         return QVariant(0);
     if (holdsNoNumber(v)) {
@@ -252,7 +256,7 @@ void fillOperationRow(ProgramState& s, const TaskFields& f, int r, const QVarian
 {
     GridTable& t = s.OperationTable;
     using namespace OperationColumn;
-    const QVariant taskNum = f.taskNum();
+    const QVariant taskNum = blobAsText(f.taskNum());
     const CellAt at{jobId, &taskNum};
     t.setValue(r, JobId, jobId);
     if (holdsNoNumber(taskNum))

@@ -182,6 +182,7 @@ bool SaveAllJobsAndTasks(ProgramState& s)
     CellsWithoutNumbers cells;
     cells.addWorkOrders(s.JobTable);
     cells.addOperations(s.OperationTable, 0, s.OperationTable.rowCount());
+    cells.addBatchesBeyondFields(s.OperationTable, 0, s.OperationTable.rowCount());
     if (cells.refuse(s.dialogs()))
         return false;
     InputDatabase& db = *s.InputDbConnection;
@@ -193,6 +194,12 @@ bool SaveAllJobsAndTasks(ProgramState& s)
 bool SaveAllWorkOrders(ProgramState& s)
 {
     BusyScope busy(s.dialogs());
-    return WriteInTransaction(s.InputDbConnection.get(),
-                              [&](InputDatabase&) { return SaveAllJobsAndTasks(s); });
+    InputDatabase* db = s.InputDbConnection.get();
+    if (WriteInTransaction(db, [&](InputDatabase&) { return SaveAllJobsAndTasks(s); }))
+        return true;
+    // The checks have named what they refused; a database that is not open, or that took
+    // no write, has not said so yet.
+    if (!db || !db->isOpen() || !db->failureReason().isEmpty())
+        s.dialogs().messageBox(withWriteReason(QStringLiteral("Data not saved to file"), db));
+    return false;
 }

@@ -105,10 +105,11 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
     const QString qtyField = QStringLiteral("Qty");
     const QString priorityField = QStringLiteral("Priority");
     const QString penaltyField = QStringLiteral("Penalty");
-    requireNumber(qtyCell, where, qtyField);
-    requireNumber(rateCell, where, QStringLiteral("Demand Rate /Hr"));
-    requireNumber(priorityCell, where, priorityField);
-    requireNumber(penaltyCell, where, penaltyField);
+    // A text that is no number is named as the load and the writers name it.
+    requireNumber(qtyCell, job.JobID, nullptr, "Qty");
+    requireNumber(rateCell, job.JobID, nullptr, "Demand");
+    requireNumber(priorityCell, job.JobID, nullptr, "Priority");
+    requireNumber(penaltyCell, job.JobID, nullptr, "Penalty");
     if (!isNullCell(qtyCell)) {
         if (!hasLeadingNumber(qtyCell))
             refuseCell(where, QStringLiteral("Qty"), qtyCell, QStringLiteral("is not a number"));

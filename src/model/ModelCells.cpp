@@ -1,5 +1,6 @@
 #include "model/ModelCells.h"
 
+#include "common/CellNames.h"
 #include "common/Values.h"
 
 std::optional<std::int16_t> truthCell(const QVariant& cell)
@@ -24,11 +25,12 @@ std::optional<std::int16_t> truthCell(const QVariant& cell)
     return std::nullopt;
 }
 
-void requireNumber(const QVariant& cell, const CellPlace& where, const QString& field)
+void requireNumber(const QVariant& cell, const QString& jobId, const QVariant* taskNum, const char* field)
 {
-    if (holdsNoNumber(cell))
-        throw UnusableCell{where.text() + QStringLiteral(", ") + field + QStringLiteral(": ") +
-                           shownValue(cell)};
+    if (!holdsNoNumber(cell))
+        return;
+    const QString order = workOrderPlace(jobId);
+    throw UnusableCell{namedCell(taskNum ? operationPlace(order, cellText(*taskNum)) : order, field, cell)};
 }
 
 void refuseCell(const CellPlace& where, const QString& field, const QVariant& cell, const QString& must)

@@ -49,9 +49,11 @@ struct UnusableCell
     QString text;
 };
 
-// Throws UnusableCell "<where>, <field>: <the cell>" when the cell holds a text that is no
-// number (holdsNoNumber).
-void requireNumber(const QVariant& cell, const CellPlace& where, const QString& field);
+// Throws UnusableCell when the cell holds a text that is no number (holdsNoNumber), naming
+// it as the load and the writers name it: "Work order <ID>, <field>: <the cell>" for a
+// cell of the work order, "Work order <ID>, operation <Task_Num>, <field>: <the cell>"
+// for one of its operations (`taskNum` its Task_Num cell).
+void requireNumber(const QVariant& cell, const QString& jobId, const QVariant* taskNum, const char* field);
 
 // Throws "<where>, <field>: <the cell> <must>." ("<where>, <field>: no value." for an
 // empty cell when `must` is empty).

@@ -50,12 +50,13 @@ void fillOperation(ProgramState& s, int job, int k, int row, OperationLabels* la
     const QString cycleField = QStringLiteral("Cycle Time");
     const QString setupQtyField = QStringLiteral("Qty for Setup");
     const QString batchField = QStringLiteral("Batch Size");
-    requireNumber(taskNumCell, where, QStringLiteral("Task Num"));
-    requireNumber(setupCell, where, setupField);
-    requireNumber(cycleCell, where, cycleField);
-    requireNumber(setupQtyCell, where, setupQtyField);
-    requireNumber(batchCell, where, batchField);
-    requireNumber(batchTypeCell, where, QStringLiteral("Batch Type"));
+    // A text that is no number is named as the load and the writers name it.
+    requireNumber(taskNumCell, jr.JobID, &taskNumCell, "Task_Num");
+    requireNumber(setupCell, jr.JobID, &taskNumCell, "SetupTime");
+    requireNumber(cycleCell, jr.JobID, &taskNumCell, "CycleTime");
+    requireNumber(setupQtyCell, jr.JobID, &taskNumCell, "QtyForSetup");
+    requireNumber(batchCell, jr.JobID, &taskNumCell, "BatchSize");
+    requireNumber(batchTypeCell, jr.JobID, &taskNumCell, "BatchType");
     op.TaskNum = longCell(leadingNumber(taskNumCell), taskNumCell, where, QStringLiteral("Task Num"));
     const QVariant& descCell = t.value(row, OperationColumn::TaskDesc);
     if (!isNullCell(descCell))

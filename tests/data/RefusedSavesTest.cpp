@@ -1,11 +1,16 @@
 // Saves the database refuses keep their own message and name the database's reason
 // after it; the tables keep what they held.
 #include "WriterFixture.h"
+#include "common/TableColumns.h"
 #include "data/CalendarExceptionWriters.h"
+#include "data/JobsFromTemplateSaving.h"
 #include "data/PeriodPlanSaving.h"
 #include "data/PlanQtySaving.h"
 #include "data/SetupTimesSaving.h"
 #include "data/WorkOrderDeletion.h"
+#include "data/WorkOrderEditSaving.h"
+#include "data/WorkOrderFileSaving.h"
+#include "data/WorkOrderSaving.h"
 #include "model/PeriodPlan.h"
 #include "support/RefusedWrites.h"
 
@@ -34,6 +39,7 @@ TEST_F(RefusedSaves, EachSaveNamesTheDatabasesReasonAfterItsOwnMessage)
          }},
         {"Error in saving calendar exceptions to file",
          [](ProgramState& s) { return SaveAllPatternsToDB(s); }},
+        {"Data not saved to file", [](ProgramState& s) { return SaveAllWorkOrders(s); }},
     };
     temp.insert(QStringLiteral("Jobs"), {QStringLiteral("Job_ID")}, {QStringLiteral("W1")});
     for (Refusal refusal : {Refusal::Locked, Refusal::ReadOnly}) {
@@ -46,6 +52,40 @@ TEST_F(RefusedSaves, EachSaveNamesTheDatabasesReasonAfterItsOwnMessage)
         }
         allowWrites(temp, db(), refusal);
         EXPECT_EQ(temp.count(QStringLiteral("Jobs")), 1);
+    }
+}
+
+// Every save of work orders that finds no input database open says so after its own
+// message, instead of failing without a word or with a message that gives no reason.
+TEST_F(RefusedSaves, EveryWorkOrderSaveWithoutADatabaseSaysSo)
+{
+    GridTable header(JobHeaderRow::Count, JobHeaderColumn::Count), routing(0, OperationColumn::Count);
+    header.setValue(JobHeaderRow::Id, JobHeaderColumn::Value, QStringLiteral("W1"));
+    struct Case
+    {
+        const char* message;
+        std::function<void(ProgramState&)> save;
+    };
+    const Case cases[] = {
+        {"Data not saved to file", [](ProgramState& s) { SaveAllWorkOrders(s); }},
+        {"Failed to save basic Info", [](ProgramState& s) { SaveJobBasicInfo(s); }},
+        {"ERROR in querying for saving", [&](ProgramState& s) { SaveToAccessFile(s, header, routing); }},
+        {"ERROR in saving new jobs", [](ProgramState& s) { SaveNewJobsToFile(s, 0); }},
+    };
+    for (bool closed : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.message) + (closed ? ", closed" : ", none"));
+            if (closed) {
+                ASSERT_TRUE(temp.openIn(s));
+                db().close();
+            } else {
+                s.InputDbConnection.reset();
+            }
+            ui.messages.clear();
+            c.save(s);
+            EXPECT_EQ(ui.messageTexts(), QStringList{QString::fromLatin1(c.message) +
+                                                     QStringLiteral("\r\nNo input database is open")});
+        }
     }
 }
 

@@ -157,17 +157,23 @@ TEST(RoutingValidation, EarliestStartMustBeBlankOrADate)
     EXPECT_FALSE(ValidateRoutingGrid(monthFirst, ui3, false, Owner));
 }
 
-TEST(RoutingValidation, NumbersTooLargeForTheirFieldFailAsAnUnexpectedError)
+// A number too large for its field fails with the unexpected error's text, then a line
+// naming the routing, the operation and the field.
+TEST(RoutingValidation, NumbersTooLargeForTheirFieldAreNamed)
 {
     FakeUi ui;
     GridTable g = routingOf({{10, 40000}});
     EXPECT_FALSE(ValidateRoutingGrid(g, ui, false, Owner));
-    EXPECT_EQ(ui.lastMessage(), s("Error in validating routing info"));
+    EXPECT_EQ(ui.messageTexts(), QStringList{s("Error in validating routing info\r\n") + Owner +
+                                             s(", operation 10, BatchSize: \"40000\" is not a whole number "
+                                               "from -32768 to 32767.")});
 
     FakeUi ui2;
     GridTable h = routingOf({{3e10}});
     EXPECT_FALSE(ValidateRoutingGrid(h, ui2, false, Owner));
-    EXPECT_EQ(ui2.lastMessage(), s("Error in validating routing info"));
+    EXPECT_EQ(ui2.messageTexts(), QStringList{s("Error in validating routing info\r\n") + Owner +
+                                              s(", operation 30000000000, Task_Num: \"30000000000\" is not a "
+                                                "whole number from 1 to 2147483647.")});
 }
 
 } // namespace

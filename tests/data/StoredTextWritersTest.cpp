@@ -11,6 +11,8 @@
 #include "model/JobsFromTemplate.h"
 #include "support/DemoShop.h"
 
+#include <QByteArray>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,17 @@ const Writer DataInputSave{"the Data Input save",
                                return false;
                            },
                            {QStringLiteral("Failed to save basic Info")}};
+
+// The writer names `line` as the refusal's one line, and the tables stay as stored.
+void expectRefused(DemoShop& shop, const Writer& w, const QString& line)
+{
+    SCOPED_TRACE(w.name);
+    const QString before = storedWorkOrders(shop.s);
+    shop.ui.messages.clear();
+    EXPECT_FALSE(w.save(shop.s));
+    EXPECT_EQ(shop.ui.messageTexts(), QStringList{Refusal + line} + w.after);
+    EXPECT_EQ(storedWorkOrders(shop.s), before);
+}
 
 } // namespace
 
@@ -79,15 +92,11 @@ TEST(StoredTextWriters, EachSaveNamesATextInANumberCellAndWritesNothing)
     };
     for (const auto& c : cases) {
         for (const Writer* w : c.writers) {
-            SCOPED_TRACE(c.damage.toStdString() + ", " + w->name);
+            SCOPED_TRACE(c.damage.toStdString());
             DemoShop shop;
             shop.db.exec(c.damage);
             ASSERT_TRUE(shop.load());
-            const QString before = storedWorkOrders(shop.s);
-            shop.ui.messages.clear();
-            EXPECT_FALSE(w->save(shop.s));
-            EXPECT_EQ(shop.ui.messageTexts(), QStringList{Refusal + c.line} + w->after);
-            EXPECT_EQ(storedWorkOrders(shop.s), before);
+            expectRefused(shop, *w, c.line);
         }
     }
 }
@@ -151,42 +160,159 @@ TEST(StoredTextWriters, SaveAllNamesTheFirstTwentyCellsAndCountsTheRest)
     EXPECT_EQ(storedWorkOrders(shop.s), before);
 }
 
-// Jobs made from a routing template whose stored cycle time is "1,5" are not written as
-// cycle time 1: the save names each new work order's cell and writes nothing.
+// Jobs made from a routing template whose stored cycle time is "1,5" (a text, or the
+// same bytes stored as a BLOB) are not written as cycle time 1: the save names each new
+// work order's cell and writes nothing.
 TEST(StoredTextWriters, JobsFromATemplateWithATextInANumberCellAreNamedAndNotWritten)
 {
+    for (const QVariant& stored : {QVariant(QStringLiteral("1,5")), QVariant(QByteArray("1,5"))}) {
+        SCOPED_TRACE(stored.typeName());
+        DemoShop shop;
+        shop.db.exec(QStringLiteral("UPDATE Routing_templates SET CycleTime = ? WHERE Template_Num = 'P-100' "
+                                    "AND Task_Num = 20"),
+                     {stored});
+        ASSERT_TRUE(shop.load());
+        ProgramState& s = shop.s;
+        const int template100 = int(s.TemplateNames.indexOf(QStringLiteral("P-100")));
+        ASSERT_GT(template100, 0);
+        const std::optional<GridTable> operations = LoadTemplateOperations(s, template100);
+        ASSERT_TRUE(operations);
+        NewJobsRequest request;
+        request.jobId = QStringLiteral("WO-2001");
+        request.qty = 5;
+        request.esTime = toSerial(2027, 1, 4);
+        request.dueDate = toSerial(2027, 1, 20, 16);
+        request.itemNumber = QStringLiteral("P-100");
+        request.copies = 2;
+        const int firstRow = s.JobTable.rowCount();
+        ASSERT_TRUE(AppendNewJobsToTables(s, request, *operations));
+        const QString before = storedWorkOrders(s);
+        shop.ui.messages.clear();
+
+        EXPECT_FALSE(SaveNewJobsToFile(s, firstRow));
+        EXPECT_EQ(shop.ui.messageTexts(),
+                  QStringList{Refusal + "Work order WO-2001-1, operation 20, CycleTime: \"1,5\"\r\n"
+                                        "Work order WO-2001-2, operation 20, CycleTime: \"1,5\""});
+        EXPECT_EQ(storedWorkOrders(s), before);
+
+        // Mended in the tables, the same jobs are written.
+        for (int r = 0; r < s.OperationTable.rowCount(); ++r)
+            if (s.OperationTable.text(r, OperationColumn::CycleTime) == QStringLiteral("1,5"))
+                s.OperationTable.setValue(r, OperationColumn::CycleTime, 1.5);
+        shop.ui.messages.clear();
+        EXPECT_TRUE(SaveNewJobsToFile(s, firstRow));
+        EXPECT_EQ(shop.ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+    }
+}
+
+// A number field that another program stored as a BLOB is read as the text its bytes
+// spell: the bytes of "1,5" are named at the load, leave their work order out of the
+// run with the Schedule's warning, and every save refuses them as it refuses the text;
+// the bytes of a whole number read as that number, without a word, and are saved.
+TEST(StoredTextWriters, NumbersStoredAsBytesAreReadAsTheirTexts)
+{
+    const QString Task1001 = QStringLiteral(" WHERE Job_ID = 'WO-1001' AND Task_Num = 20");
+    const struct
+    {
+        QString damage; // the field set to the bytes
+        const char* bytes;
+        QString line; // empty: read as the number
+        std::vector<const Writer*> writers;
+    } cases[] = {
+        {"UPDATE TASKS SET CycleTime = ?" + Task1001,
+         "1,5",
+         "Work order WO-1001, operation 20, CycleTime: \"1,5\"",
+         {&SaveAll}},
+        {"UPDATE TASKS SET BatchSize = ?" + Task1001,
+         "10 pcs",
+         "Work order WO-1001, operation 20, BatchSize: \"10 pcs\"",
+         {&SaveAll}},
+        {"UPDATE TASKS SET Task_Num = ?" + Task1001,
+         "20a",
+         "Work order WO-1001, operation 20a, Task_Num: \"20a\"",
+         {&SaveAll}},
+        {"UPDATE Jobs SET Qty = ?" + WorkOrder5,
+         "1,000",
+         "Work order WO-1005, Qty: \"1,000\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE Jobs SET Priority = ?" + WorkOrder5,
+         "high",
+         "Work order WO-1005, Priority: \"high\"",
+         {&SaveAll, &DataInputSave}},
+        {"UPDATE TASKS SET CycleTime = ?" + Task1001, "4", QString(), {}},
+        {"UPDATE TASKS SET SetupTime = ?" + Task1001, "30", QString(), {}},
+        {"UPDATE Jobs SET Qty = ?" + WorkOrder5, "40", QString(), {}},
+    };
+    const QString loadHeadline =
+        QStringLiteral("Warning: these values are no numbers; their work orders are not scheduled:\r\n");
+    const QString runHeadline = QStringLiteral(
+        "Warning: these selected work orders hold values that are no numbers and are not scheduled:\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage.toStdString() + " <- " + c.bytes);
+        DemoShop shop;
+        shop.db.exec(c.damage, {QByteArray(c.bytes)});
+        ASSERT_TRUE(shop.load());
+        if (c.line.isEmpty()) {
+            EXPECT_TRUE(shop.ui.messages.empty()) << shop.ui.messageTexts().join(u'|').toStdString();
+            const QString id = c.damage.contains(QStringLiteral("Jobs")) ? QStringLiteral("WO-1005")
+                                                                         : QStringLiteral("WO-1001");
+            shop.ui.messages.clear();
+            ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
+            bool scheduled = false;
+            for (int j = 1; j <= shop.s.JobCount; ++j)
+                scheduled = scheduled || shop.s.JobRecords[j].JobID == id;
+            EXPECT_TRUE(scheduled);
+            shop.ui.messages.clear();
+            EXPECT_TRUE(SaveAllWorkOrders(shop.s)) << shop.ui.messageTexts().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(shop.ui.messageTexts(), QStringList{loadHeadline + c.line});
+        shop.ui.messages.clear();
+        ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
+        EXPECT_TRUE(shop.ui.messageTexts().contains(runHeadline + c.line))
+            << shop.ui.messageTexts().join(u'|').toStdString();
+        for (const Writer* w : c.writers)
+            expectRefused(shop, *w, c.line);
+    }
+}
+
+// A batch size or type that the load and the run take but that does not fit the 16-bit
+// field Save All writes is named, as the work-order editor names it, and nothing is
+// written; without it, the same shop saves.
+TEST(StoredTextWriters, ABatchBeyondItsFieldIsNamedAndNothingIsWritten)
+{
+    const QString Task1012 = QStringLiteral(" WHERE Job_ID = 'WO-1012' AND Task_Num = 20");
+    const struct
+    {
+        QString damage;
+        QString line;
+    } cases[] = {
+        {"UPDATE TASKS SET BatchSize = 40000" + Task1012,
+         "Work order WO-1012, operation 20, BatchSize: \"40000\" is not a whole number from -32768 to "
+         "32767."},
+        {"UPDATE TASKS SET BatchSize = -32769" + Task1012,
+         "Work order WO-1012, operation 20, BatchSize: \"-32769\" is not a whole number from -32768 to "
+         "32767."},
+        {"UPDATE TASKS SET BatchSize = 4, BatchType = 100000" + Task1012,
+         "Work order WO-1012, operation 20, BatchType: \"100000\" is not a whole number from -32768 to "
+         "32767."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage.toStdString());
+        DemoShop shop;
+        shop.db.exec(c.damage);
+        ASSERT_TRUE(shop.load());
+        EXPECT_TRUE(shop.ui.messages.empty()) << shop.ui.messageTexts().join(u'|').toStdString();
+        const QString before = storedWorkOrders(shop.s);
+        EXPECT_FALSE(SaveAllWorkOrders(shop.s));
+        EXPECT_EQ(shop.ui.messageTexts(),
+                  QStringList{
+                      QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:\r\n") +
+                      c.line});
+        EXPECT_EQ(storedWorkOrders(shop.s), before);
+    }
     DemoShop shop;
-    shop.db.exec(QStringLiteral(
-        "UPDATE Routing_templates SET CycleTime = '1,5' WHERE Template_Num = 'P-100' AND Task_Num = 20"));
+    shop.db.exec(QStringLiteral("UPDATE TASKS SET BatchSize = 32767") + Task1012);
     ASSERT_TRUE(shop.load());
-    ProgramState& s = shop.s;
-    const int template100 = int(s.TemplateNames.indexOf(QStringLiteral("P-100")));
-    ASSERT_GT(template100, 0);
-    const std::optional<GridTable> operations = LoadTemplateOperations(s, template100);
-    ASSERT_TRUE(operations);
-    NewJobsRequest request;
-    request.jobId = QStringLiteral("WO-2001");
-    request.qty = 5;
-    request.esTime = toSerial(2027, 1, 4);
-    request.dueDate = toSerial(2027, 1, 20, 16);
-    request.itemNumber = QStringLiteral("P-100");
-    request.copies = 2;
-    const int firstRow = s.JobTable.rowCount();
-    ASSERT_TRUE(AppendNewJobsToTables(s, request, *operations));
-    const QString before = storedWorkOrders(s);
-    shop.ui.messages.clear();
-
-    EXPECT_FALSE(SaveNewJobsToFile(s, firstRow));
-    EXPECT_EQ(shop.ui.messageTexts(),
-              QStringList{Refusal + "Work order WO-2001-1, operation 20, CycleTime: \"1,5\"\r\n"
-                                    "Work order WO-2001-2, operation 20, CycleTime: \"1,5\""});
-    EXPECT_EQ(storedWorkOrders(s), before);
-
-    // Mended in the tables, the same jobs are written.
-    for (int r = 0; r < s.OperationTable.rowCount(); ++r)
-        if (s.OperationTable.text(r, OperationColumn::CycleTime) == QStringLiteral("1,5"))
-            s.OperationTable.setValue(r, OperationColumn::CycleTime, 1.5);
-    shop.ui.messages.clear();
-    EXPECT_TRUE(SaveNewJobsToFile(s, firstRow));
-    EXPECT_EQ(shop.ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+    EXPECT_TRUE(SaveAllWorkOrders(shop.s)) << shop.ui.messageTexts().join(u'|').toStdString();
 }

@@ -283,8 +283,8 @@ TEST(RoutingTable, BatchTextsStayAsTheyStandAndAreNamed)
     }
 }
 
-// A number too large for its field keeps the designed text first, then names the work
-// order, the row and the field.
+// A number too large for its field keeps the designed text first, then names the cell as
+// every refusal names one: the work order, the operation by its Opr #, the field.
 TEST(RoutingTable, ANumberTooLargeForItsFieldIsNamed)
 {
     struct Case
@@ -293,9 +293,12 @@ TEST(RoutingTable, ANumberTooLargeForItsFieldIsNamed)
         QVariant value;
         const char* line;
     } const cases[] = {
-        {Op::BatchSize, 40000, "Batch Size: \"40000\" is not a whole number from -32768 to 32767."},
-        {Op::BatchType, 1e6, "Batch Type: \"1000000\" is not a whole number from -32768 to 32767."},
-        {Op::TaskNum, 3e10, "Opr #: \"30000000000\" is not a whole number from 1 to 2147483647."},
+        {Op::BatchSize, 40000,
+         "operation 20, BatchSize: \"40000\" is not a whole number from -32768 to 32767."},
+        {Op::BatchType, 1e6,
+         "operation 20, BatchType: \"1000000\" is not a whole number from -32768 to 32767."},
+        {Op::TaskNum, 3e10,
+         "operation 30000000000, Task_Num: \"30000000000\" is not a whole number from 1 to 2147483647."},
     };
     for (const Case& c : cases) {
         FakeUi ui;
@@ -304,9 +307,8 @@ TEST(RoutingTable, ANumberTooLargeForItsFieldIsNamed)
         routing.setValue(1, Op::TaskNum, 20);
         routing.setValue(1, c.column, c.value);
         EXPECT_FALSE(ValidateRoutingTable(routing, ui, false, QStringLiteral("Work order WO-1")));
-        EXPECT_EQ(ui.messageTexts(),
-                  QStringList{QStringLiteral("Error in routing\r\nWork order WO-1, routing row 2, ") +
-                              QLatin1String(c.line)});
+        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error in routing\r\nWork order WO-1, ") +
+                                                 QLatin1String(c.line)});
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(CsvInputLoadTest, RowsThatCannotBeUsedAreLeftOutOfTheRunOnly)
                         "tasks.csv row 4\r\n\r\n") +
                          NoNumbers + s_("Work order W2, Qty: \"1,000\""),
                      s_("Warning: these selected work orders hold values that are no numbers and are not "
-                        "scheduled:\r\nWork order W2 (row 2), Qty: \"1,000\"")}));
+                        "scheduled:\r\nWork order W2, Qty: \"1,000\"")}));
 }
 
 } // namespace

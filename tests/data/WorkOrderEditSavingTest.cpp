@@ -215,7 +215,7 @@ TEST_F(EditSavingTest, FailuresRollBackAndAreReported)
     s.InputDbConnection.reset();
     ui.messages.clear();
     SaveJobBasicInfo(s);
-    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Failed to save basic Info")});
+    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Failed to save basic Info\r\nNo input database is open")});
 }
 
 TEST_F(EditSavingTest, AnEmptyJobsTableUpdatesNothingAndSucceeds)

@@ -163,5 +163,5 @@ TEST_F(FileSaving, AFailedWriteLeavesTheDatabaseAsItWas)
 
     s.InputDbConnection->close();
     EXPECT_FALSE(SaveToAccessFile(s, header, routing));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("ERROR in querying for saving"));
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("ERROR in querying for saving\r\nNo input database is open"));
 }

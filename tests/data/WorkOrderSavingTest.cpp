@@ -261,7 +261,8 @@ TEST_F(SaveAllTest, ANumberCellHoldingTextIsNamedAndNothingIsWritten)
     }
 }
 
-TEST_F(SaveAllTest, AValueAFieldCannotTakeFailsWithoutAMessageAndRollsBack)
+// A batch number too large for the 16-bit field is named before anything is written.
+TEST_F(SaveAllTest, AValueAFieldCannotTakeIsNamedAndRollsBack)
 {
     seedPreviousContents();
     int r = addJob(s_("W1"));
@@ -269,6 +270,10 @@ TEST_F(SaveAllTest, AValueAFieldCannotTakeFailsWithoutAMessageAndRollsBack)
     int t = addTask(s_("W1"), 10);
     s.OperationTable.setValue(t, OperationColumn::BatchSize, 40000); // too large for a 16-bit batch size
     EXPECT_FALSE(SaveAllWorkOrders(s));
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{s_("Error: these numbers do not fit their fields; nothing was "
+                             "saved:\r\nWork order W1, operation 10, BatchSize: \"40000\" is "
+                             "not a whole number from -32768 to 32767.")});
     expectPreviousContents();
 }
 
@@ -290,7 +295,7 @@ TEST_F(SaveAllTest, ATableWithoutRevenueIsSavedAndWithoutAConnectionNothingIs)
 
     s.InputDbConnection.reset();
     EXPECT_FALSE(SaveAllWorkOrders(s));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.messageTexts(), QStringList{s_("Data not saved to file\r\nNo input database is open")});
 }
 
 TEST_F(SaveAllTest, TheRoutineAloneLeavesTheCallersTransactionOpen)

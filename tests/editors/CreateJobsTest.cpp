@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -223,7 +224,7 @@ TEST_F(CreateJobsTest, EntriesThatAreRefusedNameTheFieldAndCreateNothing)
     {
         const char* box;
         const char* text;
-        const char* message; // nullptr: the click ends without a message
+        const char* message;
     };
     const Case cases[] = {
         {"txtJobIDForCopies", "   ", "Error: Job ID not given"},
@@ -231,13 +232,15 @@ TEST_F(CreateJobsTest, EntriesThatAreRefusedNameTheFieldAndCreateNothing)
         {"txtPriority", "-3", "Error: Improper priority"},
         {"txtPriority", "high", "Error: Improper priority"},
         {"txtPriority", "0.5", "Error: Improper priority"},
-        {"txtPriority", "40000", nullptr},
+        {"txtPriority", "40000",
+         "Error: Improper priority\r\nPriority: \"40000\" is not a whole number from 1 to 32767."},
         {"txtPriority", "1,5", "Error: Improper priority"},
         {"txtQty", "0", "Error: Improper quantity"},
         {"txtQty", "-1", "Error: Improper quantity"},
         {"txtQty", "some", "Error: Improper quantity"},
         {"txtQty", "0.5", "Error: Improper quantity"},
-        {"txtQty", "32768", nullptr},
+        {"txtQty", "32768",
+         "Error: Improper quantity\r\nQty: \"32768\" is not a whole number from 1 to 32767."},
         {"txtQty", "1,000", "Error: Improper quantity"},
         {"txtQty", "12 pcs", "Error: Improper quantity"},
         {"txtESTime", "soon", "Error: Improper ES Time"},
@@ -248,8 +251,10 @@ TEST_F(CreateJobsTest, EntriesThatAreRefusedNameTheFieldAndCreateNothing)
         {"txtCopyCount", "-2", "Error: Improper number of copies"},
         {"txtCopyCount", "x", "Error: Improper number of copies"},
         {"txtCopyCount", "0.5", "Error: Improper number of copies"},
-        {"txtCopyCount", "99999", nullptr},
-        {"txtCopyCount", "-40000", nullptr},
+        {"txtCopyCount", "99999",
+         "Error: Improper number of copies\r\n# Copies: \"99999\" is not a whole number from 1 to 32767."},
+        {"txtCopyCount", "-40000",
+         "Error: Improper number of copies\r\n# Copies: \"-40000\" is not a whole number from 1 to 32767."},
         {"txtCopyCount", "3x", "Error: Improper number of copies"},
     };
     startDemo();
@@ -260,12 +265,45 @@ TEST_F(CreateJobsTest, EntriesThatAreRefusedNameTheFieldAndCreateNothing)
         fill("txtJobIDForCopies", QStringLiteral("N"));
         fill(c.box, QString::fromLatin1(c.text));
         press("cmdCreateJobs");
-        EXPECT_EQ(ui.messageTexts(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+        EXPECT_EQ(ui.messageTexts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(dialog().isLoaded());
         EXPECT_EQ(dialog().copyCount, 0);
         EXPECT_EQ(sizes(), before);
         press("cmdClose");
     }
+}
+
+// With "With Increment" the last copy's priority must still fit a priority: the copies
+// past 32767 could never be scheduled.
+TEST_F(CreateJobsTest, APriorityIncrementBeyondTheLimitIsRefused)
+{
+    startDemo();
+    chooseTemplate(QStringLiteral("P-100"));
+    fill("txtJobIDForCopies", QStringLiteral("N"));
+    fill("txtPriority", QStringLiteral("32766"));
+    fill("txtCopyCount", QStringLiteral("3"));
+    press("cmdCreateJobs");
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error: Improper priority\r\nPriority: \"32766\" "
+                                                            "with the increment gives copy 3 the priority "
+                                                            "32768, above 32767.")});
+    EXPECT_EQ(sizes(), before);
+    EXPECT_TRUE(dialog().isLoaded());
+    {
+        WindowGrabs grabs;
+        grabs.save(view(), QStringLiteral("frmCreateNewJobs_increment"));
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvane"),
+                        ui.lastMessage().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        box.show();
+        grabs.save(&box, QStringLiteral("refusal_increment"));
+    }
+
+    // Without the increment every copy keeps 32766.
+    ui.messages.clear();
+    tick("chkPriorityIncrement", false);
+    press("cmdCreateJobs");
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+    ASSERT_EQ(state.JobTable.rowCount(), before.jobs + 3);
+    EXPECT_EQ(state.JobTable.number(before.jobs + 2, JobColumn::Priority), 32766);
 }
 
 TEST_F(CreateJobsTest, WholeNumbersRoundHalvesToEven)
@@ -441,7 +479,8 @@ TEST_F(CreateJobsTest, WithoutADatabaseSavingSaysSo)
     startDemo();
     state.InputDbConnection.reset();
     create(QStringLiteral("P-600"), QStringLiteral("D"), 1, true);
-    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("ERROR in saving new jobs")});
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("ERROR in saving new jobs\r\nNo input database is open")});
     EXPECT_EQ(state.JobTable.rowCount(), before.jobs + 1);
 }
 

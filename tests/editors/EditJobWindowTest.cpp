@@ -473,12 +473,13 @@ TEST_F(EditJobTest, SaveAllWritesTheCommittedTablesInOneTransaction)
     EXPECT_EQ(priorityInDb(QStringLiteral("WO-D")), 7);
     EXPECT_EQ(db.count(QStringLiteral("Jobs")), 5);
 
-    // Without a database path nothing is written and nothing is said.
+    // Without a database path nothing is written, and the planner is told why.
     ui.messages.clear();
     state.JobTable.setValue(row, JobColumn::DueDate, fromSerial(toSerial(2027, 1, 15, 16, 0)));
     state.AccessInputPath.clear();
     click("cmdSaveAllProjects");
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("Data not saved to file\r\nNo input database is open")});
     EXPECT_EQ(priorityInDb(QStringLiteral("WO-D")), 7);
 }
 
@@ -656,13 +657,14 @@ TEST_F(EditJobTest, SaveToFileCommitsThenWritesThisWorkOrderOnly)
     EXPECT_FALSE(editorControl<QLabel>("lblWaitforSave")->isVisible());
     EXPECT_EQ(ui.busyDepth, 0);
 
-    // Without a database path the work order is committed only.
+    // Without a database path the work order is committed only, and the planner is told.
     ui.messages.clear();
     state.AccessInputPath.clear();
     e.routingTable().appendRows(1);
     e.routingTable().setValue(2, Op::TaskNum, 30);
     click("cmdFileSave");
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("Data not saved to file\r\nNo input database is open")});
     EXPECT_EQ(state.OperationTable.rowCount(), 13);
     EXPECT_EQ(db.count(QStringLiteral("TASKS")), 12);
 }

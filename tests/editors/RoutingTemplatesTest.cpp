@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <ostream>
@@ -267,13 +268,14 @@ struct StoredText
     const char* text;
     int column;
     const char* typed;
-    int task = 20; // the Task_Num of the damaged row
-    int row = 1;   // where the routing shows it
+    int task = 20;      // the Task_Num of the damaged row
+    int row = 1;        // where the routing shows it
+    bool bytes = false; // stored as a BLOB, as another program may write a number
 };
 
 void PrintTo(const StoredText& k, std::ostream* os)
 {
-    *os << k.field << " '" << k.text << "'";
+    *os << k.field << (k.bytes ? " bytes '" : " '") << k.text << "'";
 }
 
 class StoredTemplateText : public RoutingTemplatesTest, public ::testing::WithParamInterface<StoredText>
@@ -285,10 +287,12 @@ class StoredTemplateText : public RoutingTemplatesTest, public ::testing::WithPa
 TEST_P(StoredTemplateText, IsNamedAndNothingIsWritten)
 {
     const StoredText& k = GetParam();
-    db.exec(QStringLiteral(
-                "UPDATE Routing_templates SET %1 = '%2' WHERE Template_Num = 'P-100' AND Task_Num = %3")
-                .arg(QLatin1String(k.field), QLatin1String(k.text))
-                .arg(k.task));
+    const QByteArray text(k.text);
+    db.exec(
+        QStringLiteral("UPDATE Routing_templates SET %1 = ? WHERE Template_Num = 'P-100' AND Task_Num = %2")
+            .arg(QLatin1String(k.field))
+            .arg(k.task),
+        {k.bytes ? QVariant(text) : QVariant(QString::fromLatin1(text))});
     open();
     list()->setCurrentRow(0);
     ASSERT_EQ(editor().shownTemplate(), QStringLiteral("P-100"));
@@ -320,10 +324,58 @@ INSTANTIATE_TEST_SUITE_P(RoutingTemplates, StoredTemplateText,
                                            StoredText{"QtyForSetup", "5 pcs", Op::QtyForSetup, "5"},
                                            StoredText{"BatchSize", "10 pcs", Op::BatchSize, "10"},
                                            StoredText{"BatchType", "one", Op::BatchType, "1"},
-                                           StoredText{"Task_Num", "50 a", Op::TaskNum, "50", 50, 4}),
+                                           StoredText{"Task_Num", "50 a", Op::TaskNum, "50", 50, 4},
+                                           StoredText{"CycleTime", "1,5", Op::CycleTime, "1.5", 20, 1, true},
+                                           StoredText{"BatchSize", "4 pcs", Op::BatchSize, "4", 20, 1, true}),
                          [](const ::testing::TestParamInfo<StoredText>& info) {
-                             return std::string(info.param.field);
+                             return std::string(info.param.field) + (info.param.bytes ? "Bytes" : "");
                          });
+
+// A number typed into the routing that its field cannot take is named with the
+// template, the operation and the field, as the work-order editor names it, and nothing
+// is written.
+TEST_F(RoutingTemplatesTest, ANumberBeyondItsFieldIsNamed)
+{
+    const struct
+    {
+        int column;
+        const char* typed;
+        const char* line;
+    } cases[] = {
+        {Op::BatchSize, "40000",
+         "Routing P-100, operation 20, BatchSize: \"40000\" is not a whole number from -32768 to 32767."},
+        {Op::BatchType, "-40000",
+         "Routing P-100, operation 20, BatchType: \"-40000\" is not a whole number from -32768 to 32767."},
+        {Op::TaskNum, "1e18",
+         "Routing P-100, operation 1e+18, Task_Num: \"1e+18\" is not a whole number from 1 to 2147483647."},
+    };
+    open();
+    const QString before = storedRows(state, QStringLiteral("Routing_templates"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // P-100 as stored, shown again as a click on it shows it.
+        list()->setCurrentRow(0);
+        emit list()->itemClicked(list()->item(0));
+        ASSERT_EQ(editor().shownTemplate(), QStringLiteral("P-100"));
+        ASSERT_TRUE(edit(routing(), 1, c.column, QLatin1String(c.typed)));
+        ui.messages.clear();
+        click("cmdSave");
+        const QStringList expected{QStringLiteral("Error in validating routing info\r\n") +
+                                       QLatin1String(c.line),
+                                   QStringLiteral("Error: Routing info NOT validated.")};
+        EXPECT_EQ(ui.messageTexts(), expected);
+        EXPECT_EQ(storedRows(state, QStringLiteral("Routing_templates")), before);
+        EXPECT_FALSE(editor().blnTemplateSaved);
+        if (c.column == Op::BatchSize) {
+            WindowGrabs grabs;
+            grabs.save(registry.find(Window::frmRoutings)->view(), QStringLiteral("frmRoutings_BatchSize"));
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvane"),
+                            QString(expected.first()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            box.show();
+            grabs.save(&box, QStringLiteral("refusal_BatchSize"));
+        }
+    }
+}
 
 TEST_F(RoutingTemplatesTest, OpenDependentWindowsAreClosedOnlyWhenThePlannerAgrees)
 {

@@ -79,16 +79,7 @@ protected:
         return control<GridView>(Window::frmEditJob, d.header ? "TDBGSingleJob" : "TDBGRoutingInfo");
     }
     int cellColumn(const Damage& d) const { return d.header ? JobHeaderColumn::Value : d.column; }
-    // The work-order tables as the program holds them and as the database stores them.
-    QString heldAndStored()
-    {
-        QString out;
-        for (const GridTable* t : {&state.JobTable, &state.OperationTable})
-            for (int r = 0; r < t->rowCount(); ++r)
-                for (int c = 0; c < t->columnCount(); ++c)
-                    out += QString::fromLatin1(t->value(r, c).typeName()) + u':' + t->text(r, c) + u'|';
-        return out + storedRows(state, QStringLiteral("Jobs")) + storedRows(state, QStringLiteral("TASKS"));
-    }
+    QString heldAndStored() { return heldAndStoredWorkOrders(state); }
     double storedNumber(const char* query)
     {
         auto rs = state.InputDbConnection->select(QStringLiteral("SELECT ") + QLatin1String(query));

@@ -472,22 +472,25 @@ TEST_F(JobBuild, CellsThatAreNoNumbersLeaveTheirWorkOrderOut)
         QVariant cell;
         QString line; // empty: W2 is built
     };
-    const QString job = QStringLiteral("Work order W2 (row 2), "),
-                  op = QStringLiteral("Work order W2, operation row 2, ");
+    // Named as the load and the writers name them: the work order, the operation by its
+    // Task_Num, the field as the table calls it.
+    const QString job = QStringLiteral("Work order W2, "),
+                  op = QStringLiteral("Work order W2, operation 10, ");
     const Case cases[] = {
         {Jobs, JobColumn::Qty, QStringLiteral("1,000"), job + "Qty: \"1,000\""},
         {Jobs, JobColumn::Qty, QStringLiteral("12 pcs"), job + "Qty: \"12 pcs\""},
         {Jobs, JobColumn::Qty, QStringLiteral("abc"), job + "Qty: \"abc\""},
         {Jobs, JobColumn::Priority, QStringLiteral("abc"), job + "Priority: \"abc\""},
         {Jobs, JobColumn::Penalty, QStringLiteral("high"), job + "Penalty: \"high\""},
-        {Jobs, JobColumn::DemandRate, QStringLiteral("5/h"), job + "Demand Rate /Hr: \"5/h\""},
-        {Operations, OperationColumn::TaskNum, QStringLiteral("20a"), op + "Task Num: \"20a\""},
-        {Operations, OperationColumn::SetupTime, QStringLiteral("abc"), op + "Setup Time: \"abc\""},
-        {Operations, OperationColumn::CycleTime, QStringLiteral("1,5"), op + "Cycle Time: \"1,5\""},
-        {Operations, OperationColumn::CycleTime, QStringLiteral("2 min"), op + "Cycle Time: \"2 min\""},
-        {Operations, OperationColumn::QtyForSetup, QStringLiteral("five"), op + "Qty for Setup: \"five\""},
-        {Operations, OperationColumn::BatchSize, QStringLiteral("10 pcs"), op + "Batch Size: \"10 pcs\""},
-        {Operations, OperationColumn::BatchType, QStringLiteral("two"), op + "Batch Type: \"two\""},
+        {Jobs, JobColumn::DemandRate, QStringLiteral("5/h"), job + "Demand: \"5/h\""},
+        {Operations, OperationColumn::TaskNum, QStringLiteral("20a"),
+         "Work order W2, operation 20a, Task_Num: \"20a\""},
+        {Operations, OperationColumn::SetupTime, QStringLiteral("abc"), op + "SetupTime: \"abc\""},
+        {Operations, OperationColumn::CycleTime, QStringLiteral("1,5"), op + "CycleTime: \"1,5\""},
+        {Operations, OperationColumn::CycleTime, QStringLiteral("2 min"), op + "CycleTime: \"2 min\""},
+        {Operations, OperationColumn::QtyForSetup, QStringLiteral("five"), op + "QtyForSetup: \"five\""},
+        {Operations, OperationColumn::BatchSize, QStringLiteral("10 pcs"), op + "BatchSize: \"10 pcs\""},
+        {Operations, OperationColumn::BatchType, QStringLiteral("two"), op + "BatchType: \"two\""},
         // Empty cells and numbers as texts keep their meaning.
         {Operations, OperationColumn::SetupTime, QStringLiteral(" "), QString()},
         {Operations, OperationColumn::CycleTime, QStringLiteral("1.5"), QString()},

@@ -22,7 +22,6 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -172,12 +171,10 @@ TEST_F(DemoShopWindows, AWorkOrderThatCannotBeBuiltIsNamedAndLeftOutOfTheRun)
     state.JobTable.setValue(row, JobColumn::Qty, QStringLiteral("abc"));
     EXPECT_TRUE(input().CommitAndSchedule());
     const QStringList messages = ui.messageTexts();
-    // The run sorts the grid before it builds the jobs: the row named is the sorted one.
-    const QRegularExpression named(
-        QStringLiteral("^Warning: these selected work orders hold values that are no "
-                       "numbers and are not scheduled:\r\nWork order %1 "
-                       "\\(row \\d+\\), Qty: \"abc\"$")
-            .arg(QRegularExpression::escape(id)));
+    // Named as the load names such a cell.
+    const QString named = QStringLiteral("Warning: these selected work orders hold values that are no "
+                                         "numbers and are not scheduled:\r\nWork order %1, Qty: \"abc\"")
+                              .arg(id);
     EXPECT_EQ(messages.indexOf(named), 0) << messages.join(u'|').toStdString();
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
     EXPECT_GT(state.JobCount, 0);

@@ -17,6 +17,16 @@ bool DemoShop::load()
     return db.openIn(s) && OpenInputFile(s);
 }
 
+QString heldAndStoredWorkOrders(ProgramState& s)
+{
+    QString out;
+    for (const GridTable* t : {&s.JobTable, &s.OperationTable})
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                out += QString::fromLatin1(t->value(r, c).typeName()) + u':' + t->text(r, c) + u'|';
+    return out + storedRows(s, QStringLiteral("Jobs")) + storedRows(s, QStringLiteral("TASKS"));
+}
+
 QString storedRows(ProgramState& s, const QString& table)
 {
     if (!s.InputDbConnection)

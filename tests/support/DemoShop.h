@@ -20,3 +20,6 @@ struct DemoShop
 // kind ("QString:1,5", "double:5.27"): a table compared before and after a save that
 // must write nothing.
 QString storedRows(ProgramState& s, const QString& table);
+// The work-order tables as the program holds them (each cell's kind and text) and as the
+// database stores them (storedRows of Jobs and TASKS): what a refused save must leave.
+QString heldAndStoredWorkOrders(ProgramState& s);

@@ -25,6 +25,10 @@ DateSerial midnightToday()
     return toSerial(QDateTime(QDate::currentDate(), QTime(0, 0)));
 }
 
+// The largest priority, quantity and number of copies a new work order takes: each is
+// an Integer.
+constexpr int MostOfABox = 32767;
+
 // A box's number taken to a whole number, halves to the even neighbour; nullopt when
 // it lies outside the Integer range. A text that is no number as a whole ("1,000",
 // "12 pcs") gives 0, which its check refuses, rather than the number it begins with.
@@ -34,6 +38,14 @@ std::optional<int> wholeNumber(const QLineEdit* box)
         return 0;
     const auto n = toInteger(roundHalfEven(leadingNumber(box->text())));
     return n ? std::optional<int>(*n) : std::nullopt;
+}
+
+// The line after a check's message that names a box's number beyond what it takes.
+QString beyondTheBox(const char* label, const QLineEdit* box)
+{
+    return QStringLiteral("\r\n") + QLatin1String(label) + QStringLiteral(": ") +
+           shownValue(QVariant(box->text().trimmed())) +
+           QStringLiteral(" is not a whole number from 1 to %1.").arg(MostOfABox);
 }
 
 } // namespace
@@ -90,23 +102,23 @@ std::optional<NewJobsRequest> frmCreateNewJobs::checkedRequest()
 {
     ProgramState& s = state();
     CreateNewJobsView& v = *ui_;
-    auto refuse = [&s](const char* message) -> std::optional<NewJobsRequest> {
-        s.dialogs().messageBox(QString::fromLatin1(message));
+    auto refuse = [&s](const char* message, const QString& why = QString()) -> std::optional<NewJobsRequest> {
+        s.dialogs().messageBox(QString::fromLatin1(message) + why);
         return std::nullopt;
     };
     NewJobsRequest r;
     r.jobId = v.txtJobIDForCopies->text().trimmed();
     if (r.jobId.isEmpty())
         return refuse("Error: Job ID not given");
-    // A whole number beyond the Integer range ends the click without a word.
+    // A whole number beyond the Integer range has the check's message and the range.
     const auto priority = wholeNumber(v.txtPriority);
     if (!priority)
-        return std::nullopt;
+        return refuse("Error: Improper priority", beyondTheBox("Priority", v.txtPriority));
     if (*priority <= 0)
         return refuse("Error: Improper priority");
     const auto qty = wholeNumber(v.txtQty);
     if (!qty)
-        return std::nullopt;
+        return refuse("Error: Improper quantity", beyondTheBox("Qty", v.txtQty));
     if (*qty <= 0)
         return refuse("Error: Improper quantity");
     const auto esTime = s.readDate(v.txtESTime->text());
@@ -117,9 +129,16 @@ std::optional<NewJobsRequest> frmCreateNewJobs::checkedRequest()
         return refuse("Error: Improper Due Date");
     const auto copies = wholeNumber(v.txtCopyCount);
     if (!copies)
-        return std::nullopt;
+        return refuse("Error: Improper number of copies", beyondTheBox("# Copies", v.txtCopyCount));
     if (*copies <= 0)
         return refuse("Error: Improper number of copies");
+    // The last copy's priority must be a priority too: past the limit no run could take it.
+    if (v.chkPriorityIncrement->isChecked() && *priority + *copies - 1 > MostOfABox)
+        return refuse(
+            "Error: Improper priority",
+            QStringLiteral("\r\nPriority: %1 with the increment gives copy %2 the priority %3, above %4.")
+                .arg(shownValue(QVariant(v.txtPriority->text().trimmed())), QString::number(*copies),
+                     QString::number(*priority + *copies - 1), QString::number(MostOfABox)));
     r.priority = *priority;
     r.priorityIncrement = v.chkPriorityIncrement->isChecked();
     r.qty = *qty;

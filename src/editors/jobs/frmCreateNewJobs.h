@@ -46,8 +46,9 @@ protected:
     bool isModal() const override { return true; }
 
 private:
-    // The checked values of the boxes; nullopt after a refusal (with its message) or a
-    // whole number outside the Integer range (without one).
+    // The checked values of the boxes; nullopt after a refusal, with its message (a whole
+    // number outside the Integer range, or a last copy's priority beyond it, is named with
+    // the range).
     std::optional<NewJobsRequest> checkedRequest();
     // The copies into the input tables and the Data Input window's grids; the database
     // too when asked. False after "Error: New job info NOT updated".

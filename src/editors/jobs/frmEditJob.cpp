@@ -664,18 +664,13 @@ void frmEditJob::cmdSaveAllProjects_Click()
     ProgramState& s = state();
     BusyScope busy(s.dialogs());
     WaitLabel wait(ui_);
-    // Work not committed to the input tables is not written.
-    if (s.AccessInputPath.isEmpty())
-        return;
-    if (SaveAllWorkOrders(s)) {
-        s.dialogs().messageBox(QStringLiteral("All projects saved to Access file successfully"));
+    // Work not committed to the input tables is not written; every failure says why.
+    if (s.AccessInputPath.isEmpty()) {
+        s.dialogs().messageBox(withWriteReason(QStringLiteral("Data not saved to file"), nullptr));
         return;
     }
-    // A refused date has said so already; a database that refused the writes has not,
-    // and the planner would believe the orders were written.
-    const InputDatabase* db = s.InputDbConnection.get();
-    if (db && !db->failureReason().isEmpty())
-        s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Data not saved to file"), db));
+    if (SaveAllWorkOrders(s))
+        s.dialogs().messageBox(QStringLiteral("All projects saved to Access file successfully"));
 }
 
 void frmEditJob::cmdFileSave_Click()
@@ -688,7 +683,10 @@ void frmEditJob::cmdFileSave_Click()
         if (!ValidateAndCommitJob()) {
             s.dialogs().messageBox(
                 QStringLiteral("Data not saved to file\r\nErrors in basic or routing data"));
-        } else if (!s.AccessInputPath.isEmpty()) {
+        } else if (s.AccessInputPath.isEmpty()) {
+            // Committed to the tables only.
+            s.dialogs().messageBox(withWriteReason(QStringLiteral("Data not saved to file"), nullptr));
+        } else {
             BusyScope busy(s.dialogs());
             SaveToAccessFile(s, xArrSingleJob_, xArrRouting_);
             ui_->TDBGSingleJob->refresh();
