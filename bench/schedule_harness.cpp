@@ -263,6 +263,8 @@ int main(int argc, char** argv)
         if (!FillScheduleTables(s, WholeScheduleWindow(s), totals) || !UpdateUtilizationTableForSchedule(s))
             return failed(QStringLiteral("Error in output generation"));
         print("listing_ms", millisecondsOf(timer));
+        // The files' own memory shows against the peak the listing left.
+        print("peak_rss_after_listing_kb", peakRssKb());
         const QDir folder(parser.value(csvOption));
         if (!folder.mkpath(QStringLiteral(".")))
             return failed(QStringLiteral("cannot create the folder ") + folder.path());

@@ -41,11 +41,7 @@ DateSerial toSerial(const QDateTime& dt)
     return toSerial(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-namespace {
-// The calendar date and the time of day of a serial, worked out without a time zone:
-// a QDateTime in local time asks the C library for the zone on every construction,
-// which made formatting dates in the engine's loops slow.
-std::pair<QDate, QTime> splitSerial(DateSerial serial)
+DayAndSecond dayAndSecond(DateSerial serial)
 {
     double days = std::floor(serial);
     auto secs = static_cast<std::int64_t>(roundHalfEven((serial - days) * SecondsPerDay));
@@ -54,7 +50,17 @@ std::pair<QDate, QTime> splitSerial(DateSerial serial)
         secs -= SecondsPerDay;
         ++whole;
     }
-    return {epoch().addDays(whole), QTime(0, 0).addSecs(int(secs))};
+    return {whole, int(secs)};
+}
+
+namespace {
+// The calendar date and the time of day of a serial, worked out without a time zone:
+// a QDateTime in local time asks the C library for the zone on every construction,
+// which made formatting dates in the engine's loops slow.
+std::pair<QDate, QTime> splitSerial(DateSerial serial)
+{
+    const DayAndSecond shown = dayAndSecond(serial);
+    return {epoch().addDays(shown.day), QTime(0, 0).addSecs(shown.second)};
 }
 } // namespace
 

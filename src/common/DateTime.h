@@ -21,6 +21,16 @@ QDateTime fromSerial(DateSerial serial);
 // The calendar date of fromSerial, worked out without asking for a time zone.
 QDate serialDate(DateSerial serial);
 
+// The day (days since 1899-12-30) and the second of that day a date-time shows as: the
+// time rounded to the whole second (halves to even), so that a fraction of a second
+// before midnight shows as the next day. Every display format starts from these.
+struct DayAndSecond
+{
+    std::int64_t day = 0;
+    int second = 0;
+};
+DayAndSecond dayAndSecond(DateSerial serial);
+
 // Seconds from `start` to `t`, rounded to the nearest second (halves to even).
 std::int64_t secondsAfter(DateSerial start, DateSerial t);
 DateSerial serialAfter(DateSerial start, std::int64_t seconds);

@@ -44,50 +44,6 @@ bool CsvWriter::save(const QString& path, QString* error) const
     return saveTextFile(path, text_, error);
 }
 
-CsvFileWriter::CsvFileWriter(const QString& path, QString lineEnd) : file_(path), lineEnd_(std::move(lineEnd))
-{
-}
-
-bool CsvFileWriter::open(QString* error)
-{
-    if (file_.open(QIODevice::WriteOnly))
-        return true;
-    if (error)
-        *error = file_.errorString();
-    failed_ = true;
-    return false;
-}
-
-void CsvFileWriter::addLine(const QStringList& formattedFields)
-{
-    pending_ += formattedFields.join(u',');
-    pending_ += lineEnd_;
-    // Written in blocks of about a megabyte.
-    if (pending_.size() >= (1 << 20))
-        flush();
-}
-
-bool CsvFileWriter::flush()
-{
-    if (failed_ || !file_.isOpen())
-        return false;
-    const QByteArray bytes = pending_.toUtf8();
-    pending_.resize(0); // keeps its capacity for the next block
-    if (file_.write(bytes) != bytes.size())
-        failed_ = true;
-    return !failed_;
-}
-
-bool CsvFileWriter::commit(QString* error)
-{
-    if (flush() && file_.commit())
-        return true;
-    if (error)
-        *error = file_.errorString();
-    file_.cancelWriting();
-    return false;
-}
-
 bool saveTextFile(const QString& path, const QString& text, QString* error)
 {
     QSaveFile file(path);

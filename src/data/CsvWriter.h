@@ -3,7 +3,6 @@
 // quoted field doubles its inner quotes, and a bare field that holds a comma, a quote
 // or a line break is quoted all the same. Files are replaced whole through QSaveFile,
 // so a failed write leaves the old file as it was.
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -32,30 +31,6 @@ public:
 private:
     QString lineEnd_;
     QString text_;
-};
-
-// Writes lines of formatted fields straight into a file through QSaveFile, for files
-// too large to hold whole in memory. The file replaces the old one only when commit()
-// succeeds; a writer dropped without it leaves the old file as it was.
-class CsvFileWriter
-{
-public:
-    explicit CsvFileWriter(const QString& path, QString lineEnd = QStringLiteral("\r\n"));
-
-    // False, with the reason in error when asked, when the file cannot be created.
-    bool open(QString* error = nullptr);
-    // Appends one line of formatted fields joined by commas (after a successful open).
-    void addLine(const QStringList& formattedFields);
-    // Writes what is pending and replaces the file; false on any failed write.
-    bool commit(QString* error = nullptr);
-
-private:
-    bool flush();
-
-    QSaveFile file_;
-    QString lineEnd_;
-    QString pending_;
-    bool failed_ = false;
 };
 
 // Writes text as UTF-8 through QSaveFile (used for every whole text file).

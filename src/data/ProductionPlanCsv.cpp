@@ -1,6 +1,7 @@
 #include "data/ProductionPlanCsv.h"
 
 #include "common/ProgramState.h"
+#include "data/CsvFileWriter.h"
 #include "data/CsvWriter.h"
 #include "data/RecordLookup.h"
 #include "measures/DailyHours.h"

@@ -82,15 +82,17 @@ void copyRow(const GridTable& from, int fromRow, GridTable& to, int toRow)
 GridTable mergeProcessingRuns(const GridTable& detail, const std::vector<bool>& setupRow)
 {
     const int rows = detail.rowCount();
+    const auto begins = [&setupRow](int r) {
+        return BeginsMergedRow(r == 0, setupRow[size_t(r)], r > 0 && setupRow[size_t(r - 1)]);
+    };
     int kept = 0;
     for (int r = 0; r < rows; ++r)
-        if (setupRow[size_t(r)] || r == 0 || setupRow[size_t(r - 1)])
+        if (begins(r))
             ++kept;
     GridTable work(kept, ResourceScheduleColumn::Count);
     int out = -1;
     for (int r = 0; r < rows; ++r) {
-        const bool continuesRun = !setupRow[size_t(r)] && r > 0 && !setupRow[size_t(r - 1)];
-        if (continuesRun)
+        if (!begins(r))
             work.setValue(out, ResourceScheduleColumn::FinishText,
                           detail.value(r, ResourceScheduleColumn::FinishText));
         else
@@ -122,27 +124,37 @@ bool ListResourceSchedule(ProgramState& s, int resource, DateSerial from, DateSe
     return false;
 }
 
-bool BuildResourceScheduleTable(ProgramState& s, int resource, std::int64_t from, std::int64_t to,
-                                bool weekday)
+bool ListResourceTasks(const ProgramState& s, int resource, std::int64_t from, std::int64_t to,
+                       std::vector<int>& tasks)
 {
-    emptyTables(s);
+    tasks.clear();
     const ResourceRecord* r = resourceAt(s, resource);
     const int n = r ? checkedTaskCount(*r) : -1;
     if (n <= 0)
         return false;
-
-    BusyScope busy(s.dialogs());
     // A task is placed by its start alone.
-    std::vector<int> listed;
-    listed.reserve(size_t(n));
     for (int i = 1; i <= n; ++i) {
         const std::int64_t start = r->TaskStart[size_t(i)];
         if (start < from || start > to)
             continue;
-        if (!validTask(s, r->TaskJob[size_t(i)], r->TaskOp[size_t(i)]))
+        if (!validTask(s, r->TaskJob[size_t(i)], r->TaskOp[size_t(i)])) {
+            tasks.clear();
             return false;
-        listed.push_back(i);
+        }
+        tasks.push_back(i);
     }
+    return true;
+}
+
+bool BuildResourceScheduleTable(ProgramState& s, int resource, std::int64_t from, std::int64_t to,
+                                bool weekday)
+{
+    emptyTables(s);
+    std::vector<int> listed;
+    if (!ListResourceTasks(s, resource, from, to, listed))
+        return false;
+    const ResourceRecord* r = resourceAt(s, resource);
+    BusyScope busy(s.dialogs());
 
     GridTable detail(int(listed.size()), ResourceScheduleColumn::Count);
     std::vector<bool> setupRow(listed.size());

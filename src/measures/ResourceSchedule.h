@@ -6,6 +6,7 @@
 #include "common/DateTime.h"
 
 #include <cstdint>
+#include <vector>
 
 struct ProgramState;
 
@@ -24,6 +25,20 @@ bool ListResourceSchedule(ProgramState& s, int resource, DateSerial from, DateSe
 // resource's tasks.
 bool BuildResourceScheduleTable(ProgramState& s, int resource, std::int64_t from, std::int64_t to,
                                 bool weekday);
+
+// The resource's tasks that start within [from, to] (seconds after ScheduleStart), as
+// indices into its task lists in task-list order: the rows BuildResourceScheduleTable
+// lists. False, with none, for a resource without tasks, a bad resource index, task
+// lists out of step or a listed task that points outside the records.
+bool ListResourceTasks(const ProgramState& s, int resource, std::int64_t from, std::int64_t to,
+                       std::vector<int>& tasks);
+
+// Whether a listed row begins a row of the merged schedule: the first row, a setup row
+// or the row after one. A processing row right after another continues that one's row.
+inline bool BeginsMergedRow(bool firstRow, bool setupRow, bool afterSetupRow)
+{
+    return firstRow || setupRow || afterSetupRow;
+}
 
 // ResourceScheduleTable := columns 0 to 10 of every row of ResourceScheduleWorkTable.
 // False when the working table is narrower; then the working table is emptied.

@@ -3,6 +3,7 @@
 #include "data/CsvReader.h"
 #include "data/ScheduleCsvExport.h"
 #include "data/ScheduleCsvWriters.h"
+#include "measures/ResourceSchedule.h"
 #include "measures/ScheduleListing.h"
 #include "measures/ScheduleMeasures.h"
 #include "support/FakeUi.h"
@@ -213,6 +214,20 @@ TEST_F(ScheduleCsvTest, ResourceSchedulesMergeRunsAndSkipIdleResources)
     ASSERT_TRUE(SaveResourceSchedules(s, path("resources.csv")));
     EXPECT_EQ(lines(path("resources.csv")).size(), 1);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ScheduleCsvTest, ResourceSchedulesLeaveTheListedResourceAsItWas)
+{
+    // The resource schedule window shows M1's merged rows; the file lists every resource.
+    ASSERT_TRUE(ListResourceSchedule(s, m1, s.ScheduleStart, s.atSeconds(s.Makespan), true));
+    const int rows = s.ResourceScheduleWorkTable.rowCount();
+    ASSERT_EQ(rows, 4);
+    ASSERT_TRUE(SaveResourceSchedules(s, path("resources.csv")));
+    EXPECT_EQ(lines(path("resources.csv")).size(), 6);
+    ASSERT_EQ(s.ResourceScheduleWorkTable.rowCount(), rows);
+    EXPECT_EQ(s.ResourceScheduleWorkTable.text(1, ResourceScheduleColumn::Operation),
+              QStringLiteral("10 - Cut"));
+    EXPECT_EQ(s.ResourceScheduleTable.rowCount(), 5);
 }
 
 TEST_F(ScheduleCsvTest, GroupSchedulesBuildTheTableAndFilterByGroup)
