@@ -223,28 +223,49 @@ bool InputDatabase::exec(const QString& sql, const QVariantList& values)
     return true;
 }
 
+InputDatabase::Statement::Statement(InputDatabase& db, std::unique_ptr<QSqlQuery> query)
+    : db_(db), query_(std::move(query))
+{
+}
+
+InputDatabase::Statement::~Statement() = default;
+
+bool InputDatabase::Statement::run(const QVariantList& values)
+{
+    db_.startStatement();
+    for (int i = 0; i < values.size(); ++i)
+        query_->bindValue(i, values.at(i));
+    if (!query_->exec()) {
+        db_.noteFailure(query_->lastError());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<InputDatabase::Statement> InputDatabase::prepare(const QString& sql)
+{
+    if (!isOpen())
+        return nullptr;
+    startStatement();
+    auto q = std::make_unique<QSqlQuery>(db());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) {
+        noteFailure(q->lastError());
+        return nullptr;
+    }
+    return std::unique_ptr<Statement>(new Statement(*this, std::move(q)));
+}
+
 bool InputDatabase::execForRows(const QString& sql, int rows,
                                 const std::function<std::optional<QVariantList>(int row)>& valuesOf)
 {
-    if (!isOpen())
+    const std::unique_ptr<Statement> statement = prepare(sql);
+    if (!statement)
         return false;
-    startStatement();
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        noteFailure(q.lastError());
-        return false;
-    }
     for (int r = 0; r < rows; ++r) {
         const std::optional<QVariantList> values = valuesOf(r);
-        if (!values)
+        if (!values || !statement->run(*values))
             return false;
-        for (int i = 0; i < values->size(); ++i)
-            q.bindValue(i, values->at(i));
-        if (!q.exec()) {
-            noteFailure(q.lastError());
-            return false;
-        }
     }
     return true;
 }

@@ -53,6 +53,7 @@ private:
 };
 
 class QSqlError;
+class QSqlQuery;
 class RowSource;
 
 // When the outermost transaction takes the database's write lock.
@@ -98,6 +99,25 @@ public:
     RecordSet selectOrThrow(const QString& sql, const QVariantList& values = {});
     // Runs a statement that returns no rows.
     bool exec(const QString& sql, const QVariantList& values = {});
+    // A statement prepared once and run again with each row of values: a writer of many
+    // rows spares the database reading the same statement for every row. It must go before
+    // the database closes.
+    class Statement
+    {
+    public:
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        bool run(const QVariantList& values);
+
+    private:
+        friend class InputDatabase;
+        Statement(InputDatabase& db, std::unique_ptr<QSqlQuery> query);
+        InputDatabase& db_;
+        std::unique_ptr<QSqlQuery> query_;
+    };
+    // nullptr when the statement cannot be prepared.
+    std::unique_ptr<Statement> prepare(const QString& sql);
     // Prepares a statement once and runs it with the values of each row in turn; stops
     // at the first row that has no values (nullopt) or fails.
     bool execForRows(const QString& sql, int rows,

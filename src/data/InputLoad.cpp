@@ -106,6 +106,8 @@ bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const W
     const MappedReadScope mappedReads(s.InputDbConnection.get());
     QString failureText = QStringLiteral("Failed to take input");
     s.HasRevenueColumn = TruthFalse;
+    // Work orders from the CSV files stand for no rows of the database.
+    s.StoredWorkOrderIds.clear();
     try {
         bool workOrders = false;
         if (s.JobInputFromCSV != 0) {

@@ -143,6 +143,8 @@ bool SaveNewJobsToFile(ProgramState& s, int firstRow)
         s.dialogs().messageBox(withWriteReason(QStringLiteral("ERROR in saving new jobs"), db));
         return false;
     }
+    for (int row = std::max(firstRow, 0); row < s.JobTable.rowCount(); ++row)
+        s.StoredWorkOrderIds.insert(s.JobTable.text(row, JobColumn::Id));
     s.dialogs().messageBox(QStringLiteral("Project data saved to Access file"));
     return true;
 }

@@ -14,7 +14,8 @@ struct ProgramState;
 bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row);
 
 // Writes the work orders of JobTable rows `firstRow` to the last, both ways, and
-// commits; "Project data saved to Access file" only after the commit. A work order that
+// commits; "Project data saved to Access file" only after the commit (their IDs join
+// StoredWorkOrderIds). A work order that
 // cannot be written rolls everything back after "Error: Job <ID> not saved to file"; no
 // open database or a transaction that cannot begin or end shows "ERROR in saving new
 // jobs". A number cell of the new work orders or their operations that holds a text

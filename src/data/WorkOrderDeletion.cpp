@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/WorkOrderIdTable.h"
 
 #include <QSet>
 
@@ -69,20 +70,12 @@ InputTablesAfterDeletion tablesWithoutJobs(const ProgramState& s, const QStringL
 
 bool DeleteJobsFromAccess(ProgramState& s, const QStringList& ids)
 {
-    // The IDs go into a table of this connection's own, so that each table is deleted
-    // from in one pass whatever the number of IDs; it is made and dropped inside the
-    // transaction, so that no way out leaves it behind. Its column has no type: the IDs
-    // compare with Job_ID exactly as bound texts would.
+    // One statement per table, whatever the number of IDs.
     const bool deleted = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        return db.exec(QStringLiteral("CREATE TEMP TABLE corvane_deleted_jobs (Job_ID)")) &&
-               db.execForRows(QStringLiteral("INSERT INTO temp.corvane_deleted_jobs VALUES (?)"),
-                              int(ids.size()),
-                              [&](int r) { return std::optional<QVariantList>({ids[r]}); }) &&
-               db.exec(QStringLiteral(
-                   "DELETE FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM temp.corvane_deleted_jobs)")) &&
-               db.exec(QStringLiteral(
-                   "DELETE FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM temp.corvane_deleted_jobs)")) &&
-               db.exec(QStringLiteral("DROP TABLE temp.corvane_deleted_jobs"));
+        return MakeWorkOrderIdTable(db, ids) &&
+               db.exec(QStringLiteral("DELETE FROM Jobs WHERE ") + InWorkOrderIdTable()) &&
+               db.exec(QStringLiteral("DELETE FROM TASKS WHERE ") + InWorkOrderIdTable()) &&
+               DropWorkOrderIdTable(db);
     });
     if (!deleted) {
         s.dialogs().messageBox(withDatabaseReason(

@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptColumns.h"
 #include "data/WriteValues.h"
 
 namespace {
@@ -23,21 +24,55 @@ struct NewRow
     QVariantList values;
     bool ok = true;
 
-    void add(const char* field, const QVariant& value)
+    void add(const QString& field, const QVariant& value)
     {
-        fields << QLatin1String(field);
+        fields << field;
         values << value;
     }
+    void add(const char* field, const QVariant& value) { add(QString::fromLatin1(field), value); }
     void add(const char* field, const std::optional<QVariant>& value)
     {
         ok = ok && value.has_value();
         add(field, value.value_or(QVariant()));
+    }
+    // The columns the editor does not write, as the replaced row of the key held them.
+    void keep(KeptColumns& kept, const QVariantList& key)
+    {
+        if (const std::optional<QVariantList> values = kept.take(key))
+            for (qsizetype i = 0; i < values->size(); ++i)
+                add(kept.fields()[i], values->at(i));
     }
     bool insertInto(InputDatabase& db, const QString& table) const
     {
         return ok && db.exec(insertStatement(table, fields), values);
     }
 };
+
+// Every field jobRow may write; the table's other columns are kept.
+QStringList jobFields(const ProgramState& s)
+{
+    QStringList fields{
+        QStringLiteral("Job_Name"),      QStringLiteral("Job_ID"),   QStringLiteral("Select"),
+        QStringLiteral("Priority"),      QStringLiteral("Penalty"),  QStringLiteral("Release_Date"),
+        QStringLiteral("Due_Date"),      QStringLiteral("Qty"),      QStringLiteral("Demand"),
+        QStringLiteral("Customer_Name"), QStringLiteral("Job_Type"), QStringLiteral("Job_Description")};
+    if (isTrue(s.HasSalesOrderColumn))
+        fields << QStringLiteral("Sales_Order");
+    if (isTrue(s.HasRevenueColumn))
+        fields << QStringLiteral("Revenue");
+    return fields;
+}
+
+// Every field taskRow may write.
+QStringList taskFields()
+{
+    return {
+        QStringLiteral("Job_ID"),      QStringLiteral("Task_Num"),        QStringLiteral("Task_Description"),
+        QStringLiteral("SetupTime"),   QStringLiteral("CycleTime"),       QStringLiteral("QtyForSetup"),
+        QStringLiteral("Preceded_By"), QStringLiteral("External_Preced"), QStringLiteral("ResRqmts"),
+        QStringLiteral("BatchSize"),   QStringLiteral("BatchType"),       QStringLiteral("ESTime"),
+        QStringLiteral("SameResource")};
+}
 
 NewRow jobRow(const ProgramState& s, const GridTable& header, const QVariant& id)
 {
@@ -117,14 +152,24 @@ bool WriteJobRecords(ProgramState& s, InputDatabase& db, const GridTable& header
 {
     try {
         const QVariant id = header.value(JobHeaderRow::Id, JobHeaderColumn::Value).toString();
-        if (!db.exec(QStringLiteral("DELETE FROM Jobs WHERE Job_ID = ?"), {id}) ||
-            !db.exec(QStringLiteral("DELETE FROM TASKS WHERE Job_ID = ?"), {id}))
+        const QString where = QStringLiteral("Job_ID = ?");
+        KeptColumns jobKept, taskKept;
+        if (!jobKept.read(db, JobsTable, jobFields(s), {QStringLiteral("Job_ID")}, where, {id}) ||
+            !taskKept.read(db, TasksTable, taskFields(),
+                           {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")}, where, {id}) ||
+            !db.exec(QStringLiteral("DELETE FROM Jobs WHERE ") + where, {id}) ||
+            !db.exec(QStringLiteral("DELETE FROM TASKS WHERE ") + where, {id}))
             return false;
-        if (!jobRow(s, header, id).insertInto(db, JobsTable))
+        NewRow job = jobRow(s, header, id);
+        job.keep(jobKept, {id});
+        if (!job.insertInto(db, JobsTable))
             return false;
-        for (int i = 0; i < routing.rowCount(); ++i)
-            if (!taskRow(s, routing, i, id).insertInto(db, TasksTable))
+        for (int i = 0; i < routing.rowCount(); ++i) {
+            NewRow task = taskRow(s, routing, i, id);
+            task.keep(taskKept, {id, routing.value(i, OperationColumn::TaskNum)});
+            if (!task.insertInto(db, TasksTable))
                 return false;
+        }
         return true;
     } catch (...) {
         return false;
@@ -158,6 +203,7 @@ bool SaveToAccessFile(ProgramState& s, const GridTable& header, GridTable& routi
             QStringLiteral("Error: Job ") + id + QStringLiteral(" not saved to file"), db));
         return true;
     }
+    s.StoredWorkOrderIds.insert(id);
     s.dialogs().messageBox(QStringLiteral("Project data saved to Access file"));
     return true;
 }

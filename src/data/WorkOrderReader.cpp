@@ -9,6 +9,7 @@
 #include "data/RepeatedCells.h"
 #include "data/RowSource.h"
 #include "data/SqlRowOrder.h"
+#include "data/WriteValues.h"
 
 #include <QSet>
 #include <memory>
@@ -573,16 +574,28 @@ bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
     return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
 }
 
+// The condition that `field` holds nothing: Null, or a text of blanks.
+QString holdsNothing(const QString& field)
+{
+    return QStringLiteral("(%1 IS NULL OR (%1 < '!' AND typeof(%1) = 'text' "
+                          "AND trim(%1, ' ' || char(9, 10, 13)) = ''))")
+        .arg(field);
+}
+
 // The rows of `table` (Jobs or TASKS) without a Job_ID, as "<table> row <n>", n the row's
-// place in the table's stored order from 1. Only the rows a message shows are numbered,
-// since each costs a count of the rows before it; the others are only counted. Nothing
-// when the table cannot tell (its read fails as designed).
+// place in the table's stored order from 1. A TASKS row with a Project_ID is an operation
+// of the project layout that the jobs-from-template dialog writes beside the work orders,
+// which the program never reads: it is passed over without a word. Only the rows a
+// message shows are numbered, since each costs a count of the rows before it; the others
+// are only counted. Nothing when the table cannot tell (its read fails as designed).
 void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lines)
 {
-    const auto rows =
-        db.select(QStringLiteral("SELECT rowid FROM ") + table +
-                  QStringLiteral(" WHERE Job_ID IS NULL OR (Job_ID < '!' AND typeof(Job_ID) = 'text' "
-                                 "AND trim(Job_ID, ' ' || char(9, 10, 13)) = '') ORDER BY rowid"));
+    QString condition = holdsNothing(QStringLiteral("Job_ID"));
+    const QString project = QStringLiteral("Project_ID");
+    if (table == QLatin1String("TASKS") && tableFields(db, table).contains(project, Qt::CaseInsensitive))
+        condition += QStringLiteral(" AND ") + holdsNothing(project);
+    const auto rows = db.select(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") +
+                                condition + QStringLiteral(" ORDER BY rowid"));
     if (!rows || rows->rowCount() == 0)
         return;
     // Without a gap in the rowids a row's place is its rowid.
@@ -649,6 +662,16 @@ std::optional<MergedRead> openMergedRead(InputDatabase& db)
     return read;
 }
 
+// The work orders read are those whose rows a save replaces (none after a failed read).
+bool noteStoredWorkOrders(ProgramState& s, bool read)
+{
+    s.StoredWorkOrderIds.clear();
+    if (read)
+        for (int r = 0; r < s.JobTable.rowCount(); ++r)
+            s.StoredWorkOrderIds.insert(s.JobTable.text(r, JobColumn::Id));
+    return read;
+}
+
 } // namespace
 
 bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& tasks,
@@ -664,7 +687,7 @@ bool OpenJobAndTaskTables(ProgramState& s)
 {
     if (!s.InputDbConnection) {
         s.dialogs().messageBox(QStringLiteral("Error in opening Access input file"));
-        return false;
+        return noteStoredWorkOrders(s, false);
     }
     InputDatabase& db = *s.InputDbConnection;
     const int expectedJobs = tableRowCount(db, QStringLiteral("Jobs"));
@@ -673,22 +696,27 @@ bool OpenJobAndTaskTables(ProgramState& s)
     // sort of every whole row, which spills to temporary storage, nor its IN lists.
     if (const auto merge = openMergedRead(db)) {
         if (readInTableOrder(s, *merge->jobs, *merge->tasks, expectedJobs, expectedTasks))
-            return true;
+            return noteStoredWorkOrders(s, true);
     }
     // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
     // table once per row, which grows with the square of the shop's size.
     const auto jobs = db.selectRows(
         QStringLiteral("SELECT * FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM TASKS) ORDER BY Job_ID"));
-    const auto tasks = db.selectRows(QStringLiteral(
-        "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num"));
+    // Operations of one work order with the same Task_Num stand in their stored order, the
+    // order a save hands their own columns back in; a table without rowids keeps its own.
+    const QString tasksSelect = QStringLiteral(
+        "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num");
+    auto tasks = db.selectRows(tasksSelect + QStringLiteral(", rowid"));
+    if (!tasks)
+        tasks = db.selectRows(tasksSelect);
     if (!jobs || !tasks) {
         s.dialogs().messageBox(QStringLiteral("Error in opening Access input file") + queryFault(db));
-        return false;
+        return noteStoredWorkOrders(s, false);
     }
     // Rows without a Job_ID are not read, but named; a merged read has met none.
     ReadNotes notes;
     noteRowsWithoutId(db, QStringLiteral("Jobs"), notes.leftOut);
     noteRowsWithoutId(db, QStringLiteral("TASKS"), notes.leftOut);
     // The rows are read straight into the tables, never held twice.
-    return readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks, notes);
+    return noteStoredWorkOrders(s, readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks, notes));
 }

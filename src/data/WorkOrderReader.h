@@ -7,8 +7,11 @@ class RecordSet;
 struct ProgramState;
 
 // Opens the work orders that have operations and their operations, both ordered by
-// Job_ID; "Error in opening Access input file" when the tables cannot be read. Rows
-// without a Job_ID (Null, or nothing but blanks) are left out and named by their place.
+// Job_ID (operations then by Task_Num, then in stored order); "Error in opening Access
+// input file" when the tables cannot be read. Rows without a Job_ID (Null, or nothing but
+// blanks) are left out and named by their place, except TASKS rows with a Project_ID (the
+// project layout, never read), which are passed over without a word. StoredWorkOrderIds
+// becomes the IDs of the work orders read (none after a failure).
 bool OpenJobAndTaskTables(ProgramState& s);
 // Fills the tables from work-order rows and operation rows, both ordered by Job_ID
 // (operations then by Task_Num). Operations belong to the work order of their Job_ID:

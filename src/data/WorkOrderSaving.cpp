@@ -5,8 +5,13 @@
 #include "common/Values.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
+#include "data/KeptColumns.h"
+#include "data/WorkOrderIdTable.h"
 #include "data/WriteValues.h"
 
+#include <QSet>
+#include <iterator>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -25,6 +30,7 @@ public:
             ok_ = false;
         values_ << v.value_or(QVariant());
     }
+    void append(const QVariantList& v) { values_ << v; }
     bool ok() const { return ok_; }
     const QVariantList& values() const { return values_; }
 
@@ -45,9 +51,48 @@ bool hasField(const QStringList& fields, const QString& name)
     return fields.contains(name, Qt::CaseInsensitive);
 }
 
+// One table as the save writes it: the fields it writes, and the columns it does not write
+// with their values in the rows it replaces.
+struct SavedTable
+{
+    SavedTable(const QString& table, const QStringList& fields) : table(table), fields(fields) {}
+    QString table;
+    QStringList fields;
+    KeptColumns kept;
+
+    // Reads the kept columns of the rows of the work orders `ids`, before they are deleted.
+    bool readKept(InputDatabase& db, const QStringList& keyFields, const QSet<QString>& ids)
+    {
+        return kept.readListed(db, table, fields, keyFields, ids);
+    }
+    // Adds a row: the written values, then the kept ones of the replaced row of its key.
+    bool insert(InputDatabase& db, const QVariantList& key, RowValues& v)
+    {
+        if (!v.ok())
+            return false;
+        if (const std::optional<QVariantList> values = kept.take(key)) {
+            v.append(*values);
+            return run(db, withKept_, fields + kept.fields(), v.values());
+        }
+        return run(db, plain_, fields, v.values());
+    }
+
+private:
+    // Each statement is prepared once, for all the rows it writes.
+    std::unique_ptr<InputDatabase::Statement> plain_, withKept_;
+
+    bool run(InputDatabase& db, std::unique_ptr<InputDatabase::Statement>& statement,
+             const QStringList& names, const QVariantList& values)
+    {
+        if (!statement)
+            statement = db.prepare(insertStatement(table, names));
+        return statement && statement->run(values);
+    }
+};
+
 enum class RowResult { Written, DateRefused, Failed };
 
-RowResult writeJobRow(ProgramState& s, InputDatabase& db, const QString& sql, bool withRevenue, int r)
+RowResult writeJobRow(ProgramState& s, InputDatabase& db, SavedTable& jobs, bool withRevenue, int r)
 {
     const GridTable& t = s.JobTable;
     const int rowNumber = r + 1;
@@ -79,12 +124,13 @@ RowResult writeJobRow(ProgramState& s, InputDatabase& db, const QString& sql, bo
     v.add(textOrNull(t.value(r, JobColumn::SalesOrder)));
     if (withRevenue)
         v.add(QVariant(t.number(r, JobColumn::Revenue)));
-    if (!v.ok() || !db.exec(sql, v.values()))
+    if (!jobs.insert(db, {t.value(r, JobColumn::Id)}, v))
         return RowResult::Failed;
     return RowResult::Written;
 }
 
-bool writeJobs(ProgramState& s, InputDatabase& db)
+// The fields of Jobs the save writes.
+QStringList jobFields(InputDatabase& db)
 {
     QStringList fields{QStringLiteral("Job_ID"),       QStringLiteral("Select"),
                        QStringLiteral("Priority"),     QStringLiteral("Penalty"),
@@ -96,9 +142,14 @@ bool writeJobs(ProgramState& s, InputDatabase& db)
     const bool withRevenue = hasField(tableFields(db, JobsTable), QStringLiteral("Revenue"));
     if (withRevenue)
         fields << QStringLiteral("Revenue");
-    const QString sql = insertStatement(JobsTable, fields);
+    return fields;
+}
+
+bool writeJobs(ProgramState& s, InputDatabase& db, SavedTable& jobs)
+{
+    const bool withRevenue = jobs.fields.contains(QStringLiteral("Revenue"));
     for (int r = 0; r <= s.JobTable.upperRow(); ++r)
-        if (writeJobRow(s, db, sql, withRevenue, r) != RowResult::Written)
+        if (writeJobRow(s, db, jobs, withRevenue, r) != RowResult::Written)
             return false;
     return true;
 }
@@ -123,7 +174,7 @@ std::optional<int> batchTypeOf(const GridTable& t, int r, int batchSize)
     return int(*type);
 }
 
-RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, int r)
+RowResult writeTaskRow(ProgramState& s, InputDatabase& db, SavedTable& tasks, int r)
 {
     const GridTable& t = s.OperationTable;
     auto es = dateField(t.value(r, OperationColumn::ESTime), s.DayFirstDates);
@@ -151,24 +202,73 @@ RowResult writeTaskRow(ProgramState& s, InputDatabase& db, const QString& sql, i
     v.add(*es);
     v.add(trimmedOrNull(t.value(r, OperationColumn::ExtPreced)));
     v.add(truthField(t.value(r, OperationColumn::SameResource)));
-    if (!v.ok() || !db.exec(sql, v.values()))
+    if (!tasks.insert(db, {t.value(r, OperationColumn::JobId), t.value(r, OperationColumn::TaskNum)}, v))
         return RowResult::Failed;
     return RowResult::Written;
 }
 
-bool writeTasks(ProgramState& s, InputDatabase& db)
+// The fields of TASKS the save writes.
+QStringList taskFields()
 {
-    const QStringList fields{
-        QStringLiteral("Job_ID"),      QStringLiteral("Task_Num"),  QStringLiteral("Task_Description"),
-        QStringLiteral("SetupTime"),   QStringLiteral("CycleTime"), QStringLiteral("QtyForSetup"),
-        QStringLiteral("Preceded_By"), QStringLiteral("ResRqmts"),  QStringLiteral("BatchSize"),
-        QStringLiteral("BatchType"),   QStringLiteral("ESTime"),    QStringLiteral("External_Preced"),
-        QStringLiteral("SameResource")};
-    const QString sql = insertStatement(TasksTable, fields);
+    return {QStringLiteral("Job_ID"),      QStringLiteral("Task_Num"),  QStringLiteral("Task_Description"),
+            QStringLiteral("SetupTime"),   QStringLiteral("CycleTime"), QStringLiteral("QtyForSetup"),
+            QStringLiteral("Preceded_By"), QStringLiteral("ResRqmts"),  QStringLiteral("BatchSize"),
+            QStringLiteral("BatchType"),   QStringLiteral("ESTime"),    QStringLiteral("External_Preced"),
+            QStringLiteral("SameResource")};
+}
+
+bool writeTasks(ProgramState& s, InputDatabase& db, SavedTable& tasks)
+{
     for (int r = 0; r <= s.OperationTable.upperRow(); ++r)
-        if (writeTaskRow(s, db, sql, r) != RowResult::Written)
+        if (writeTaskRow(s, db, tasks, r) != RowResult::Written)
             return false;
     return true;
+}
+
+// The IDs of the work orders in the tables (and of operations whose work order is not),
+// without the blank ones: a blank Job_ID names no work order, and the rows that hold one
+// are the load's to name, not the save's to replace.
+QSet<QString> workOrderIdsOfTables(const ProgramState& s)
+{
+    QSet<QString> ids;
+    ids.reserve(s.JobTable.rowCount());
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        ids.insert(s.JobTable.text(r, JobColumn::Id));
+    for (int r = 0; r < s.OperationTable.rowCount(); ++r)
+        ids.insert(s.OperationTable.text(r, OperationColumn::JobId));
+    for (auto it = ids.begin(); it != ids.end();)
+        it = isBlankText(*it) ? ids.erase(it) : std::next(it);
+    return ids;
+}
+
+// Deletes the rows of `table` that `where` selects, `selected` of them. When they are all
+// the table holds, as they are unless it holds rows the save keeps, the table is emptied at
+// once: the database then frees its pages whole instead of taking the rows out one by one,
+// and the rows written fill fresh pages.
+bool deleteRows(InputDatabase& db, const QString& table, const QString& where, qint64 selected)
+{
+    const auto total = db.select(QStringLiteral("SELECT count(*) FROM ") + table);
+    if (!total || total->rowCount() != 1)
+        return false;
+    const bool all = total->value(0, 0).toLongLong() == selected;
+    return db.exec(QStringLiteral("DELETE FROM ") + table +
+                   (all ? QString() : QStringLiteral(" WHERE ") + where));
+}
+
+// Deletes the rows that stand for work orders: those of the IDs the tables stood for
+// until now (a work order gone from the tables takes its rows with it) and of the work
+// orders in the tables, after reading the columns the save does not write. Every other
+// row stays: project rows, rows without a Job_ID, and rows that no work order of the
+// tables has loaded or written.
+bool deleteReplacedRows(const ProgramState& s, InputDatabase& db, SavedTable& jobs, SavedTable& tasks)
+{
+    const QSet<QString> ids = s.StoredWorkOrderIds + workOrderIdsOfTables(s);
+    const QString where = InWorkOrderIdTable();
+    return MakeWorkOrderIdTable(db, QStringList(ids.begin(), ids.end())) &&
+           jobs.readKept(db, {QStringLiteral("Job_ID")}, ids) &&
+           tasks.readKept(db, {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")}, ids) &&
+           deleteRows(db, jobs.table, where, jobs.kept.replacedRows()) &&
+           deleteRows(db, tasks.table, where, tasks.kept.replacedRows()) && DropWorkOrderIdTable(db);
 }
 
 } // namespace
@@ -186,17 +286,19 @@ bool SaveAllJobsAndTasks(ProgramState& s)
     if (cells.refuse(s.dialogs()))
         return false;
     InputDatabase& db = *s.InputDbConnection;
-    if (!db.exec(QStringLiteral("DELETE FROM Jobs")) || !db.exec(QStringLiteral("DELETE FROM TASKS")))
-        return false;
-    return writeJobs(s, db) && writeTasks(s, db);
+    SavedTable jobs(JobsTable, jobFields(db)), tasks(TasksTable, taskFields());
+    return deleteReplacedRows(s, db, jobs, tasks) && writeJobs(s, db, jobs) && writeTasks(s, db, tasks);
 }
 
 bool SaveAllWorkOrders(ProgramState& s)
 {
     BusyScope busy(s.dialogs());
     InputDatabase* db = s.InputDbConnection.get();
-    if (WriteInTransaction(db, [&](InputDatabase&) { return SaveAllJobsAndTasks(s); }))
+    if (WriteInTransaction(db, [&](InputDatabase&) { return SaveAllJobsAndTasks(s); })) {
+        // The rows of the work orders gone from the tables are gone too.
+        s.StoredWorkOrderIds = workOrderIdsOfTables(s);
         return true;
+    }
     // The checks have named what they refused; a database that is not open, or that took
     // no write, has not said so yet.
     if (!db || !db->isOpen() || !db->failureReason().isEmpty())

@@ -63,18 +63,16 @@ QStringList tableFields(InputDatabase& db, const QString& table)
     return rs ? rs->fieldNames() : QStringList();
 }
 
-namespace {
-QString quoted(const QString& field)
+QString quotedName(const QString& field)
 {
-    return u'"' + field + u'"';
+    return u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
-} // namespace
 
 QString insertStatement(const QString& table, const QStringList& fields)
 {
     QStringList names, marks;
     for (const QString& f : fields) {
-        names << quoted(f);
+        names << quotedName(f);
         marks << QStringLiteral("?");
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -85,7 +83,7 @@ QString updateByRowidStatement(const QString& table, const QStringList& fields)
 {
     QStringList sets;
     for (const QString& f : fields)
-        sets << quoted(f) + QStringLiteral(" = ?");
+        sets << quotedName(f) + QStringLiteral(" = ?");
     return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QStringLiteral(", ")));
 }
 

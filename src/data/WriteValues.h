@@ -28,6 +28,8 @@ std::optional<QVariant> dateField(const QVariant& cell, bool dayFirst);
 
 // The field names of a table ("SELECT * ... LIMIT 0"); empty when it cannot be read.
 QStringList tableFields(InputDatabase& db, const QString& table);
+// A field name as SQL names it: in double quotes, an inner double quote doubled.
+QString quotedName(const QString& field);
 // "INSERT INTO table ("f1", "f2") VALUES (?, ?)" with every field name quoted.
 QString insertStatement(const QString& table, const QStringList& fields);
 // "UPDATE table SET "f1" = ?, "f2" = ? WHERE rowid = ?".

@@ -40,11 +40,13 @@ protected:
             t.setValue(r, c, cells[c]);
         return r;
     }
+    // A work order as a load gave it.
     void seedPreviousContents()
     {
         temp.insert(QStringLiteral("Jobs"), {QStringLiteral("Job_ID")}, {s_("OLD")});
         temp.insert(QStringLiteral("TASKS"), {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")},
                     {s_("OLD"), 10});
+        s.StoredWorkOrderIds = {s_("OLD")};
     }
     void expectPreviousContents()
     {
@@ -283,6 +285,58 @@ TEST_F(SaveAllTest, EmptyTablesEmptyTheDatabaseTables)
     ASSERT_TRUE(SaveAllWorkOrders(s));
     EXPECT_EQ(temp.count(QStringLiteral("Jobs")), 0);
     EXPECT_EQ(temp.count(QStringLiteral("TASKS")), 0);
+}
+
+// Work orders that no load gave (from the CSV files, or made in the session) replace the
+// rows of their own IDs only: every other stored row stays, and a planner's own column
+// keeps its value in the row replaced.
+TEST_F(SaveAllTest, WorkOrdersNoLoadGaveReplaceOnlyTheRowsOfTheirIds)
+{
+    temp.exec(QStringLiteral("ALTER TABLE Jobs ADD COLUMN Notes TEXT"));
+    const QStringList fields{QStringLiteral("Job_ID"), QStringLiteral("Notes")};
+    temp.insert(QStringLiteral("Jobs"), fields, {s_("W1"), s_("mine")});
+    temp.insert(QStringLiteral("Jobs"), fields, {s_("OTHER"), s_("theirs")});
+    temp.insert(QStringLiteral("TASKS"), {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")},
+                {s_("OTHER"), 10});
+    addJob(s_("W1"));
+    addTask(s_("W1"), 10);
+
+    ASSERT_TRUE(SaveAllWorkOrders(s));
+    RecordSet jobs = rows(QStringLiteral("SELECT Job_ID, Notes, Qty FROM Jobs ORDER BY Job_ID"));
+    ASSERT_EQ(jobs.rowCount(), 2);
+    EXPECT_EQ(jobs.value(0, 1).toString(), s_("theirs"));
+    EXPECT_EQ(jobs.value(1, 0).toString(), s_("W1"));
+    EXPECT_EQ(jobs.value(1, 1).toString(), s_("mine"));
+    EXPECT_EQ(jobs.value(1, 2).toDouble(), 12.0);
+    EXPECT_EQ(temp.count(QStringLiteral("TASKS")), 2);
+    EXPECT_EQ(s.StoredWorkOrderIds, QSet<QString>{s_("W1")});
+}
+
+// An ID that the Job_ID field holds as a number (a field of no type, or a number field) is
+// the same work order as its text: its row is replaced once and keeps the planner's column.
+TEST_F(SaveAllTest, AnIdStoredAsANumberIsReplacedOnceAndKeepsItsColumns)
+{
+    for (const char* type : {"TEXT", "INTEGER", ""}) {
+        SCOPED_TRACE(type);
+        temp.exec(QStringLiteral("DROP TABLE Jobs"));
+        temp.exec(QStringLiteral(
+                      "CREATE TABLE Jobs (Job_Name TEXT, Job_ID %1, \"Select\" INTEGER, Priority "
+                      "INTEGER, Penalty REAL, Release_Date TEXT, Due_Date TEXT, Qty REAL, Demand REAL, "
+                      "Customer_Name TEXT, Job_Type TEXT, Job_Description TEXT, Sales_Order TEXT, Notes)")
+                      .arg(QLatin1String(type)));
+        temp.exec(QStringLiteral("INSERT INTO Jobs (Job_ID, Notes) VALUES (1001, 'mine')"));
+        s.JobTable.redim(0, JobColumn::Count);
+        const int r = addJob(s_("1001"));
+        if (*type)
+            s.JobTable.setValue(r, JobColumn::Id, QVariant(qlonglong(1001)));
+        s.StoredWorkOrderIds = {s_("1001")};
+
+        ASSERT_TRUE(SaveAllWorkOrders(s));
+        RecordSet jobs = rows(QStringLiteral("SELECT Notes, Qty FROM Jobs"));
+        ASSERT_EQ(jobs.rowCount(), 1);
+        EXPECT_EQ(jobs.value(0, 0).toString(), s_("mine"));
+        EXPECT_EQ(jobs.value(0, 1).toDouble(), 12.0);
+    }
 }
 
 TEST_F(SaveAllTest, ATableWithoutRevenueIsSavedAndWithoutAConnectionNothingIs)

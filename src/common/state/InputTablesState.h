@@ -6,6 +6,7 @@
 #include "common/Truth.h"
 #include "common/records/StageRecord.h"
 
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,12 @@ struct InputTablesState
     GridTable JobDetailTable{0, JobDetailColumn::Count};
     // 1 .. OptionalJobColumnCount: captions of the optional work-order columns.
     QStringList OptionalJobColumnNames{QString()};
+
+    // The Job_IDs whose Jobs and TASKS rows stand for work orders of the input tables: those
+    // the last load took from the database (none when they came from the CSV files) and
+    // those a save has written since. Saving all work orders replaces the rows of these IDs
+    // and of the work orders in the tables, and keeps every other row of both tables.
+    QSet<QString> StoredWorkOrderIds;
 
     Truth HasRevenueColumn = TruthFalse;
     Truth HasSalesOrderColumn = TruthFalse;

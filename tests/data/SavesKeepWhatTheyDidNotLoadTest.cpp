@@ -1,0 +1,300 @@
+// "Save All" and the work-order editor's "&Save to File" on a copy of the demo shop as a
+// planner keeps it: columns of the planner's own in Jobs and in TASKS, project rows that
+// the jobs-from-template dialog wrote, rows the load names and passes over for want of a
+// Job_ID, and rows the load does not pair (a work order without operations, an operation
+// without its work order). Every row that the load did not turn into a work order or an
+// operation, and every cell of a column that the save does not write, is stored byte for
+// byte as before (each cell's quote() and typeof()); the next load reads what was saved.
+#include "commands/OpenInputCommand.h"
+#include "common/TableColumns.h"
+#include "common/Values.h"
+#include "data/InputDatabase.h"
+#include "data/JobsFromTemplateSaving.h"
+#include "data/WorkOrderDeletion.h"
+#include "data/WorkOrderFileSaving.h"
+#include "data/WorkOrderSaving.h"
+#include "data/WriteValues.h"
+#include "model/JobsFromTemplate.h"
+#include "model/WorkOrderTables.h"
+#include "support/DemoShop.h"
+
+#include <QSet>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+const char* const PlannersShop[] = {
+    // The planner's own columns: a blob among the notes, a column with a default that one
+    // work order holds Null in.
+    "ALTER TABLE Jobs ADD COLUMN Notes TEXT",
+    "UPDATE Jobs SET Notes = 'keep me ' || Job_ID",
+    "UPDATE Jobs SET Notes = x'00ff41' WHERE Job_ID = 'WO-1003'",
+    "ALTER TABLE Jobs ADD COLUMN Shift INTEGER DEFAULT 3",
+    "UPDATE Jobs SET Shift = NULL WHERE Job_ID = 'WO-1002'",
+    "ALTER TABLE TASKS ADD COLUMN Tooling TEXT",
+    "UPDATE TASKS SET Tooling = 'T-' || Task_Num",
+    // A second operation 20 of WO-1003: each keeps its own tooling, by their order.
+    "INSERT INTO TASKS SELECT * FROM TASKS WHERE Job_ID = 'WO-1003' AND Task_Num = 20",
+    "UPDATE TASKS SET Tooling = 'T-20 second' WHERE rowid = (SELECT max(rowid) FROM TASKS)",
+    // A project as the jobs-from-template dialog writes it.
+    "INSERT INTO PROJECTS (Project_ID, \"Select\", Priority, Qty) VALUES ('NEW-1', -1, 3, 10)",
+    "INSERT INTO TASKS (Project_ID, Task_Num, Task_Description, Duration, Unit_Run_Time, Outline_Level) "
+    "VALUES ('NEW-1', 10, 'Turning', 30, 2, 1), ('NEW-1', 20, 'Milling', 15, 1.5, 1)",
+    // Rows without a Job_ID.
+    "INSERT INTO Jobs (Job_ID, Job_Name, Notes) VALUES ('  ', 'no ID', 'skipped')",
+    "INSERT INTO TASKS (Job_ID, Task_Num, Tooling) VALUES (NULL, 10, 'no ID'), (' ', 20, 'blank ID')",
+    // Rows the load does not pair.
+    "INSERT INTO Jobs (Job_ID, Job_Name, Notes) VALUES ('WO-LONE', 'no operations', 'lone')",
+    "INSERT INTO TASKS (Job_ID, Task_Num, Task_Description, Tooling) VALUES ('WO-GHOST', 10, 'no order', "
+    "'ghost')",
+};
+
+const char* const SkippedRows = "Warning: these rows have no Job_ID and are not loaded:\r\n"
+                                "Jobs row 49\r\nTASKS row 251\r\nTASKS row 252";
+
+// The columns neither save writes.
+const QStringList UnwrittenJobColumns{QStringLiteral("Notes"), QStringLiteral("Shift")};
+const QStringList UnwrittenTaskColumns{QStringLiteral("Tooling"),          QStringLiteral("Project_ID"),
+                                       QStringLiteral("Duration"),         QStringLiteral("Unit_Run_Time"),
+                                       QStringLiteral("Initial_Duration"), QStringLiteral("Milestone"),
+                                       QStringLiteral("Outline_Level")};
+
+QSet<QString> workOrderIds(const ProgramState& s)
+{
+    QSet<QString> ids;
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        ids.insert(s.JobTable.text(r, JobColumn::Id));
+    return ids;
+}
+
+QStringList sorted(const QSet<QString>& set)
+{
+    QStringList list(set.begin(), set.end());
+    list.sort();
+    return list;
+}
+
+// One table as stored: the rows of the work orders `owned` by key (Job_ID, Task_Num and
+// the row's place among the rows of that key), with the cells of `unwritten`; every other
+// row by rowid, with all its cells.
+struct StoredTable
+{
+    std::map<QString, QString> workOrderCells;
+    std::map<qint64, QString> otherRows;
+};
+
+StoredTable stored(ProgramState& s, const QString& table, const QStringList& unwritten,
+                   const QSet<QString>& owned)
+{
+    InputDatabase& db = *s.InputDbConnection;
+    const QStringList columns = tableFields(db, table);
+    const bool tasks = table == QLatin1String("TASKS");
+    QStringList cells;
+    for (const QString& c : columns)
+        cells << QStringLiteral("quote(\"%1\") || ' ' || typeof(\"%1\")").arg(c);
+    const auto rows = db.select(QStringLiteral("SELECT rowid, Job_ID, %1, %2 FROM %3 ORDER BY rowid")
+                                    .arg(tasks ? QStringLiteral("Task_Num") : QStringLiteral("''"),
+                                         cells.join(QStringLiteral(", ")), table));
+    StoredTable out;
+    EXPECT_TRUE(rows) << db.lastError().toStdString();
+    if (!rows)
+        return out;
+    std::map<QString, int> places;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        const QString id = cellText(rows->value(r, 1));
+        QStringList all, kept;
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString cell = columns[c] + u'=' + rows->value(r, 3 + c).toString();
+            all << cell;
+            if (unwritten.contains(columns[c]))
+                kept << cell;
+        }
+        if (owned.contains(id)) {
+            const QString key = id + u'/' + cellText(rows->value(r, 2));
+            out.workOrderCells[key + u'#' + QString::number(places[key]++)] = kept.join(u'|');
+        } else {
+            out.otherRows[rows->value(r, 0).toLongLong()] = all.join(u'|');
+        }
+    }
+    return out;
+}
+
+// The work-order cells of the IDs `ids` only.
+std::map<QString, QString> cellsOf(const std::map<QString, QString>& cells, const QSet<QString>& ids)
+{
+    std::map<QString, QString> out;
+    for (const auto& [key, value] : cells)
+        if (ids.contains(key.section(u'/', 0, 0)))
+            out.emplace(key, value);
+    return out;
+}
+
+int rowOf(const ProgramState& s, const QString& id)
+{
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        if (s.JobTable.text(r, JobColumn::Id) == id)
+            return r;
+    return -1;
+}
+
+// The editor's "&Save to File" of one work order, with a new priority.
+bool saveInEditor(ProgramState& s, const QString& id, int priority)
+{
+    const int row = rowOf(s, id);
+    GridTable header = jobHeaderTable(s), routing;
+    const int number = int(leadingNumber(s.JobTable.value(row, JobColumn::RowIndex)));
+    if (!fillJobHeader(header, s.JobTable, row) || !readRouting(s, number, row, routing))
+        return false;
+    header.setValue(JobHeaderRow::Priority, JobHeaderColumn::Value, priority);
+    return SaveToAccessFile(s, header, routing);
+}
+
+bool dropFromTables(ProgramState& s, const QString& id)
+{
+    replaceInputTables(s, tablesWithoutJobs(s, {id}, 0.0));
+    return true;
+}
+
+bool newJobsFromTemplate(ProgramState& s)
+{
+    const int first = s.JobTable.rowCount();
+    const std::optional<GridTable> operations = LoadTemplateOperations(s, 1);
+    NewJobsRequest request;
+    request.jobId = QStringLiteral("NEW-7");
+    request.copies = 2;
+    request.esTime = request.dueDate = s.ScheduleStart;
+    return operations && AppendNewJobsToTables(s, request, *operations) && SaveNewJobsToFile(s, first);
+}
+
+struct Save
+{
+    const char* name;
+    std::function<bool(ProgramState&)> before; // what the session did first
+    std::function<bool(ProgramState&)> save;
+    const char* priorityOf; // the work order whose new priority 9 is stored
+};
+
+bool saveAll(ProgramState& s)
+{
+    return SaveAllWorkOrders(s);
+}
+
+const Save Saves[] = {
+    {"SaveAll",
+     [](ProgramState& s) {
+         s.JobTable.setValue(rowOf(s, QStringLiteral("WO-1002")), JobColumn::Priority, 9.0);
+         return true;
+     },
+     saveAll, "WO-1002"},
+    {"EditorSaveToFile", [](ProgramState&) { return true; },
+     [](ProgramState& s) { return saveInEditor(s, QStringLiteral("WO-1003"), 9); }, "WO-1003"},
+    {"SaveAllAfterTheEditorSaved",
+     [](ProgramState& s) { return saveInEditor(s, QStringLiteral("WO-1003"), 9); }, saveAll, nullptr},
+    {"SaveAllAfterAWorkOrderLeftTheTables",
+     [](ProgramState& s) { return dropFromTables(s, QStringLiteral("WO-1005")); }, saveAll, nullptr},
+    {"SaveAllAfterDeleteFromFile",
+     [](ProgramState& s) {
+         return DeleteJobsFromAccess(s, {QStringLiteral("WO-1005")}) &&
+                dropFromTables(s, QStringLiteral("WO-1005"));
+     },
+     saveAll, nullptr},
+    {"SaveAllAfterNewJobsFromATemplate", newJobsFromTemplate, saveAll, nullptr},
+};
+
+void PrintTo(const Save& save, std::ostream* os)
+{
+    *os << save.name;
+}
+
+class SavesKeepWhatTheyDidNotLoad : public ::testing::TestWithParam<Save>
+{
+protected:
+    DemoShop shop;
+    ProgramState& s = shop.s;
+
+    void SetUp() override
+    {
+        for (const char* sql : PlannersShop)
+            shop.db.exec(QString::fromLatin1(sql));
+        ASSERT_TRUE(shop.load());
+        EXPECT_EQ(shop.ui.messageTexts().join(u'\n').toStdString(), SkippedRows);
+        shop.ui.messages.clear();
+    }
+};
+
+TEST_P(SavesKeepWhatTheyDidNotLoad, EveryRowNotLoadedAndEveryCellNotWrittenStaysAsStored)
+{
+    const Save& save = GetParam();
+    const QSet<QString> loaded = workOrderIds(s);
+    ASSERT_TRUE(save.before(s));
+    const QSet<QString> inTables = workOrderIds(s);
+    const QSet<QString> owned = loaded + inTables;
+    const StoredTable jobs = stored(s, QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
+    const StoredTable tasks = stored(s, QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
+    const QString projects = storedRows(s, QStringLiteral("PROJECTS"));
+    ASSERT_FALSE(jobs.otherRows.empty());
+
+    shop.ui.messages.clear();
+    ASSERT_TRUE(save.save(s));
+    const StoredTable jobsAfter = stored(s, QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
+    const StoredTable tasksAfter = stored(s, QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
+    EXPECT_EQ(jobsAfter.otherRows, jobs.otherRows);
+    EXPECT_EQ(tasksAfter.otherRows, tasks.otherRows);
+    EXPECT_EQ(storedRows(s, QStringLiteral("PROJECTS")), projects);
+    // A work order gone from the tables has taken its rows with it.
+    EXPECT_EQ(jobsAfter.workOrderCells, cellsOf(jobs.workOrderCells, inTables));
+    EXPECT_EQ(tasksAfter.workOrderCells, cellsOf(tasks.workOrderCells, inTables));
+    if (save.priorityOf) {
+        const auto priority =
+            s.InputDbConnection->select(QStringLiteral("SELECT Priority FROM Jobs WHERE Job_ID = ?"),
+                                        {QString::fromLatin1(save.priorityOf)});
+        ASSERT_TRUE(priority && priority->rowCount() == 1);
+        EXPECT_EQ(priority->value(0, 0).toInt(), 9);
+    }
+
+    // The next load reads the work orders saved, each once.
+    shop.ui.messages.clear();
+    ASSERT_TRUE(OpenInputFile(s)) << shop.ui.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(sorted(workOrderIds(s)), sorted(inTables));
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoShop, SavesKeepWhatTheyDidNotLoad, ::testing::ValuesIn(Saves),
+                         [](const ::testing::TestParamInfo<Save>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A TASKS row with a Project_ID is the project layout, which the program never reads: the
+// load passes over it without a word. A row with neither ID is named.
+TEST(ProjectRows, TheLoadPassesOverThemAndNamesARowWithoutEitherId)
+{
+    const QString project = QStringLiteral(
+        "INSERT INTO TASKS (Project_ID, Task_Num, Task_Description, Duration, Unit_Run_Time, Outline_Level) "
+        "VALUES ('NEW-1', 10, 'Turning', 30, 2, 1)");
+    const QString named =
+        QStringLiteral("Warning: these rows have no Job_ID and are not loaded:\r\nTASKS row ");
+    struct Case
+    {
+        QStringList statements;
+        QString message;
+    } const cases[] = {
+        {{project}, QString()},
+        {{project, QStringLiteral("INSERT INTO TASKS (Task_Num, Task_Description) VALUES (10, 'Turning')")},
+         named + QStringLiteral("249")},
+        {{QStringLiteral("INSERT INTO TASKS (Project_ID, Task_Num) VALUES ('  ', 10)")},
+         named + QStringLiteral("248")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statements.join(u'\n').toStdString());
+        DemoShop shop;
+        for (const QString& sql : c.statements)
+            shop.db.exec(sql);
+        ASSERT_TRUE(shop.load());
+        EXPECT_EQ(shop.ui.messageTexts().join(u'\n').toStdString(), c.message.toStdString());
+        EXPECT_EQ(shop.s.JobTable.rowCount(), 48);
+    }
+}
+
+} // namespace
