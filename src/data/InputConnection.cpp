@@ -100,6 +100,9 @@ bool WriteRememberedInputFile(const ProgramState& s, const QString& path)
 
 bool OpenInputDatabase(ProgramState& s)
 {
+    // Choosing no database leaves the one in use as it was, under its own path: the tables
+    // still hold its work orders, and the saves write them back to it.
+    const QString inUse = s.AccessInputPath;
     s.AccessInputPath.clear();
     if (!isTrue(s.AskForInputFile))
         s.AccessInputPath = GetRememberedInputFile(s);
@@ -109,6 +112,7 @@ bool OpenInputDatabase(ProgramState& s)
         s.AccessInputPath =
             s.dialogs().showFileDialog(QStringLiteral("ACC"), QStringLiteral("open"), QString());
         if (!IsInputDatabaseName(s.AccessInputPath)) {
+            s.AccessInputPath = inUse;
             s.dialogs().messageBox(QStringLiteral("No Access file selected for input") + QLatin1Char('\n') +
                                    QStringLiteral("Data Import Aborted"));
             reportOpenFailure(s);

@@ -19,7 +19,8 @@ bool IsInputDatabaseName(const QString& path);
 // Opens the remembered database, or asks for one in the file dialog (always when
 // AskForInputFile is set). A path chosen in the dialog is remembered only once the
 // database has opened. Shows the path in status-bar panel 2 and installs the
-// Calendar table's row source.
+// Calendar table's row source. When the dialog names no database, the one in use (if
+// any) stays open under its path; a chosen database that fails to open closes it.
 bool OpenInputDatabase(ProgramState& s);
 // Closes the connection (when the program ends).
 void CloseInputDatabase(ProgramState& s);

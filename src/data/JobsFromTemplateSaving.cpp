@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/BlankFieldCondition.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
 #include "data/WorkOrderFileSaving.h"
@@ -95,8 +96,12 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row)
     const int first = ends[std::size_t(number) - 1], end = ends[std::size_t(number)];
     if (first < 0 || first > end || end > s.OperationTable.rowCount())
         return false;
+    // Only the project's own rows give way: an operation of a work order that carries the
+    // same Project_ID is the planner's, not the project layout's.
     if (!writeProjectRow(db, jobs, row, id) ||
-        !db.exec(QStringLiteral("DELETE FROM TASKS WHERE Project_ID = ?"), {id}))
+        !db.exec(QStringLiteral("DELETE FROM TASKS WHERE Project_ID = ? AND ") +
+                     fieldHoldsNothing(QStringLiteral("Job_ID")),
+                 {id}))
         return false;
     for (int r = first; r < end; ++r)
         if (!writeProjectTask(db, s.OperationTable, r))
@@ -106,15 +111,19 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row)
 
 bool SaveNewJobsToFile(ProgramState& s, int firstRow)
 {
-    // A template's stored cell that holds a text which is no number ("1,5") is written
-    // by its leading number: the new work orders are named and nothing is written.
+    // A template's stored cell that holds a text which is no number ("1,5") would be
+    // written by its leading number: the new work orders are named and nothing is written.
     CellsWithoutNumbers cells;
     const std::vector<int>& ends = s.JobOpRowEnds;
     for (int row = std::max(firstRow, 0); row < s.JobTable.rowCount(); ++row) {
         cells.addWorkOrder(s.JobTable, row);
         const double number = leadingNumber(s.JobTable.value(row, JobColumn::RowIndex));
-        if (number >= 1 && number < double(ends.size()))
-            cells.addOperations(s.OperationTable, ends[std::size_t(number) - 1], ends[std::size_t(number)]);
+        if (number >= 1 && number < double(ends.size())) {
+            const int first = ends[std::size_t(number) - 1], end = ends[std::size_t(number)];
+            cells.addOperations(s.OperationTable, first, end);
+            // A template's batch beyond its field would be stored for "Save All" to refuse.
+            cells.addBatchesBeyondFields(s.OperationTable, first, end);
+        }
     }
     if (cells.refuse(s.dialogs()))
         return false;

@@ -8,9 +8,10 @@
 class InputDatabase;
 struct ProgramState;
 
-// Replaces the PROJECTS record and the Project_ID-keyed TASKS records of the work order
-// in JobTable row `row` (its operations found through JobOpRowEnds), inside the
-// caller's transaction. False when a row is missing or a statement fails.
+// Replaces the PROJECTS record and the TASKS records keyed by Project_ID alone (no
+// Job_ID) of the work order in JobTable row `row` (its operations found through
+// JobOpRowEnds), inside the caller's transaction. False when a row is missing or a
+// statement fails.
 bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row);
 
 // Writes the work orders of JobTable rows `firstRow` to the last, both ways, and
@@ -19,6 +20,7 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row);
 // cannot be written rolls everything back after "Error: Job <ID> not saved to file"; no
 // open database or a transaction that cannot begin or end shows "ERROR in saving new
 // jobs". A number cell of the new work orders or their operations that holds a text
-// which is no number (a template's stored "1,5") is named (CellsWithoutNumbers) and
-// nothing is written. The input tables are never changed.
+// which is no number (a template's stored "1,5"), or a batch size or type beyond its
+// 16-bit field, is named (CellsWithoutNumbers) and nothing is written. The input tables
+// are never changed.
 bool SaveNewJobsToFile(ProgramState& s, int firstRow);

@@ -2,6 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "data/BlankFieldCondition.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
@@ -574,14 +575,6 @@ bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
     return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
 }
 
-// The condition that `field` holds nothing: Null, or a text of blanks.
-QString holdsNothing(const QString& field)
-{
-    return QStringLiteral("(%1 IS NULL OR (%1 < '!' AND typeof(%1) = 'text' "
-                          "AND trim(%1, ' ' || char(9, 10, 13)) = ''))")
-        .arg(field);
-}
-
 // The rows of `table` (Jobs or TASKS) without a Job_ID, as "<table> row <n>", n the row's
 // place in the table's stored order from 1. A TASKS row with a Project_ID is an operation
 // of the project layout that the jobs-from-template dialog writes beside the work orders,
@@ -590,10 +583,10 @@ QString holdsNothing(const QString& field)
 // are only counted. Nothing when the table cannot tell (its read fails as designed).
 void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lines)
 {
-    QString condition = holdsNothing(QStringLiteral("Job_ID"));
+    QString condition = fieldHoldsNothing(QStringLiteral("Job_ID"));
     const QString project = QStringLiteral("Project_ID");
     if (table == QLatin1String("TASKS") && tableFields(db, table).contains(project, Qt::CaseInsensitive))
-        condition += QStringLiteral(" AND ") + holdsNothing(project);
+        condition += QStringLiteral(" AND ") + fieldHoldsNothing(project);
     const auto rows = db.select(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") +
                                 condition + QStringLiteral(" ORDER BY rowid"));
     if (!rows || rows->rowCount() == 0)

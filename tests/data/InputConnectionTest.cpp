@@ -1,5 +1,6 @@
 #include "data/InputConnection.h"
 #include "common/ProgramState.h"
+#include "data/InputDatabase.h"
 #include "support/FakeUi.h"
 #include "support/TempDatabase.h"
 
@@ -112,6 +113,25 @@ TEST_F(InputConnectionTest, RefusesACancelledDialogOrAnotherKindOfFile)
         EXPECT_EQ(ui.messageTexts(), (QStringList{NoFileChosen, OpenFailed}));
     }
     EXPECT_EQ(rememberedLine(), QStringLiteral("<none>"));
+}
+
+// Choosing no database while one is open leaves that one in use under its own path: the
+// tables still hold its work orders, and every save writes them back to it.
+TEST_F(InputConnectionTest, NoChoiceKeepsTheOpenDatabaseAndItsPath)
+{
+    remember(temp.path());
+    ASSERT_TRUE(OpenInputDatabase(s));
+    s.AskForInputFile = TruthTrue;
+    for (const QString& answer : {QString(), temp.folder() + QStringLiteral("/shop.mdb")}) {
+        ui.messages.clear();
+        ui.fileDialogAnswers.push_back(answer);
+        EXPECT_FALSE(OpenInputDatabase(s));
+        EXPECT_EQ(ui.messageTexts(), (QStringList{NoFileChosen, OpenFailed}));
+        EXPECT_EQ(s.AccessInputPath, temp.path());
+        ASSERT_TRUE(s.InputDbConnection && s.InputDbConnection->isOpen());
+        EXPECT_EQ(s.InputDbConnection->path(), temp.path());
+        EXPECT_EQ(rememberedLine(), temp.path());
+    }
 }
 
 TEST_F(InputConnectionTest, AChosenFileThatIsNoDatabaseIsNeverRemembered)

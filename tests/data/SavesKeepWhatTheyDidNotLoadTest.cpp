@@ -18,6 +18,7 @@
 #include "model/WorkOrderTables.h"
 #include "support/DemoShop.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -295,6 +296,38 @@ TEST(ProjectRows, TheLoadPassesOverThemAndNamesARowWithoutEitherId)
         EXPECT_EQ(shop.ui.messageTexts().join(u'\n').toStdString(), c.message.toStdString());
         EXPECT_EQ(shop.s.JobTable.rowCount(), 48);
     }
+}
+
+// The jobs-from-template save replaces the project rows of each new work order: the TASKS
+// rows of its Project_ID without a Job_ID. An operation of a work order that carries the
+// same Project_ID (a planner's link of the order to a project) is no project row and stays.
+TEST(ProjectRows, TheTemplateSaveReplacesOnlyTheProjectsOwnRows)
+{
+    DemoShop shop;
+    ProgramState& s = shop.s;
+    shop.db.exec(QStringLiteral("UPDATE TASKS SET Project_ID = 'NEW-7-1' WHERE Job_ID = 'WO-1004'"));
+    shop.db.exec(QStringLiteral("INSERT INTO TASKS (Project_ID, Task_Num, Task_Description) "
+                                "VALUES ('NEW-7-1', 10, 'an older project row')"));
+    ASSERT_TRUE(shop.load());
+    auto rowsOf = [&](const QString& prefix) {
+        QStringList rows = storedRows(s, QStringLiteral("TASKS")).split(u'\n');
+        return rows.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(prefix)));
+    };
+    const QStringList workOrderRows = rowsOf(QStringLiteral("QString:WO-1004|"));
+    ASSERT_EQ(workOrderRows.size(), 8);
+    ASSERT_EQ(rowsOf(QStringLiteral("Null|")).filter(QStringLiteral("an older project row")).size(), 1);
+
+    ASSERT_TRUE(newJobsFromTemplate(s)) << shop.ui.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(rowsOf(QStringLiteral("QString:WO-1004|")), workOrderRows);
+    EXPECT_TRUE(rowsOf(QStringLiteral("Null|")).filter(QStringLiteral("an older project row")).isEmpty())
+        << "the new work order's earlier project rows are replaced";
+
+    shop.ui.messages.clear();
+    ASSERT_TRUE(OpenInputFile(s)) << shop.ui.messageTexts().join(u'\n').toStdString();
+    const int row = rowOf(s, QStringLiteral("WO-1004"));
+    ASSERT_GE(row, 0);
+    const int number = int(leadingNumber(s.JobTable.value(row, JobColumn::RowIndex)));
+    EXPECT_EQ(s.JobOpRowEnds[std::size_t(number)] - s.JobOpRowEnds[std::size_t(number) - 1], 8);
 }
 
 } // namespace

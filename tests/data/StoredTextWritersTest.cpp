@@ -5,6 +5,7 @@
 #include "commands/ScheduleCommand.h"
 #include "common/DateTime.h"
 #include "common/TableColumns.h"
+#include "common/Values.h"
 #include "data/JobsFromTemplateSaving.h"
 #include "data/WorkOrderEditSaving.h"
 #include "data/WorkOrderSaving.h"
@@ -161,16 +162,42 @@ TEST(StoredTextWriters, SaveAllNamesTheFirstTwentyCellsAndCountsTheRest)
 }
 
 // Jobs made from a routing template whose stored cycle time is "1,5" (a text, or the
-// same bytes stored as a BLOB) are not written as cycle time 1: the save names each new
-// work order's cell and writes nothing.
-TEST(StoredTextWriters, JobsFromATemplateWithATextInANumberCellAreNamedAndNotWritten)
+// same bytes stored as a BLOB) are not written as cycle time 1, nor a stored batch size
+// beyond its 16-bit field as a number the next "Save All" refuses: the save names each
+// new work order's cell and writes nothing; mended in the tables, the same jobs are written.
+TEST(StoredTextWriters, JobsFromATemplateWithACellTheSavesRefuseAreNamedAndNotWritten)
 {
-    for (const QVariant& stored : {QVariant(QStringLiteral("1,5")), QVariant(QByteArray("1,5"))}) {
-        SCOPED_TRACE(stored.typeName());
+    const QString beyond =
+        QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:\r\n");
+    const QString range = QStringLiteral(" is not a whole number from -32768 to 32767.");
+    const struct
+    {
+        const char* field;
+        int column;
+        QVariant stored;
+        QString message; // %1 the new work order's ID
+        QVariant mended;
+    } cases[] = {
+        {"CycleTime", OperationColumn::CycleTime, QStringLiteral("1,5"),
+         Refusal + "Work order %1-1, operation 20, CycleTime: \"1,5\"\r\n"
+                   "Work order %1-2, operation 20, CycleTime: \"1,5\"",
+         1.5},
+        {"CycleTime", OperationColumn::CycleTime, QByteArray("1,5"),
+         Refusal + "Work order %1-1, operation 20, CycleTime: \"1,5\"\r\n"
+                   "Work order %1-2, operation 20, CycleTime: \"1,5\"",
+         1.5},
+        {"BatchSize", OperationColumn::BatchSize, 40000,
+         beyond + "Work order %1-1, operation 20, BatchSize: \"40000\"" + range +
+             "\r\nWork order %1-2, operation 20, BatchSize: \"40000\"" + range,
+         32767},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.stored.typeName());
         DemoShop shop;
-        shop.db.exec(QStringLiteral("UPDATE Routing_templates SET CycleTime = ? WHERE Template_Num = 'P-100' "
-                                    "AND Task_Num = 20"),
-                     {stored});
+        shop.db.exec(QStringLiteral("UPDATE Routing_templates SET %1 = ? WHERE Template_Num = 'P-100' "
+                                    "AND Task_Num = 20")
+                         .arg(QLatin1String(c.field)),
+                     {c.stored});
         ASSERT_TRUE(shop.load());
         ProgramState& s = shop.s;
         const int template100 = int(s.TemplateNames.indexOf(QStringLiteral("P-100")));
@@ -190,15 +217,14 @@ TEST(StoredTextWriters, JobsFromATemplateWithATextInANumberCellAreNamedAndNotWri
         shop.ui.messages.clear();
 
         EXPECT_FALSE(SaveNewJobsToFile(s, firstRow));
-        EXPECT_EQ(shop.ui.messageTexts(),
-                  QStringList{Refusal + "Work order WO-2001-1, operation 20, CycleTime: \"1,5\"\r\n"
-                                        "Work order WO-2001-2, operation 20, CycleTime: \"1,5\""});
+        EXPECT_EQ(shop.ui.messageTexts(), QStringList{c.message.arg(request.jobId)});
         EXPECT_EQ(storedWorkOrders(s), before);
 
-        // Mended in the tables, the same jobs are written.
-        for (int r = 0; r < s.OperationTable.rowCount(); ++r)
-            if (s.OperationTable.text(r, OperationColumn::CycleTime) == QStringLiteral("1,5"))
-                s.OperationTable.setValue(r, OperationColumn::CycleTime, 1.5);
+        const int firstOperation = s.JobOpRowEnds[s.JobOpRowEnds.size() - 3];
+        for (int r = firstOperation; r < s.OperationTable.rowCount(); ++r)
+            if (s.OperationTable.value(r, c.column) == c.stored ||
+                s.OperationTable.text(r, c.column) == cellText(c.stored))
+                s.OperationTable.setValue(r, c.column, c.mended);
         shop.ui.messages.clear();
         EXPECT_TRUE(SaveNewJobsToFile(s, firstRow));
         EXPECT_EQ(shop.ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
