@@ -6,12 +6,15 @@
 #include "common/Truth.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptColumns.h"
 #include "data/RoutingValidation.h"
 #include "data/WriteValues.h"
 
 #include <optional>
 
 namespace {
+
+const QString TemplatesTable = QStringLiteral("Routing_templates");
 
 struct TemplateRow
 {
@@ -30,7 +33,51 @@ struct TemplateRow
             ok = false;
         set(field, value.value_or(QVariant()));
     }
+    // Written with the columns the writers do not own, as the replaced row of the same
+    // operation held them.
+    bool insertInto(InputDatabase& db, KeptColumns& kept, const QVariant& taskNum)
+    {
+        if (const std::optional<QVariantList> held = kept.take({taskNum}))
+            for (qsizetype i = 0; i < held->size(); ++i)
+                set(kept.fields()[i], held->at(i));
+        return ok && db.exec(insertStatement(TemplatesTable, fields), values);
+    }
 };
+
+// The stored spellings of a template name: the rows of a name in any letter case are
+// the template's.
+std::optional<QVariantList> storedNamesOf(InputDatabase& db, const QString& templateName)
+{
+    auto names = db.select(QStringLiteral("SELECT DISTINCT Template_Num FROM Routing_templates"));
+    if (!names)
+        return std::nullopt;
+    QVariantList out;
+    for (int k = 0; k < names->rowCount(); ++k)
+        if (cellText(names->value(k, 0)).compare(templateName, Qt::CaseInsensitive) == 0)
+            out << QVariant(cellText(names->value(k, 0)));
+    return out;
+}
+
+// Every field of a template row either writer sets (the template editor never sets
+// ESTime, the work-order editor never SameResource: each leaves it empty).
+const QStringList TemplateFields{
+    QStringLiteral("Template_Num"), QStringLiteral("Task_Num"),  QStringLiteral("Task_Description"),
+    QStringLiteral("SetupTime"),    QStringLiteral("CycleTime"), QStringLiteral("QtyForSetup"),
+    QStringLiteral("Preceded_By"),  QStringLiteral("ResRqmts"),  QStringLiteral("BatchSize"),
+    QStringLiteral("BatchType"),    QStringLiteral("ESTime"),    QStringLiteral("SameResource")};
+
+// The other columns of the template's stored rows (a planner's own), by Task_Num.
+bool readKeptColumns(InputDatabase& db, const QString& templateName, KeptColumns& kept)
+{
+    const std::optional<QVariantList> names = storedNamesOf(db, templateName);
+    if (!names)
+        return false;
+    if (names->isEmpty())
+        return true;
+    QStringList marks(names->size(), QStringLiteral("?"));
+    return kept.read(db, TemplatesTable, TemplateFields, {QStringLiteral("Task_Num")},
+                     QStringLiteral("Template_Num IN (") + marks.join(QStringLiteral(", ")) + u')', *names);
+}
 
 // A cell trimmed in place; the trimmed text, Null when it is empty.
 QVariant trimInPlace(GridTable& routing, int row, int column)
@@ -89,26 +136,24 @@ std::optional<QVariant> earliestStart(const GridTable& routing, int r, bool dayF
 
 bool DeleteTemplateRows(InputDatabase& db, const QString& templateName)
 {
-    auto names = db.select(QStringLiteral("SELECT DISTINCT Template_Num FROM Routing_templates"));
+    const std::optional<QVariantList> names = storedNamesOf(db, templateName);
     if (!names)
         return false;
-    for (int k = 0; k < names->rowCount(); ++k) {
-        const QString stored = cellText(names->value(k, 0));
-        if (stored.compare(templateName, Qt::CaseInsensitive) == 0 &&
-            !db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {stored}))
+    for (const QVariant& stored : *names)
+        if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {stored}))
             return false;
-    }
     return true;
 }
 
 bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing)
 {
-    if (routing.columnCount() < OperationColumn::Count || !DeleteTemplateRows(db, templateName))
+    KeptColumns kept;
+    if (routing.columnCount() < OperationColumn::Count || !readKeptColumns(db, templateName, kept) ||
+        !DeleteTemplateRows(db, templateName))
         return false;
-    const QString table = QStringLiteral("Routing_templates");
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TemplateRow row = templateRow(templateName, routing, r, Source::TemplateEditor);
-        if (!row.ok || !db.exec(insertStatement(table, row.fields), row.values))
+        if (!row.insertInto(db, kept, routing.value(r, OperationColumn::TaskNum)))
             return false;
     }
     return true;
@@ -117,9 +162,10 @@ bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, Gri
 bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTable& routing, Dialogs& ui,
                           bool dayFirst)
 {
-    if (routing.columnCount() < OperationColumn::Count || !DeleteTemplateRows(db, templateName))
+    KeptColumns kept;
+    if (routing.columnCount() < OperationColumn::Count || !readKeptColumns(db, templateName, kept) ||
+        !DeleteTemplateRows(db, templateName))
         return false;
-    const QString table = QStringLiteral("Routing_templates");
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TemplateRow row = templateRow(templateName, routing, r, Source::WorkOrderEditor);
         const std::optional<QVariant> start = earliestStart(routing, r, dayFirst);
@@ -129,7 +175,7 @@ bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTa
         }
         if (!start->isNull())
             row.set(QStringLiteral("ESTime"), *start);
-        if (!row.ok || !db.exec(insertStatement(table, row.fields), row.values))
+        if (!row.insertInto(db, kept, routing.value(r, OperationColumn::TaskNum)))
             return false;
     }
     return true;

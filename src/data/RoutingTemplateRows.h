@@ -1,7 +1,10 @@
 #pragma once
 // Replaces one routing template's rows of Routing_templates by the rows of a routing
 // grid (the columns of OperationTable). The template name always travels as a bound
-// parameter.
+// parameter. Columns of the table that neither writer sets (a planner's own) stay with
+// their operation: a row written takes them from the replaced row of its Task_Num (rows
+// of one Task_Num paired in stored order), an operation no longer in the grid takes them
+// away with its row.
 #include <QString>
 #include <QStringList>
 

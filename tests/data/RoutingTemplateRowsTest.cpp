@@ -181,4 +181,33 @@ TEST_F(TemplateRowsTest, AnEarliestStartThatIsNoDateWritesNothing)
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 
+// A planner's own column of Routing_templates stays with its operation (by Task_Num) when
+// either writer replaces the template's rows; an operation no longer in the routing takes
+// its values with it, and the fields the writers own are written as before.
+TEST_F(TemplateRowsTest, APlannersOwnColumnStaysWithItsOperation)
+{
+    temp.exec(s_("ALTER TABLE Routing_templates ADD COLUMN Fixture"));
+    const QStringList fields{s_("Template_Num"), s_("Task_Num"), s_("Fixture"), s_("ESTime")};
+    for (bool fromWorkOrder : {false, true}) {
+        SCOPED_TRACE(fromWorkOrder);
+        temp.exec(s_("DELETE FROM Routing_templates"));
+        temp.insert(s_("Routing_templates"), fields, {s_("Gear"), 10, s_("F-10"), s_("2027-03-08 06:30:00")});
+        temp.insert(s_("Routing_templates"), fields, {s_("gEAR"), 20, 4.5, QVariant()});
+        temp.insert(s_("Routing_templates"), fields, {s_("Gear"), 30, QByteArray("\x00\xff", 2), QVariant()});
+        temp.insert(s_("Routing_templates"), fields, {s_("Gear"), 50, s_("F-50"), QVariant()});
+        temp.insert(s_("Routing_templates"), fields, {s_("Shaft"), 10, s_("S-10"), QVariant()});
+        GridTable g = routing(3);
+        ASSERT_TRUE(writeWith(s, fromWorkOrder, s_("GEAR"), g));
+        RecordSet rs = rows(s_("SELECT Template_Num, Task_Num, quote(Fixture), quote(ESTime) FROM "
+                               "Routing_templates ORDER BY Template_Num, Task_Num"));
+        QStringList stored;
+        for (int r = 0; r < rs.rowCount(); ++r)
+            stored << QStringList{rs.value(r, 0).toString(), rs.value(r, 1).toString(),
+                                  rs.value(r, 2).toString(), rs.value(r, 3).toString()}
+                          .join(u' ');
+        EXPECT_EQ(stored.join(u'\n').toStdString(), "GEAR 10 'F-10' NULL\nGEAR 20 4.5 NULL\n"
+                                                    "GEAR 30 X'00FF' NULL\nShaft 10 'S-10' NULL");
+    }
+}
+
 } // namespace
