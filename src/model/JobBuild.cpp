@@ -67,6 +67,13 @@ void keepPreviousCompletions(ProgramState& s)
     }
 }
 
+// The fields of Jobs as the messages name them; the Row Index is the grid's own column.
+constexpr const char* QtyField = "Qty";
+constexpr const char* DemandField = "Demand";
+constexpr const char* PriorityField = "Priority";
+constexpr const char* PenaltyField = "Penalty";
+constexpr const char* RowIndexField = "Row Index";
+
 QString tooFar(const JobRecord& job)
 {
     return QStringLiteral("The release or due date of work order %1 lies too far from the schedule start")
@@ -74,8 +81,8 @@ QString tooFar(const JobRecord& job)
 }
 
 // Job `k` from JobTable row `row`; a cell that does not convert, or a row that is
-// refused, throws CellRefusal naming the work order, the row and the field; a number cell
-// that holds a text which is no number throws UnusableCell.
+// refused, throws CellRefusal naming the work order and the field; a number cell that
+// holds a text which is no number throws UnusableCell.
 void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, OperationLabels& labels)
 {
     const GridTable& t = s.JobTable;
@@ -84,16 +91,16 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
     const QVariant& rowIndexCell = t.value(row, JobColumn::RowIndex);
     const QVariant& idCell = t.value(row, JobColumn::Id);
     if (isNullCell(idCell))
-        refuseCell(QStringLiteral("Work order row %1").arg(row + 1), QStringLiteral("Work Order ID"), idCell);
+        refuseCell(CellPlace(QString(), row + 1), "Job_ID", idCell);
     job.JobID = cellText(idCell);
-    const CellPlace where(QStringLiteral("Work order %1 (row %2)"), job.JobID, row + 1);
+    const CellPlace where(job.JobID, row + 1);
     // The Row Index is an Integer: a shop of more work orders cannot be built.
     if (!isNullCell(rowIndexCell) && roundHalfEven(leadingNumber(rowIndexCell)) > 32767.0)
-        refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,
+        refuseCell(where, RowIndexField, rowIndexCell,
                    QStringLiteral("is beyond 32767: a schedule holds at most 32767 work orders"));
-    const std::int16_t rowIndex = integerCell(rowIndexCell, where, QStringLiteral("Row Index"));
+    const std::int16_t rowIndex = integerCell(rowIndexCell, where, RowIndexField);
     if (rowIndex < 1 || rowIndex >= int(s.JobOpRowEnds.size()))
-        refuseCell(where, QStringLiteral("Row Index"), rowIndexCell,
+        refuseCell(where, RowIndexField, rowIndexCell,
                    QStringLiteral("names no work order of the operation table (1 to %1)")
                        .arg(int(s.JobOpRowEnds.size()) - 1));
     job.RowIndex = rowIndex;
@@ -102,23 +109,20 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
     const QVariant& rateCell = t.value(row, JobColumn::DemandRate);
     const QVariant& priorityCell = t.value(row, JobColumn::Priority);
     const QVariant& penaltyCell = t.value(row, JobColumn::Penalty);
-    const QString qtyField = QStringLiteral("Qty");
-    const QString priorityField = QStringLiteral("Priority");
-    const QString penaltyField = QStringLiteral("Penalty");
     // A text that is no number is named as the load and the writers name it.
-    requireNumber(qtyCell, job.JobID, nullptr, "Qty");
-    requireNumber(rateCell, job.JobID, nullptr, "Demand");
-    requireNumber(priorityCell, job.JobID, nullptr, "Priority");
-    requireNumber(penaltyCell, job.JobID, nullptr, "Penalty");
+    requireNumber(qtyCell, where, QtyField);
+    requireNumber(rateCell, where, DemandField);
+    requireNumber(priorityCell, where, PriorityField);
+    requireNumber(penaltyCell, where, PenaltyField);
     if (!isNullCell(qtyCell)) {
         if (!hasLeadingNumber(qtyCell))
-            refuseCell(where, QStringLiteral("Qty"), qtyCell, QStringLiteral("is not a number"));
+            refuseCell(where, QtyField, qtyCell, QStringLiteral("is not a number"));
         job.Qty = float(leadingNumber(qtyCell));
     } else if (!isTrue(s.ProductionLevelingOn)) {
-        refuseCell(where, QStringLiteral("Qty"), qtyCell);
+        refuseCell(where, QtyField, qtyCell);
     }
     if (isNullCell(rateCell) && isTrue(s.ProductionLevelingOn))
-        refuseCell(where, QStringLiteral("Demand Rate /Hr"), rateCell);
+        refuseCell(where, DemandField, rateCell);
     job.DemandRate =
         !isNullCell(rateCell) && leadingNumber(rateCell) > 0 ? float(leadingNumber(rateCell)) : 0.0f;
 
@@ -136,7 +140,7 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
         job.UnitSize = float(double(job.QtyOrdered) / MaxJobUnits);
         job.Qty = float(MaxJobUnits);
     }
-    job.QtyUnits = longCell(job.Qty, qtyCell, where, QStringLiteral("Qty"));
+    job.QtyUnits = longCell(job.Qty, qtyCell, where, QtyField);
 
     job.CustomerName = textUnlessNull(t.value(row, JobColumn::Customer));
     job.PartNumber = textUnlessNull(t.value(row, JobColumn::PartNumber));
@@ -146,8 +150,8 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
     job.Revenue =
         !isNullCell(revenueCell) && leadingNumber(revenueCell) > 0 ? float(leadingNumber(revenueCell)) : 0.0f;
 
-    job.Priority = integerCell(priorityCell, where, priorityField);
-    job.Penalty = integerCell(penaltyCell, where, penaltyField);
+    job.Priority = integerCell(priorityCell, where, PriorityField);
+    job.Penalty = integerCell(penaltyCell, where, PenaltyField);
 
     const std::optional<DateSerial> release = s.readDate(t.value(row, JobColumn::ReleaseDate));
     const std::optional<DateSerial> due = s.readDate(t.value(row, JobColumn::DueDate));
@@ -167,13 +171,13 @@ void fillJob(ProgramState& s, int k, int row, const RequirementLookup& lookup, O
 
     const int taskCount = s.JobOpRowEnds[job.RowIndex] - s.JobOpRowEnds[job.RowIndex - 1];
     try {
-        if (!FillJobRoutingRecords(s, k, job.RowIndex, taskCount, &lookup, &labels))
+        if (!FillJobRoutingRecords(s, k, where, job.RowIndex, taskCount, &lookup, &labels))
             throw CellRefusal{}; // the resolution has shown its own message
     } catch (const QuantityRefusal& r) {
-        refuseCell(where, qtyField, qtyCell,
-                   QStringLiteral("is too large for operation row %1: its %2 %3 times the quantity goes "
+        refuseCell(where, QtyField, qtyCell,
+                   QStringLiteral("is too large for operation %1: its %2 %3 times the quantity goes "
                                   "beyond 2147483647 seconds")
-                       .arg(QString::number(r.operationRow), r.field, shownValue(r.cell)));
+                       .arg(shownText(r.operation), QLatin1String(r.field), shownValue(r.cell)));
     }
     job.PredecessorJobs.assign(1, 0);
     job.SuccessorJobs.assign(1, 0);

@@ -25,32 +25,50 @@ std::optional<std::int16_t> truthCell(const QVariant& cell)
     return std::nullopt;
 }
 
-void requireNumber(const QVariant& cell, const QString& jobId, const QVariant* taskNum, const char* field)
+void requireNumber(const QVariant& cell, const CellPlace& where, const char* field)
 {
-    if (!holdsNoNumber(cell))
-        return;
-    const QString order = workOrderPlace(jobId);
-    throw UnusableCell{namedCell(taskNum ? operationPlace(order, cellText(*taskNum)) : order, field, cell)};
+    if (holdsNoNumber(cell))
+        throw UnusableCell{namedCell(where.text(), field, cell)};
 }
 
-void refuseCell(const CellPlace& where, const QString& field, const QVariant& cell, const QString& must)
+CellPlace CellPlace::operation(const QVariant& taskNum, int operationRow) const
 {
-    const QString what = must.isEmpty() ? shownValue(cell) : shownValue(cell) + QLatin1Char(' ') + must;
-    throw CellRefusal{where.text() + QStringLiteral(", ") + field + QStringLiteral(": ") + what +
-                      QLatin1Char('.')};
+    CellPlace place = *this;
+    place.taskNum_ = &taskNum;
+    place.operationRow_ = operationRow;
+    return place;
 }
 
-std::int16_t integerCell(const QVariant& cell, const CellPlace& where, const QString& field)
+QString CellPlace::text() const
+{
+    const QString order =
+        isBlankText(id_) ? QStringLiteral("Work order row %1").arg(row_) : workOrderPlace(id_);
+    return taskNum_ ? operationPlace(order, operationName(*taskNum_, operationRow_)) : order;
+}
+
+QString operationName(const QVariant& taskNum, int operationRow)
+{
+    const QString text = cellText(taskNum);
+    return isBlankText(text) ? QStringLiteral("row %1").arg(operationRow) : text;
+}
+
+void refuseCell(const CellPlace& where, const char* field, const QVariant& cell, const QString& must)
+{
+    const QString named = namedCell(where.text(), field, cell);
+    throw CellRefusal{(must.isEmpty() ? named : named + QLatin1Char(' ') + must) + QLatin1Char('.')};
+}
+
+std::int16_t integerCell(const QVariant& cell, const CellPlace& where, const char* field)
 {
     if (isNullCell(cell))
         refuseCell(where, field, cell);
     const std::optional<std::int16_t> n = toInteger(leadingNumber(cell));
     if (!n)
-        refuseCell(where, field, cell, QStringLiteral("is not a whole number from -32768 to 32767"));
+        refuseCell(where, field, cell, QLatin1String(IntegerRangeText));
     return *n;
 }
 
-std::int32_t longCell(double value, const QVariant& cell, const CellPlace& where, const QString& field)
+std::int32_t longCell(double value, const QVariant& cell, const CellPlace& where, const char* field)
 {
     const std::optional<std::int32_t> n = toLong(value);
     if (!n)

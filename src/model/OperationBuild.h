@@ -3,6 +3,7 @@
 // unit size applied, batch and earliest-start rules, resources resolved; then the
 // operations that take no time at all are dropped.
 #include "common/TableColumns.h"
+#include "model/ModelCells.h"
 
 #include <QHash>
 #include <QString>
@@ -13,12 +14,12 @@ struct ProgramState;
 struct RequirementLookup;
 
 // An operation time that fits for one piece but not for its work order's quantity: the
-// quantity is at fault. The work order's build names it, with the operation's row (in
-// OperationTable, from 1) and the cell that the quantity multiplies.
+// quantity is at fault. The work order's build names it, with the operation (as
+// operationName gives it) and the cell that the quantity multiplies.
 struct QuantityRefusal
 {
-    int operationRow;
-    QString field;
+    QString operation;
+    const char* field;
     QVariant cell;
 };
 
@@ -44,13 +45,13 @@ private:
 };
 
 // Fills operations 1..taskCount of job `job` from the work order's rows. A cell that
-// does not convert or an input that is refused throws CellRefusal (ModelCells.h), naming
-// the row and field; a number cell that holds a text which is no number throws
+// does not convert or an input that is refused throws CellRefusal, naming the cell within
+// `workOrder` (the job's place); a number cell that holds a text which is no number throws
 // UnusableCell; false when the resolution of a requirement failed (it shows its own
 // message).
 // The lookup, when given, serves every requirement of the job; the labels, when given,
 // share the operation labels across jobs.
-bool FillJobRoutingRecords(ProgramState& s, int job, int rowIndex, int taskCount,
+bool FillJobRoutingRecords(ProgramState& s, int job, const CellPlace& workOrder, int rowIndex, int taskCount,
                            const RequirementLookup* lookup = nullptr, OperationLabels* labels = nullptr);
 
 // Drops the operations with no setup and no cycle time, keeping the order.

@@ -160,12 +160,11 @@ TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
     shop.db.exec(QStringLiteral("UPDATE Jobs SET Priority = 40000 WHERE Job_ID = 'WO-1005'"));
     ASSERT_TRUE(shop.load());
     EXPECT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::InputError);
-    const QString refusal = shop.ui.messageTexts().value(0);
-    EXPECT_TRUE(
-        refusal.startsWith(QStringLiteral("Error in filling job structures\r\nWork order WO-1005 (row ")))
+    EXPECT_EQ(
+        shop.ui.messageTexts().value(0),
+        QStringLiteral("Error in filling job structures\r\nWork order WO-1005, Priority: \"40000\" is not "
+                       "a whole number from -32768 to 32767."))
         << shop.ui.messageTexts().join(u'|').toStdString();
-    EXPECT_TRUE(
-        refusal.endsWith(QStringLiteral("Priority: \"40000\" is not a whole number from -32768 to 32767.")));
 }
 
 // An empty or unusable time unit leaves the preset of 3600 seconds and every later option

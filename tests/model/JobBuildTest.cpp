@@ -75,8 +75,9 @@ TEST_F(JobBuild, ReleaseAndDueTimes)
     EXPECT_DOUBLE_EQ(s.JobRecords[3].DueTime, 10.25 * 86400);
 }
 
-// A row the build cannot take stops it with one message naming the work order, the
-// row, the field and what the value must be.
+// A row the build cannot take stops it with one message naming the cell as every message
+// names it (the work order by its ID, the operation by its Task_Num, the field by its
+// table's name) and what the value must be.
 TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
 {
     struct Case
@@ -98,47 +99,46 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
              op.cycle = -2;
              f.addJob(QStringLiteral("W3"), 1, {op});
          },
-         QStringLiteral("Work order W3, operation row 1, Cycle Time: \"-2\" is negative.")},
+         QStringLiteral("Work order W3, operation 10, CycleTime: \"-2\" is negative.")},
         {"negative setup quantity",
          [](Shop& f) {
              Shop::Op op;
              op.qtyForSetup = -1;
              f.addJob(QStringLiteral("W4"), 1, {op});
          },
-         QStringLiteral("Work order W4, operation row 1, Qty for Setup: \"-1\" is negative.")},
+         QStringLiteral("Work order W4, operation 10, QtyForSetup: \"-1\" is negative.")},
         {"Null task number",
          [](Shop& f) {
              Shop::Op op;
              op.taskNum = QVariant();
              f.addJob(QStringLiteral("W5"), 1, {op});
          },
-         QStringLiteral("Work order W5, operation row 1, Task Num: no value.")},
+         QStringLiteral("Work order W5, operation row 1, Task_Num: no value.")},
         {"same-resource text",
          [](Shop& f) {
              Shop::Op op;
              op.sameResource = QStringLiteral("maybe");
              f.addJob(QStringLiteral("W6"), 1, {op});
          },
-         QStringLiteral("Work order W6, operation row 1, Same Resource: \"maybe\" is neither yes nor no.")},
+         QStringLiteral("Work order W6, operation 10, SameResource: \"maybe\" is neither yes nor no.")},
         {"Null priority",
          [](Shop& f) {
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W7"), 1), JobColumn::Priority, QVariant());
          },
-         QStringLiteral("Work order W7 (row 1), Priority: no value.")},
+         QStringLiteral("Work order W7, Priority: no value.")},
         {"Null quantity", [](Shop& f) { f.addJob(QStringLiteral("W8"), QVariant()); },
-         QStringLiteral("Work order W8 (row 1), Qty: no value.")},
+         QStringLiteral("Work order W8, Qty: no value.")},
         {"priority beyond an Integer",
          [](Shop& f) {
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W9"), 1), JobColumn::Priority, 40000);
          },
-         QStringLiteral(
-             "Work order W9 (row 1), Priority: \"40000\" is not a whole number from -32768 to 32767.")},
+         QStringLiteral("Work order W9, Priority: \"40000\" is not a whole number from -32768 to 32767.")},
         {"row index beyond an Integer (32,768 work orders)",
          [](Shop& f) {
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W10"), 1), JobColumn::RowIndex, 32768);
          },
          QStringLiteral(
-             "Work order W10 (row 1), Row Index: \"32768\" is beyond 32767: a schedule holds at most 32767 "
+             "Work order W10, Row Index: \"32768\" is beyond 32767: a schedule holds at most 32767 "
              "work orders.")},
         {"cycle time beyond a Long of seconds",
          [](Shop& f) {
@@ -147,34 +147,88 @@ TEST_F(JobBuild, RefusedRowsStopTheBuildWithTheirMessage)
              f.addJob(QStringLiteral("W11"), 1, {op});
          },
          QStringLiteral(
-             "Work order W11, operation row 1, Cycle Time: \"1000000000000\" gives a whole number beyond "
+             "Work order W11, operation 10, CycleTime: \"1000000000000\" gives a whole number beyond "
              "-2147483648 to 2147483647.")},
         // A cycle time that fits for one piece but not for the work order's quantity: the
         // quantity is named, with the operation it overflows.
         {"quantity beyond what a unit's cycle time can hold",
          [](Shop& f) {
+             Shop::Op none;
+             none.cycle = 0;
+             none.setup = 1;
              Shop::Op op;
+             op.taskNum = 20;
              op.cycle = 0.48;
              f.addJob(QStringLiteral("ok"), 2);
-             f.addJob(QStringLiteral("W15"), 1e18, {op, op});
+             f.addJob(QStringLiteral("W15"), 1e18, {none, op});
          },
-         QStringLiteral("Work order W15 (row 2), Qty: \"1e+18\" is too large for operation row 2: its Cycle "
-                        "Time \"0.48\" times the quantity goes beyond 2147483647 seconds.")},
+         QStringLiteral("Work order W15, Qty: \"1e+18\" is too large for operation 20: its CycleTime "
+                        "\"0.48\" times the quantity goes beyond 2147483647 seconds.")},
         {"quantity beyond what the run time can hold",
          [](Shop& f) {
              Shop::Op op;
              op.cycle = 4000;
              f.addJob(QStringLiteral("W16"), 10000, {op});
          },
-         QStringLiteral("Work order W16 (row 1), Qty: \"10000\" is too large for operation row 1: its Cycle "
-                        "Time \"4000\" times the quantity goes beyond 2147483647 seconds.")},
+         QStringLiteral("Work order W16, Qty: \"10000\" is too large for operation 10: its CycleTime "
+                        "\"4000\" times the quantity goes beyond 2147483647 seconds.")},
+        // An operation is named by its Task_Num, the number as it stands when it does not
+        // fit, by its row when there is no number to name it by.
+        {"task number beyond a Long",
+         [](Shop& f) {
+             Shop::Op op;
+             op.taskNum = 1e18;
+             f.addJob(QStringLiteral("W17"), 1, {op});
+         },
+         QStringLiteral("Work order W17, operation 1e+18, Task_Num: \"1e+18\" gives a whole number beyond "
+                        "-2147483648 to 2147483647.")},
+        {"blank task number",
+         [](Shop& f) {
+             Shop::Op op;
+             op.taskNum = QStringLiteral(" ");
+             op.cycle = -1;
+             f.addJob(QStringLiteral("ok"), 1);
+             f.addJob(QStringLiteral("W18"), 1, {Shop::Op{}, op});
+         },
+         QStringLiteral("Work order W18, operation row 3, CycleTime: \"-1\" is negative.")},
+        {"batch size beyond a Long",
+         [](Shop& f) {
+             Shop::Op op;
+             op.taskNum = 30;
+             op.batchSize = 1e10;
+             f.addJob(QStringLiteral("W19"), 1, {op});
+         },
+         QStringLiteral(
+             "Work order W19, operation 30, BatchSize: \"10000000000\" gives a whole number beyond "
+             "-2147483648 to 2147483647.")},
+        {"Null demand while leveling",
+         [](Shop& f) {
+             f.s.ProductionLevelingOn = TruthTrue;
+             f.s.JobTable.setValue(f.addJob(QStringLiteral("W20"), 0), JobColumn::DemandRate, QVariant());
+         },
+         QStringLiteral("Work order W20, Demand: no value.")},
+        // A work order without an ID is named by its row of the work-order table.
+        {"blank Work Order ID",
+         [](Shop& f) {
+             f.addJob(QStringLiteral("ok"), 1);
+             const int row = f.addJob(QStringLiteral(" "), 1);
+             f.s.JobTable.setValue(row, JobColumn::Penalty, 70000);
+         },
+         QStringLiteral("Work order row 2, Penalty: \"70000\" is not a whole number from -32768 to 32767.")},
+        {"operation of a work order with a blank ID",
+         [](Shop& f) {
+             Shop::Op op;
+             op.cycle = -2;
+             f.addJob(QStringLiteral(""), 1, {op});
+         },
+         QStringLiteral("Work order row 1, operation 10, CycleTime: \"-2\" is negative.")},
         {"empty quantity text", [](Shop& f) { f.addJob(QStringLiteral("W13"), QStringLiteral("")); },
-         QStringLiteral("Work order W13 (row 1), Qty: \"\" is not a number.")},
+         QStringLiteral("Work order W13, Qty: \"\" is not a number.")},
         {"no Work Order ID",
          [](Shop& f) {
              f.s.JobTable.setValue(f.addJob(QStringLiteral("W14"), 1), JobColumn::Id, QVariant());
          },
-         QStringLiteral("Work order row 1, Work Order ID: no value.")},
+         QStringLiteral("Work order row 1, Job_ID: no value.")},
     };
     for (const Case& c : cases) {
         Shop f;
