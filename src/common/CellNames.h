@@ -1,9 +1,9 @@
 #pragma once
 // How every message names a cell of the work-order tables or a routing: the load's
-// warnings, the Schedule's warnings and refusals and the writers' refusals alike. "Work order <ID>"
-// (or a routing's own owner, "Routing P-100"), then ", operation <Task_Num>" for a cell
-// of an operation, then ", <field>: <the cell>", the field named as its table names it
-// ("CycleTime", "BatchSize").
+// warnings, the Schedule's warnings and refusals and the writers' refusals alike. "Work
+// order <ID>" (or a routing's own owner, "Routing P-100"), then ", operation <Task_Num>"
+// for a cell of an operation, then ", <field>: <the cell>", the field named as its table
+// names it ("CycleTime", "BatchSize").
 #include <QString>
 #include <QVariant>
 

@@ -1,5 +1,6 @@
 #include "model/JobBuild.h"
 
+#include "common/CellNames.h"
 #include "common/JobOrders.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
@@ -205,11 +206,8 @@ void warnUnscheduledSelections(ProgramState& s)
         const QVariant& select = t.value(row, JobColumn::Select);
         if (isNullCell(select) || leadingNumber(select) != -1 || selected(s, row))
             continue;
-        lines << QStringLiteral("Work order %1 (row %2), %3: %4 is not above 0")
-                     .arg(cellText(t.value(row, JobColumn::Id)))
-                     .arg(row + 1)
-                     .arg(leveling ? QStringLiteral("Demand Rate /Hr") : QStringLiteral("Qty"),
-                          shownValue(t.value(row, column)));
+        lines << namedCell(CellPlace(cellText(t.value(row, JobColumn::Id)), row + 1).text(),
+                           leveling ? DemandField : QtyField, t.value(row, column), "is not above 0");
     }
     if (!lines.isEmpty())
         s.dialogs().messageBox(

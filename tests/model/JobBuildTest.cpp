@@ -587,8 +587,8 @@ TEST_F(JobBuild, SelectedRowsWithNothingToMakeAreNamed)
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral(
                                      "Warning: these selected work orders have nothing to make and are not "
                                      "scheduled:\r\n"
-                                     "Work order W2 (row 2), Qty: \"0\" is not above 0\r\n"
-                                     "Work order W3 (row 3), Qty: \"-3\" is not above 0")});
+                                     "Work order W2, Qty: \"0\" is not above 0.\r\n"
+                                     "Work order W3, Qty: \"-3\" is not above 0.")});
 }
 
 // A Same Resource cell reads as a truth value whatever form the input gave it: numbers
