@@ -66,17 +66,27 @@ const QStringList TemplateFields{
     QStringLiteral("Preceded_By"),  QStringLiteral("ResRqmts"),  QStringLiteral("BatchSize"),
     QStringLiteral("BatchType"),    QStringLiteral("ESTime"),    QStringLiteral("SameResource")};
 
-// The other columns of the template's stored rows (a planner's own), by Task_Num.
-bool readKeptColumns(InputDatabase& db, const QString& templateName, KeptColumns& kept)
+bool deleteRowsNamed(InputDatabase& db, const QVariantList& names)
+{
+    for (const QVariant& stored : names)
+        if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {stored}))
+            return false;
+    return true;
+}
+
+// Reads the other columns (a planner's own) of the template's stored rows, by Task_Num,
+// then deletes those rows.
+bool clearTemplate(InputDatabase& db, const QString& templateName, KeptColumns& kept)
 {
     const std::optional<QVariantList> names = storedNamesOf(db, templateName);
     if (!names)
         return false;
     if (names->isEmpty())
         return true;
-    QStringList marks(names->size(), QStringLiteral("?"));
+    const QStringList marks(names->size(), QStringLiteral("?"));
     return kept.read(db, TemplatesTable, TemplateFields, {QStringLiteral("Task_Num")},
-                     QStringLiteral("Template_Num IN (") + marks.join(QStringLiteral(", ")) + u')', *names);
+                     QStringLiteral("Template_Num IN (") + marks.join(QStringLiteral(", ")) + u')', *names) &&
+           deleteRowsNamed(db, *names);
 }
 
 // A cell trimmed in place; the trimmed text, Null when it is empty.
@@ -134,22 +144,10 @@ std::optional<QVariant> earliestStart(const GridTable& routing, int r, bool dayF
 
 } // namespace
 
-bool DeleteTemplateRows(InputDatabase& db, const QString& templateName)
-{
-    const std::optional<QVariantList> names = storedNamesOf(db, templateName);
-    if (!names)
-        return false;
-    for (const QVariant& stored : *names)
-        if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {stored}))
-            return false;
-    return true;
-}
-
 bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing)
 {
     KeptColumns kept;
-    if (routing.columnCount() < OperationColumn::Count || !readKeptColumns(db, templateName, kept) ||
-        !DeleteTemplateRows(db, templateName))
+    if (routing.columnCount() < OperationColumn::Count || !clearTemplate(db, templateName, kept))
         return false;
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TemplateRow row = templateRow(templateName, routing, r, Source::TemplateEditor);
@@ -163,8 +161,7 @@ bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTa
                           bool dayFirst)
 {
     KeptColumns kept;
-    if (routing.columnCount() < OperationColumn::Count || !readKeptColumns(db, templateName, kept) ||
-        !DeleteTemplateRows(db, templateName))
+    if (routing.columnCount() < OperationColumn::Count || !clearTemplate(db, templateName, kept))
         return false;
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TemplateRow row = templateRow(templateName, routing, r, Source::WorkOrderEditor);

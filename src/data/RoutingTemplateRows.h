@@ -4,7 +4,9 @@
 // parameter. Columns of the table that neither writer sets (a planner's own) stay with
 // their operation: a row written takes them from the replaced row of its Task_Num (rows
 // of one Task_Num paired in stored order), an operation no longer in the grid takes them
-// away with its row.
+// away with its row. A template name is one name whatever its letter case: a save
+// replaces the rows stored under any spelling of it, so that it never leaves two
+// templates that the lists would take for one.
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,6 @@ class Dialogs;
 class GridTable;
 class InputDatabase;
 struct ProgramState;
-
-// Deletes the rows of the template. A template name is one name whatever its letter case:
-// the rows stored under any spelling of it go, so that a save never leaves two templates
-// that the lists would take for one.
-bool DeleteTemplateRows(InputDatabase& db, const QString& templateName);
 
 // The routing-template editor's writer: deletes the template's rows and adds one row per
 // grid row, inside the caller's open transaction; never commits. Trims the Predecessors
