@@ -34,9 +34,6 @@ constexpr OperationField OperationFields[] = {
     {OperationColumn::TaskNum, "Task_Num"},    {OperationColumn::SetupTime, "SetupTime"},
     {OperationColumn::CycleTime, "CycleTime"}, {OperationColumn::QtyForSetup, "QtyForSetup"},
     {OperationColumn::BatchSize, "BatchSize"}, {OperationColumn::BatchType, "BatchType"}};
-// The operation fields Save All stores as 16-bit whole numbers.
-constexpr OperationField BatchFields[] = {{OperationColumn::BatchSize, "BatchSize"},
-                                          {OperationColumn::BatchType, "BatchType"}};
 
 // Calls `visit`(row, field, cell) for the cells of `fields` in OperationTable rows [first,
 // end), clamped to the table; nothing for a table without the operation columns.
@@ -111,28 +108,11 @@ void CellsWithoutNumbers::addEditorHeader(const GridTable& header)
             add(owner, f.name, v);
 }
 
-void CellsWithoutNumbers::addBatchesBeyondFields(const GridTable& operations, int first, int end)
-{
-    eachOperationCell(
-        operations, first, end, BatchFields, [&](int r, const OperationField& f, const QVariant& v) {
-            if (!holdsNoNumber(v) && !toInteger(leadingNumber(v)))
-                appendListed(beyondFields_, [&] {
-                    return namedCell(placeOfRow(operations, r, nullptr), f.name, v, IntegerRangeText);
-                });
-        });
-}
-
 bool CellsWithoutNumbers::refuse(Dialogs& ui) const
 {
-    QStringList parts;
-    if (!lines_.isEmpty())
-        parts << listMessage(QStringLiteral("Error: these cells hold no number; nothing was saved:"), lines_);
-    if (!beyondFields_.isEmpty())
-        parts << listMessage(
-            QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:"),
-            beyondFields_);
-    if (parts.isEmpty())
+    if (lines_.isEmpty())
         return false;
-    ui.messageBox(parts.join(QStringLiteral("\r\n\r\n")));
+    ui.messageBox(
+        listMessage(QStringLiteral("Error: these cells hold no number; nothing was saved:"), lines_));
     return true;
 }

@@ -4,8 +4,7 @@
 // load keeps as it stands and names, or from the work-order editor's routing, whose grid
 // takes any text. Every writer of the tables Jobs and TASKS lists such cells through this
 // one helper and writes nothing, rather than write a cell as a number it is not ("1,000"
-// as 1). Save All, which stores batch sizes and types in 16-bit fields, also has the
-// batch numbers those fields cannot take named here, in the same refusal.
+// as 1).
 #include "common/CellNames.h"
 
 #include <QStringList>
@@ -30,18 +29,11 @@ public:
     // The work-order editor's header: the work order's cells (JobHeaderRow rows, the
     // value in JobHeaderColumn::Value), named by the header's Work Order ID.
     void addEditorHeader(const GridTable& header);
-    // The BatchSize and BatchType numbers of OperationTable rows [first, end) that,
-    // rounded halves to even, do not fit a 16-bit field: "Work order <ID>, operation
-    // <Task_Num>, BatchSize: "40000" is not a whole number from -32768 to 32767.". A
-    // cell that holds a text is named as such, not here.
-    void addBatchesBeyondFields(const GridTable& operations, int first, int end);
-
     // Shows the refusal when there is a cell to name, and returns true (the caller then
     // writes nothing): "Error: these cells hold no number; nothing was saved:" and a line
     // a cell, "Work order <ID>[, operation <Task_Num>], <field>: "<text>"", in the order
     // they were added, cut as the load's warnings are cut (the first lines and a count
-    // of the rest); then, in the same message, "Error: these numbers do not fit their
-    // fields; nothing was saved:" and the batch numbers, listed the same way.
+    // of the rest).
     bool refuse(Dialogs& ui) const;
 
 private:
@@ -52,5 +44,4 @@ private:
     // Past the lines a message shows only empty lines are kept: a shop of many such cells
     // is counted without naming them all.
     QStringList lines_;
-    QStringList beyondFields_;
 };

@@ -39,8 +39,6 @@ public:
     // Position of a field, -1 when there is none.
     int fieldIndex(const QString& name) const { return fieldPosition(fields_, name); }
     bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
-    // A field of exactly this name, letter case significant.
-    bool hasFieldExact(const QString& name) const { return fields_.contains(name, Qt::CaseSensitive); }
 
     // Throw DataReadError for a missing field or a position outside the row.
     const QVariant& value(int row, int position) const;

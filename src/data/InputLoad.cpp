@@ -106,12 +106,15 @@ bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const W
     const MappedReadScope mappedReads(s.InputDbConnection.get());
     QString failureText = QStringLiteral("Failed to take input");
     s.HasRevenueColumn = TruthFalse;
-    // Work orders from the CSV files stand for no rows of the database.
     s.StoredWorkOrderIds.clear();
     try {
         bool workOrders = false;
         if (s.JobInputFromCSV != 0) {
             workOrders = readCsv && readCsv(s);
+            // Work orders from the CSV files take the place of those the database holds:
+            // saved, they replace every work order a load from the database would read.
+            if (workOrders && s.InputDbConnection)
+                s.StoredWorkOrderIds = WorkOrderIdsInDatabase(*s.InputDbConnection).value_or(QSet<QString>());
         } else {
             workOrders = OpenJobAndTaskTables(s);
             if (workOrders)

@@ -121,8 +121,6 @@ bool SaveNewJobsToFile(ProgramState& s, int firstRow)
         if (number >= 1 && number < double(ends.size())) {
             const int first = ends[std::size_t(number) - 1], end = ends[std::size_t(number)];
             cells.addOperations(s.OperationTable, first, end);
-            // A template's batch beyond its field would be stored for "Save All" to refuse.
-            cells.addBatchesBeyondFields(s.OperationTable, first, end);
         }
     }
     if (cells.refuse(s.dialogs()))

@@ -1,9 +1,9 @@
 #include "data/KeptColumns.h"
 
 #include "common/Values.h"
+#include "data/FieldValues.h"
 #include "data/InputDatabase.h"
 #include "data/RowSource.h"
-#include "data/WorkOrderIdTable.h"
 #include "data/WriteValues.h"
 
 #include <bit>
@@ -24,10 +24,15 @@ bool mayReadAsNumber(const QString& text)
     return false;
 }
 
-// A key's value as the load compares it.
-KeptKeyPart keyPart(const QVariant& v)
+// A key's value as the field's reading compares it. Stored bytes count as their text.
+KeptKeyPart keyPart(const QVariant& stored, KeyReading reading)
 {
+    const QVariant v = blobAsText(stored);
     KeptKeyPart part;
+    if (reading == KeyReading::Text) {
+        part.text = cellText(v);
+        return part;
+    }
     switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
@@ -97,21 +102,12 @@ std::optional<OtherColumns> otherColumns(InputDatabase& db, const QString& table
     return out;
 }
 
-// Whether a Job_ID is one of `ids`, as the work-order ID table compares it (by its text):
-// nullopt for a value whose text the database might write otherwise (a real, a blob).
-std::optional<bool> listed(const QSet<QString>& ids, const QVariant& id)
+// Whether a value read back as a text may have lost bytes: a stored text that is no
+// UTF-8 comes back with replacement characters in their place.
+bool mayHaveLostBytes(const QVariant& v)
 {
-    switch (id.typeId()) {
-    case QMetaType::QString:
-        return ids.contains(*static_cast<const QString*>(id.constData()));
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return ids.contains(QString::number(id.toLongLong()));
-    default:
-        if (id.isNull())
-            return false;
-        return std::nullopt;
-    }
+    return v.typeId() == QMetaType::QString &&
+           static_cast<const QString*>(v.constData())->contains(QChar::ReplacementCharacter);
 }
 
 } // namespace
@@ -122,32 +118,16 @@ size_t qHash(const KeptKey& key, size_t seed)
 }
 
 bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringList& written,
-                       const QStringList& keyFields, const QString& where, const QVariantList& values)
-{
-    return readRows(db, table, written, keyFields, where, values, nullptr) == Outcome::Read;
-}
-
-bool KeptColumns::readListed(InputDatabase& db, const QString& table, const QStringList& written,
-                             const QStringList& keyFields, const QSet<QString>& ids)
-{
-    const Outcome outcome = readRows(db, table, written, keyFields, InWorkOrderIdTable(), {}, &ids);
-    // A Job_ID this side cannot compare as the database does leaves the picking to it.
-    if (outcome == Outcome::IdNotComparable)
-        return readRows(db, table, written, keyFields, InWorkOrderIdTable(), {}, nullptr) == Outcome::Read;
-    return outcome == Outcome::Read;
-}
-
-KeptColumns::Outcome KeptColumns::readRows(InputDatabase& db, const QString& table,
-                                           const QStringList& written, const QStringList& keyFields,
-                                           const QString& where, const QVariantList& values,
-                                           const QSet<QString>* ids)
+                       const QList<KeyField>& keys, const QString& where, const QVariantList& values)
 {
     *this = KeptColumns();
-    if (keyFields.size() > qsizetype(std::size(KeptKey{}.parts)))
-        return Outcome::Failed;
+    if (keys.size() > qsizetype(std::size(KeptKey{}.parts)))
+        return false;
+    for (const KeyField& k : keys)
+        readings_ << k.reading;
     const std::optional<OtherColumns> others = otherColumns(db, table, written);
     if (!others)
-        return Outcome::Failed;
+        return false;
     // A column that holds nothing in any row replaced, and has no default, is Null in the
     // rows written without being written: only the others are read (a shop's work orders
     // leave the project layout's fields of TASKS empty).
@@ -158,47 +138,76 @@ KeptColumns::Outcome KeptColumns::readRows(InputDatabase& db, const QString& tab
                                     QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + where,
                                 values);
     if (!held || held->rowCount() != 1)
-        return Outcome::Failed;
+        return false;
     replacedRows_ = held->value(0, 0).toLongLong();
     for (int i = 0; i < others->names.size(); ++i)
         if (others->defaulted[std::size_t(i)] || held->value(0, i + 1).toLongLong() > 0)
             fields_ << others->names[i];
     if (fields_.isEmpty())
-        return Outcome::Read;
+        return true;
     QStringList names;
-    for (const QString& f : keyFields + fields_)
+    for (const KeyField& k : keys)
+        names << quotedName(k.name);
+    for (const QString& f : fields_)
         names << quotedName(f);
-    // The rows of listed work orders are picked out here, in one pass over the table, since
-    // the database would look every row's ID up in the list again.
-    const QString select = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) +
-                           QStringLiteral(" FROM ") + table +
-                           (ids ? QString() : QStringLiteral(" WHERE ") + where);
     // The stored order; a table without rowids hands its rows out in its own order.
-    auto rows = db.selectRows(select + QStringLiteral(" ORDER BY rowid"), values);
+    const QString select = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + where;
+    const QString fieldList = names.join(QStringLiteral(", "));
+    auto rows = db.selectRows(
+        QStringLiteral("SELECT rowid, ") + fieldList + select + QStringLiteral(" ORDER BY rowid"), values);
+    const int first = rows ? 1 : 0;
     if (!rows)
-        rows = db.selectRows(select, values);
+        rows = db.selectRows(QStringLiteral("SELECT ") + fieldList + select, values);
     if (!rows)
-        return Outcome::Failed;
-    const int keys = int(keyFields.size()), kept = int(fields_.size());
+        return false;
+    const int keyCount = int(keys.size()), kept = int(fields_.size());
     keys_.reserve(std::size_t(replacedRows_));
     values_.reserve(std::size_t(replacedRows_) * std::size_t(kept));
+    std::vector<qint64> rowids;
+    QList<qsizetype> lostBytes;
     while (rows->next()) {
-        if (ids) {
-            const std::optional<bool> in = listed(*ids, rows->value(0));
-            if (!in)
-                return Outcome::IdNotComparable;
-            if (!*in)
-                continue;
+        QVariantList key;
+        for (int i = 0; i < keyCount; ++i)
+            key << rows->value(first + i);
+        keys_.push_back(keyOf(key));
+        if (first)
+            rowids.push_back(rows->value(0).toLongLong());
+        for (int i = 0; i < kept; ++i) {
+            values_.push_back(rows->value(first + keyCount + i));
+            if (first && mayHaveLostBytes(values_.back()))
+                lostBytes << qsizetype(values_.size() - 1);
         }
-        KeptKey key;
-        for (int i = 0; i < keys; ++i)
-            key.parts[i] = keyPart(rows->value(i));
-        keys_.push_back(std::move(key));
-        for (int i = 0; i < kept; ++i)
-            values_.push_back(rows->value(keys + i));
     }
     taken_.assign(keys_.size(), false);
-    return Outcome::Read;
+    return lostBytes.isEmpty() || readTextBytes(db, table, rowids, lostBytes);
+}
+
+bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
+                                const QList<qsizetype>& places)
+{
+    const qsizetype kept = fields_.size();
+    for (qsizetype place : places) {
+        const QString field = quotedName(fields_[place % kept]);
+        const auto bytes = db.select(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid = ? AND "
+                                                    "typeof(%1) = 'text'")
+                                         .arg(field, table),
+                                     {rowids[std::size_t(place / kept)]});
+        if (!bytes)
+            return false;
+        if (bytes->rowCount() != 1)
+            continue;
+        values_[std::size_t(place)] = bytes->value(0, 0);
+        textBytes_.insert(place);
+    }
+    return true;
+}
+
+KeptKey KeptColumns::keyOf(const QVariantList& values) const
+{
+    KeptKey key;
+    for (qsizetype i = 0; i < values.size() && i < readings_.size(); ++i)
+        key.parts[i] = keyPart(values[i], readings_[i]);
+    return key;
 }
 
 void KeptColumns::linkRowsOfEachKey()
@@ -238,21 +247,22 @@ int KeptColumns::takeRow(const KeptKey& key)
     return row;
 }
 
-std::optional<QVariantList> KeptColumns::take(const QVariantList& key)
+std::optional<KeptRow> KeptColumns::take(const QVariantList& key)
 {
-    if (keys_.empty() || key.size() > qsizetype(std::size(KeptKey{}.parts)))
+    if (keys_.empty() || key.size() != readings_.size())
         return std::nullopt;
-    KeptKey k;
-    for (qsizetype i = 0; i < key.size(); ++i)
-        k.parts[i] = keyPart(key[i]);
-    const int row = takeRow(k);
+    const int row = takeRow(keyOf(key));
     if (row < 0)
         return std::nullopt;
     taken_[std::size_t(row)] = true;
     const qsizetype kept = fields_.size();
-    QVariantList out;
-    out.reserve(kept);
-    for (qsizetype i = 0; i < kept; ++i)
-        out << values_[std::size_t(row) * std::size_t(kept) + std::size_t(i)];
+    KeptRow out;
+    out.values.reserve(kept);
+    out.textBytes.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i) {
+        const qsizetype place = qsizetype(row) * kept + i;
+        out.values << values_[std::size_t(place)];
+        out.textBytes << textBytes_.contains(place);
+    }
     return out;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The columns a writer of work orders does not write (a planner's own columns, the project
-// layout's fields of TASKS), carried from the rows it replaces to the rows it writes in
-// their place: read before the rows are deleted, handed out row by row as the new rows are
-// written. A row written takes the values of the stored row of its key (a work order's
-// Job_ID; an operation's Job_ID and Task_Num): the first row written under a key those of
-// the first stored row, the second those of the second, the stored rows taken in the order
-// they are stored, which is the order the load reads rows of one key in.
+// The columns a writer does not write (a planner's own columns, the project layout's fields
+// of TASKS), carried from the rows it replaces to the rows it writes in their place: read
+// before the rows are deleted, handed out row by row as the new rows are written. A row
+// written takes the values of the stored row of its key (a work order's Job_ID; an
+// operation's Job_ID and Task_Num): the first row written under a key those of the first
+// stored row, the second those of the second, the stored rows taken in the order they are
+// stored, which is the order the load reads rows of one key in. Values come back byte for
+// byte, a stored text whose bytes are no UTF-8 included.
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
@@ -15,7 +17,30 @@
 
 class InputDatabase;
 
-// One value of a key as the load compares it: a number by its value, a text as it is.
+// How the values of a key field are compared.
+enum class KeyReading {
+    // A number by its value, anything else by its text: 20, 20.0, "20" and the bytes of
+    // "20" are one operation number, as the load reads them.
+    Number,
+    // By its text, exactly: "7" and "007", "1005" and "1005 " are two work orders, as the
+    // load names them (a number field's 1005.0 is "1005").
+    Text,
+};
+
+struct KeyField
+{
+    KeyField(QString name, KeyReading reading = KeyReading::Number) : name(std::move(name)), reading(reading)
+    {
+    }
+    KeyField(const char* name, KeyReading reading = KeyReading::Number)
+        : KeyField(QString::fromLatin1(name), reading)
+    {
+    }
+    QString name;
+    KeyReading reading;
+};
+
+// One value of a key as it is compared: a number by its value, a text as it is.
 struct KeptKeyPart
 {
     bool isNumber = false;
@@ -40,21 +65,25 @@ struct KeptKey
 // spreads badly: the bits are mixed.
 size_t qHash(const KeptKey& key, size_t seed = 0);
 
+// The kept values of one row written, in the order of KeptColumns::fields().
+struct KeptRow
+{
+    QVariantList values;
+    // Per value: the bytes of a stored text that is no UTF-8 (as read, it would come back
+    // with replacement characters), to be written as a text of exactly those bytes.
+    QList<bool> textBytes;
+    bool hasTextBytes() const { return textBytes.contains(true); }
+};
+
 class KeptColumns
 {
 public:
     // Reads the columns of `table` other than `written` (letter case aside) of the rows that
-    // the condition `where` selects (with its bound `values`), by the fields `keyFields`
-    // (one or two).
-    // `table` and `where` come from the program's own constants. False when the table
+    // the condition `where` selects (with its bound `values`), by the fields `keys` (one or
+    // two). `table` and `where` come from the program's own constants. False when the table
     // cannot be read.
     bool read(InputDatabase& db, const QString& table, const QStringList& written,
-              const QStringList& keyFields, const QString& where, const QVariantList& values = {});
-    // The same for the rows of the work orders `ids`, which the work-order ID table
-    // (MakeWorkOrderIdTable) lists; the first key field is Job_ID. For a large share of a
-    // table: one pass over it.
-    bool readListed(InputDatabase& db, const QString& table, const QStringList& written,
-                    const QStringList& keyFields, const QSet<QString>& ids);
+              const QList<KeyField>& keys, const QString& where, const QVariantList& values = {});
 
     // The kept columns, to be written after the writer's own: those that hold a value in
     // a row replaced or have a default (the others are Null in every row written anyway).
@@ -63,20 +92,21 @@ public:
     qint64 replacedRows() const { return replacedRows_; }
 
     // The values of the kept columns for the next row written under `key` (one value per
-    // key field, compared as the load compares them: numbers by value, texts as they
-    // are): those of the next stored row of that key; nullopt when none is left, and the
-    // row takes the table's defaults.
-    std::optional<QVariantList> take(const QVariantList& key);
+    // key field, read as that field is): those of the next stored row of that key; nullopt
+    // when none is left, and the row takes the table's defaults.
+    std::optional<KeptRow> take(const QVariantList& key);
 
 private:
     struct Chain
     {
         int first, last; // the stored rows of one key, linked through following_
     };
+    QList<KeyReading> readings_;
     QStringList fields_;
     qint64 replacedRows_ = 0;
     std::vector<KeptKey> keys_;    // of each stored row, in stored order
     std::vector<QVariant> values_; // fields_.size() values per stored row
+    QSet<qsizetype> textBytes_;    // the places in values_ that hold the bytes of a text
     std::vector<bool> taken_;
     // Rows are mostly written in the order they are stored: the next stored row is tried
     // first, and the rows are linked by key only when a row is written out of that order.
@@ -85,12 +115,10 @@ private:
     std::vector<int> following_; // the next stored row of the same key, -1 at the end
     QHash<KeptKey, Chain> chains_;
 
-    enum class Outcome { Read, Failed, IdNotComparable };
-    // The rows `where` selects; with `ids`, the rows of the table whose Job_ID (the first
-    // key field) is among them, picked out here.
-    Outcome readRows(InputDatabase& db, const QString& table, const QStringList& written,
-                     const QStringList& keyFields, const QString& where, const QVariantList& values,
-                     const QSet<QString>* ids);
+    KeptKey keyOf(const QVariantList& values) const;
+    // Reads again, as bytes, the texts that came back with replacement characters.
+    bool readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
+                       const QList<qsizetype>& places);
     void linkRowsOfEachKey();
     // The first stored row of the key not taken yet; -1 when none is left.
     int takeRow(const KeptKey& key);

@@ -100,7 +100,7 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
             s.dialogs().messageBox(QStringLiteral("Error: Resource information not available"));
             return false;
         }
-        s.ResourcesHaveBottleneck = toTruth(rs.hasFieldExact(QStringLiteral("Bottleneck")));
+        s.ResourcesHaveBottleneck = toTruth(rs.hasField(QStringLiteral("Bottleneck")));
         readGroups(s);
         s.ResourceTable.redim(rs.rowCount(), ResourceColumn::Count, false);
         s.WorkerLocateTable.redim(rs.rowCount(), WorkerLocateColumn::Count, false);

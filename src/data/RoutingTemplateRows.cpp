@@ -37,10 +37,13 @@ struct TemplateRow
     // operation held them.
     bool insertInto(InputDatabase& db, KeptColumns& kept, const QVariant& taskNum)
     {
-        if (const std::optional<QVariantList> held = kept.take({taskNum}))
-            for (qsizetype i = 0; i < held->size(); ++i)
-                set(kept.fields()[i], held->at(i));
-        return ok && db.exec(insertStatement(TemplatesTable, fields), values);
+        QList<bool> textBytes;
+        if (const std::optional<KeptRow> held = kept.take({taskNum})) {
+            textBytes = QList<bool>(fields.size(), false) + held->textBytes;
+            for (qsizetype i = 0; i < held->values.size(); ++i)
+                set(kept.fields()[i], held->values[i]);
+        }
+        return ok && db.exec(insertStatement(TemplatesTable, fields, textBytes), values);
     }
 };
 

@@ -16,8 +16,6 @@ public:
     const QStringList& fieldNames() const { return fields_; }
     // Position of a field (letter case ignored), -1 when there is none.
     int fieldIndex(const QString& name) const;
-    // A field of exactly this name, letter case significant.
-    bool hasFieldExact(const QString& name) const { return fields_.contains(name, Qt::CaseSensitive); }
 
     // Moves to the next row (the first on the first call); false after the last.
     virtual bool next() = 0;

@@ -87,7 +87,10 @@ bool ValidateJobHeader(ProgramState& s, WorkOrderEdit& e)
     try {
         if (e.header.rowCount() < JobHeaderRow::Count || e.header.columnCount() < JobHeaderColumn::Count)
             return false;
-        const QString id = e.header.text(JobHeaderRow::Id, JobHeaderColumn::Value).trimmed();
+        // An ID left as shown is the work order's own, blanks and all: the load keeps
+        // "WO-1003 " apart from "WO-1003". An ID typed anew is trimmed.
+        const QString typed = e.header.text(JobHeaderRow::Id, JobHeaderColumn::Value);
+        const QString id = e.currentJobNum > 0 && typed == e.currentJobId ? typed : typed.trimmed();
         e.header.setValue(JobHeaderRow::Id, JobHeaderColumn::Value, id);
         if (id.isEmpty()) {
             ui.messageBox(QStringLiteral("No Job ID:  Failed to Save"));

@@ -25,9 +25,9 @@ struct WorkOrderEdit
     std::optional<QString> locateText;
 };
 
-// Trims the ID, refuses an empty one, one that clashes with a loaded work order and a
-// release or due date that is neither blank nor a date; asks "Save as new job?" for a
-// committed work order whose ID changed. Sets newJob when the commit must append.
+// Trims the ID (unless it is the shown work order's own, left as it was), refuses an empty one, one that
+// clashes with a loaded work order and a release or due date that is neither blank nor a date; asks "Save as
+// new job?" for a committed work order whose ID changed. Sets newJob when the commit must append.
 bool ValidateJobHeader(ProgramState& s, WorkOrderEdit& edit);
 
 // Copies the checked work order into the input tables: in place of the shown one, or

@@ -4,7 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
-#include "data/WorkOrderIdTable.h"
+#include "data/WorkOrderRows.h"
 
 #include <QSet>
 
@@ -70,14 +70,14 @@ InputTablesAfterDeletion tablesWithoutJobs(const ProgramState& s, const QStringL
 
 bool DeleteJobsFromAccess(ProgramState& s, const QStringList& ids)
 {
-    // One statement per table, whatever the number of IDs.
-    const bool deleted = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        return MakeWorkOrderIdTable(db, ids) &&
-               db.exec(QStringLiteral("DELETE FROM Jobs WHERE ") + InWorkOrderIdTable()) &&
-               db.exec(QStringLiteral("DELETE FROM TASKS WHERE ") + InWorkOrderIdTable()) &&
-               DropWorkOrderIdTable(db);
+    // The rows the load reads as these work orders; one statement per table, whatever
+    // the number of IDs.
+    const QSet<QString> deleted(ids.begin(), ids.end());
+    const bool done = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+        WorkOrderRows jobs(QStringLiteral("Jobs")), tasks(QStringLiteral("TASKS"));
+        return jobs.pick(db, deleted) && tasks.pick(db, deleted) && jobs.deleteAll(db) && tasks.deleteAll(db);
     });
-    if (!deleted) {
+    if (!done) {
         s.dialogs().messageBox(withDatabaseReason(
             QStringLiteral("Failed to delete from file\r\nOperation cancelled"), s.InputDbConnection.get()));
         return false;

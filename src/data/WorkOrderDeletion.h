@@ -29,7 +29,8 @@ struct InputTablesAfterDeletion
 InputTablesAfterDeletion tablesWithoutJobs(const ProgramState& s, const QStringList& ids,
                                            DateSerial startDate);
 
-// Deletes the Jobs and TASKS rows of the IDs in one transaction, one statement per table
+// Deletes the Jobs and TASKS rows that the load reads as the work orders of the IDs
+// (WorkOrderRows) in one transaction, one statement per table
 // whatever the number of IDs, and says "Project(s) deleted from Access file"; after a
 // failure, rolled back, "Failed to delete from file" and "Operation cancelled", and false.
 bool DeleteJobsFromAccess(ProgramState& s, const QStringList& ids);

@@ -5,6 +5,7 @@
 #include "common/Values.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
+#include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
 #include <optional>
@@ -119,8 +120,11 @@ bool UpdateJobsTableFromGrid(ProgramState& s, InputDatabase& db, const RecordSet
     const QString sql = updateByRowidStatement(QStringLiteral("Jobs"), updatedFields(withRevenue));
     int start = 0;
     for (int rec = 0; rec < jobs.rowCount(); ++rec) {
-        const QString key = cellText(jobs.value(rec, QStringLiteral("Job_ID")));
-        const int row = findRow(t, key, start);
+        // A row is the work order the load reads it as; one it does not read stays as it is.
+        const std::optional<QString> key = storedWorkOrderId(jobs.value(rec, QStringLiteral("Job_ID")));
+        if (!key)
+            continue;
+        const int row = findRow(t, *key, start);
         if (row < 0) {
             start = 0;
             continue;

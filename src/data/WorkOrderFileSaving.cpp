@@ -5,6 +5,7 @@
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/KeptColumns.h"
+#include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
 namespace {
@@ -35,16 +36,21 @@ struct NewRow
         ok = ok && value.has_value();
         add(field, value.value_or(QVariant()));
     }
+    QList<bool> textBytes;
+
     // The columns the editor does not write, as the replaced row of the key held them.
     void keep(KeptColumns& kept, const QVariantList& key)
     {
-        if (const std::optional<QVariantList> values = kept.take(key))
-            for (qsizetype i = 0; i < values->size(); ++i)
-                add(kept.fields()[i], values->at(i));
+        const std::optional<KeptRow> row = kept.take(key);
+        if (!row)
+            return;
+        textBytes = QList<bool>(fields.size(), false) + row->textBytes;
+        for (qsizetype i = 0; i < row->values.size(); ++i)
+            add(kept.fields()[i], row->values[i]);
     }
     bool insertInto(InputDatabase& db, const QString& table) const
     {
-        return ok && db.exec(insertStatement(table, fields), values);
+        return ok && db.exec(insertStatement(table, fields, textBytes), values);
     }
 };
 
@@ -152,13 +158,16 @@ bool WriteJobRecords(ProgramState& s, InputDatabase& db, const GridTable& header
 {
     try {
         const QVariant id = header.value(JobHeaderRow::Id, JobHeaderColumn::Value).toString();
-        const QString where = QStringLiteral("Job_ID = ?");
+        // The rows the load reads as this work order, picked by that same reading.
+        const QSet<QString> ids{id.toString()};
+        const KeyField idKey(QStringLiteral("Job_ID"), KeyReading::Text);
+        WorkOrderRows jobRows(JobsTable), taskRows(TasksTable);
         KeptColumns jobKept, taskKept;
-        if (!jobKept.read(db, JobsTable, jobFields(s), {QStringLiteral("Job_ID")}, where, {id}) ||
-            !taskKept.read(db, TasksTable, taskFields(),
-                           {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")}, where, {id}) ||
-            !db.exec(QStringLiteral("DELETE FROM Jobs WHERE ") + where, {id}) ||
-            !db.exec(QStringLiteral("DELETE FROM TASKS WHERE ") + where, {id}))
+        if (!jobRows.pick(db, ids) || !taskRows.pick(db, ids) ||
+            !jobKept.read(db, JobsTable, jobFields(s), {idKey}, jobRows.where()) ||
+            !taskKept.read(db, TasksTable, taskFields(), {idKey, QStringLiteral("Task_Num")},
+                           taskRows.where()) ||
+            !jobRows.deleteAll(db) || !taskRows.deleteAll(db))
             return false;
         NewRow job = jobRow(s, header, id);
         job.keep(jobKept, {id});

@@ -10,10 +10,13 @@
 #include "data/RepeatedCells.h"
 #include "data/RowSource.h"
 #include "data/SqlRowOrder.h"
+#include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
 #include <QSet>
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -23,7 +26,8 @@ namespace {
 // What a read names for the planner without failing, shown in one message at its end.
 struct ReadNotes
 {
-    QStringList leftOut; // rows without a Job_ID, not loaded
+    QStringList leftOut;  // rows without a Job_ID, not loaded
+    QStringList bytesIds; // rows whose Job_ID is bytes, which name no work order: not loaded
     // Number cells that are no numbers (their work orders are not scheduled): of the work
     // orders, then of the operations, so that every read lists them in the same order.
     QStringList noNumbers, noNumbersOfOperations;
@@ -35,6 +39,8 @@ struct ReadNotes
 };
 
 const char* const LeftOutHeadline = "Warning: these rows have no Job_ID and are not loaded:";
+const char* const BytesIdHeadline =
+    "Warning: these rows have a Job_ID of bytes, not text, and are not loaded:";
 
 // The end of a read that fails because work orders and operations do not pair up: the
 // rows left out for want of a Job_ID are named with the error, as they may be what left
@@ -44,6 +50,9 @@ void reportUnpaired(ProgramState& s, const QString& error, const ReadNotes& note
     QString text = error;
     if (!notes.leftOut.isEmpty())
         text += QStringLiteral("\r\n\r\n") + listMessage(QString::fromLatin1(LeftOutHeadline), notes.leftOut);
+    if (!notes.bytesIds.isEmpty())
+        text +=
+            QStringLiteral("\r\n\r\n") + listMessage(QString::fromLatin1(BytesIdHeadline), notes.bytesIds);
     s.dialogs().messageBox(text);
 }
 
@@ -366,6 +375,7 @@ bool finishRead(ProgramState& s, const ReadNotes& notes)
             parts << listMessage(QString::fromLatin1(headline), lines);
     };
     part(notes.leftOut, LeftOutHeadline);
+    part(notes.bytesIds, BytesIdHeadline);
     part(notes.noNumbers + notes.noNumbersOfOperations,
          "Warning: these values are no numbers; their work orders are not scheduled:");
     part(notes.revenues,
@@ -395,6 +405,67 @@ void clearWorkOrderTables(ProgramState& s, int expectedJobs, int expectedTasks)
     s.OperationTable.reserveTexts(expectedJobs);
 }
 
+// Where an operation's Task_Num places it: Null first, then numbers by value (a number
+// stored as a text or as bytes, "20", among them), then texts that are no number, in the
+// order read (their work orders are not scheduled).
+struct OperationPlace
+{
+    int kind = 0;
+    double number = 0;
+    friend bool operator<(const OperationPlace& a, const OperationPlace& b)
+    {
+        return a.kind != b.kind ? a.kind < b.kind : a.number < b.number;
+    }
+};
+
+OperationPlace operationPlace(const QVariant& taskNum)
+{
+    if (taskNum.isNull())
+        return {};
+    if (holdsNoNumber(taskNum))
+        return {2, 0};
+    return {1, leadingNumber(taskNum)};
+}
+
+// Puts the operations of rows [first, end) in the order of `places`; those of one place
+// keep the order they were read in.
+void reorderRows(GridTable& t, int first, const std::vector<OperationPlace>& places)
+{
+    std::vector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places[a] < places[b]; });
+    std::vector<QVariant> cells;
+    cells.reserve(order.size() * std::size_t(t.columnCount()));
+    for (int from : order)
+        for (int c = 0; c < t.columnCount(); ++c)
+            cells.push_back(t.value(first + from, c));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (int c = 0; c < t.columnCount(); ++c)
+            t.setValue(first + int(i), c,
+                       std::move(cells[i * std::size_t(t.columnCount()) + std::size_t(c)]));
+}
+
+// Puts each work order's operations in the order of the numbers the load reads: the
+// database orders a number stored as a text or as bytes ("20") after every number. Only a
+// work order read out of that order is reordered.
+void orderOperationsByNumber(ProgramState& s)
+{
+    GridTable& t = s.OperationTable;
+    const std::vector<int>& ends = s.JobOpRowEnds;
+    std::vector<OperationPlace> places;
+    for (std::size_t k = 1; k < ends.size(); ++k) {
+        const int first = ends[k - 1], end = ends[k];
+        places.clear();
+        bool inOrder = true;
+        for (int r = first; r < end; ++r) {
+            places.push_back(operationPlace(t.value(r, OperationColumn::TaskNum)));
+            inOrder = inOrder && !(places.size() > 1 && places.back() < places[places.size() - 2]);
+        }
+        if (!inOrder)
+            reorderRows(t, first, places);
+    }
+}
+
 enum class LocateOrder { Unsorted, ByIdAlready };
 
 // Marks the columns the tables have and sorts the locate table, once the work orders are
@@ -414,13 +485,14 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
 {
     try {
         clearWorkOrderTables(s, expectedJobs, expectedTasks);
-        const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
+        const bool hasRevenue = jobs.fieldIndex(QStringLiteral("Revenue")) >= 0;
         readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
         const int n = s.JobTable.rowCount();
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n > 0) {
             noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
             readOperationRows(s, tasks, notes);
+            orderOperationsByNumber(s);
         }
     } catch (const NamedReadError& e) {
         s.dialogs().messageBox(QStringLiteral("Error: ") + e.text());
@@ -489,7 +561,7 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
     const JobFields f(jobs);
     if (f.firstMissing())
         throw MergeUnproven();
-    const bool hasRevenue = jobs.hasFieldExact(QStringLiteral("Revenue"));
+    const bool hasRevenue = jobs.fieldIndex(QStringLiteral("Revenue")) >= 0;
     s.JobOpRowEnds.assign(1, 0);
     Repeats jobRepeats, taskRepeats;
     RisingKeys jobOrder;
@@ -526,6 +598,7 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
         task.advance();
     if (s.JobTable.rowCount() > 0)
         noteWorkOrderColumns(s, hasRevenue, LocateOrder::ByIdAlready);
+    orderOperationsByNumber(s);
 }
 
 // The merged read. False, with the program state as it was (the tables aside, which
@@ -575,18 +648,12 @@ bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
     return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
 }
 
-// The rows of `table` (Jobs or TASKS) without a Job_ID, as "<table> row <n>", n the row's
-// place in the table's stored order from 1. A TASKS row with a Project_ID is an operation
-// of the project layout that the jobs-from-template dialog writes beside the work orders,
-// which the program never reads: it is passed over without a word. Only the rows a
-// message shows are numbered, since each costs a count of the rows before it; the others
-// are only counted. Nothing when the table cannot tell (its read fails as designed).
-void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lines)
+// The rows of `table` (Jobs or TASKS) that `condition` selects, as "<table> row <n>", n
+// the row's place in the table's stored order from 1. Only the rows a message shows are
+// numbered, since each costs a count of the rows before it; the others are only counted.
+// Nothing when the table cannot tell (its read fails as designed).
+void noteRows(InputDatabase& db, const QString& table, const QString& condition, QStringList& lines)
 {
-    QString condition = fieldHoldsNothing(QStringLiteral("Job_ID"));
-    const QString project = QStringLiteral("Project_ID");
-    if (table == QLatin1String("TASKS") && tableFields(db, table).contains(project, Qt::CaseInsensitive))
-        condition += QStringLiteral(" AND ") + fieldHoldsNothing(project);
     const auto rows = db.select(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") +
                                 condition + QStringLiteral(" ORDER BY rowid"));
     if (!rows || rows->rowCount() == 0)
@@ -609,6 +676,28 @@ void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lin
         });
     }
 }
+
+// The rows of `table` without a Job_ID. A TASKS row with a Project_ID is an operation of
+// the project layout that the jobs-from-template dialog writes beside the work orders,
+// which the program never reads: it is passed over without a word.
+void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lines)
+{
+    QString condition = fieldHoldsNothing(QStringLiteral("Job_ID"));
+    const QString project = QStringLiteral("Project_ID");
+    if (table == QLatin1String("TASKS") && tableFields(db, table).contains(project, Qt::CaseInsensitive))
+        condition += QStringLiteral(" AND ") + fieldHoldsNothing(project);
+    noteRows(db, table, condition, lines);
+}
+
+// A Job_ID stored as bytes, not text, names no work order (WorkOrderRows).
+const char* const IdOfBytes = "typeof(Job_ID) = 'blob'";
+
+// The work orders the load reads: the Jobs rows that operations share their Job_ID with,
+// and the operations of those, as the database compares their Job_IDs.
+const char* const JobsWithOperations = "SELECT * FROM Jobs WHERE typeof(Job_ID) <> 'blob' AND "
+                                       "Job_ID IN (SELECT Job_ID FROM TASKS WHERE typeof(Job_ID) <> 'blob')";
+const char* const OperationsWithJobs = "SELECT * FROM TASKS WHERE typeof(Job_ID) <> 'blob' AND "
+                                       "Job_ID IN (SELECT Job_ID FROM Jobs WHERE typeof(Job_ID) <> 'blob')";
 
 // What the selection of the work orders lacks, as a line for its failure message: the
 // table or the field its statements need; empty when neither is missing.
@@ -642,9 +731,8 @@ std::optional<MergedRead> openMergedRead(InputDatabase& db)
         !OrdersByStoredValues(db, tasksTable) || !jobColumns->comparesTextAsIs(QStringLiteral("Job_ID")) ||
         !taskColumns->comparesTextAsIs(QStringLiteral("Job_ID")) || !lastWorkOrderHoldsGreatestId(db))
         return std::nullopt;
-    // Revenue is read only from a field of exactly that name, as in the designed read.
     QString jobFields = QString::fromLatin1(JobFieldList);
-    if (jobColumns->names.contains(QStringLiteral("Revenue"), Qt::CaseSensitive))
+    if (jobColumns->names.contains(QStringLiteral("Revenue"), Qt::CaseInsensitive))
         jobFields += QStringLiteral(", Revenue AS Revenue");
     MergedRead read;
     read.jobs = db.selectRows(QStringLiteral("SELECT ") + jobFields + QStringLiteral(" FROM Jobs"));
@@ -676,6 +764,19 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
     return readJobsAndTasks(s, jobRows, taskRows, jobs.rowCount(), tasks.rowCount(), notes);
 }
 
+std::optional<QSet<QString>> WorkOrderIdsInDatabase(InputDatabase& db)
+{
+    auto rows = db.selectRows(QStringLiteral("SELECT Job_ID FROM (") +
+                              QString::fromLatin1(JobsWithOperations) + u')');
+    if (!rows)
+        return std::nullopt;
+    QSet<QString> ids;
+    while (rows->next())
+        if (const std::optional<QString> id = storedWorkOrderId(rows->value(0)))
+            ids.insert(*id);
+    return ids;
+}
+
 bool OpenJobAndTaskTables(ProgramState& s)
 {
     if (!s.InputDbConnection) {
@@ -693,12 +794,14 @@ bool OpenJobAndTaskTables(ProgramState& s)
     }
     // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
     // table once per row, which grows with the square of the shop's size.
-    const auto jobs = db.selectRows(
-        QStringLiteral("SELECT * FROM Jobs WHERE Job_ID IN (SELECT Job_ID FROM TASKS) ORDER BY Job_ID"));
+    const auto jobs =
+        db.selectRows(QString::fromLatin1(JobsWithOperations) + QStringLiteral(" ORDER BY Job_ID"));
     // Operations of one work order with the same Task_Num stand in their stored order, the
     // order a save hands their own columns back in; a table without rowids keeps its own.
-    const QString tasksSelect = QStringLiteral(
-        "SELECT * FROM TASKS WHERE Job_ID IN (SELECT Job_ID FROM Jobs) ORDER BY Job_ID, Task_Num");
+    // The read then puts numbers stored as texts or bytes in their place by the number
+    // (orderOperationsByNumber).
+    const QString tasksSelect =
+        QString::fromLatin1(OperationsWithJobs) + QStringLiteral(" ORDER BY Job_ID, Task_Num");
     auto tasks = db.selectRows(tasksSelect + QStringLiteral(", rowid"));
     if (!tasks)
         tasks = db.selectRows(tasksSelect);
@@ -708,8 +811,10 @@ bool OpenJobAndTaskTables(ProgramState& s)
     }
     // Rows without a Job_ID are not read, but named; a merged read has met none.
     ReadNotes notes;
-    noteRowsWithoutId(db, QStringLiteral("Jobs"), notes.leftOut);
-    noteRowsWithoutId(db, QStringLiteral("TASKS"), notes.leftOut);
+    for (const QString& table : {QStringLiteral("Jobs"), QStringLiteral("TASKS")}) {
+        noteRowsWithoutId(db, table, notes.leftOut);
+        noteRows(db, table, QString::fromLatin1(IdOfBytes), notes.bytesIds);
+    }
     // The rows are read straight into the tables, never held twice.
     return noteStoredWorkOrders(s, readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks, notes));
 }

@@ -1,20 +1,28 @@
 #pragma once
 // Work orders and their operations from the Jobs and TASKS tables into JobTable,
 // OperationTable, JobLocateTable and JobOpRowEnds.
+#include <QSet>
 #include <QStringList>
+#include <optional>
 
+class InputDatabase;
 class RecordSet;
 struct ProgramState;
 
 // Opens the work orders that have operations and their operations, both ordered by
-// Job_ID (operations then by Task_Num, then in stored order); "Error in opening Access
-// input file" when the tables cannot be read. Rows without a Job_ID (Null, or nothing but
-// blanks) are left out and named by their place, except TASKS rows with a Project_ID (the
-// project layout, never read), which are passed over without a word. StoredWorkOrderIds
-// becomes the IDs of the work orders read (none after a failure).
+// Job_ID (operations then by the number of their Task_Num, then in stored order); "Error in
+// opening Access input file" when the tables cannot be read. Rows without a Job_ID (Null,
+// or nothing but blanks) and rows whose Job_ID is bytes (WorkOrderRows) are left out and
+// named by their place, except TASKS rows with a Project_ID (the project layout, never
+// read), which are passed over without a word. StoredWorkOrderIds becomes the IDs of the
+// work orders read (none after a failure).
 bool OpenJobAndTaskTables(ProgramState& s);
-// Fills the tables from work-order rows and operation rows, both ordered by Job_ID
-// (operations then by Task_Num). Operations belong to the work order of their Job_ID:
+// The IDs of the work orders a load from the database reads (for a load from the CSV
+// files: the rows a save of theirs replaces); nullopt when the tables cannot be read.
+std::optional<QSet<QString>> WorkOrderIdsInDatabase(InputDatabase& db);
+// Fills the tables from work-order rows and operation rows, both ordered by Job_ID; the
+// operations of each work order are put in the order of their Task_Num's number, those of
+// one number in the order read. Operations belong to the work order of their Job_ID:
 // a repeated Job_ID, or operations whose Job_ID has no work order in its place (or a
 // work order without operations), fail with a message naming the ID and, for the latter
 // two, the rows left out for want of a Job_ID. Other failures return false without a

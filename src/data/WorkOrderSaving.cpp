@@ -6,10 +6,11 @@
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
 #include "data/KeptColumns.h"
-#include "data/WorkOrderIdTable.h"
+#include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
 #include <QSet>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -51,30 +52,40 @@ bool hasField(const QStringList& fields, const QString& name)
     return fields.contains(name, Qt::CaseInsensitive);
 }
 
-// One table as the save writes it: the fields it writes, and the columns it does not write
-// with their values in the rows it replaces.
+// One table as the save writes it: the fields it writes, the stored rows it replaces, and
+// the columns it does not write with their values in those rows.
 struct SavedTable
 {
-    SavedTable(const QString& table, const QStringList& fields) : table(table), fields(fields) {}
+    SavedTable(const QString& table, const QStringList& fields)
+        : table(table), fields(fields), replaced(table)
+    {
+    }
     QString table;
     QStringList fields;
+    WorkOrderRows replaced;
     KeptColumns kept;
 
-    // Reads the kept columns of the rows of the work orders `ids`, before they are deleted.
-    bool readKept(InputDatabase& db, const QStringList& keyFields, const QSet<QString>& ids)
+    // Picks the rows of the work orders `ids` and reads their kept columns, keyed by
+    // `keys`, the first of which is Job_ID.
+    bool readReplaced(InputDatabase& db, const QList<KeyField>& keys, const QSet<QString>& ids)
     {
-        return kept.readListed(db, table, fields, keyFields, ids);
+        return replaced.pick(db, ids) && kept.read(db, table, fields, keys, replaced.where());
     }
     // Adds a row: the written values, then the kept ones of the replaced row of its key.
     bool insert(InputDatabase& db, const QVariantList& key, RowValues& v)
     {
         if (!v.ok())
             return false;
-        if (const std::optional<QVariantList> values = kept.take(key)) {
-            v.append(*values);
+        const std::optional<KeptRow> row = kept.take(key);
+        if (!row)
+            return run(db, plain_, fields, v.values());
+        v.append(row->values);
+        if (!row->hasTextBytes())
             return run(db, withKept_, fields + kept.fields(), v.values());
-        }
-        return run(db, plain_, fields, v.values());
+        // A text that is no UTF-8 is rare: its row has a statement of its own.
+        return db.exec(insertStatement(table, fields + kept.fields(),
+                                       QList<bool>(fields.size(), false) + row->textBytes),
+                       v.values());
     }
 
 private:
@@ -154,24 +165,27 @@ bool writeJobs(ProgramState& s, InputDatabase& db, SavedTable& jobs)
     return true;
 }
 
-// The batch size rounded to a 16-bit whole number, at least 1; nullopt when it does
-// not fit.
-std::optional<int> batchSizeOf(const GridTable& t, int r)
+// The batch size rounded to a whole number (halves to even), at least 1. A size beyond the
+// 16-bit field it once had is stored as it was read: the load took it and the run uses it.
+double batchSizeOf(const GridTable& t, int r)
 {
-    auto size = toInteger(t.number(r, OperationColumn::BatchSize));
-    if (!size)
-        return std::nullopt;
-    return *size <= 0 ? 1 : int(*size);
+    const double size = roundHalfEven(t.number(r, OperationColumn::BatchSize));
+    return size <= 0 ? 1 : size;
 }
 
-std::optional<int> batchTypeOf(const GridTable& t, int r, int batchSize)
+int batchTypeOf(const GridTable& t, int r, double batchSize)
 {
-    auto type = toInteger(t.number(r, OperationColumn::BatchType));
-    if (!type)
-        return std::nullopt;
-    if (*type < 0 || *type > 2 || batchSize == 1)
+    const double type = roundHalfEven(t.number(r, OperationColumn::BatchType));
+    if (type < 0 || type > 2 || batchSize == 1)
         return 0;
-    return int(*type);
+    return int(type);
+}
+
+// A whole number as an integer field value while it is one exactly.
+QVariant wholeField(double v)
+{
+    constexpr double exactIntegers = 9007199254740992.0; // 2^53
+    return std::abs(v) < exactIntegers ? QVariant(qlonglong(v)) : QVariant(v);
 }
 
 RowResult writeTaskRow(ProgramState& s, InputDatabase& db, SavedTable& tasks, int r)
@@ -183,10 +197,7 @@ RowResult writeTaskRow(ProgramState& s, InputDatabase& db, SavedTable& tasks, in
                                QStringLiteral(" of Routing Info table is wrong"));
         return RowResult::DateRefused;
     }
-    auto size = batchSizeOf(t, r);
-    std::optional<int> type = size ? batchTypeOf(t, r, *size) : std::nullopt;
-    if (!size || !type)
-        return RowResult::Failed;
+    const double size = batchSizeOf(t, r);
 
     RowValues v;
     v.add(textOrNull(t.value(r, OperationColumn::JobId)));
@@ -197,8 +208,8 @@ RowResult writeTaskRow(ProgramState& s, InputDatabase& db, SavedTable& tasks, in
     v.add(single(t.number(r, OperationColumn::QtyForSetup)));
     v.add(trimmedOrNull(t.value(r, OperationColumn::Predecessors)));
     v.add(trimmedOrNull(t.value(r, OperationColumn::ResRqmt)));
-    v.add(QVariant(*size));
-    v.add(QVariant(*type));
+    v.add(wholeField(size));
+    v.add(QVariant(batchTypeOf(t, r, size)));
     v.add(*es);
     v.add(trimmedOrNull(t.value(r, OperationColumn::ExtPreced)));
     v.add(truthField(t.value(r, OperationColumn::SameResource)));
@@ -241,34 +252,18 @@ QSet<QString> workOrderIdsOfTables(const ProgramState& s)
     return ids;
 }
 
-// Deletes the rows of `table` that `where` selects, `selected` of them. When they are all
-// the table holds, as they are unless it holds rows the save keeps, the table is emptied at
-// once: the database then frees its pages whole instead of taking the rows out one by one,
-// and the rows written fill fresh pages.
-bool deleteRows(InputDatabase& db, const QString& table, const QString& where, qint64 selected)
-{
-    const auto total = db.select(QStringLiteral("SELECT count(*) FROM ") + table);
-    if (!total || total->rowCount() != 1)
-        return false;
-    const bool all = total->value(0, 0).toLongLong() == selected;
-    return db.exec(QStringLiteral("DELETE FROM ") + table +
-                   (all ? QString() : QStringLiteral(" WHERE ") + where));
-}
-
 // Deletes the rows that stand for work orders: those of the IDs the tables stood for
 // until now (a work order gone from the tables takes its rows with it) and of the work
 // orders in the tables, after reading the columns the save does not write. Every other
-// row stays: project rows, rows without a Job_ID, and rows that no work order of the
-// tables has loaded or written.
+// row stays: project rows, rows without a Job_ID, rows whose Job_ID is bytes, and rows that
+// no work order of the tables has loaded or written.
 bool deleteReplacedRows(const ProgramState& s, InputDatabase& db, SavedTable& jobs, SavedTable& tasks)
 {
     const QSet<QString> ids = s.StoredWorkOrderIds + workOrderIdsOfTables(s);
-    const QString where = InWorkOrderIdTable();
-    return MakeWorkOrderIdTable(db, QStringList(ids.begin(), ids.end())) &&
-           jobs.readKept(db, {QStringLiteral("Job_ID")}, ids) &&
-           tasks.readKept(db, {QStringLiteral("Job_ID"), QStringLiteral("Task_Num")}, ids) &&
-           deleteRows(db, jobs.table, where, jobs.kept.replacedRows()) &&
-           deleteRows(db, tasks.table, where, tasks.kept.replacedRows()) && DropWorkOrderIdTable(db);
+    const KeyField id(QStringLiteral("Job_ID"), KeyReading::Text);
+    return jobs.readReplaced(db, {id}, ids) &&
+           tasks.readReplaced(db, {id, QStringLiteral("Task_Num")}, ids) && jobs.replaced.deleteAll(db) &&
+           tasks.replaced.deleteAll(db);
 }
 
 } // namespace
@@ -282,7 +277,6 @@ bool SaveAllJobsAndTasks(ProgramState& s)
     CellsWithoutNumbers cells;
     cells.addWorkOrders(s.JobTable);
     cells.addOperations(s.OperationTable, 0, s.OperationTable.rowCount());
-    cells.addBatchesBeyondFields(s.OperationTable, 0, s.OperationTable.rowCount());
     if (cells.refuse(s.dialogs()))
         return false;
     InputDatabase& db = *s.InputDbConnection;

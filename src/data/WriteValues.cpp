@@ -68,12 +68,12 @@ QString quotedName(const QString& field)
     return u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString insertStatement(const QString& table, const QStringList& fields)
+QString insertStatement(const QString& table, const QStringList& fields, const QList<bool>& textBytes)
 {
     QStringList names, marks;
-    for (const QString& f : fields) {
-        names << quotedName(f);
-        marks << QStringLiteral("?");
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        names << quotedName(fields[i]);
+        marks << (textBytes.value(i) ? QStringLiteral("CAST(? AS TEXT)") : QStringLiteral("?"));
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));

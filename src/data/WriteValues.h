@@ -2,6 +2,7 @@
 // Turns grid cells into values for the fields the writers of the input database fill.
 // A cell that a numeric field cannot take makes the write fail (nullopt) rather than
 // storing text in a number field.
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -30,7 +31,9 @@ std::optional<QVariant> dateField(const QVariant& cell, bool dayFirst);
 QStringList tableFields(InputDatabase& db, const QString& table);
 // A field name as SQL names it: in double quotes, an inner double quote doubled.
 QString quotedName(const QString& field);
-// "INSERT INTO table ("f1", "f2") VALUES (?, ?)" with every field name quoted.
-QString insertStatement(const QString& table, const QStringList& fields);
+// "INSERT INTO table ("f1", "f2") VALUES (?, ?)" with every field name quoted. A field
+// whose flag in `textBytes` is set takes its value, bytes, as a text of exactly those
+// bytes ("CAST(? AS TEXT)"): a kept text that is no UTF-8 goes back as it was stored.
+QString insertStatement(const QString& table, const QStringList& fields, const QList<bool>& textBytes = {});
 // "UPDATE table SET "f1" = ?, "f2" = ? WHERE rowid = ?".
 QString updateByRowidStatement(const QString& table, const QStringList& fields);

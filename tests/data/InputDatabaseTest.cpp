@@ -28,8 +28,8 @@ TEST_F(InputDatabaseTest, ReadsRowsByFieldNameInAnyCaseAndByPosition)
     EXPECT_EQ(rs.value(0, QStringLiteral("group_id")).toString(), QStringLiteral("LATHES"));
     EXPECT_EQ(rs.value(0, 1).toString(), QStringLiteral("LATHES"));
     EXPECT_TRUE(rs.isNull(0, QStringLiteral("Group_Description")));
-    EXPECT_TRUE(rs.hasFieldExact(QStringLiteral("Group_ID")));
-    EXPECT_FALSE(rs.hasFieldExact(QStringLiteral("group_id")));
+    EXPECT_TRUE(rs.hasField(QStringLiteral("group_id")));
+    EXPECT_FALSE(rs.hasField(QStringLiteral("group")));
     EXPECT_THROW(rs.value(0, QStringLiteral("Missing")), DataReadError);
     EXPECT_THROW(rs.value(0, 7), DataReadError);
 }
@@ -48,8 +48,7 @@ TEST_F(InputDatabaseTest, RowsReadOneAtATimeMatchTheRowsReadAtOnce)
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->fieldNames(), all.fieldNames());
     EXPECT_EQ(rows->fieldIndex(QStringLiteral("group_id")), all.fieldIndex(QStringLiteral("Group_ID")));
-    EXPECT_TRUE(rows->hasFieldExact(QStringLiteral("Group_ID")));
-    EXPECT_FALSE(rows->hasFieldExact(QStringLiteral("group_id")));
+    EXPECT_EQ(rows->fieldIndex(QStringLiteral("group")), -1);
     EXPECT_THROW(rows->value(0), DataReadError); // before the first row
 
     RecordSetRows copies(all);

@@ -39,6 +39,19 @@ TEST_F(Resources, EqualSequenceNumbersComeOutInDescendingIdOrder)
     EXPECT_EQ(s.ResourcesHaveBottleneck, TruthTrue);
 }
 
+// A field is the field whatever its letter case, as the database names it.
+TEST_F(Resources, ABottleneckFieldInSmallLettersIsRead)
+{
+    addJob(QStringLiteral("W1"));
+    addTask(QStringLiteral("W1"), 1, QStringLiteral("R1"));
+    addResource(QStringLiteral("R1"));
+    db.exec(QStringLiteral("ALTER TABLE Resources RENAME COLUMN Bottleneck TO bottleneck"));
+    db.exec(QStringLiteral("UPDATE Resources SET bottleneck = -1"));
+    ASSERT_TRUE(load());
+    EXPECT_EQ(s.ResourcesHaveBottleneck, TruthTrue);
+    EXPECT_EQ(s.ResourceTable.text(0, ResourceColumn::Bottleneck), QStringLiteral("-1"));
+}
+
 TEST_F(Resources, AnEmptyResourceTableGivesOneMessageAndNoInput)
 {
     addJob(QStringLiteral("W1"));

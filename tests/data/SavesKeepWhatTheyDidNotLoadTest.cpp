@@ -4,7 +4,8 @@
 // Job_ID, and rows the load does not pair (a work order without operations, an operation
 // without its work order). Every row that the load did not turn into a work order or an
 // operation, and every cell of a column that the save does not write, is stored byte for
-// byte as before (each cell's quote() and typeof()); the next load reads what was saved.
+// byte as before (each cell's typeof() and hex()); the next load reads what was saved.
+#include "StoredWorkOrderRows.h"
 #include "commands/OpenInputCommand.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
@@ -62,96 +63,6 @@ const QStringList UnwrittenTaskColumns{QStringLiteral("Tooling"),          QStri
                                        QStringLiteral("Duration"),         QStringLiteral("Unit_Run_Time"),
                                        QStringLiteral("Initial_Duration"), QStringLiteral("Milestone"),
                                        QStringLiteral("Outline_Level")};
-
-QSet<QString> workOrderIds(const ProgramState& s)
-{
-    QSet<QString> ids;
-    for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        ids.insert(s.JobTable.text(r, JobColumn::Id));
-    return ids;
-}
-
-QStringList sorted(const QSet<QString>& set)
-{
-    QStringList list(set.begin(), set.end());
-    list.sort();
-    return list;
-}
-
-// One table as stored: the rows of the work orders `owned` by key (Job_ID, Task_Num and
-// the row's place among the rows of that key), with the cells of `unwritten`; every other
-// row by rowid, with all its cells.
-struct StoredTable
-{
-    std::map<QString, QString> workOrderCells;
-    std::map<qint64, QString> otherRows;
-};
-
-StoredTable stored(ProgramState& s, const QString& table, const QStringList& unwritten,
-                   const QSet<QString>& owned)
-{
-    InputDatabase& db = *s.InputDbConnection;
-    const QStringList columns = tableFields(db, table);
-    const bool tasks = table == QLatin1String("TASKS");
-    QStringList cells;
-    for (const QString& c : columns)
-        cells << QStringLiteral("quote(\"%1\") || ' ' || typeof(\"%1\")").arg(c);
-    const auto rows = db.select(QStringLiteral("SELECT rowid, Job_ID, %1, %2 FROM %3 ORDER BY rowid")
-                                    .arg(tasks ? QStringLiteral("Task_Num") : QStringLiteral("''"),
-                                         cells.join(QStringLiteral(", ")), table));
-    StoredTable out;
-    EXPECT_TRUE(rows) << db.lastError().toStdString();
-    if (!rows)
-        return out;
-    std::map<QString, int> places;
-    for (int r = 0; r < rows->rowCount(); ++r) {
-        const QString id = cellText(rows->value(r, 1));
-        QStringList all, kept;
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString cell = columns[c] + u'=' + rows->value(r, 3 + c).toString();
-            all << cell;
-            if (unwritten.contains(columns[c]))
-                kept << cell;
-        }
-        if (owned.contains(id)) {
-            const QString key = id + u'/' + cellText(rows->value(r, 2));
-            out.workOrderCells[key + u'#' + QString::number(places[key]++)] = kept.join(u'|');
-        } else {
-            out.otherRows[rows->value(r, 0).toLongLong()] = all.join(u'|');
-        }
-    }
-    return out;
-}
-
-// The work-order cells of the IDs `ids` only.
-std::map<QString, QString> cellsOf(const std::map<QString, QString>& cells, const QSet<QString>& ids)
-{
-    std::map<QString, QString> out;
-    for (const auto& [key, value] : cells)
-        if (ids.contains(key.section(u'/', 0, 0)))
-            out.emplace(key, value);
-    return out;
-}
-
-int rowOf(const ProgramState& s, const QString& id)
-{
-    for (int r = 0; r < s.JobTable.rowCount(); ++r)
-        if (s.JobTable.text(r, JobColumn::Id) == id)
-            return r;
-    return -1;
-}
-
-// The editor's "&Save to File" of one work order, with a new priority.
-bool saveInEditor(ProgramState& s, const QString& id, int priority)
-{
-    const int row = rowOf(s, id);
-    GridTable header = jobHeaderTable(s), routing;
-    const int number = int(leadingNumber(s.JobTable.value(row, JobColumn::RowIndex)));
-    if (!fillJobHeader(header, s.JobTable, row) || !readRouting(s, number, row, routing))
-        return false;
-    header.setValue(JobHeaderRow::Priority, JobHeaderColumn::Value, priority);
-    return SaveToAccessFile(s, header, routing);
-}
 
 bool dropFromTables(ProgramState& s, const QString& id)
 {
@@ -233,21 +144,25 @@ TEST_P(SavesKeepWhatTheyDidNotLoad, EveryRowNotLoadedAndEveryCellNotWrittenStays
     ASSERT_TRUE(save.before(s));
     const QSet<QString> inTables = workOrderIds(s);
     const QSet<QString> owned = loaded + inTables;
-    const StoredTable jobs = stored(s, QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
-    const StoredTable tasks = stored(s, QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
+    const StoredTable jobs =
+        storedTable(*s.InputDbConnection, QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
+    const StoredTable tasks =
+        storedTable(*s.InputDbConnection, QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
     const QString projects = storedRows(s, QStringLiteral("PROJECTS"));
     ASSERT_FALSE(jobs.otherRows.empty());
 
     shop.ui.messages.clear();
     ASSERT_TRUE(save.save(s));
-    const StoredTable jobsAfter = stored(s, QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
-    const StoredTable tasksAfter = stored(s, QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
+    const StoredTable jobsAfter =
+        storedTable(*s.InputDbConnection, QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
+    const StoredTable tasksAfter =
+        storedTable(*s.InputDbConnection, QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
     EXPECT_EQ(jobsAfter.otherRows, jobs.otherRows);
     EXPECT_EQ(tasksAfter.otherRows, tasks.otherRows);
     EXPECT_EQ(storedRows(s, QStringLiteral("PROJECTS")), projects);
     // A work order gone from the tables has taken its rows with it.
-    EXPECT_EQ(jobsAfter.workOrderCells, cellsOf(jobs.workOrderCells, inTables));
-    EXPECT_EQ(tasksAfter.workOrderCells, cellsOf(tasks.workOrderCells, inTables));
+    EXPECT_EQ(jobsAfter.ownedCells, cellsOf(jobs.ownedCells, inTables));
+    EXPECT_EQ(tasksAfter.ownedCells, cellsOf(tasks.ownedCells, inTables));
     if (save.priorityOf) {
         const auto priority =
             s.InputDbConnection->select(QStringLiteral("SELECT Priority FROM Jobs WHERE Job_ID = ?"),

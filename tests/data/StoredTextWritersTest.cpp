@@ -6,6 +6,7 @@
 #include "common/DateTime.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/InputDatabase.h"
 #include "data/JobsFromTemplateSaving.h"
 #include "data/WorkOrderEditSaving.h"
 #include "data/WorkOrderSaving.h"
@@ -162,14 +163,10 @@ TEST(StoredTextWriters, SaveAllNamesTheFirstTwentyCellsAndCountsTheRest)
 }
 
 // Jobs made from a routing template whose stored cycle time is "1,5" (a text, or the
-// same bytes stored as a BLOB) are not written as cycle time 1, nor a stored batch size
-// beyond its 16-bit field as a number the next "Save All" refuses: the save names each
-// new work order's cell and writes nothing; mended in the tables, the same jobs are written.
+// same bytes stored as a BLOB) are not written as cycle time 1: the save names each new
+// work order's cell and writes nothing; mended in the tables, the same jobs are written.
 TEST(StoredTextWriters, JobsFromATemplateWithACellTheSavesRefuseAreNamedAndNotWritten)
 {
-    const QString beyond =
-        QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:\r\n");
-    const QString range = QStringLiteral(" is not a whole number from -32768 to 32767.");
     const struct
     {
         const char* field;
@@ -186,10 +183,6 @@ TEST(StoredTextWriters, JobsFromATemplateWithACellTheSavesRefuseAreNamedAndNotWr
          Refusal + "Work order %1-1, operation 20, CycleTime: \"1,5\"\r\n"
                    "Work order %1-2, operation 20, CycleTime: \"1,5\"",
          1.5},
-        {"BatchSize", OperationColumn::BatchSize, 40000,
-         beyond + "Work order %1-1, operation 20, BatchSize: \"40000\"" + range +
-             "\r\nWork order %1-2, operation 20, BatchSize: \"40000\"" + range,
-         32767},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.stored.typeName());
@@ -302,26 +295,21 @@ TEST(StoredTextWriters, NumbersStoredAsBytesAreReadAsTheirTexts)
     }
 }
 
-// A batch size or type that the load and the run take but that does not fit the 16-bit
-// field Save All writes is named, as the work-order editor names it, and nothing is
-// written; without it, the same shop saves.
-TEST(StoredTextWriters, ABatchBeyondItsFieldIsNamedAndNothingIsWritten)
+// A batch size or type that the load and the run take is no reason to refuse a save, though
+// it does not fit the 16-bit field the layout once had: Save All stores it by the save's
+// rules (a size of 0 or less as 1, a type outside 0 to 2 as 0), the size as read.
+TEST(StoredTextWriters, ABatchBeyondSixteenBitsIsStoredAsRead)
 {
     const QString Task1012 = QStringLiteral(" WHERE Job_ID = 'WO-1012' AND Task_Num = 20");
     const struct
     {
         QString damage;
-        QString line;
+        const char* stored; // BatchSize|BatchType
     } cases[] = {
-        {"UPDATE TASKS SET BatchSize = 40000" + Task1012,
-         "Work order WO-1012, operation 20, BatchSize: \"40000\" is not a whole number from -32768 to "
-         "32767."},
-        {"UPDATE TASKS SET BatchSize = -32769" + Task1012,
-         "Work order WO-1012, operation 20, BatchSize: \"-32769\" is not a whole number from -32768 to "
-         "32767."},
-        {"UPDATE TASKS SET BatchSize = 4, BatchType = 100000" + Task1012,
-         "Work order WO-1012, operation 20, BatchType: \"100000\" is not a whole number from -32768 to "
-         "32767."},
+        {"UPDATE TASKS SET BatchSize = 40000, BatchType = 1" + Task1012, "40000|1"},
+        {"UPDATE TASKS SET BatchSize = 40000.5, BatchType = 2" + Task1012, "40000|2"},
+        {"UPDATE TASKS SET BatchSize = -32769" + Task1012, "1|0"},
+        {"UPDATE TASKS SET BatchSize = 4, BatchType = 100000" + Task1012, "4|0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage.toStdString());
@@ -329,16 +317,12 @@ TEST(StoredTextWriters, ABatchBeyondItsFieldIsNamedAndNothingIsWritten)
         shop.db.exec(c.damage);
         ASSERT_TRUE(shop.load());
         EXPECT_TRUE(shop.ui.messages.empty()) << shop.ui.messageTexts().join(u'|').toStdString();
-        const QString before = storedWorkOrders(shop.s);
-        EXPECT_FALSE(SaveAllWorkOrders(shop.s));
-        EXPECT_EQ(shop.ui.messageTexts(),
-                  QStringList{
-                      QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:\r\n") +
-                      c.line});
-        EXPECT_EQ(storedWorkOrders(shop.s), before);
+        EXPECT_TRUE(SaveAllWorkOrders(shop.s)) << shop.ui.messageTexts().join(u'|').toStdString();
+        const auto rs =
+            shop.s.InputDbConnection->select(QStringLiteral("SELECT BatchSize || '|' || BatchType "
+                                                            "FROM TASKS") +
+                                             Task1012);
+        ASSERT_TRUE(rs && rs->rowCount() == 1);
+        EXPECT_EQ(rs->value(0, 0).toString().remove(QStringLiteral(".0")).toStdString(), c.stored);
     }
-    DemoShop shop;
-    shop.db.exec(QStringLiteral("UPDATE TASKS SET BatchSize = 32767") + Task1012);
-    ASSERT_TRUE(shop.load());
-    EXPECT_TRUE(SaveAllWorkOrders(shop.s)) << shop.ui.messageTexts().join(u'|').toStdString();
 }

@@ -134,6 +134,36 @@ TEST_F(Commit, HeaderCheckDecidesBetweenReplaceAndAppend)
     }
 }
 
+// The load keeps "B " apart from "B": a work order whose stored ID ends with a blank is
+// saved under that ID while the planner leaves it as shown; an ID typed anew is trimmed.
+TEST_F(Commit, AnIdLeftAsShownKeepsItsBlanks)
+{
+    s.JobTable.setValue(0, JobColumn::Id, QStringLiteral("B "));
+    s.JobLocateTable.setValue(2, JobLocateColumn::WorkOrderId, QStringLiteral("B "));
+    const struct
+    {
+        const char* typed;
+        bool ok;
+        const char* id;
+        const char* message;
+    } cases[] = {
+        {"B ", true, "B ", ""},
+        {" B  ", false, "B", "Coincided with another job:  Failed to Save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui = FakeUi{};
+        ui.attachTo(s);
+        show(3, QStringLiteral("B "), 2);
+        header.setValue(Row::Id, 1, QLatin1String(c.typed));
+        edit.newJob = false;
+        EXPECT_EQ(ValidateJobHeader(s, edit), c.ok);
+        EXPECT_FALSE(edit.newJob);
+        EXPECT_EQ(header.text(Row::Id, 1), QLatin1String(c.id));
+        EXPECT_EQ(ui.lastMessage(), QLatin1String(c.message));
+    }
+}
+
 TEST_F(Commit, HeaderCheckRefusesDatesThatAreNoDates)
 {
     struct Case

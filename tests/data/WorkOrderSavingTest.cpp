@@ -263,20 +263,20 @@ TEST_F(SaveAllTest, ANumberCellHoldingTextIsNamedAndNothingIsWritten)
     }
 }
 
-// A batch number too large for the 16-bit field is named before anything is written.
-TEST_F(SaveAllTest, AValueAFieldCannotTakeIsNamedAndRollsBack)
+// A batch size beyond the 16-bit field the layout once had is stored as it stands.
+TEST_F(SaveAllTest, ABatchSizeBeyondSixteenBitsIsStoredAsItStands)
 {
     seedPreviousContents();
     int r = addJob(s_("W1"));
     s.JobTable.setValue(r, JobColumn::Priority, 1);
     int t = addTask(s_("W1"), 10);
-    s.OperationTable.setValue(t, OperationColumn::BatchSize, 40000); // too large for a 16-bit batch size
-    EXPECT_FALSE(SaveAllWorkOrders(s));
-    EXPECT_EQ(ui.messageTexts(),
-              QStringList{s_("Error: these numbers do not fit their fields; nothing was "
-                             "saved:\r\nWork order W1, operation 10, BatchSize: \"40000\" is "
-                             "not a whole number from -32768 to 32767.")});
-    expectPreviousContents();
+    s.OperationTable.setValue(t, OperationColumn::BatchSize, 40000);
+    s.OperationTable.setValue(t, OperationColumn::BatchType, 2);
+    ASSERT_TRUE(SaveAllWorkOrders(s)) << ui.messageTexts().join(u'|').toStdString();
+    const RecordSet tasks = rows(s_("SELECT BatchSize, BatchType FROM TASKS"));
+    ASSERT_EQ(tasks.rowCount(), 1);
+    EXPECT_EQ(tasks.value(0, 0).toDouble(), 40000.0);
+    EXPECT_EQ(tasks.value(0, 1).toInt(), 2);
 }
 
 TEST_F(SaveAllTest, EmptyTablesEmptyTheDatabaseTables)

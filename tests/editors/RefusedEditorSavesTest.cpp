@@ -1,8 +1,7 @@
 // The work-order editor's two saves over a damaged copy of the demo shop (start 01/04/27
 // 06:00 AM): "Save &All" and "&Save to File" never write nothing without saying why. A
-// batch size beyond its 16-bit field, and a number field stored as bytes (a BLOB another
-// program wrote), are named the way the load and every refusal name a cell; the tables
-// and the database stay as they were.
+// number field stored as bytes (a BLOB another program wrote) is named the way the load
+// and every refusal name a cell; the tables and the database stay as they were.
 #include "EditorFixture.h"
 
 #include "data/InputDatabase.h"
@@ -34,12 +33,6 @@ const QString Batch1012 = QStringLiteral(
     "Work order WO-1012, operation 20, BatchSize: \"40000\" is not a whole number from -32768 to 32767.");
 
 const Damage Damages[] = {
-    {"BatchSize",
-     "UPDATE TASKS SET BatchSize = 40000 WHERE Job_ID = 'WO-1012' AND Task_Num = 20",
-     nullptr,
-     12,
-     {QStringLiteral("Error: these numbers do not fit their fields; nothing was saved:\r\n") + Batch1012},
-     {QStringLiteral("Error in routing\r\n") + Batch1012, NotSavedInEditor}},
     {"CycleTimeBytes",
      "UPDATE TASKS SET CycleTime = ? WHERE Job_ID = 'WO-1001' AND Task_Num = 20",
      "1,5",
@@ -118,6 +111,32 @@ INSTANTIATE_TEST_SUITE_P(EditJob, DamagedShop, ::testing::ValuesIn(Damages),
                              return std::string(info.param.name);
                          });
 
+// A stored batch size beyond the 16-bit field the layout once had: "Save &All" stores it as
+// the load read it; the editor's own check of the routing it commits names it, and
+// "&Save to File" writes nothing.
+TEST_F(RefusedEditorSaves, ABatchSizeBeyondSixteenBitsIsSavedByAllAndNamedByTheRoutingCheck)
+{
+    db.exec(QStringLiteral("UPDATE TASKS SET BatchSize = 40000 WHERE Job_ID = 'WO-1012' AND Task_Num = 20"));
+    startProgram(QSize(1280, 900));
+    openWorkOrder(12);
+
+    ui.messages.clear();
+    click("cmdSaveAllProjects");
+    EXPECT_EQ(ui.messageTexts(),
+              QStringList{QStringLiteral("All projects saved to Access file successfully")});
+    const auto stored = state.InputDbConnection->select(
+        QStringLiteral("SELECT BatchSize FROM TASKS WHERE Job_ID = 'WO-1012' AND Task_Num = 20"));
+    ASSERT_TRUE(stored && stored->rowCount() == 1);
+    EXPECT_EQ(stored->value(0, 0).toDouble(), 40000.0);
+
+    const QString before = heldAndStored();
+    ui.messages.clear();
+    click("cmdFileSave");
+    EXPECT_EQ(ui.messageTexts(),
+              (QStringList{QStringLiteral("Error in routing\r\n") + Batch1012, NotSavedInEditor}));
+    EXPECT_EQ(heldAndStored(), before);
+}
+
 // Without an input database neither save writes, and both say so; "&Save to File" has
 // committed the work order to the tables all the same.
 TEST_F(RefusedEditorSaves, WithoutAnInputDatabaseBothSavesSaySo)
@@ -149,4 +168,39 @@ TEST_F(RefusedEditorSaves, WithoutAnInputDatabaseBothSavesSaySo)
         EXPECT_EQ(storedRows(state, QStringLiteral("Jobs")) + storedRows(state, QStringLiteral("TASKS")),
                   stored);
     }
+}
+
+// A work order whose stored ID ends with a blank ("WO-1003 " beside "WO-1003", two work
+// orders for the load) is saved by "&Save to File" under its own ID when the planner leaves
+// the ID as shown; the other work order's rows stay as they were.
+TEST_F(RefusedEditorSaves, AnIdEndingWithABlankIsSavedUnderItsOwnId)
+{
+    db.exec(QStringLiteral("INSERT INTO Jobs SELECT Job_Name, 'WO-1003 ', \"Select\", Priority, Penalty, "
+                           "Release_Date, Due_Date, Qty, Demand, Customer_Name, Job_Type, Job_Description, "
+                           "Sales_Order, Revenue FROM Jobs WHERE Job_ID = 'WO-1003'"));
+    db.exec(QStringLiteral("INSERT INTO TASKS SELECT 'WO-1003 ', Task_Num, Task_Description, SetupTime, "
+                           "CycleTime, QtyForSetup, Preceded_By, External_Preced, ResRqmts, BatchSize, "
+                           "BatchType, ESTime, SameResource, Project_ID, Duration, Unit_Run_Time, "
+                           "Initial_Duration, Milestone, Outline_Level FROM TASKS WHERE Job_ID = 'WO-1003'"));
+    startProgram(QSize(1280, 900));
+    const auto rowsOf = [&](const char* id) {
+        return storedRows(state, QStringLiteral("Jobs")).split(u'\n').filter(QLatin1String(id)).size();
+    };
+    ASSERT_EQ(state.JobTable.text(3, JobColumn::Id), QStringLiteral("WO-1003 "));
+    const QString other = storedRows(state, QStringLiteral("TASKS"))
+                              .split(u'\n')
+                              .filter(QStringLiteral("QString:WO-1003|"))
+                              .join(u'\n');
+    openWorkOrder(4);
+
+    ui.messages.clear();
+    click("cmdFileSave");
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+    EXPECT_EQ(rowsOf("QString:WO-1003 |"), 1);
+    EXPECT_EQ(rowsOf("QString:WO-1003|"), 1);
+    EXPECT_EQ(storedRows(state, QStringLiteral("TASKS"))
+                  .split(u'\n')
+                  .filter(QStringLiteral("QString:WO-1003|"))
+                  .join(u'\n'),
+              other);
 }

@@ -60,9 +60,10 @@ struct InputTablesState
     QStringList OptionalJobColumnNames{QString()};
 
     // The Job_IDs whose Jobs and TASKS rows stand for work orders of the input tables: those
-    // the last load took from the database (none when they came from the CSV files) and
-    // those a save has written since. Saving all work orders replaces the rows of these IDs
-    // and of the work orders in the tables, and keeps every other row of both tables.
+    // the last load took from the database (after a load from the CSV files, those a load
+    // from the database would have read, which the files' work orders take the place of)
+    // and those a save has written since. Saving all work orders replaces the rows of these
+    // IDs and of the work orders in the tables, and keeps every other row of both tables.
     QSet<QString> StoredWorkOrderIds;
 
     Truth HasRevenueColumn = TruthFalse;
