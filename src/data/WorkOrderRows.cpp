@@ -68,7 +68,8 @@ bool WorkOrderRows::pick(InputDatabase& db, const QSet<QString>& ids)
             picked.push_back(rows->value(0).toLongLong());
     }
     count_ = qint64(picked.size());
-    all_ = count_ > 0 && count_ == rowCount(db, table_);
+    // Only a save of many work orders may replace a whole table.
+    all_ = ids.size() > FewIds && count_ > 0 && count_ == rowCount(db, table_);
     if (all_)
         return true;
     const QString name = rowidTable();
