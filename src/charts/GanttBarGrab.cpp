@@ -1,6 +1,7 @@
 #include "charts/GanttBarGrab.h"
 
 #include "common/Values.h"
+#include "gui/Twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,4 +72,9 @@ std::int64_t dragShiftSeconds(double newLeft, double oldLeft, double twipsPerSec
     if (!std::isfinite(seconds) || std::fabs(seconds) > 9.0e15)
         return 0;
     return std::int64_t(seconds);
+}
+
+bool reachesDragDistance(QPointF pressed, QPointF at, int dragDistance)
+{
+    return (at - pressed).manhattanLength() / double(TwipsPerPixel) >= double(dragDistance);
 }

@@ -6,6 +6,7 @@
 #include "charts/GanttRows.h"
 #include "common/state/ModelState.h"
 
+#include <QPointF>
 #include <cstdint>
 #include <optional>
 
@@ -27,3 +28,8 @@ std::optional<GanttBarGrab> grabBarAt(double x, double y, const ChartFrame& fram
 // The seconds a bar dropped with its left edge at `newLeft` moved from `oldLeft`, to
 // the nearest whole second (halves to even); 0 when the scale is not a positive number.
 std::int64_t dragShiftSeconds(double newLeft, double oldLeft, double twipsPerSecond);
+
+// Whether the pointer, pressed at `pressed` and now at `at` (twips of the chart area), has
+// gone the platform's drag distance (`dragDistance` pixels, across plus down): until then
+// a press and release is a click, not a drag.
+bool reachesDragDistance(QPointF pressed, QPointF at, int dragDistance);

@@ -1,7 +1,8 @@
 // Editing the schedule on the Gantt chart with the mouse: a job bar dropped elsewhere
 // gives the job a new place in the sequence and the engine schedules again; an
-// operation bar dropped elsewhere records a new earliest start; the right button holds
-// a time mark; "Undo Drag" takes the last edit back.
+// operation bar dropped elsewhere records a new earliest start; a click on a bar, or a
+// bar dropped where it stood, changes nothing; the right button holds a time mark;
+// "Undo Drag" takes the last edit back.
 #include "charts/GanttBarGrab.h"
 #include "charts/GanttChartView.h"
 #include "charts/frmJobsChart.h"
@@ -16,6 +17,7 @@
 #include "measures/ScheduleMeasures.h"
 #include "output/frmSimOutput.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRect>
@@ -68,6 +70,8 @@ void frmJobsChart::grabBar(double x, double y)
     if (!grab)
         return;
     GrabOffset = x - grab->left;
+    pressedAt_ = QPointF(x, y);
+    dragUnderway_ = false;
     ui_->imgJobFlow->place(grab->left, grab->top, grab->right - grab->left, grab->bottom - grab->top);
     ui_->imgJobFlow->show();
     ui_->lnMark->place(grab->left, 0.0, frame.ChartHeight);
@@ -96,8 +100,9 @@ void frmJobsChart::PicGanttChart_MouseMove(QPointF at, Qt::MouseButtons buttons)
         showTimeAt(at.x());
         return;
     }
-    if (dragRefused() || !(JobDragActive || OperationDragActive))
+    if (dragRefused() || !(JobDragActive || OperationDragActive) || stillAClick(at))
         return;
+    dragUnderway_ = true;
     // The frame slides with the pointer; the line marks the bar's new start.
     const double left = at.x() - GrabOffset;
     ui_->lnMark->moveToX(left);
@@ -121,31 +126,53 @@ void frmJobsChart::PicGanttChart_MouseUp(QPointF at, Qt::MouseButton button)
         // A position the shown list no longer backs grabs nothing.
         if (SelectedJobPos < 1 || SelectedJobPos > rows_.ChartJobCount ||
             SelectedJobPos >= int(rows_.ShownJobs.size())) {
-            JobDragActive = OperationDragActive = false;
-            ui_->imgJobFlow->hide();
+            endDrag();
             return;
         }
         jobDragged = rows_.ShownJobs[std::size_t(SelectedJobPos)];
-        if (JobDragActive)
+        if (!(JobDragActive || OperationDragActive))
+            return;
+        if (stillAClick(at))
+            endDrag();
+        else if (JobDragActive)
             dropJob(at.x());
-        else if (OperationDragActive)
+        else
             dropOperation(at.x());
     } catch (...) {
         // A failing release ends silently with what it changed so far.
     }
 }
 
-void frmJobsChart::dropJob(double x)
+// A grabbed bar whose pointer has not yet gone the platform's drag distance from the
+// press: a press and release there is a click on the bar, which moves nothing.
+bool frmJobsChart::stillAClick(QPointF at) const
 {
-    JobDragActive = false;
+    return !dragUnderway_ && !reachesDragDistance(pressedAt_, at, QApplication::startDragDistance());
+}
+
+void frmJobsChart::endDrag()
+{
+    JobDragActive = OperationDragActive = false;
+    dragUnderway_ = false;
     ui_->imgJobFlow->hide();
     ui_->lnMark->hide();
+}
+
+// A drop whose new start, to the second the chart tells from the drop, is the start the
+// bar had is no move (neither is a drop of an operation bar below): the order keeps its
+// place, nothing is re-run or written, the schedule stays available and the last edit
+// stays the one "Undo Drag" takes back.
+void frmJobsChart::dropJob(double x)
+{
+    endDrag();
     ProgramState& s = state();
     if (!isScheduledJob(s, jobDragged))
         return;
     const TimeView view = frame.viewShown(false);
     SelectedJobInductionTimeIncr = dragShiftSeconds(
         x - GrabOffset, view.xAt(s.JobRecords[std::size_t(jobDragged)].StartTime), frame.TwipsPerSecond);
+    if (SelectedJobInductionTimeIncr == 0)
+        return;
     selJobNum = 0;
     const Truth available = s.ScheduleAvailable;
     s.ScheduleAvailable = TruthFalse;
@@ -172,9 +199,7 @@ void frmJobsChart::dropJob(double x)
 
 void frmJobsChart::dropOperation(double x)
 {
-    OperationDragActive = false;
-    ui_->imgJobFlow->hide();
-    ui_->lnMark->hide();
+    endDrag();
     ProgramState& s = state();
     if (!isScheduledJob(s, jobDragged))
         return;
@@ -186,6 +211,8 @@ void frmJobsChart::dropOperation(double x)
     SelectedOperESTimeIncr =
         dragShiftSeconds(x - GrabOffset, view.xAt(double(job.Ops[std::size_t(SelectedOperation)].SetupStart)),
                          frame.TwipsPerSecond);
+    if (SelectedOperESTimeIncr == 0)
+        return;
     selJobNum = 0;
     s.ScheduleAvailable = TruthFalse;
     MoveOperation(s, SelectedJobPos, SelectedOperation, SelectedOperESTimeIncr);

@@ -140,6 +140,8 @@ private:
     void PicGanttChart_MouseUp(QPointF at, Qt::MouseButton button);
     void showTimeAt(double x);
     void grabBar(double x, double y);
+    bool stillAClick(QPointF at) const;
+    void endDrag();
     void dropJob(double x);
     void dropOperation(double x);
     void writeReleaseDate(int job);
@@ -159,5 +161,10 @@ private:
     bool TimeMarkActive = false;
     // x of the press minus the grabbed bar's left edge (twips).
     double GrabOffset = 0.0;
+    // Where the bar was grabbed (twips), and whether the pointer has since gone the
+    // platform's drag distance: until then the frame stays on the bar and a release is a
+    // click.
+    QPointF pressedAt_;
+    bool dragUnderway_ = false;
     QPointer<GanttChartView> ui_;
 };

@@ -77,7 +77,8 @@ void WarnWorkBeyondHorizon(ProgramState& s)
     const QString advice =
         s.HorizonWeeks >= MaxHorizonWeeks
             ? QStringLiteral("the horizon is at its largest, %1 weeks.").arg(MaxHorizonWeeks)
-            : QStringLiteral("raise the horizon weeks to plan them within the shifts.");
+            : QStringLiteral("raise \"# Cycles in Calendars\" in the Options window to plan them within "
+                             "the shifts.");
     s.dialogs().messageBox(
         QStringLiteral("Warning: %1 operations end after the planning horizon, which ends %2. "
                        "After it every calendar counts as working time; %3")

@@ -6,7 +6,7 @@
 #include "measures/RunTiming.h"
 #include "measures/ScheduleMeasures.h"
 
-bool ReduceWipByMethod(ProgramState& state, int method, WipReductionForm form)
+bool ReduceWipByMethod(ProgramState& state, int method, WipReductionForm form, const QElapsedTimer* clock)
 {
     bool reduced = false;
     if (method == 1)
@@ -14,6 +14,8 @@ bool ReduceWipByMethod(ProgramState& state, int method, WipReductionForm form)
     else if (method == 2)
         reduced =
             form == WipReductionForm::Toolbar ? ReduceWIPMethod2(state) : ReduceWIPMethod2FromChart(state);
+    if (clock)
+        ShowRunTiming(state, *clock);
     if (reduced)
         WarnWorkBeyondHorizon(state);
     return reduced;
@@ -27,8 +29,7 @@ void ReduceWIP(ProgramState& state)
     }
     QElapsedTimer clock;
     clock.start();
-    ReduceWipByMethod(state, state.WIPReductionMethod, WipReductionForm::Toolbar);
-    ShowRunTiming(state, clock);
+    ReduceWipByMethod(state, state.WIPReductionMethod, WipReductionForm::Toolbar, &clock);
     for (Window window : {Window::frmSimOutput, Window::frmJobsChart, Window::frmMachineChart})
         state.windows().unload(window);
     ComputeAverageWIP(state);

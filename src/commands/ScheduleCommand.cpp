@@ -90,8 +90,9 @@ bool runScheduling(ProgramState& s, RunProgress* progress)
                                : RunScheduling(s);
     s.ScheduleAvailable = toTruth(scheduled);
     if (scheduled) {
-        WarnWorkBeyondHorizon(s);
+        // The run's time ends before the warning waits for its OK.
         ShowRunTiming(s, clock);
+        WarnWorkBeyondHorizon(s);
         // The output window fills its result tables as it opens.
         if (progress)
             progress->step(RunStep::Tables);

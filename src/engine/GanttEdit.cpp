@@ -65,7 +65,9 @@ SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int
 {
     const int n = state.sequenceLength();
     const int pos = selectedJobPos;
-    if (pos < 1 || pos > n || !state.validJob(state.JobSequence[pos]))
+    // A drop at the start the job has is no move: the rule below would otherwise put it
+    // in front of a job ahead that starts later, or re-run it in its place.
+    if (inductionTimeIncr == 0 || pos < 1 || pos > n || !state.validJob(state.JobSequence[pos]))
         return SequenceMove::Unchanged;
     std::vector<int>& seq = state.JobSequence;
     const int job = seq[pos];
@@ -110,7 +112,8 @@ SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int
 bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperation, std::int64_t esTimeIncr)
 {
     const int n = state.sequenceLength();
-    if (selectedJobPos < 1 || selectedJobPos > n)
+    // An operation dropped at its own setup start records nothing.
+    if (esTimeIncr == 0 || selectedJobPos < 1 || selectedJobPos > n)
         return false;
     const int job = state.JobSequence[selectedJobPos];
     if (!state.validJob(job))

@@ -23,12 +23,12 @@ enum class SequenceMove {
 // A job bar at position selectedJobPos of JobSequence dragged by inductionTimeIncr
 // seconds. The jobs ahead of both its old and its new place are held at their present
 // starts for the re-run and released afterwards. A successful re-run makes the
-// schedule available again.
+// schedule available again. A shift of 0 is no move: nothing changes.
 SequenceMove MoveJobInSequence(ProgramState& state, int selectedJobPos, std::int64_t inductionTimeIncr);
 
 // Operation selectedOperation of the job at selectedJobPos dragged by esTimeIncr seconds
 // from its setup start: the first operation of its task number gets that time as its
-// ESTime. Nothing is re-run. False when nothing was recorded.
+// ESTime. Nothing is re-run. False when nothing was recorded, as for a shift of 0.
 bool MoveOperation(ProgramState& state, int selectedJobPos, int selectedOperation, std::int64_t esTimeIncr);
 
 // Schedules again from the sequence, the inductions and the earliest start of before

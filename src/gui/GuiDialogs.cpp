@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -82,6 +86,35 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// The width a window needs for its title to show whole in a desktop's title bar: the
+// title in a bold face beside the window's icon and its minimise, maximise and close
+// buttons, each as wide as a bar that holds two lines of text is high.
+int titleBarWidth(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int button =
+        std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 2 * metrics.height());
+    return metrics.horizontalAdvance(title) + 4 * button;
+}
+
+// A box sizes itself to its text, and a short text ("Saving successful") left it so
+// narrow that the title bar cut its title short. A spacer as wide as the title needs
+// (at most half the screen) keeps it wide enough: the box keeps its layout's width
+// whenever it sizes itself.
+void keepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    int width = titleBarWidth(box.windowTitle());
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QMessageBox::Icon boxIcon(MsgIcon icon)
 {
     switch (icon) {
@@ -149,6 +182,7 @@ void GuiDialogs::messageBox(const QString& text, const QString& title, MsgIcon i
 {
     const Question question(busyDepth_, answeredTo_);
     QMessageBox box(boxIcon(icon), titleOr(title), shown(text), QMessageBox::Ok, question.owner());
+    keepTitleWhole(box);
     box.exec();
 }
 
@@ -157,6 +191,7 @@ bool GuiDialogs::askYesNo(const QString& text, const QString& title)
     const Question question(busyDepth_, answeredTo_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     question.owner());
+    keepTitleWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -165,6 +200,7 @@ bool GuiDialogs::askOkCancel(const QString& text, const QString& title)
     const Question question(busyDepth_, answeredTo_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text), QMessageBox::Ok | QMessageBox::Cancel,
                     question.owner());
+    keepTitleWhole(box);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -173,6 +209,7 @@ Answer GuiDialogs::askYesNoCancel(const QString& text, const QString& title)
     const Question question(busyDepth_, answeredTo_);
     QMessageBox box(QMessageBox::Question, titleOr(title), shown(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, question.owner());
+    keepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

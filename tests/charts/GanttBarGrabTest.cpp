@@ -143,4 +143,30 @@ TEST(GanttBarGrab, TheShiftIsInWholeSecondsHalvesToEven)
     }
 }
 
+// A press becomes a drag once the pointer has gone the drag distance (in pixels, across
+// plus down) from where it was pressed; closer, it is still a click.
+TEST(GanttBarGrab, ADragBeginsAtTheDragDistance)
+{
+    struct Case
+    {
+        const char* name;
+        QPointF at; // pixels from the press
+        bool drag;
+    };
+    const Case cases[] = {
+        {"not moved", {0, 0}, false},
+        {"one pixel short across", {9, 0}, false},
+        {"one pixel short, across and down", {-5, 4}, false},
+        {"the distance across", {10, 0}, true},
+        {"the distance to the left", {-10, 0}, true},
+        {"the distance across and down", {6, -4}, true},
+        {"a fraction short", {9.9, 0}, false},
+    };
+    const QPointF pressed(4000, 700);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reachesDragDistance(pressed, pressed + c.at * 15.0, 10), c.drag);
+    }
+}
+
 } // namespace

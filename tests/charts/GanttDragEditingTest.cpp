@@ -2,10 +2,10 @@
 // window: a job bar dragged to the front re-plans (new sequence, rebuilt rows, the
 // Release Date cell, the resource chart reopened in its full view, the status bar, the
 // output window and the saved files), an operation bar dragged records an earliest
-// start without a run, a drop that keeps the job in its place changes nothing, "Undo
-// Drag", the refusals and the time mark; the window grabbed during and after a drag at a
-// small and a large size; a drag and its undo, and a drop in place after a drag, on the
-// demo shop.
+// start without a run, a drop that keeps the job in its place changes nothing, nor does
+// a click on a bar or a bar dropped where it stood, "Undo Drag", the refusals and the
+// time mark; the window grabbed during and after a drag at a small and a large size; a
+// drag and its undo, a drop in place after a drag, and a click, on the demo shop.
 #include "charts/GanttChartView.h"
 #include "charts/frmJobsChart.h"
 #include "charts/frmMachineChart.h"
@@ -20,6 +20,7 @@
 #include "support/WindowGrabs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -101,6 +103,78 @@ protected:
         press(from);
         moveHeld(to);
         release(to);
+    }
+    // Dragged through `via` first: a drag under way, whatever the drop.
+    void dragVia(QPoint from, QPoint via, QPoint to)
+    {
+        press(from);
+        moveHeld(via);
+        moveHeld(to);
+        release(to);
+    }
+
+    // What a drop that is no move leaves as it was: the schedule, the work orders, the
+    // undo and the average inventory shown.
+    struct Held
+    {
+        std::vector<int> sequence;
+        // Each job's induction, start and completion, each operation's earliest start,
+        // setup start and finish.
+        std::vector<double> times;
+        std::vector<QVariant> jobTable;
+        Truth scheduleAvailable = TruthFalse, dragUndoAvailable = TruthFalse;
+        std::vector<std::int64_t> previousInductions, savedInductions;
+        std::vector<int> previousSequence;
+        std::vector<double> lastCompletions;
+        int editedJob = 0, editedOp = 0;
+        std::int64_t editedES = 0;
+        QString aveInv;
+    };
+    Held held() const
+    {
+        Held h{sequence(),
+               {},
+               {},
+               state.ScheduleAvailable,
+               state.DragUndoAvailable,
+               state.PreviousInductionTimes,
+               state.SavedInductionTimes,
+               state.PreviousJobSequence,
+               state.LastCompletionDates,
+               state.PreviousESTime.Job,
+               state.PreviousESTime.Op,
+               state.PreviousESTime.ESTime,
+               view().lblAvePieceInv->text()};
+        for (int j = 1; state.validJob(j); ++j) {
+            const JobRecord& job = state.JobRecords[std::size_t(j)];
+            h.times.insert(h.times.end(), {job.InductionTime, job.StartTime, job.CompletionTime});
+            for (int k = 1; k <= job.opUpper(); ++k) {
+                const OperationRecord& op = job.Ops[std::size_t(k)];
+                h.times.insert(h.times.end(),
+                               {double(op.ESTime), double(op.SetupStart), double(op.OpFinish)});
+            }
+        }
+        for (int r = 0; r < state.JobTable.rowCount(); ++r)
+            for (int c = 0; c < state.JobTable.columnCount(); ++c)
+                h.jobTable.push_back(state.JobTable.value(r, c));
+        return h;
+    }
+    void expectHeld(const Held& before) const
+    {
+        const Held now = held();
+        EXPECT_EQ(now.sequence, before.sequence);
+        EXPECT_EQ(now.times, before.times);
+        EXPECT_TRUE(now.jobTable == before.jobTable);
+        EXPECT_EQ(now.scheduleAvailable, before.scheduleAvailable);
+        EXPECT_EQ(now.dragUndoAvailable, before.dragUndoAvailable);
+        EXPECT_EQ(now.previousInductions, before.previousInductions);
+        EXPECT_EQ(now.savedInductions, before.savedInductions);
+        EXPECT_EQ(now.previousSequence, before.previousSequence);
+        EXPECT_EQ(now.lastCompletions, before.lastCompletions);
+        EXPECT_EQ(now.editedJob, before.editedJob);
+        EXPECT_EQ(now.editedOp, before.editedOp);
+        EXPECT_EQ(now.editedES, before.editedES);
+        EXPECT_EQ(now.aveInv, before.aveInv);
     }
     bool dragging() const { return view().imgJobFlow->isVisible(); }
 
@@ -215,8 +289,8 @@ TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesAndLeavesTheSchedul
     const int first = state.JobSequence[1];
     const QPoint grab(xOf(state.JobRecords[std::size_t(first)].StartTime) + 4, slotY(1));
     const std::vector<int> before = sequence();
-    // A little to the left: still the first job.
-    drag(grab, grab - QPoint(2, 0));
+    // A little to the left, after a drag further out: still the first job.
+    dragVia(grab, grab + QPoint(40, 0), grab - QPoint(2, 0));
     EXPECT_LT(chart().SelectedJobInductionTimeIncr, 0);
     EXPECT_EQ(sequence(), before);
     EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
@@ -233,18 +307,82 @@ TEST_F(GanttDragEditing, ADropThatKeepsTheJobInPlaceRefreshesAndLeavesTheSchedul
     release(grab);
 }
 
-TEST_F(GanttDragEditing, ADropWithoutMovementStillCallsTheEngine)
+// A click on a bar (a press and release closer together than the drag distance), or a
+// bar dragged away and back onto the start where it stood, is no move, for job and
+// operation bars alike: nothing is re-run or written, the frame never leaves the bar
+// during a click, the schedule stays available and "Undo Drag" still takes back the last
+// real drag.
+TEST_F(GanttDragEditing, AClickOrADropWhereTheBarStoodChangesNothing)
 {
+    WindowGrabs grabs;
     start();
-    const int first = state.JobSequence[1];
-    const QPoint grab(xOf(state.JobRecords[std::size_t(first)].StartTime) + 2, slotY(1));
-    const std::vector<int> before = sequence();
-    drag(grab, grab);
-    EXPECT_EQ(chart().SelectedJobInductionTimeIncr, 0);
-    EXPECT_EQ(sequence(), before);
-    // Before its successor: the engine re-runs in the same order.
-    EXPECT_TRUE(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")));
-    EXPECT_EQ(state.ScheduleAvailable, TruthTrue);
+    const Held beforeEdit = held();
+    const int last = state.JobSequence[3];
+    drag(QPoint(xOf(state.JobRecords[std::size_t(last)].StartTime) + 2, slotY(3)), QPoint(1, slotY(3)));
+    ASSERT_EQ(state.JobSequence[1], last);
+    ASSERT_EQ(state.DragUndoAvailable, TruthTrue);
+    registry.unload(Window::frmMachineChart);
+    view().vScroll1->setValue(1);
+    // The second job's two operations shown in slots 3 and 4.
+    QTest::mouseClick(view().picJobs, Qt::LeftButton, Qt::NoModifier, QPoint(5, slotY(2)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(chart().rowList().RowCount, 4 + 2);
+    const Held edited = held();
+
+    const int near = QApplication::startDragDistance() - 1;
+    struct Case
+    {
+        const char* what;
+        int slot; // 1, 2: job bars; 3, 4: the second job's operations
+        QPoint via, drop;
+    };
+    const Case cases[] = {
+        {"the first job, clicked", 1, {}, {}},
+        {"the second job, clicked", 2, {}, {}},
+        {"the second job, released short of the drag distance",
+         2,
+         {near / 2, 0},
+         {near / 2, near - near / 2}},
+        {"the second job, dragged away and back", 2, {60, 0}, {}},
+        {"an operation, clicked", 3, {}, {}},
+        {"an operation, released short of the drag distance", 4, {0, near}, {near, 0}},
+        {"an operation, dragged away and back", 4, {-40, 0}, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("gantt-click-%1-").arg(++n);
+        const int job = state.JobSequence[c.slot == 1 ? 1 : 2];
+        const JobRecord& record = state.JobRecords[std::size_t(job)];
+        const auto [from, to] = c.slot <= 2
+                                    ? std::pair(record.StartTime, record.CompletionTime)
+                                    : std::pair(double(record.Ops[std::size_t(c.slot - 2)].SetupStart),
+                                                double(record.Ops[std::size_t(c.slot - 2)].OpFinish));
+        const QPoint grab((xOf(from) + xOf(to)) / 2, slotY(c.slot));
+        ui.windowCalls.clear();
+        press(grab);
+        ASSERT_TRUE(dragging());
+        const QPoint frameAt = view().imgJobFlow->pos();
+        moveHeld(grab + c.via);
+        if (c.via.manhattanLength() <= near) {
+            EXPECT_EQ(view().imgJobFlow->pos(), frameAt);
+        }
+        grabs.save(chart().outerWidget(), name + QStringLiteral("held"));
+        release(grab + c.drop);
+        grabs.save(chart().outerWidget(), name + QStringLiteral("released"));
+        EXPECT_FALSE(dragging());
+        EXPECT_FALSE(view().lnMark->isVisible());
+        expectHeld(edited);
+        EXPECT_TRUE(ui.windowCalls.isEmpty()) << ui.windowCalls.join(u'|').toStdString();
+        EXPECT_FALSE(registry.isLoaded(Window::frmMachineChart));
+    }
+    // The schedule is still there for the commands that need one.
+    clickToolbar(QStringLiteral("Gantt Chart"));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+
+    view().cmdUndoDrag->click();
+    EXPECT_EQ(sequence(), beforeEdit.sequence);
+    EXPECT_EQ(held().times, beforeEdit.times);
 }
 
 // A drop that leaves the job in its place, with or without a re-run, changes no cell of
@@ -273,10 +411,11 @@ TEST_F(GanttDragEditing, ADropThatLeavesTheJobInItsPlaceLeavesTheWorkOrderTableA
         int pixels;
         bool rerun; // the engine schedules again in the same order
     };
-    for (const Case& c : {Case{"a little to the left", -2, false}, Case{"pressed and released", 0, true}}) {
+    // Each a drag under way, back to near where it began: still before the second job.
+    for (const Case& c : {Case{"a little to the left", -2, false}, Case{"a little to the right", 2, true}}) {
         SCOPED_TRACE(c.what);
         ui.windowCalls.clear();
-        drag(grab, grab + QPoint(c.pixels, 0));
+        dragVia(grab, grab + QPoint(40, 0), grab + QPoint(c.pixels, 0));
         ASSERT_EQ(chart().jobDragged, first);
         EXPECT_EQ(ui.windowCalls.contains(QStringLiteral("frmJobsChart.CopyJobSeq(0)")), c.rerun);
         EXPECT_EQ(sequence(), order);
@@ -326,7 +465,7 @@ TEST_F(GanttDragEditing, AnOperationDropRecordsItsEarliestStartWithoutARun)
     view().vScroll1->setValue(1);
     const int firstJob = state.JobSequence[1];
     const QPoint inPlace(xOf(state.JobRecords[std::size_t(firstJob)].StartTime) + 4, slotY(1));
-    drag(inPlace, inPlace - QPoint(2, 0));
+    dragVia(inPlace, inPlace + QPoint(40, 0), inPlace - QPoint(2, 0));
     EXPECT_EQ(chart().jobDragged, firstJob);
     EXPECT_EQ(state.ScheduleAvailable, TruthFalse);
     EXPECT_EQ(state.DragUndoAvailable, TruthTrue);
@@ -459,16 +598,25 @@ protected:
     }
 
     // The work order's bar, scrolled to the first row, grabbed in its middle and dropped
-    // `pixels` (hours) to the side.
-    void dragJobBy(const char* id, int pixels)
+    // `pixels` (hours) to the side, after a drag `via` pixels out when that is not 0.
+    void dragJobBy(const char* id, int pixels, int via = 0)
     {
         const int job = jobNamed(id);
         ASSERT_GT(job, 0) << id;
         view().vScroll1->setValue(positionOf(job));
         const JobRecord& record = state.JobRecords[std::size_t(job)];
         const QPoint grab((xOf(record.StartTime) + xOf(record.CompletionTime)) / 2, slotY(1));
-        drag(grab, grab + QPoint(pixels, 0));
+        if (via != 0)
+            dragVia(grab, grab + QPoint(via, 0), grab + QPoint(pixels, 0));
+        else
+            drag(grab, grab + QPoint(pixels, 0));
         ASSERT_EQ(chart().jobDragged, job);
+    }
+    QString finishOf(int job) const
+    {
+        return state
+            .showDateTime(state.ScheduleStart + state.JobRecords[std::size_t(job)].CompletionTime / 86400.0)
+            .trimmed();
     }
 };
 
@@ -564,6 +712,33 @@ TEST_F(GanttDragOnTheDemoShop, ADropInPlaceKeepsTheLastDragsScheduleAvailable)
     view().cmdUndoDrag->click();
     EXPECT_EQ(ui.statusPanels.value(6), QStringLiteral("1273.07 hrs"));
     expectSameFiles(saveSchedule(folder.filePath(QStringLiteral("undone"))), before);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
+}
+
+// WO-1016 stands first and WO-1020 second, though WO-1016 starts later. A click on
+// WO-1020's bar, and WO-1036 dragged two days out and back onto where it stood, move no
+// order: WO-1020 still finishes 01/18/27 12:39 PM, "Ave. Inv" stays 75.42, no Release
+// Date is written and the schedule stays available.
+TEST_F(GanttDragOnTheDemoShop, AClickOrADropWhereTheBarStoodMovesNoOrder)
+{
+    startOnTheDemoShop();
+    const int wo1016 = jobNamed("WO-1016");
+    const int wo1020 = jobNamed("WO-1020");
+    ASSERT_EQ(positionOf(wo1016), 1);
+    ASSERT_EQ(positionOf(wo1020), 2);
+    ASSERT_GT(state.JobRecords[std::size_t(wo1016)].StartTime,
+              state.JobRecords[std::size_t(wo1020)].StartTime);
+    ASSERT_EQ(view().lblAvePieceInv->text(), QStringLiteral("75.42"));
+    ASSERT_EQ(finishOf(wo1020), QStringLiteral("01/18/27 12:39 PM"));
+    const Held before = held();
+    ui.windowCalls.clear();
+
+    dragJobBy("WO-1020", 0);
+    expectHeld(before);
+    dragJobBy("WO-1036", 0, 48);
+    expectHeld(before);
+    EXPECT_EQ(finishOf(wo1020), QStringLiteral("01/18/27 12:39 PM"));
+    EXPECT_TRUE(ui.windowCalls.isEmpty()) << ui.windowCalls.join(u'|').toStdString();
     EXPECT_TRUE(ui.messages.empty()) << ui.messageTexts().join(u'|').toStdString();
 }
 

@@ -1,5 +1,6 @@
 // Reduce WIP over the demo shop with a short horizon: the plan a method leaves is told
-// of work after the horizon in the Schedule run's own words.
+// of work after the horizon in the Schedule run's own words, and, as for the Schedule
+// run, the time shown does not count the wait for the warning's OK.
 #include "commands/ReduceWipCommand.h"
 #include "commands/ScheduleCommand.h"
 #include "common/ProgramState.h"
@@ -70,6 +71,46 @@ TEST(ReduceWipCommand, TheScheduleRunsWarningHasTheSameWords)
     const int beyond = operationsAfterHorizon(d.s);
     ASSERT_GT(beyond, 0);
     EXPECT_EQ(d.ui.messageTexts(), QStringList{fourWeekHorizonWarning(beyond)});
+}
+
+// The status bar as the horizon warning found it.
+struct PanelsAtWarning : FakeUi
+{
+    QMap<int, QString> panelsAtMessage;
+    void messageBox(const QString& text, const QString& title, MsgIcon icon) override
+    {
+        panelsAtMessage = statusPanels;
+        FakeUi::messageBox(text, title, icon);
+    }
+};
+
+// The run's time stops before its horizon warning waits for OK: when the warning shows,
+// the status bar already has the run's time and makespan, and they stay.
+TEST(ReduceWipCommand, TheRunTimeDoesNotCountTheWaitForTheWarning)
+{
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "Reduce WIP, method 2" : "Schedule");
+        ShortHorizonDemo d;
+        PanelsAtWarning ui;
+        ui.attachTo(d.s);
+        if (reduce) {
+            ASSERT_EQ(RunScheduleCommand(d.s), ScheduleCommandResult::Scheduled);
+            ASSERT_TRUE(ui.messages.empty());
+            ui.statusPanels.clear();
+            d.s.WIPReductionMethod = 2;
+            ReduceWIP(d.s);
+        } else {
+            for (int r = 0; r < d.s.JobTable.rowCount(); ++r)
+                d.s.JobTable.setValue(r, JobColumn::Qty, d.s.JobTable.number(r, JobColumn::Qty) * 4);
+            ASSERT_EQ(RunScheduleCommand(d.s), ScheduleCommandResult::Scheduled);
+        }
+        ASSERT_EQ(ui.messageTexts(), QStringList{fourWeekHorizonWarning(operationsAfterHorizon(d.s))});
+        for (const int panel : {4, 6}) {
+            SCOPED_TRACE(panel);
+            EXPECT_TRUE(ui.panelsAtMessage.contains(panel));
+            EXPECT_EQ(ui.panelsAtMessage.value(panel), ui.statusPanels.value(panel));
+        }
+    }
 }
 
 TEST(ReduceWipCommand, AMethodOtherThanOneOrTwoDoesNothing)

@@ -238,7 +238,8 @@ TEST_F(ScheduleCommandTest, WorkPlacedBeyondTheHorizonIsReported)
 // instead of advising to raise it.
 TEST_F(ScheduleCommandTest, TheHorizonWarningCountsWorkOnShiftsAndKnowsTheLargestHorizon)
 {
-    const QString raise = QStringLiteral("; raise the horizon weeks to plan them within the shifts.");
+    const QString raise = QStringLiteral(
+        "; raise \"# Cycles in Calendars\" in the Options window to plan them within the shifts.");
     const QString largest = QStringLiteral("; the horizon is at its largest, 520 weeks.");
     struct Case
     {

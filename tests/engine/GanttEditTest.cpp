@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -334,6 +335,38 @@ TEST(MoveJobInSequence, AHeldLateOrderKeepsItsSetupInFrontOfItsProcessing)
         EXPECT_EQ(Scratch(f.state).RecordMode, TruthFalse);
         EXPECT_EQ(Scratch(f.state).FinalRunInProgress, TruthFalse);
         EXPECT_TRUE(f.state.ProductionPlanTable.isEmpty());
+    }
+}
+
+// A job or operation dropped at the start where its bar stood is no move, wherever the
+// rule for a new start would put it (a job ahead starting later, or the next one): nothing
+// is re-run or recorded, and the undo still takes back the last real edit.
+TEST(GanttEdit, ADropAtTheBarsOwnStartChangesNothing)
+{
+    for (const bool lateD : {false, true}) {
+        SCOPED_TRACE(lateD ? "dispatch rule" : "in sequence");
+        TwoMachines shop(lateD);
+        const std::vector<std::string> beforeEdit = timesOf(shop);
+        ASSERT_EQ(MoveJobInSequence(shop.state, shop.positionOf(shop.d), -100000), SequenceMove::Rescheduled);
+        const std::vector<std::string> edited = timesOf(shop);
+        const ProgramState& s = shop.state;
+        const auto snapshot = [&s] {
+            return std::make_tuple(s.PreviousInductionTimes, s.SavedInductionTimes, s.PreviousJobSequence,
+                                   s.LastCompletionDates, s.PreviousESTime.Job, s.PreviousESTime.Op,
+                                   s.DragUndoAvailable);
+        };
+        const auto undo = snapshot();
+        shop.ui.windowCalls.clear();
+        for (int pos = 1; pos <= 4; ++pos) {
+            SCOPED_TRACE(pos);
+            EXPECT_EQ(MoveJobInSequence(shop.state, pos, 0), SequenceMove::Unchanged);
+            EXPECT_FALSE(MoveOperation(shop.state, pos, 1, 0));
+            EXPECT_EQ(timesOf(shop), edited);
+            EXPECT_TRUE(snapshot() == undo);
+        }
+        EXPECT_TRUE(shop.ui.windowCalls.isEmpty()) << shop.ui.windowCalls.join(u'|').toStdString();
+        ASSERT_TRUE(UndoJobMove(shop.state, 0));
+        EXPECT_EQ(timesOf(shop), beforeEdit);
     }
 }
 

@@ -3,12 +3,16 @@
 #include "shell/GuiWindowRequests.h"
 #include "shell/mdifrmMain.h"
 #include "support/BoxAnswerer.h"
+#include "support/WindowGrabs.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 TEST(FileDialogFilters, KindsAndTheirFilters)
 {
@@ -167,4 +171,56 @@ TEST_F(GuiSeamsTest, PickersAndProgressAnswerOnceRegistered)
     gui.showProgress(QStringLiteral("Engine"), 140);
     gui.hideProgress();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Engine 100"), QStringLiteral(" -1")}));
+}
+
+// A box with a short text ("Saving successful" after "Save Schedule") is as wide as its
+// title needs in a desktop's title bar, beside the window's icon and its minimise,
+// maximise and close buttons, each as wide as the bar is high: the title shows whole,
+// not cut to "Co... e". Its text shows whole too.
+TEST_F(GuiSeamsTest, AShortMessageLeavesTheTitleWhole)
+{
+    QMainWindow main;
+    main.show();
+    GuiDialogs gui;
+    WindowGrabs grabs;
+    struct Seen
+    {
+        QString title;
+        int width = 0;
+        bool textWhole = false;
+    };
+    std::vector<Seen> seen;
+    const auto answerTheBox = [&seen, &grabs] {
+        QTimer::singleShot(0, [&seen, &grabs] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                seen.push_back(
+                    {box->windowTitle(), box->width(), label && label->width() >= label->sizeHint().width()});
+                grabs.save(box, QStringLiteral("message-%1").arg(seen.size()));
+                box->accept();
+            }
+        });
+    };
+    answerTheBox();
+    gui.messageBox(QStringLiteral("Saving successful"), QString(), MsgIcon::None);
+    answerTheBox();
+    gui.askYesNo(QStringLiteral("Again?"), QString());
+    answerTheBox();
+    gui.messageBox(QStringLiteral("Done"), QStringLiteral("Reprioritize Jobs"), MsgIcon::Information);
+    ASSERT_EQ(seen.size(), 3u);
+
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int button =
+        std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 2 * metrics.height());
+    for (const Seen& box : seen) {
+        SCOPED_TRACE(box.title.toStdString());
+        EXPECT_GE(box.width, metrics.horizontalAdvance(box.title) + 4 * button);
+        EXPECT_TRUE(box.textWhole);
+    }
+    EXPECT_EQ(seen[0].title, QStringLiteral("Corvane"));
 }

@@ -23,7 +23,7 @@ QString fourWeekHorizonWarning(int operations)
 {
     return QStringLiteral(
                "Warning: %1 operations end after the planning horizon, which ends 02/08/27 12:00 AM. "
-               "After it every calendar counts as working time; raise the horizon weeks to plan "
-               "them within the shifts.")
+               "After it every calendar counts as working time; raise \"# Cycles in Calendars\" in the "
+               "Options window to plan them within the shifts.")
         .arg(operations);
 }
