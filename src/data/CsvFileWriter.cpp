@@ -1,9 +1,11 @@
 #include "data/CsvFileWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -26,11 +28,26 @@ CsvFileWriter::CsvFileWriter(const QString& path, QString lineEnd) : file_(path)
 
 bool CsvFileWriter::open(QString* error)
 {
-    if (file_.open(QIODevice::WriteOnly))
+    // Unbuffered: the block below is the buffer, and each of its writes reaches the
+    // system at once, so that its failure is seen here (a failure inside the file's own
+    // buffer would only come when the file is replaced, and go unnoticed there).
+    if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
-    if (error)
-        *error = file_.errorString();
+    fail(file_.errorString());
+    return failedWith(error);
+}
+
+void CsvFileWriter::fail(const QString& reason)
+{
+    if (!failed_)
+        error_ = reason;
     failed_ = true;
+}
+
+bool CsvFileWriter::failedWith(QString* error) const
+{
+    if (error)
+        *error = error_;
     return false;
 }
 
@@ -141,20 +158,49 @@ void CsvFileWriter::endLine()
 
 bool CsvFileWriter::flush()
 {
-    if (!failed_ && file_.isOpen())
-        failed_ = used_ > 0 && file_.write(block_.get(), qint64(used_)) != qint64(used_);
-    else
-        failed_ = true;
+    if (!file_.isOpen())
+        fail(QString());
+    // A write may take only part of the bytes (the disk fills up on the way): the rest
+    // is written again, so that the failure comes with its reason.
+    const char* bytes = block_.get();
+    qint64 left = failed_ ? 0 : qint64(used_);
+    while (left > 0) {
+        const qint64 written = file_.write(bytes, left);
+        if (written <= 0) {
+            fail(file_.errorString());
+            break;
+        }
+        bytes += written;
+        left -= written;
+    }
     used_ = 0;
     return !failed_;
 }
 
+bool CsvFileWriter::syncToDisk()
+{
+    if (::fdatasync(file_.handle()) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return !failed_;
+}
+
+bool CsvFileWriter::finish(QString* error)
+{
+    if (!finished_) {
+        finished_ = true;
+        if (flush())
+            syncToDisk();
+        block_.reset();
+        capacity_ = 0;
+    }
+    return !failed_ || failedWith(error);
+}
+
 bool CsvFileWriter::commit(QString* error)
 {
-    if (flush() && file_.commit())
+    if (finish() && file_.commit())
         return true;
-    if (error)
-        *error = file_.errorString();
+    fail(file_.errorString());
     file_.cancelWriting();
-    return false;
+    return failedWith(error);
 }

@@ -3,6 +3,8 @@
 // to hold whole in memory: with the quoting of csvQuoted and csvBare, so that every
 // line parses back. The file is written through QSaveFile and replaces the old one only
 // when commit() succeeds; a writer dropped without it leaves the old file as it was.
+// Every write is checked: a file that could not be written whole never replaces the old
+// one, and the failure keeps the system's reason.
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,12 @@ public:
     void formatted(QStringView text); // as it stands
     void wholeNumber(std::int64_t v); // as QString::number
     void endLine();
-    // Writes what is pending and replaces the file; false on any failed write.
+    // Writes what is pending and syncs the file to the disk, still beside the old one, so
+    // that several files can be completed first and then replaced in a moment. False,
+    // with the reason in error when asked, when any write failed. No line follows it.
+    bool finish(QString* error = nullptr);
+    // Finishes the file when that is not done yet and replaces the old one with it;
+    // false, with the reason, on any failure, and the old file stays.
     bool commit(QString* error = nullptr);
 
 private:
@@ -41,6 +48,10 @@ private:
     // Between double quotes, each inner one doubled.
     void putQuoted(QStringView text);
     bool flush();
+    bool syncToDisk();
+    // Notes the first failure's reason.
+    void fail(const QString& reason);
+    bool failedWith(QString* error) const;
 
     QSaveFile file_;
     QString lineEnd_;
@@ -49,4 +60,6 @@ private:
     std::size_t used_ = 0;
     bool lineStarted_ = false;
     bool failed_ = false;
+    bool finished_ = false;
+    QString error_;
 };

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 bool SaveOutputInMultipleCSVfiles(ProgramState& s, const QString& fileName, const ScheduleCsvChoice& choice,
                                   QString* folder)
@@ -27,14 +29,22 @@ bool SaveOutputInMultipleCSVfiles(ProgramState& s, const QString& fileName, cons
         *folder = dir.path();
 
     BusyScope busy(s.dialogs());
-    bool ok = SaveProjectSummary(s, name);
+    // Every file is written whole beside its name first, and the old files are replaced
+    // only once all of them are: a failure, or the program stopped on the way, leaves the
+    // folder with the files of one schedule. A failing file has shown its message; the
+    // later ones are still written, so that each failure says why.
+    std::vector<ScheduleCsvFile> files;
+    files.push_back(WriteProjectSummary(s, name));
     if (choice.resourceSummary)
-        ok = SaveResourceSummary(s, dir.filePath(QStringLiteral("ResourceSummary.csv"))) && ok;
+        files.push_back(WriteResourceSummary(s, dir.filePath(QStringLiteral("ResourceSummary.csv"))));
     if (choice.projectSchedules)
-        ok = SaveProjectSchedules(s, dir.filePath(QStringLiteral("OrderSchedules.csv"))) && ok;
+        files.push_back(WriteProjectSchedules(s, dir.filePath(QStringLiteral("OrderSchedules.csv"))));
     if (choice.resourceSchedules)
-        ok = SaveResourceSchedules(s, dir.filePath(QStringLiteral("ResourceSchedules.csv"))) && ok;
+        files.push_back(WriteResourceSchedules(s, dir.filePath(QStringLiteral("ResourceSchedules.csv"))));
     if (choice.groupSchedules)
-        ok = SaveGroupSchedules(s, dir.filePath(QStringLiteral("GroupSchedules.csv")), QString()) && ok;
-    return ok;
+        files.push_back(
+            WriteGroupSchedules(s, dir.filePath(QStringLiteral("GroupSchedules.csv")), QString()));
+    if (!std::ranges::all_of(files, &ScheduleCsvFile::written))
+        return false;
+    return std::ranges::all_of(files, [&s](ScheduleCsvFile& file) { return file.replace(s); });
 }

@@ -9,19 +9,18 @@
 #include "measures/JobSummary.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-// Writes one file line by line; on a failed fill or write the old file stays and the
-// writer's message is shown.
-template <typename Fill>
-bool writeCsvFile(ProgramState& s, const QString& path, const char* failure, Fill fill)
+// Writes one file line by line beside its name; on a failed fill or write the writer's
+// message is shown.
+ScheduleCsvFile writeCsvFile(ProgramState& s, const QString& path, const char* failure,
+                             const std::function<bool(CsvFileWriter&)>& fill)
 {
-    CsvFileWriter out(path);
-    if (out.open() && fill(out) && out.commit())
-        return true;
-    s.dialogs().messageBox(QString::fromLatin1(failure));
-    return false;
+    ScheduleCsvFile file(path, failure);
+    file.write(s, fill);
+    return file;
 }
 
 // Progress shown while it changes and hidden on every exit.
@@ -213,34 +212,59 @@ bool writeResourceSummary(const ProgramState& s, CsvFileWriter& out)
 
 } // namespace
 
-bool SaveProjectSummary(ProgramState& s, const QString& file)
+ScheduleCsvFile WriteProjectSummary(ProgramState& s, const QString& file)
 {
     return writeCsvFile(s, file, "Saving job summary NOT successful",
                         [&s](CsvFileWriter& out) { return writeProjectSummary(s, out); });
 }
 
-bool SaveResourceSummary(ProgramState& s, const QString& file)
+ScheduleCsvFile WriteResourceSummary(ProgramState& s, const QString& file)
 {
     return writeCsvFile(s, file, "Saving resource summary NOT successful",
                         [&s](CsvFileWriter& out) { return writeResourceSummary(s, out); });
 }
 
-bool SaveProjectSchedules(ProgramState& s, const QString& file)
+ScheduleCsvFile WriteProjectSchedules(ProgramState& s, const QString& file)
 {
     return writeCsvFile(s, file, "Saving project schedules NOT successful",
                         [&s](CsvFileWriter& out) { return writeProjectSchedules(s, out); });
 }
 
-bool SaveResourceSchedules(ProgramState& s, const QString& file)
+ScheduleCsvFile WriteResourceSchedules(ProgramState& s, const QString& file)
 {
     return writeCsvFile(s, file, "Saving resource schedules NOT successful",
                         [&s](CsvFileWriter& out) { return writeResourceSchedules(s, out); });
 }
 
-bool SaveGroupSchedules(ProgramState& s, const QString& file, const QString& groupId)
+ScheduleCsvFile WriteGroupSchedules(ProgramState& s, const QString& file, const QString& groupId)
 {
     return writeCsvFile(s, file, "Saving group schedules NOT successful",
                         [&s, &groupId](CsvFileWriter& out) { return writeGroupSchedules(s, groupId, out); });
+}
+
+bool SaveProjectSummary(ProgramState& s, const QString& file)
+{
+    return WriteProjectSummary(s, file).replace(s);
+}
+
+bool SaveResourceSummary(ProgramState& s, const QString& file)
+{
+    return WriteResourceSummary(s, file).replace(s);
+}
+
+bool SaveProjectSchedules(ProgramState& s, const QString& file)
+{
+    return WriteProjectSchedules(s, file).replace(s);
+}
+
+bool SaveResourceSchedules(ProgramState& s, const QString& file)
+{
+    return WriteResourceSchedules(s, file).replace(s);
+}
+
+bool SaveGroupSchedules(ProgramState& s, const QString& file, const QString& groupId)
+{
+    return WriteGroupSchedules(s, file, groupId).replace(s);
 }
 
 float OperationActualTime(const ProgramState& s, int job, int op)

@@ -6,8 +6,12 @@
 // or a line break is quoted too, so that every line reads back field for field.
 //
 // Each writer takes the path of its file, replaces the file only when the whole file
-// was written, and on a failure shows its own message and returns false, leaving the
-// previous file as it was.
+// was written, and on a failure shows its own message, with the system's reason when
+// there is one, and returns false, leaving the previous file as it was. The Write...
+// forms write the file whole beside its name without replacing the old one yet (see
+// ScheduleCsvFile), so that the Save command can replace its files together.
+#include "data/ScheduleCsvFile.h"
+
 #include <QString>
 
 struct ProgramState;
@@ -32,6 +36,12 @@ bool SaveResourceSchedules(ProgramState& s, const QString& file);
 // The rows of GroupScheduleTable (built first when it has none); only those of groupId
 // when it is not empty. "Saving group schedules NOT successful".
 bool SaveGroupSchedules(ProgramState& s, const QString& file, const QString& groupId);
+
+ScheduleCsvFile WriteProjectSummary(ProgramState& s, const QString& file);
+ScheduleCsvFile WriteResourceSummary(ProgramState& s, const QString& file);
+ScheduleCsvFile WriteProjectSchedules(ProgramState& s, const QString& file);
+ScheduleCsvFile WriteResourceSchedules(ProgramState& s, const QString& file);
+ScheduleCsvFile WriteGroupSchedules(ProgramState& s, const QString& file, const QString& groupId);
 
 // The operation's RunTime in seconds as a single-precision number; 0 when the job or
 // the operation does not exist.

@@ -1,6 +1,9 @@
+#include "data/CsvFileWriter.h"
 #include "data/CsvReader.h"
 #include "data/CsvWriter.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,6 +128,51 @@ TEST(CsvFiles, RefusesTextThatIsNotUtf8)
     CsvFileError error;
     EXPECT_FALSE(readCsvFile(path, &error));
     EXPECT_EQ(error.number, QFileDevice::ReadError);
+}
+
+// A file that cannot be written whole, whether its last bytes fail when the file is
+// replaced or a block fails on the way, leaves the old file as it was and names the
+// system's reason.
+TEST(CsvFileWriter, AFileThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    struct Case
+    {
+        const char* name;
+        int lines;
+        long long limit; // bytes the disk still takes
+    };
+    const Case cases[] = {
+        {"NothingFits", 10, 0},
+        {"TheLastBytesDoNotFit", 100, 600},            // a small file written at the end
+        {"ABlockOnTheWayDoesNotFit", 200000, 1500000}, // well over one block
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("out.csv"));
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old\r\n");
+        }
+        QString error;
+        {
+            FileSizeLimit disk(c.limit);
+            CsvFileWriter out(path);
+            ASSERT_TRUE(out.open(&error)) << c.name;
+            for (int line = 0; line < c.lines; ++line) {
+                out.bare(u"WO-1");
+                out.wholeNumber(line);
+                out.endLine();
+            }
+            EXPECT_FALSE(out.commit(&error)) << c.name;
+        }
+        EXPECT_EQ(error, FileSizeLimit::reason()) << c.name;
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), QByteArray("old\r\n")) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.csv"}) << c.name;
+    }
 }
 
 } // namespace

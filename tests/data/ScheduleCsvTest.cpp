@@ -7,12 +7,15 @@
 #include "measures/ScheduleListing.h"
 #include "measures/ScheduleMeasures.h"
 #include "support/FakeUi.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScheduleFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -279,9 +282,11 @@ TEST_F(ScheduleCsvTest, AFailingWriterShowsItsMessageAndLeavesTheOldFile)
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Saving job summary NOT successful"));
     EXPECT_EQ(fileBytes(QStringLiteral("old.csv")), QByteArray("old contents\r\n"));
 
-    // A file that cannot be created.
+    // A file that cannot be created: the system's reason follows.
     EXPECT_FALSE(SaveResourceSchedules(s, path("no/such/folder.csv")));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Saving resource schedules NOT successful"));
+    EXPECT_TRUE(ui.lastMessage().startsWith(QStringLiteral("Saving resource schedules NOT successful: ")))
+        << ui.lastMessage().toStdString();
+    EXPECT_GT(ui.lastMessage().size(), QStringLiteral("Saving resource schedules NOT successful: ").size());
     EXPECT_EQ(ui.messages.size(), 5u);
 }
 
@@ -331,15 +336,78 @@ TEST_F(ScheduleCsvTest, SaveRefusesNamesWithoutAFile)
     EXPECT_FALSE(QFile::exists(QStringLiteral("plan.csv")));
 }
 
-TEST_F(ScheduleCsvTest, AFailingFileDoesNotStopTheLaterOnes)
+// The five files of a Save, with the writer's message for each.
+const std::pair<const char*, const char*> SavedFiles[] = {
+    {"OrderScheduleSummary.csv", "Saving job summary NOT successful"},
+    {"ResourceSummary.csv", "Saving resource summary NOT successful"},
+    {"OrderSchedules.csv", "Saving project schedules NOT successful"},
+    {"ResourceSchedules.csv", "Saving resource schedules NOT successful"},
+    {"GroupSchedules.csv", "Saving group schedules NOT successful"},
+};
+
+// A Save that cannot write every file whole replaces none of them: the folder keeps the
+// files of one schedule. Each file that did not fit says why; the later files are still
+// tried, so that every failure is named.
+TEST_F(ScheduleCsvTest, ASaveThatCannotWriteEveryFileLeavesEveryOldFile)
 {
     listWholeSchedule();
+    f.resource(m1).InGroupSchedule = TruthTrue;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sizes")));
+    ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("sizes/OrderScheduleSummary.csv"), ScheduleCsvChoice{}));
+    std::map<QString, qint64> sizes;
+    for (const auto& [name, failure] : SavedFiles)
+        sizes[QLatin1String(name)] = QFileInfo(path(QStringLiteral("sizes/") + QLatin1String(name))).size();
+    for (const auto& [name, failure] : SavedFiles)
+        writeFile(QLatin1String(name), QByteArray("old ") + name + "\r\n");
+
+    // The disk fills just before each file's last byte in turn: that file and every
+    // larger one fail.
+    for (const auto& [limited, unused] : SavedFiles) {
+        const qint64 limit = sizes[QLatin1String(limited)] - 1;
+        ui.messages.clear();
+        {
+            FileSizeLimit disk(limit);
+            EXPECT_FALSE(
+                SaveOutputInMultipleCSVfiles(s, path("OrderScheduleSummary.csv"), ScheduleCsvChoice{}))
+                << limited;
+        }
+        QStringList expected;
+        for (const auto& [name, failure] : SavedFiles)
+            if (sizes[QLatin1String(name)] > limit)
+                expected << QLatin1String(failure) + QStringLiteral(": ") + FileSizeLimit::reason();
+        EXPECT_EQ(ui.messageTexts(), expected) << limited;
+        for (const auto& [name, failure] : SavedFiles)
+            EXPECT_EQ(fileBytes(QLatin1String(name)), QByteArray("old ") + name + "\r\n") << limited;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5) << limited; // no temporary left
+        EXPECT_EQ(ui.busyDepth, 0);
+        EXPECT_FALSE(ui.progressShown);
+    }
+
+    // With room again, all five are replaced.
+    ui.messages.clear();
+    ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("OrderScheduleSummary.csv"), ScheduleCsvChoice{}));
+    EXPECT_TRUE(ui.messages.empty());
+    for (const auto& [name, failure] : SavedFiles)
+        EXPECT_EQ(fileBytes(QLatin1String(name)).size(), sizes[QLatin1String(name)]) << name;
+    EXPECT_TRUE(ui.progress.contains(QStringLiteral("ResourceSchedules.csv 100")));
+}
+
+TEST_F(ScheduleCsvTest, AFileThatCannotBeReplacedLeavesEveryOldFile)
+{
+    listWholeSchedule();
+    for (const auto& [name, failure] : SavedFiles)
+        writeFile(QLatin1String(name), QByteArray("old ") + name + "\r\n");
+    ASSERT_TRUE(QFile::remove(path("ResourceSummary.csv")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ResourceSummary.csv"))); // cannot be replaced
     EXPECT_FALSE(SaveOutputInMultipleCSVfiles(s, path("OrderScheduleSummary.csv"), ScheduleCsvChoice{}));
-    EXPECT_EQ(ui.messageTexts(), QStringList{"Saving resource summary NOT successful"});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.lastMessage().startsWith(QStringLiteral("Saving resource summary NOT successful: ")))
+        << ui.lastMessage().toStdString();
+    EXPECT_GT(ui.lastMessage().size(), QStringLiteral("Saving resource summary NOT successful: ").size());
     for (const char* name :
          {"OrderScheduleSummary.csv", "OrderSchedules.csv", "ResourceSchedules.csv", "GroupSchedules.csv"})
-        EXPECT_TRUE(QFile::exists(path(QLatin1String(name)))) << name;
+        EXPECT_EQ(fileBytes(QLatin1String(name)), QByteArray("old ") + name + "\r\n") << name;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4); // no temporary left
     EXPECT_EQ(ui.busyDepth, 0);
 }
 

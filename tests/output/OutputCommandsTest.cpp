@@ -280,11 +280,14 @@ TEST_F(OutputCommands, SavesWriteTheSummariesInTheProgramsFolderAndSayWhereOnlyO
         EXPECT_EQ(lines[0], QLatin1String(c.header));
         EXPECT_EQ(o.ui.messageTexts(), QStringList{QLatin1String(c.saved)});
 
-        // A folder that cannot take the file: the writer's message, and no "saved".
+        // A folder that cannot take the file: the writer's message with the reason, and
+        // no "saved".
         s.setProgramFolder(folder.filePath(QStringLiteral("missing/deeper")));
         o.ui.messages.clear();
         (v().*c.button)->click();
-        EXPECT_EQ(o.ui.messageTexts(), QStringList{QLatin1String(c.failed)}) << c.file;
+        EXPECT_EQ(o.ui.messageTexts(),
+                  QStringList{QLatin1String(c.failed) + QStringLiteral(": No such file or directory")})
+            << c.file;
     }
 }
 
