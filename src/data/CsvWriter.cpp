@@ -1,6 +1,6 @@
 #include "data/CsvWriter.h"
 
-#include <QSaveFile>
+#include "data/CsvFileWriter.h"
 
 namespace {
 bool needsQuotes(const QString& text)
@@ -46,23 +46,11 @@ bool CsvWriter::save(const QString& path, QString* error) const
 
 bool saveTextFile(const QString& path, const QString& text, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    // The checked writer of the CSV files: a file whose last bytes the disk does not take
+    // never replaces the old one.
+    CsvFileWriter out(path);
+    if (!out.open(error))
         return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    out.formatted(text);
+    return out.commit(error);
 }

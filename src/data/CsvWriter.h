@@ -33,5 +33,6 @@ private:
     QString text_;
 };
 
-// Writes text as UTF-8 through QSaveFile (used for every whole text file).
+// Writes text as UTF-8 through the checked CsvFileWriter (used for every whole text file):
+// the old file stays unless the new one was written whole.
 bool saveTextFile(const QString& path, const QString& text, QString* error = nullptr);

@@ -175,4 +175,30 @@ TEST(CsvFileWriter, AFileThatCannotBeWrittenWholeLeavesTheOldOne)
     }
 }
 
+// The same for a whole text file (AccessInputfiles.txt, the text reports): a text whose
+// last bytes the disk does not take leaves the old file and says why.
+TEST(CsvFiles, ATextThatCannotBeWrittenWholeLeavesTheOldFile)
+{
+    for (long long limit : {0LL, 100LL}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Schedule.out"));
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old\r\n");
+        }
+        QString error;
+        {
+            FileSizeLimit disk(limit);
+            EXPECT_FALSE(saveTextFile(path, QString(200, u'x'), &error)) << limit;
+        }
+        EXPECT_EQ(error, FileSizeLimit::reason()) << limit;
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), QByteArray("old\r\n")) << limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Schedule.out"}) << limit;
+    }
+}
+
 } // namespace
