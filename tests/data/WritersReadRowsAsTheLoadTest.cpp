@@ -36,6 +36,18 @@ const QString JobsAsReal = QStringLiteral(
     "Demand REAL, Customer_Name TEXT, Job_Type TEXT, Job_Description TEXT, Sales_Order TEXT, Revenue REAL); "
     "INSERT INTO Jobs SELECT * FROM J0; DROP TABLE J0");
 
+// Both tables with a Job_ID of no declared type, which keeps a number as a number.
+const QString IdsUntyped = QStringLiteral(
+    "ALTER TABLE TASKS RENAME TO T0; CREATE TABLE TASKS (Job_ID, Task_Num INTEGER, Task_Description "
+    "TEXT, SetupTime REAL, CycleTime REAL, QtyForSetup REAL, Preceded_By TEXT, External_Preced TEXT, "
+    "ResRqmts TEXT, BatchSize REAL, BatchType INTEGER, ESTime TEXT, SameResource INTEGER, Project_ID TEXT, "
+    "Duration REAL, Unit_Run_Time REAL, Initial_Duration REAL, Milestone INTEGER, Outline_Level INTEGER); "
+    "INSERT INTO TASKS SELECT * FROM T0; DROP TABLE T0; "
+    "ALTER TABLE Jobs RENAME TO J0; CREATE TABLE Jobs (Job_Name TEXT, Job_ID NOT NULL, \"Select\" "
+    "INTEGER DEFAULT -1, Priority INTEGER, Penalty REAL, Release_Date TEXT, Due_Date TEXT, Qty REAL, "
+    "Demand REAL, Customer_Name TEXT, Job_Type TEXT, Job_Description TEXT, Sales_Order TEXT, Revenue REAL); "
+    "INSERT INTO Jobs SELECT * FROM J0; DROP TABLE J0");
+
 // Renames a work order in both tables.
 QString renamed(const char* from, const char* to)
 {
@@ -74,6 +86,12 @@ const Damage Damages[] = {
     {"RealIdOfWorkOrders", JobsAsReal + u';' + renamed("WO-1005", "1005"), "1005", {}, {}},
     {"RealIdsInBothTables",
      TasksAsReal + u';' + JobsAsReal + u';' + renamed("WO-1005", "1005"),
+     "1005",
+     {},
+     {}},
+    {"IntegerIdsInFieldsOfNoType",
+     IdsUntyped + u';' + renamed("WO-1005", "1005") + u';' + renamed("WO-1006", "'1006'") + u';' +
+         renamed("WO-1007", "1007.0"),
      "1005",
      {},
      {}},
