@@ -2,7 +2,12 @@
 
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
+#include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
+#include "data/PickedRows.h"
+
+#include <map>
 
 namespace {
 
@@ -10,6 +15,16 @@ const QString ShopTable = QStringLiteral("CalExcep_periodsShop");
 const QString PatternTable = QStringLiteral("CalExcepWorkers");
 const QString ResourceListTable = QStringLiteral("CalExcep_McListWorkers");
 const QString PeriodTable = QStringLiteral("CalExcep_periodsWorkers");
+
+const QString NameField = QStringLiteral("CalExcep_name");
+const QStringList PeriodFields{QStringLiteral("Start_time"), QStringLiteral("End_time"),
+                               QStringLiteral("On_or_off")};
+const QStringList PatternFields{NameField, QStringLiteral("Activated")};
+// The load reads the periods of a pattern, and the shop's, in start order: the period
+// written k-th takes the other columns (a planner's own) of the period it read k-th.
+const QString PeriodOrder = QStringLiteral("Start_time");
+// The load reads a pattern's resources and periods by this condition on its name.
+const QString OfPattern = QStringLiteral("CalExcep_name = ?");
 
 QVariant yesNo(bool yes)
 {
@@ -36,35 +51,50 @@ QStringList patternResourceIds(const ProgramState& s, const ExceptionPatternReco
     return ids;
 }
 
-bool insertPeriods(InputDatabase& db, const QString& table, const ExceptionPatternRecord& p,
+// Adds the periods of the pattern, each after the name when it has one.
+bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, const ExceptionPatternRecord& p,
                    const QString* name)
 {
-    QStringList fields{QStringLiteral("Start_time"), QStringLiteral("End_time"), QStringLiteral("On_or_off")};
-    if (name)
-        fields.prepend(QStringLiteral("CalExcep_name"));
     for (int k = 1; k <= p.periodCount(); ++k) {
         const bool on = std::size_t(k) < p.PeriodOnOff.size() && p.PeriodOnOff[std::size_t(k)] == 1;
         const std::size_t at = std::size_t(k);
         QVariantList values{isoText(p.PeriodStart[at]), isoText(p.PeriodEnd[at]), yesNo(on)};
         if (name)
             values.prepend(*name);
-        if (!db.insert(table, fields, values))
+        if (!rows.insert(db, {}, values))
             return false;
     }
     return true;
 }
 
-bool insertPattern(const ProgramState& s, InputDatabase& db, const ExceptionPatternRecord& p)
+// The resource and period rows of one worker pattern, each with the columns the writers
+// do not write as the stored row it replaces held them.
+struct PatternRows
 {
-    const QString& name = p.PatternName;
-    if (!db.insert(PatternTable, {QStringLiteral("CalExcep_name"), QStringLiteral("Activated")},
-                   {name, yesNo(p.Activated == -1)}))
-        return false;
-    for (const QString& id : patternResourceIds(s, p))
-        if (!db.insert(ResourceListTable, {QStringLiteral("CalExcep_name"), QStringLiteral("MC_ID")},
-                       {name, id}))
-            return false;
-    return insertPeriods(db, PeriodTable, p, &name);
+    KeptRowWriter resources{ResourceListTable, {NameField, QStringLiteral("MC_ID")}};
+    KeptRowWriter periods{PeriodTable, QStringList{NameField} + PeriodFields};
+
+    // Reads the other columns of the pattern's stored resources (by their IDs) and periods
+    // (in start order), picked as the load picks them.
+    bool readKept(InputDatabase& db, const QString& name)
+    {
+        return resources.readKept(db, {{QStringLiteral("MC_ID"), KeyReading::Text}}, OfPattern, {name}) &&
+               periods.readKept(db, {}, OfPattern, {name}, PeriodOrder);
+    }
+    bool insert(const ProgramState& s, InputDatabase& db, const ExceptionPatternRecord& p)
+    {
+        for (const QString& id : patternResourceIds(s, p))
+            if (!resources.insert(db, {id}, {p.PatternName, id}))
+                return false;
+        return insertPeriods(db, periods, p, &p.PatternName);
+    }
+};
+
+// The rows of CalExcepWorkers that the load reads as the pattern `name`: those whose
+// name reads as its text.
+bool pickPatternRows(InputDatabase& db, const QString& name, PickedRows& rows)
+{
+    return rows.pick(db, NameField, [&name](const QVariant& stored) { return cellText(stored) == name; });
 }
 
 bool failed(ProgramState& s)
@@ -78,8 +108,11 @@ bool failed(ProgramState& s)
 
 bool WriteShopPeriodsToDB(const ProgramState& s, InputDatabase& db)
 {
-    return !s.ExceptionPatterns.empty() && db.exec(QStringLiteral("DELETE FROM ") + ShopTable) &&
-           insertPeriods(db, ShopTable, s.ExceptionPatterns[0], nullptr);
+    // The first column, the period's number, is the database's to give.
+    KeptRowWriter rows(ShopTable, PeriodFields, {QStringLiteral("Period_ID")});
+    return !s.ExceptionPatterns.empty() && rows.readKept(db, {}, QStringLiteral("1"), {}, PeriodOrder) &&
+           db.exec(QStringLiteral("DELETE FROM ") + ShopTable) &&
+           insertPeriods(db, rows, s.ExceptionPatterns[0], nullptr);
 }
 
 bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern)
@@ -87,21 +120,40 @@ bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern)
     if (pattern < 1 || pattern >= int(s.ExceptionPatterns.size()))
         return false;
     const ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(pattern)];
-    for (const QString& table : {PatternTable, ResourceListTable, PeriodTable})
-        if (!db.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE CalExcep_name = ?"),
+    PickedRows stored(PatternTable);
+    KeptRowWriter patternRow(PatternTable, PatternFields);
+    PatternRows rows;
+    if (!pickPatternRows(db, p.PatternName, stored) || !patternRow.readKept(db, {}, stored.where()) ||
+        !rows.readKept(db, p.PatternName) || !stored.deleteAll(db))
+        return false;
+    for (const QString& table : {ResourceListTable, PeriodTable})
+        if (!db.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + OfPattern,
                      {p.PatternName}))
             return false;
-    return insertPattern(s, db, p);
+    return patternRow.insert(db, {}, {p.PatternName, yesNo(p.Activated == -1)}) && rows.insert(s, db, p);
 }
 
 bool WriteAllPatternRows(const ProgramState& s, InputDatabase& db)
 {
+    KeptRowWriter patternRows(PatternTable, PatternFields);
+    if (!patternRows.readKept(db, {{NameField, KeyReading::Text}}, QStringLiteral("1")))
+        return false;
+    // Two patterns of one name read the same rows: the first takes their columns.
+    std::map<QString, PatternRows> rows;
+    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
+        const QString& name = s.ExceptionPatterns[i].PatternName;
+        if (const auto [named, added] = rows.try_emplace(name); added && !named->second.readKept(db, name))
+            return false;
+    }
     for (const QString& table : {PatternTable, ResourceListTable, PeriodTable})
         if (!db.exec(QStringLiteral("DELETE FROM ") + table))
             return false;
-    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i)
-        if (!insertPattern(s, db, s.ExceptionPatterns[i]))
+    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
+        const ExceptionPatternRecord& p = s.ExceptionPatterns[i];
+        if (!patternRows.insert(db, {p.PatternName}, {p.PatternName, yesNo(p.Activated == -1)}) ||
+            !rows.at(p.PatternName).insert(s, db, p))
             return false;
+    }
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
+#include "data/PickedRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,16 @@
 namespace {
 
 constexpr int DefaultNameLength = 50;
+
+const QString CalendarTable = QStringLiteral("Calendar");
+
+// The rows of calendar `calNum` as the load reads them: those whose Cal_Num reads as that
+// number ("007", 7.0 and the bytes of "7" are calendar 7 too).
+bool pickCalendar(InputDatabase& db, int calNum, PickedRows& rows)
+{
+    return rows.pick(db, QStringLiteral("Cal_Num"),
+                     [calNum](const QVariant& stored) { return leadingNumber(stored) == calNum; });
+}
 
 std::optional<QString> clockTime(const QVariant& cell)
 {
@@ -50,11 +62,14 @@ QString fileInFolder(const QString& folder, const QString& name)
 
 bool WriteCalendarRows(InputDatabase& db, int calNum, const QString& name, const GridTable& shifts)
 {
-    if (!db.exec(QStringLiteral("DELETE FROM Calendar WHERE Cal_Num = ?"), {calNum}))
+    // A shift written takes the other columns (a planner's own) of the calendar's stored
+    // shift in its place, the stored shifts taken in the order they are stored.
+    PickedRows stored(CalendarTable);
+    KeptRowWriter rows(CalendarTable,
+                       {QStringLiteral("Cal_ID"), QStringLiteral("Cal_Num"), QStringLiteral("Start_day"),
+                        QStringLiteral("Start_time"), QStringLiteral("End_Day"), QStringLiteral("End_Time")});
+    if (!pickCalendar(db, calNum, stored) || !rows.readKept(db, {}, stored.where()) || !stored.deleteAll(db))
         return false;
-    const QStringList fields{QStringLiteral("Cal_ID"),    QStringLiteral("Cal_Num"),
-                             QStringLiteral("Start_day"), QStringLiteral("Start_time"),
-                             QStringLiteral("End_Day"),   QStringLiteral("End_Time")};
     for (int r = 0; r < shifts.rowCount(); ++r) {
         const auto startDay = day(shifts.value(r, ShiftColumn::StartDay));
         const auto endDay = day(shifts.value(r, ShiftColumn::EndDay));
@@ -62,7 +77,7 @@ bool WriteCalendarRows(InputDatabase& db, int calNum, const QString& name, const
         const auto end = clockTime(shifts.value(r, ShiftColumn::EndTime));
         if (!startDay || !endDay || !start || !end)
             return false;
-        if (!db.insert(QStringLiteral("Calendar"), fields, {name, calNum, *startDay, *start, *endDay, *end}))
+        if (!rows.insert(db, {}, {name, calNum, *startDay, *start, *endDay, *end}))
             return false;
     }
     return true;
@@ -70,7 +85,8 @@ bool WriteCalendarRows(InputDatabase& db, int calNum, const QString& name, const
 
 bool DeleteCalendarRows(InputDatabase& db, int calNum)
 {
-    return db.exec(QStringLiteral("DELETE FROM Calendar WHERE Cal_Num = ?"), {calNum});
+    PickedRows stored(CalendarTable);
+    return pickCalendar(db, calNum, stored) && stored.deleteAll(db);
 }
 
 std::optional<QString> FindCalendarsDatabase(const QString& programFolder)

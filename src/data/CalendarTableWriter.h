@@ -12,11 +12,14 @@ class InputDatabase;
 // The file name of the calendars database, by the input database's rule.
 inline const QString CalendarsDatabaseName = QStringLiteral("calendars.db");
 
-// Replaces the rows of calendar `calNum` by the shift rows (ShiftColumn), named `name`,
-// inside the caller's transaction. False when a statement fails or a row's day or time
-// does not read.
+// Replaces the rows of calendar `calNum` (those whose Cal_Num the load reads as that
+// number) by the shift rows (ShiftColumn), named `name`, inside the caller's transaction.
+// The table's other columns (a planner's own) stay with the shifts: the first shift
+// written takes those of the calendar's first stored row, and so on; shifts beyond the
+// stored rows take the table's defaults. False when a statement fails or a row's day or
+// time does not read.
 bool WriteCalendarRows(InputDatabase& db, int calNum, const QString& name, const GridTable& shifts);
-// Deletes every row of calendar `calNum`.
+// Deletes every row of calendar `calNum`, picked as WriteCalendarRows picks them.
 bool DeleteCalendarRows(InputDatabase& db, int calNum);
 
 // The calendars database to open: the database named in the first name file of the

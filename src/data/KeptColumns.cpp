@@ -33,6 +33,10 @@ KeptKeyPart keyPart(const QVariant& stored, KeyReading reading)
         part.text = cellText(v);
         return part;
     }
+    if (reading == KeyReading::TrimmedText) {
+        part.text = cellText(v).trimmed();
+        return part;
+    }
     switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
@@ -114,11 +118,13 @@ bool mayHaveLostBytes(const QVariant& v)
 
 size_t qHash(const KeptKey& key, size_t seed)
 {
-    return size_t(mixed(partHash(key.parts[0]) * 31 + partHash(key.parts[1])) ^ seed);
+    return size_t(
+        mixed((partHash(key.parts[0]) * 31 + partHash(key.parts[1])) * 31 + partHash(key.parts[2])) ^ seed);
 }
 
 bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringList& written,
-                       const QList<KeyField>& keys, const QString& where, const QVariantList& values)
+                       const QList<KeyField>& keys, const QString& where, const QVariantList& values,
+                       const QString& order)
 {
     *this = KeptColumns();
     if (keys.size() > qsizetype(std::size(KeptKey{}.parts)))
@@ -126,8 +132,12 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
     for (const KeyField& k : keys)
         readings_ << k.reading;
     const std::optional<OtherColumns> others = otherColumns(db, table, written);
-    if (!others)
+    if (!others) {
+        // The list of a missing table's columns is only empty: reading the table gives the
+        // database's reason, which the save then names.
+        db.select(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 0"));
         return false;
+    }
     // A column that holds nothing in any row replaced, and has no default, is Null in the
     // rows written without being written: only the others are read (a shop's work orders
     // leave the project layout's fields of TASKS empty).
@@ -150,26 +160,28 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
         names << quotedName(k.name);
     for (const QString& f : fields_)
         names << quotedName(f);
-    // The stored order; a table without rowids hands its rows out in its own order.
+    // The load's order, then the stored order; a table without rowids hands its rows out in
+    // its own order.
     const QString select = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + where;
     const QString fieldList = names.join(QStringLiteral(", "));
+    const QString loadOrder = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
     auto rows = db.selectRows(
-        QStringLiteral("SELECT rowid, ") + fieldList + select + QStringLiteral(" ORDER BY rowid"), values);
+        QStringLiteral("SELECT rowid, ") + fieldList + select +
+            (order.isEmpty() ? QStringLiteral(" ORDER BY rowid") : loadOrder + QStringLiteral(", rowid")),
+        values);
     const int first = rows ? 1 : 0;
     if (!rows)
-        rows = db.selectRows(QStringLiteral("SELECT ") + fieldList + select, values);
+        rows = db.selectRows(QStringLiteral("SELECT ") + fieldList + select + loadOrder, values);
     if (!rows)
         return false;
     const int keyCount = int(keys.size()), kept = int(fields_.size());
-    keys_.reserve(std::size_t(replacedRows_));
+    keyParts_.reserve(std::size_t(replacedRows_) * std::size_t(keyCount));
     values_.reserve(std::size_t(replacedRows_) * std::size_t(kept));
     std::vector<qint64> rowids;
     QList<qsizetype> lostBytes;
     while (rows->next()) {
-        QVariantList key;
         for (int i = 0; i < keyCount; ++i)
-            key << rows->value(first + i);
-        keys_.push_back(keyOf(key));
+            keyParts_.push_back(keyPart(rows->value(first + i), readings_[i]));
         if (first)
             rowids.push_back(rows->value(0).toLongLong());
         for (int i = 0; i < kept; ++i) {
@@ -178,7 +190,7 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
                 lostBytes << qsizetype(values_.size() - 1);
         }
     }
-    taken_.assign(keys_.size(), false);
+    taken_.assign(values_.size() / std::size_t(kept), false);
     return lostBytes.isEmpty() || readTextBytes(db, table, rowids, lostBytes);
 }
 
@@ -210,14 +222,33 @@ KeptKey KeptColumns::keyOf(const QVariantList& values) const
     return key;
 }
 
+KeptKey KeptColumns::keyOfRow(std::size_t row) const
+{
+    const std::size_t count = std::size_t(readings_.size());
+    KeptKey key;
+    for (std::size_t i = 0; i < count; ++i)
+        key.parts[i] = keyParts_[row * count + i];
+    return key;
+}
+
+bool KeptColumns::rowHasKey(std::size_t row, const KeptKey& key) const
+{
+    const std::size_t count = std::size_t(readings_.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (!(keyParts_[row * count + i] == key.parts[i]))
+            return false;
+    return true;
+}
+
 void KeptColumns::linkRowsOfEachKey()
 {
-    following_.assign(keys_.size(), -1);
-    chains_.reserve(qsizetype(keys_.size()));
-    for (int row = 0; row < int(keys_.size()); ++row) {
-        auto chain = chains_.find(keys_[std::size_t(row)]);
+    following_.assign(taken_.size(), -1);
+    chains_.reserve(qsizetype(taken_.size()));
+    for (int row = 0; row < int(taken_.size()); ++row) {
+        const KeptKey key = keyOfRow(std::size_t(row));
+        auto chain = chains_.find(key);
         if (chain == chains_.end()) {
-            chains_.insert(keys_[std::size_t(row)], Chain{row, row});
+            chains_.insert(key, Chain{row, row});
         } else {
             following_[std::size_t(chain->last)] = row;
             chain->last = row;
@@ -232,7 +263,7 @@ int KeptColumns::takeRow(const KeptKey& key)
     // of its key not taken.
     while (next_ < taken_.size() && taken_[next_])
         ++next_;
-    if (next_ < keys_.size() && keys_[next_] == key)
+    if (next_ < taken_.size() && rowHasKey(next_, key))
         return int(next_++);
     if (!linked_)
         linkRowsOfEachKey();
@@ -249,7 +280,7 @@ int KeptColumns::takeRow(const KeptKey& key)
 
 std::optional<KeptRow> KeptColumns::take(const QVariantList& key)
 {
-    if (keys_.empty() || key.size() != readings_.size())
+    if (taken_.empty() || key.size() != readings_.size())
         return std::nullopt;
     const int row = takeRow(keyOf(key));
     if (row < 0)

@@ -3,10 +3,12 @@
 // of TASKS), carried from the rows it replaces to the rows it writes in their place: read
 // before the rows are deleted, handed out row by row as the new rows are written. A row
 // written takes the values of the stored row of its key (a work order's Job_ID; an
-// operation's Job_ID and Task_Num): the first row written under a key those of the first
-// stored row, the second those of the second, the stored rows taken in the order they are
-// stored, which is the order the load reads rows of one key in. Values come back byte for
-// byte, a stored text whose bytes are no UTF-8 included.
+// operation's Job_ID and Task_Num; a resource's Resource_ID): the first row written under a
+// key those of the first stored row, the second those of the second, the stored rows taken
+// in the order the load reads rows of one key in (the order they are stored, unless the
+// load orders them). Rows without a key of their own (a calendar's shifts) are read with no
+// key field at all: all rows then have one key. Values come back byte for byte, a stored
+// text whose bytes are no UTF-8 included.
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -25,6 +27,9 @@ enum class KeyReading {
     // By its text, exactly: "7" and "007", "1005" and "1005 " are two work orders, as the
     // load names them (a number field's 1005.0 is "1005").
     Text,
+    // By its text without blanks around it, exactly: "Drill " and "Drill" are one setup
+    // task, as the load of the setup times reads them.
+    TrimmedText,
 };
 
 struct KeyField
@@ -52,13 +57,13 @@ struct KeptKeyPart
     }
 };
 
-// A key of one or two values.
+// A key of up to three values (a setup time's task, part and preceding part).
 struct KeptKey
 {
-    KeptKeyPart parts[2];
+    KeptKeyPart parts[3];
     friend bool operator==(const KeptKey& a, const KeptKey& b)
     {
-        return a.parts[0] == b.parts[0] && a.parts[1] == b.parts[1];
+        return a.parts[0] == b.parts[0] && a.parts[1] == b.parts[1] && a.parts[2] == b.parts[2];
     }
 };
 // Operation numbers are whole numbers in steps of ten, which the plain hash of a number
@@ -79,11 +84,14 @@ class KeptColumns
 {
 public:
     // Reads the columns of `table` other than `written` (letter case aside) of the rows that
-    // the condition `where` selects (with its bound `values`), by the fields `keys` (one or
-    // two). `table` and `where` come from the program's own constants. False when the table
-    // cannot be read.
+    // the condition `where` selects (with its bound `values`), by the fields `keys` (none to
+    // three), the rows of one key in the order of `order` (an ORDER BY list; rows it does
+    // not tell apart in the order they are stored), in the order they are stored when it is
+    // empty. `table`, `where` and `order` come from the program's own constants. False when
+    // the table cannot be read.
     bool read(InputDatabase& db, const QString& table, const QStringList& written,
-              const QList<KeyField>& keys, const QString& where, const QVariantList& values = {});
+              const QList<KeyField>& keys, const QString& where, const QVariantList& values = {},
+              const QString& order = {});
 
     // The kept columns, to be written after the writer's own: those that hold a value in
     // a row replaced or have a default (the others are Null in every row written anyway).
@@ -104,7 +112,8 @@ private:
     QList<KeyReading> readings_;
     QStringList fields_;
     qint64 replacedRows_ = 0;
-    std::vector<KeptKey> keys_;    // of each stored row, in stored order
+    // The key of each stored row, readings_.size() parts a row, in the order handed out.
+    std::vector<KeptKeyPart> keyParts_;
     std::vector<QVariant> values_; // fields_.size() values per stored row
     QSet<qsizetype> textBytes_;    // the places in values_ that hold the bytes of a text
     std::vector<bool> taken_;
@@ -116,6 +125,8 @@ private:
     QHash<KeptKey, Chain> chains_;
 
     KeptKey keyOf(const QVariantList& values) const;
+    KeptKey keyOfRow(std::size_t row) const;
+    bool rowHasKey(std::size_t row, const KeptKey& key) const;
     // Reads again, as bytes, the texts that came back with replacement characters.
     bool readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
                        const QList<qsizetype>& places);

@@ -3,6 +3,7 @@
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
 #include "data/WriteValues.h"
 #include "model/PeriodPlan.h"
 
@@ -36,15 +37,18 @@ std::optional<PeriodFault> periodFault(const GridTable& periods, bool dayFirst)
 
 bool writePeriods(InputDatabase& db, const GridTable& periods, bool dayFirst)
 {
-    if (!db.exec(QStringLiteral("DELETE FROM ") + PeriodsTable))
+    // A period written takes the other columns (a planner's own) of the stored row of its
+    // name.
+    KeptRowWriter rows(PeriodsTable, {QStringLiteral("Period_Name"), QStringLiteral("Start_Date"),
+                                      QStringLiteral("End_Date")});
+    if (!rows.readKept(db, {{QStringLiteral("Period_Name"), KeyReading::Text}}, QStringLiteral("1")) ||
+        !db.exec(QStringLiteral("DELETE FROM ") + PeriodsTable))
         return false;
-    const QString sql =
-        insertStatement(PeriodsTable, {QStringLiteral("Period_Name"), QStringLiteral("Start_Date"),
-                                       QStringLiteral("End_Date")});
     for (int r = 0; r < periods.rowCount(); ++r) {
         const std::optional<QVariant> start = dateField(periods.value(r, PlanPeriodColumn::Start), dayFirst);
         const std::optional<QVariant> end = dateField(periods.value(r, PlanPeriodColumn::End), dayFirst);
-        if (!start || !end || !db.exec(sql, {periods.text(r, PlanPeriodColumn::Name), *start, *end}))
+        const QString name = periods.text(r, PlanPeriodColumn::Name);
+        if (!start || !end || !rows.insert(db, {name}, {name, *start, *end}))
             return false;
     }
     return true;
@@ -52,22 +56,28 @@ bool writePeriods(InputDatabase& db, const GridTable& periods, bool dayFirst)
 
 bool writeQuantities(InputDatabase& db, const PeriodPlan& pp)
 {
-    if (!db.runDeleteQuery(QuantitiesDeleteQuery))
+    // A quantity written takes the other columns (a planner's own) of the stored row of its
+    // part and period.
+    KeptRowWriter rows(QuantitiesTable,
+                       {QStringLiteral("Item_Number"), QStringLiteral("Period_Name"), QStringLiteral("Qty")});
+    if (!rows.readKept(db,
+                       {{QStringLiteral("Item_Number"), KeyReading::Text},
+                        {QStringLiteral("Period_Name"), KeyReading::Text}},
+                       QStringLiteral("1")) ||
+        !db.runDeleteQuery(QuantitiesDeleteQuery))
         return false;
-    const QString sql =
-        insertStatement(QuantitiesTable, {QStringLiteral("Item_Number"), QStringLiteral("Period_Name"),
-                                          QStringLiteral("Qty")});
-    GridTable rows = pp.plan;
-    rows.sort({{PeriodPlanColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
-    for (int r = 0; r < rows.rowCount(); ++r) {
+    GridTable plan = pp.plan;
+    plan.sort({{PeriodPlanColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
+    for (int r = 0; r < plan.rowCount(); ++r) {
         for (int p = 1; p <= pp.P; ++p) {
-            const double q = planQuantity(rows.value(r, pp.periodColumn(p)));
+            const double q = planQuantity(plan.value(r, pp.periodColumn(p)));
             if (!(q > 0))
                 continue;
             if (p > pp.periods.rowCount())
                 return false;
-            if (!db.exec(sql, {rows.text(r, PeriodPlanColumn::PartNumber),
-                               pp.periods.text(p - 1, PlanPeriodColumn::Name), q}))
+            const QString part = plan.text(r, PeriodPlanColumn::PartNumber);
+            const QString period = pp.periods.text(p - 1, PlanPeriodColumn::Name);
+            if (!rows.insert(db, {part, period}, {part, period, q}))
                 return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
 #include "data/PlanQtyChecks.h"
 #include "data/WriteValues.h"
 
@@ -48,16 +49,20 @@ std::optional<QVariantList> planRecord(const GridTable& plan, int r, bool dayFir
 bool writePlan(ProgramState& s, InputDatabase& db)
 {
     TransactionGuard transaction(db);
-    if (!transaction.started() || !db.runDeleteQuery(PlanDeleteQuery))
-        return false;
-    const QString sql = insertStatement(
+    // A plan row written takes the other columns (a planner's own) of the stored row of its
+    // work order.
+    KeptRowWriter rows(
         PlanTable, {QStringLiteral("Template_Num"), QStringLiteral("Job_ID"), QStringLiteral("Part_Number"),
                     QStringLiteral("Qty"), QStringLiteral("Release_Date"), QStringLiteral("Due_Date"),
                     QStringLiteral("Count"), QStringLiteral("Priority"), QStringLiteral("Selected")});
+    if (!transaction.started() ||
+        !rows.readKept(db, {{QStringLiteral("Job_ID"), KeyReading::Text}}, QStringLiteral("1")) ||
+        !db.runDeleteQuery(PlanDeleteQuery))
+        return false;
     const GridTable& plan = s.PlanQtyTable;
     for (int r = 0; r < plan.rowCount(); ++r) {
-        const std::optional<QVariantList> record = planRecord(plan, r, s.DayFirstDates);
-        if (!record || !db.exec(sql, *record))
+        std::optional<QVariantList> record = planRecord(plan, r, s.DayFirstDates);
+        if (!record || !rows.insert(db, {plan.value(r, PlanQtyColumn::WorkOrderId)}, std::move(*record)))
             return false;
     }
     return transaction.commit();

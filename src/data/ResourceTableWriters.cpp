@@ -5,6 +5,7 @@
 #include "common/Truth.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
 #include "data/WriteValues.h"
 
 #include <optional>
@@ -13,19 +14,31 @@ namespace {
 
 // One row's values, or nullopt when a value cannot be stored.
 using RowValues = std::function<std::optional<QVariantList>(int row)>;
+// The key of a row as the load read it, one value per key field.
+using RowKey = std::function<QVariantList(int row)>;
 
-// Empties the table through its delete query and adds one record per row, all inside
-// one transaction (a savepoint when the caller has one open).
-bool rewriteTable(ProgramState& s, const QString& deleteQuery, const QString& table,
-                  const QStringList& fields, int rows, const RowValues& rowValues)
+// A table as its writer rewrites it: emptied through its delete query, then one record
+// per row; the columns it does not write (a planner's own) stay with the row of each key.
+struct RewrittenTable
+{
+    QString deleteQuery;
+    QString table;
+    QStringList fields;
+    QList<KeyField> keys;
+};
+
+// Empties the table and adds one record per row, each with the kept columns of the stored
+// row of its key, all inside one transaction (a savepoint when the caller has one open).
+bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowValues& rowValues,
+                  const RowKey& keyOf)
 {
     return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        if (!db.runDeleteQuery(deleteQuery))
+        KeptRowWriter writer(t.table, t.fields);
+        if (!writer.readKept(db, t.keys, QStringLiteral("1")) || !db.runDeleteQuery(t.deleteQuery))
             return false;
-        const QString sql = insertStatement(table, fields);
         for (int r = 0; r < rows; ++r) {
-            const std::optional<QVariantList> values = rowValues(r);
-            if (!values || !db.exec(sql, *values))
+            std::optional<QVariantList> values = rowValues(r);
+            if (!values || !writer.insert(db, keyOf(r), std::move(*values)))
                 return false;
         }
         return true;
@@ -50,32 +63,47 @@ QVariant preference(const QVariant& cell)
 bool SaveMappingToDB(ProgramState& s)
 {
     const GridTable& t = s.ResourceGroupTable;
-    const QStringList fields{QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"),
-                             QStringLiteral("Preference")};
-    return rewriteTable(s, QStringLiteral("qDELETE_MAPPING"), QStringLiteral("Resource_Group"), fields,
-                        t.rowCount(), [&](int r) -> std::optional<QVariantList> {
-                            return QVariantList{textOrNull(t.value(r, ResourceGroupColumn::ResourceId)),
-                                                textOrNull(t.value(r, ResourceGroupColumn::GroupId)),
-                                                preference(t.value(r, ResourceGroupColumn::Pref))};
-                        });
+    const RewrittenTable table{
+        QStringLiteral("qDELETE_MAPPING"),
+        QStringLiteral("Resource_Group"),
+        {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")},
+        // The load resolves the mapping with its IDs trimmed.
+        {{QStringLiteral("Resource_ID"), KeyReading::TrimmedText},
+         {QStringLiteral("Group_ID"), KeyReading::TrimmedText}}};
+    return rewriteTable(
+        s, table, t.rowCount(),
+        [&](int r) -> std::optional<QVariantList> {
+            return QVariantList{textOrNull(t.value(r, ResourceGroupColumn::ResourceId)),
+                                textOrNull(t.value(r, ResourceGroupColumn::GroupId)),
+                                preference(t.value(r, ResourceGroupColumn::Pref))};
+        },
+        [&](int r) {
+            return QVariantList{t.value(r, ResourceGroupColumn::ResourceId),
+                                t.value(r, ResourceGroupColumn::GroupId)};
+        });
 }
 
 bool SaveGroupsToDB(ProgramState& s)
 {
     GridTable& t = s.GroupTable;
     const bool withBottleneck = isTrue(s.GroupsHaveBottleneck);
-    QStringList fields{QStringLiteral("Group_Description"), QStringLiteral("Group_ID")};
+    RewrittenTable table{QStringLiteral("qDELETE_GROUPS"),
+                         QStringLiteral("Groups"),
+                         {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+                         {{QStringLiteral("Group_ID"), KeyReading::Text}}};
     if (withBottleneck)
-        fields << QStringLiteral("Bottleneck");
-    return rewriteTable(s, QStringLiteral("qDELETE_GROUPS"), QStringLiteral("Groups"), fields, t.rowCount(),
-                        [&](int r) -> std::optional<QVariantList> {
-                            QVariantList v{textOrNull(t.value(r, GroupColumn::Description)),
-                                           textOrNull(t.value(r, GroupColumn::Id))};
-                            const QVariant bottleneck = bottleneckCell(t, r, GroupColumn::Bottleneck);
-                            if (withBottleneck)
-                                v << bottleneck;
-                            return v;
-                        });
+        table.fields << QStringLiteral("Bottleneck");
+    return rewriteTable(
+        s, table, t.rowCount(),
+        [&](int r) -> std::optional<QVariantList> {
+            QVariantList v{textOrNull(t.value(r, GroupColumn::Description)),
+                           textOrNull(t.value(r, GroupColumn::Id))};
+            const QVariant bottleneck = bottleneckCell(t, r, GroupColumn::Bottleneck);
+            if (withBottleneck)
+                v << bottleneck;
+            return v;
+        },
+        [&](int r) { return QVariantList{t.value(r, GroupColumn::Id)}; });
 }
 
 bool SaveResourcesToDB(ProgramState& s)
@@ -88,15 +116,18 @@ bool SaveResourcesToDB(ProgramState& s)
     const bool withSelect =
         tableFields(*db, QStringLiteral("Resources")).contains(QStringLiteral("Select"), Qt::CaseInsensitive);
     const bool withBottleneck = isTrue(s.ResourcesHaveBottleneck);
-    QStringList fields{QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID")};
+    RewrittenTable table{QStringLiteral("qDELETE_RESOURCES"),
+                         QStringLiteral("Resources"),
+                         {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID")},
+                         {{QStringLiteral("Resource_ID"), KeyReading::Text}}};
     if (withSelect)
-        fields << QStringLiteral("Select");
-    fields << QStringLiteral("Avail_Date") << QStringLiteral("Calendar") << QStringLiteral("Capacity")
-           << QStringLiteral("Seq_Num");
+        table.fields << QStringLiteral("Select");
+    table.fields << QStringLiteral("Avail_Date") << QStringLiteral("Calendar") << QStringLiteral("Capacity")
+                 << QStringLiteral("Seq_Num");
     if (withBottleneck)
-        fields << QStringLiteral("Bottleneck");
+        table.fields << QStringLiteral("Bottleneck");
     return rewriteTable(
-        s, QStringLiteral("qDELETE_RESOURCES"), QStringLiteral("Resources"), fields, t.rowCount(),
+        s, table, t.rowCount(),
         [&](int r) -> std::optional<QVariantList> {
             QVariantList v{textOrNull(t.value(r, ResourceColumn::Name)),
                            textOrNull(t.value(r, ResourceColumn::Id))};
@@ -114,5 +145,6 @@ bool SaveResourcesToDB(ProgramState& s)
             if (withBottleneck)
                 v << bottleneck;
             return v;
-        });
+        },
+        [&](int r) { return QVariantList{t.value(r, ResourceColumn::Id)}; });
 }

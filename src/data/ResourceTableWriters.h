@@ -2,8 +2,12 @@
 // The writers of the resource tables of the input database: Groups, Resources and
 // Resource_Group are emptied and refilled with the rows of GroupTable, ResourceTable
 // and ResourceGroupTable, one record per row in the table's current order.
-// Each runs in a transaction of its own (a savepoint inside the caller's), so a failure
-// leaves its table as it was. They show no message: the caller reports.
+// The columns a writer does not write (a planner's own) stay with their rows: a resource
+// by its Resource_ID, a group by its Group_ID, each read as its text, a resource's group by
+// both, read as their text without blanks around it: as the load names them; a row no longer in the table
+// takes them away, a new row gets the table's defaults. Each runs in a transaction of its own (a savepoint
+// inside the caller's), so a failure leaves its table as it was. They show no message: the caller reports.
+// The resources window writes only Resource_Group ("Save Mapping").
 struct ProgramState;
 
 // Rewrites Resource_Group from the mapping: IDs as they stand, Preference as the

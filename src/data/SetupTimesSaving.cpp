@@ -5,6 +5,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
 #include "data/Workbook.h"
 #include "data/WriteValues.h"
 
@@ -36,12 +37,24 @@ std::optional<QVariantList> setupTimeRecord(const GridTable& t, int r)
 
 bool writeSetupTimes(const GridTable& t, InputDatabase& db)
 {
-    if (!db.runDeleteQuery(SetupTimesDeleteQuery))
+    // A setup time written takes the other columns (a planner's own) of the stored row of
+    // its task, part and preceding part, each read as the load reads it (without blanks
+    // around it).
+    KeptRowWriter rows(SetupTimesTable, {QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"),
+                                         QStringLiteral("Predecessor"), QStringLiteral("Duration")});
+    const QList<KeyField> key{{QStringLiteral("Task_Description"), KeyReading::TrimmedText},
+                              {QStringLiteral("Prj_Type"), KeyReading::TrimmedText},
+                              {QStringLiteral("Predecessor"), KeyReading::TrimmedText}};
+    if (!rows.readKept(db, key, QStringLiteral("1")) || !db.runDeleteQuery(SetupTimesDeleteQuery))
         return false;
-    const QString sql =
-        insertStatement(SetupTimesTable, {QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"),
-                                          QStringLiteral("Predecessor"), QStringLiteral("Duration")});
-    return db.execForRows(sql, t.rowCount(), [&t](int r) { return setupTimeRecord(t, r); });
+    for (int r = 0; r < t.rowCount(); ++r) {
+        std::optional<QVariantList> record = setupTimeRecord(t, r);
+        if (!record ||
+            !rows.insert(db, {t.value(r, Col::Task), t.value(r, Col::Part), t.value(r, Col::PrecedingPart)},
+                         std::move(*record)))
+            return false;
+    }
+    return true;
 }
 
 void sortByTaskAndParts(GridTable& t)

@@ -4,6 +4,7 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/KeptRowWriter.h"
 #include "data/WriteValues.h"
 
 namespace {
@@ -26,11 +27,18 @@ std::optional<QVariantList> stageRecord(const GridTable& t, int r)
 
 bool writeStages(const GridTable& t, InputDatabase& db)
 {
-    if (!db.exec(QStringLiteral("DELETE FROM ") + StagesTable))
+    // A stage written takes the other columns (a planner's own) of the stored row of its
+    // number.
+    KeptRowWriter rows(StagesTable, {QStringLiteral("Stage_Num"), QStringLiteral("Stage_Name")});
+    if (!rows.readKept(db, {{QStringLiteral("Stage_Num"), KeyReading::Number}}, QStringLiteral("1")) ||
+        !db.exec(QStringLiteral("DELETE FROM ") + StagesTable))
         return false;
-    const QString sql =
-        insertStatement(StagesTable, {QStringLiteral("Stage_Num"), QStringLiteral("Stage_Name")});
-    return db.execForRows(sql, t.rowCount(), [&t](int r) { return stageRecord(t, r); });
+    for (int r = 0; r < t.rowCount(); ++r) {
+        const std::optional<QVariantList> record = stageRecord(t, r);
+        if (!record || !rows.insert(db, {record->first()}, *record))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

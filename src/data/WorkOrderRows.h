@@ -5,6 +5,8 @@
 // writer that replaces, deletes or pairs stored rows picks them by that same reading, in
 // this program rather than by a cast or comparison of the database, which reads IDs
 // otherwise (1005.0 as the text "1005.0", "007" as the number 7 in a number field).
+#include "data/PickedRows.h"
+
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -15,9 +17,7 @@ class InputDatabase;
 // The work order a stored Job_ID names; nullopt for none (Null, blanks, bytes).
 std::optional<QString> storedWorkOrderId(const QVariant& id);
 
-// The rows of Jobs or TASKS whose Job_ID names one of the given work orders, held in a
-// temporary table of the connection by their rowids, so that one statement reaches them
-// all. Made and dropped inside the caller's transaction, so that no way out leaves it.
+// The rows of Jobs or TASKS whose Job_ID names one of the given work orders.
 class WorkOrderRows
 {
 public:
@@ -25,17 +25,13 @@ public:
     // Reads every row's Job_ID and keeps those of `ids`; false when the table cannot be
     // read (a table without rowids among them).
     bool pick(InputDatabase& db, const QSet<QString>& ids);
-    qint64 count() const { return count_; }
+    qint64 count() const { return rows_.count(); }
     // The condition that selects the rows picked.
-    QString where() const;
-    // Deletes the rows picked and drops their table. When they are all the table holds,
-    // the table is emptied at once: the database then frees its pages whole instead of
-    // taking the rows out one by one.
-    bool deleteAll(InputDatabase& db);
+    QString where() const { return rows_.where(); }
+    // Deletes the rows picked (PickedRows::deleteAll).
+    bool deleteAll(InputDatabase& db) { return rows_.deleteAll(db); }
 
 private:
     QString table_;
-    qint64 count_ = 0;
-    bool all_ = false;
-    QString rowidTable() const;
+    PickedRows rows_;
 };

@@ -5,7 +5,7 @@
 #include "common/Values.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
-#include "data/KeptColumns.h"
+#include "data/KeptRowWriter.h"
 #include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
@@ -31,9 +31,8 @@ public:
             ok_ = false;
         values_ << v.value_or(QVariant());
     }
-    void append(const QVariantList& v) { values_ << v; }
     bool ok() const { return ok_; }
-    const QVariantList& values() const { return values_; }
+    QVariantList take() { return std::move(values_); }
 
 private:
     QVariantList values_;
@@ -56,48 +55,21 @@ bool hasField(const QStringList& fields, const QString& name)
 // the columns it does not write with their values in those rows.
 struct SavedTable
 {
-    SavedTable(const QString& table, const QStringList& fields)
-        : table(table), fields(fields), replaced(table)
-    {
-    }
-    QString table;
-    QStringList fields;
+    SavedTable(const QString& table, const QStringList& fields) : replaced(table), rows(table, fields) {}
     WorkOrderRows replaced;
-    KeptColumns kept;
+    KeptRowWriter rows;
 
+    const QStringList& fields() const { return rows.fields(); }
     // Picks the rows of the work orders `ids` and reads their kept columns, keyed by
     // `keys`, the first of which is Job_ID.
     bool readReplaced(InputDatabase& db, const QList<KeyField>& keys, const QSet<QString>& ids)
     {
-        return replaced.pick(db, ids) && kept.read(db, table, fields, keys, replaced.where());
+        return replaced.pick(db, ids) && rows.readKept(db, keys, replaced.where());
     }
     // Adds a row: the written values, then the kept ones of the replaced row of its key.
     bool insert(InputDatabase& db, const QVariantList& key, RowValues& v)
     {
-        if (!v.ok())
-            return false;
-        const std::optional<KeptRow> row = kept.take(key);
-        if (!row)
-            return run(db, plain_, fields, v.values());
-        v.append(row->values);
-        if (!row->hasTextBytes())
-            return run(db, withKept_, fields + kept.fields(), v.values());
-        // A text that is no UTF-8 is rare: its row has a statement of its own.
-        return db.exec(insertStatement(table, fields + kept.fields(),
-                                       QList<bool>(fields.size(), false) + row->textBytes),
-                       v.values());
-    }
-
-private:
-    // Each statement is prepared once, for all the rows it writes.
-    std::unique_ptr<InputDatabase::Statement> plain_, withKept_;
-
-    bool run(InputDatabase& db, std::unique_ptr<InputDatabase::Statement>& statement,
-             const QStringList& names, const QVariantList& values)
-    {
-        if (!statement)
-            statement = db.prepare(insertStatement(table, names));
-        return statement && statement->run(values);
+        return v.ok() && rows.insert(db, key, v.take());
     }
 };
 
@@ -158,7 +130,7 @@ QStringList jobFields(InputDatabase& db)
 
 bool writeJobs(ProgramState& s, InputDatabase& db, SavedTable& jobs)
 {
-    const bool withRevenue = jobs.fields.contains(QStringLiteral("Revenue"));
+    const bool withRevenue = jobs.fields().contains(QStringLiteral("Revenue"));
     for (int r = 0; r <= s.JobTable.upperRow(); ++r)
         if (writeJobRow(s, db, jobs, withRevenue, r) != RowResult::Written)
             return false;
