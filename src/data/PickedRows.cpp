@@ -4,8 +4,6 @@
 #include "data/RowSource.h"
 #include "data/WriteValues.h"
 
-#include <vector>
-
 namespace {
 
 qint64 rowCount(InputDatabase& db, const QString& table)
@@ -26,24 +24,42 @@ QString PickedRows::rowidTable() const
 bool PickedRows::pickFrom(InputDatabase& db, RowSource& candidates,
                           const std::function<bool(const QVariant&)>& picks, bool wholeTable)
 {
-    count_ = 0;
-    all_ = false;
     std::vector<qint64> picked;
     while (candidates.next())
         if (picks(candidates.value(1)))
             picked.push_back(candidates.value(0).toLongLong());
-    count_ = qint64(picked.size());
+    return hold(db, picked, wholeTable);
+}
+
+bool PickedRows::hold(InputDatabase& db, const std::vector<qint64>& rowids, bool wholeTable)
+{
+    count_ = qint64(rowids.size());
+    allBut_ = false;
     all_ = wholeTable && count_ > 0 && count_ == rowCount(db, table_);
-    if (all_)
-        return true;
+    return all_ || holdRowids(db, rowids);
+}
+
+bool PickedRows::holdAllBut(InputDatabase& db, const std::vector<qint64>& left)
+{
+    const qint64 rows = rowCount(db, table_);
+    if (rows < 0)
+        return false;
+    count_ = rows - qint64(left.size());
+    allBut_ = !left.empty();
+    all_ = !allBut_;
+    return all_ || holdRowids(db, left);
+}
+
+bool PickedRows::holdRowids(InputDatabase& db, const std::vector<qint64>& rowids)
+{
     const QString name = rowidTable();
     return db.exec(QStringLiteral("DROP TABLE IF EXISTS ") + name) &&
            db.exec(QStringLiteral("CREATE TEMP TABLE ") + name.section(u'.', 1) +
                    QStringLiteral(" (r INTEGER PRIMARY KEY)")) &&
            db.execForRows(QStringLiteral("INSERT INTO ") + name + QStringLiteral(" VALUES (?)"),
-                          int(picked.size()), [&](int r) {
+                          int(rowids.size()), [&](int r) {
                               return std::optional<QVariantList>(
-                                  QVariantList{QVariant(picked[std::size_t(r)])});
+                                  QVariantList{QVariant(rowids[std::size_t(r)])});
                           });
 }
 
@@ -59,7 +75,9 @@ QString PickedRows::where() const
 {
     if (all_)
         return QStringLiteral("1");
-    return QStringLiteral("rowid IN (SELECT r FROM ") + rowidTable() + u')';
+    return (allBut_ ? QStringLiteral("rowid NOT IN (SELECT r FROM ")
+                    : QStringLiteral("rowid IN (SELECT r FROM ")) +
+           rowidTable() + u')';
 }
 
 bool PickedRows::deleteAll(InputDatabase& db)

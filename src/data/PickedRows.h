@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 class InputDatabase;
 class RowSource;
@@ -27,6 +28,10 @@ public:
     // Reads `field` of every row of the table and keeps the rows whose value `picks` takes;
     // false when the table cannot be read (a table without rowids among them).
     bool pick(InputDatabase& db, const QString& field, const std::function<bool(const QVariant&)>& picks);
+    // Holds the rows of `rowids`, picked by the caller; `wholeTable` as for pickFrom.
+    bool hold(InputDatabase& db, const std::vector<qint64>& rowids, bool wholeTable = false);
+    // Holds every row of the table but those of `left`: the whole table when none is left.
+    bool holdAllBut(InputDatabase& db, const std::vector<qint64>& left);
 
     qint64 count() const { return count_; }
     // The condition that selects the rows picked.
@@ -40,5 +45,7 @@ private:
     QString table_;
     qint64 count_ = 0;
     bool all_ = false;
+    bool allBut_ = false; // the rowid table holds the rows left, not those picked
     QString rowidTable() const;
+    bool holdRowids(InputDatabase& db, const std::vector<qint64>& rowids);
 };

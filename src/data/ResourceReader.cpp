@@ -33,7 +33,7 @@ void readGroups(ProgramState& s)
     t.redim(rs.rowCount(), GroupColumn::Count, false);
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QVariant& id = rs.value(r, QStringLiteral("Group_ID"));
-        if (id.isNull())
+        if (!GroupRowIsRead(id))
             continue;
         t.setValue(row, GroupColumn::Row, row + 1);
         t.setValue(row, GroupColumn::Description,
@@ -149,7 +149,7 @@ bool ReadResourceGroupMapping(ProgramState& s)
             const QVariant& res = rs.value(r, QStringLiteral("Resource_ID"));
             const QVariant& group = rs.value(r, QStringLiteral("Group_ID"));
             const QVariant& pref = rs.value(r, QStringLiteral("Preference"));
-            if (res.isNull() || group.isNull())
+            if (!MappingRowIsRead(res, group))
                 continue;
             t.setValue(row, Row, row + 1);
             t.setValue(row, ResourceId, res);
@@ -167,4 +167,14 @@ bool ReadResourceGroupMapping(ProgramState& s)
         return false;
     }
     return true;
+}
+
+bool GroupRowIsRead(const QVariant& groupId)
+{
+    return !groupId.isNull();
+}
+
+bool MappingRowIsRead(const QVariant& resourceId, const QVariant& groupId)
+{
+    return !resourceId.isNull() && !groupId.isNull();
 }

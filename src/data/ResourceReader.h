@@ -4,6 +4,7 @@
 // WorkerLocateTable; then the resource and group records and the calendar exceptions.
 #include "common/DateTime.h"
 
+#include <QVariant>
 #include <optional>
 
 struct ProgramState;
@@ -18,3 +19,9 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start);
 // False with "Warning: Resource mapping not available" when the mapping is empty,
 // false without a message (and no mapping rows) when it cannot be read.
 bool ReadResourceGroupMapping(ProgramState& s);
+
+// Whether the load reads a stored group, by its Group_ID: it passes over one without.
+bool GroupRowIsRead(const QVariant& groupId);
+// Whether the load reads a stored row of the mapping, by its Resource_ID and Group_ID: it
+// passes over one without either.
+bool MappingRowIsRead(const QVariant& resourceId, const QVariant& groupId);

@@ -6,6 +6,8 @@
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/KeptRowWriter.h"
+#include "data/ReplacedRows.h"
+#include "data/ResourceReader.h"
 #include "data/WriteValues.h"
 
 #include <optional>
@@ -17,32 +19,53 @@ using RowValues = std::function<std::optional<QVariantList>(int row)>;
 // The key of a row as the load read it, one value per key field.
 using RowKey = std::function<QVariantList(int row)>;
 
-// A table as its writer rewrites it: emptied through its delete query, then one record
-// per row; the columns it does not write (a planner's own) stay with the row of each key.
+// A table as its writer rewrites it: the rows the load reads (all of them without a
+// reading of its own, emptied through the delete query) are deleted, then one record is
+// added per row; the columns it does not write (a planner's own) stay with the row of each
+// key. A row the load passes over stays as it is, unless a save of the window wrote it.
 struct RewrittenTable
 {
+    // Empties the table where the load reads every row.
     QString deleteQuery;
     QString table;
     QStringList fields;
     QList<KeyField> keys;
+    // Whether the load reads a stored row, by the values of `fields`; none when it reads every row.
+    std::function<bool(const QVariantList&)> loadReads;
+    // The rows among which are all those `loadReads` passes over.
+    QString mayBePassedOver;
 };
 
-// Empties the table and adds one record per row, each with the kept columns of the stored
-// row of its key, all inside one transaction (a savepoint when the caller has one open).
+// Deletes the rows the load reads (and the rows the window wrote) and adds one record per
+// row, each with the kept columns of the stored row of its key, all inside one transaction
+// (a savepoint when the caller has one open).
 bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowValues& rowValues,
                   const RowKey& keyOf)
 {
-    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+    ReplacedRows replaced(t.table, t.fields, s.SavedUnreadRows.value(t.table));
+    const bool written = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
         KeptRowWriter writer(t.table, t.fields);
-        if (!writer.readKept(db, t.keys, QStringLiteral("1")) || !db.runDeleteQuery(t.deleteQuery))
+        if (t.loadReads) {
+            if (!replaced.pickAllBut(
+                    db, [&](qint64, const QVariantList& v) { return t.loadReads(v); }, t.mayBePassedOver) ||
+                !writer.readKept(db, t.keys, replaced.where()) || !replaced.deleteAll(db))
+                return false;
+        } else if (!writer.readKept(db, t.keys, QStringLiteral("1")) || !db.runDeleteQuery(t.deleteQuery)) {
             return false;
+        }
         for (int r = 0; r < rows; ++r) {
             std::optional<QVariantList> values = rowValues(r);
-            if (!values || !writer.insert(db, keyOf(r), std::move(*values)))
+            if (!values)
+                return false;
+            replaced.wrote(*values);
+            if (!writer.insert(db, keyOf(r), std::move(*values)))
                 return false;
         }
-        return true;
+        return replaced.noteWritten(db);
     });
+    if (written && t.loadReads)
+        s.SavedUnreadRows.insert(t.table, replaced.savedAfter());
+    return written;
 }
 
 // An unset "Bottleneck" cell becomes False before the row is written.
@@ -64,12 +87,14 @@ bool SaveMappingToDB(ProgramState& s)
 {
     const GridTable& t = s.ResourceGroupTable;
     const RewrittenTable table{
-        QStringLiteral("qDELETE_MAPPING"),
+        QString(),
         QStringLiteral("Resource_Group"),
         {QStringLiteral("Resource_ID"), QStringLiteral("Group_ID"), QStringLiteral("Preference")},
         // The load resolves the mapping with its IDs trimmed.
         {{QStringLiteral("Resource_ID"), KeyReading::TrimmedText},
-         {QStringLiteral("Group_ID"), KeyReading::TrimmedText}}};
+         {QStringLiteral("Group_ID"), KeyReading::TrimmedText}},
+        [](const QVariantList& v) { return MappingRowIsRead(v[0], v[1]); },
+        QStringLiteral("Resource_ID IS NULL OR Group_ID IS NULL")};
     return rewriteTable(
         s, table, t.rowCount(),
         [&](int r) -> std::optional<QVariantList> {
@@ -87,10 +112,12 @@ bool SaveGroupsToDB(ProgramState& s)
 {
     GridTable& t = s.GroupTable;
     const bool withBottleneck = isTrue(s.GroupsHaveBottleneck);
-    RewrittenTable table{QStringLiteral("qDELETE_GROUPS"),
+    RewrittenTable table{QString(),
                          QStringLiteral("Groups"),
                          {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
-                         {{QStringLiteral("Group_ID"), KeyReading::Text}}};
+                         {{QStringLiteral("Group_ID"), KeyReading::Text}},
+                         [](const QVariantList& v) { return GroupRowIsRead(v[1]); },
+                         QStringLiteral("Group_ID IS NULL")};
     if (withBottleneck)
         table.fields << QStringLiteral("Bottleneck");
     return rewriteTable(
@@ -119,7 +146,9 @@ bool SaveResourcesToDB(ProgramState& s)
     RewrittenTable table{QStringLiteral("qDELETE_RESOURCES"),
                          QStringLiteral("Resources"),
                          {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID")},
-                         {{QStringLiteral("Resource_ID"), KeyReading::Text}}};
+                         {{QStringLiteral("Resource_ID"), KeyReading::Text}},
+                         {},
+                         {}};
     if (withSelect)
         table.fields << QStringLiteral("Select");
     table.fields << QStringLiteral("Avail_Date") << QStringLiteral("Calendar") << QStringLiteral("Capacity")

@@ -1,7 +1,9 @@
 #pragma once
 // The writers of the resource tables of the input database: Groups, Resources and
-// Resource_Group are emptied and refilled with the rows of GroupTable, ResourceTable
-// and ResourceGroupTable, one record per row in the table's current order.
+// Resource_Group take the rows of GroupTable, ResourceTable and ResourceGroupTable, one
+// record per row in the table's current order, in place of the rows the load reads (every
+// row of Resources; the groups with a Group_ID; the mapping rows with both IDs) and of the
+// rows these writers wrote since the load; a row the load passes over stays as it is.
 // The columns a writer does not write (a planner's own) stay with their rows: a resource
 // by its Resource_ID, a group by its Group_ID, each read as its text, a resource's group by
 // both, read as their text without blanks around it: as the load names them; a row no longer in the table

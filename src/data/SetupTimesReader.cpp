@@ -30,9 +30,7 @@ void readSetupRows(ProgramState& s)
         const QVariant& part = rs.value(r, 1);
         const QVariant& before = rs.value(r, 2);
         const QVariant& duration = rs.value(r, 3);
-        if (task.isNull() || part.isNull() || before.isNull() || duration.isNull())
-            continue;
-        if (!(static_cast<float>(leadingNumber(duration)) > 0.0f))
+        if (!SetupTimeRowIsRead(task, part, before, duration))
             continue;
         t.setValue(row, Row, row + 1);
         t.setValue(row, Task, cellText(task).trimmed());
@@ -48,6 +46,13 @@ void readSetupRows(ProgramState& s)
 }
 
 } // namespace
+
+bool SetupTimeRowIsRead(const QVariant& task, const QVariant& part, const QVariant& before,
+                        const QVariant& duration)
+{
+    return !task.isNull() && !part.isNull() && !before.isNull() && !duration.isNull() &&
+           static_cast<float>(leadingNumber(duration)) > 0.0f;
+}
 
 bool ReadSequenceDependentTimes(ProgramState& s)
 {

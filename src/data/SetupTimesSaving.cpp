@@ -6,6 +6,8 @@
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/KeptRowWriter.h"
+#include "data/ReplacedRows.h"
+#include "data/SetupTimesReader.h"
 #include "data/Workbook.h"
 #include "data/WriteValues.h"
 
@@ -18,7 +20,13 @@ namespace {
 namespace Col = SeqDepSetupColumn;
 
 const QString SetupTimesTable = QStringLiteral("SeqDepTimes");
-const QString SetupTimesDeleteQuery = QStringLiteral("qDELETE_SEQ_DEPENDENT_TIMES");
+// The rows among which are all those the load passes over: a field without a value, or a
+// time that is no number or a number too small to be above 0 in single precision.
+const QString MayBePassedOver = QStringLiteral(
+    "Task_Description IS NULL OR Prj_Type IS NULL OR Predecessor IS NULL OR Duration IS NULL OR "
+    "typeof(Duration) NOT IN ('integer', 'real') OR Duration <= 1e-44");
+const QStringList SetupTimeFields{QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"),
+                                  QStringLiteral("Predecessor"), QStringLiteral("Duration")};
 
 QVariant textUnlessEmpty(const QVariant& cell)
 {
@@ -35,26 +43,32 @@ std::optional<QVariantList> setupTimeRecord(const GridTable& t, int r)
                         textUnlessEmpty(t.value(r, Col::PrecedingPart)), *duration};
 }
 
-bool writeSetupTimes(const GridTable& t, InputDatabase& db)
+bool writeSetupTimes(const GridTable& t, InputDatabase& db, ReplacedRows& replaced)
 {
+    // The rows replaced: those the load reads, and those the window wrote before.
+    const auto loadReads = [](qint64, const QVariantList& v) {
+        return SetupTimeRowIsRead(v[0], v[1], v[2], v[3]);
+    };
     // A setup time written takes the other columns (a planner's own) of the stored row of
     // its task, part and preceding part, each read as the load reads it (without blanks
     // around it).
-    KeptRowWriter rows(SetupTimesTable, {QStringLiteral("Task_Description"), QStringLiteral("Prj_Type"),
-                                         QStringLiteral("Predecessor"), QStringLiteral("Duration")});
+    KeptRowWriter rows(SetupTimesTable, SetupTimeFields);
     const QList<KeyField> key{{QStringLiteral("Task_Description"), KeyReading::TrimmedText},
                               {QStringLiteral("Prj_Type"), KeyReading::TrimmedText},
                               {QStringLiteral("Predecessor"), KeyReading::TrimmedText}};
-    if (!rows.readKept(db, key, QStringLiteral("1")) || !db.runDeleteQuery(SetupTimesDeleteQuery))
+    if (!replaced.pickAllBut(db, loadReads, MayBePassedOver) || !rows.readKept(db, key, replaced.where()) ||
+        !replaced.deleteAll(db))
         return false;
     for (int r = 0; r < t.rowCount(); ++r) {
         std::optional<QVariantList> record = setupTimeRecord(t, r);
-        if (!record ||
-            !rows.insert(db, {t.value(r, Col::Task), t.value(r, Col::Part), t.value(r, Col::PrecedingPart)},
+        if (!record)
+            return false;
+        replaced.wrote(*record);
+        if (!rows.insert(db, {t.value(r, Col::Task), t.value(r, Col::Part), t.value(r, Col::PrecedingPart)},
                          std::move(*record)))
             return false;
     }
-    return true;
+    return replaced.noteWritten(db);
 }
 
 void sortByTaskAndParts(GridTable& t)
@@ -92,8 +106,11 @@ bool SaveSetupTimes(ProgramState& s)
 {
     BusyScope busy(s.dialogs());
     const GridTable& t = s.SeqDepSetupTable;
-    const bool saved = WriteInTransaction(s.InputDbConnection.get(),
-                                          [&t](InputDatabase& db) { return writeSetupTimes(t, db); });
+    ReplacedRows replaced(SetupTimesTable, SetupTimeFields, s.SavedUnreadRows.value(SetupTimesTable));
+    const bool saved = WriteInTransaction(
+        s.InputDbConnection.get(), [&](InputDatabase& db) { return writeSetupTimes(t, db, replaced); });
+    if (saved)
+        s.SavedUnreadRows.insert(SetupTimesTable, replaced.savedAfter());
     s.dialogs().messageBox(saved
                                ? QStringLiteral("Sequence-dependent times saved to Access file successfully")
                                : withDatabaseReason(QStringLiteral("Failed to save sequence-dependent times"),

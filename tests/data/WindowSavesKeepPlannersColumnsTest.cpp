@@ -5,6 +5,7 @@
 // with one of the planner's edits; every cell of the planner's columns stays with its row,
 // byte for byte (typeof() and hex()), in every row still there, and every row the save
 // does not rewrite stays whole.
+#include "WindowSaveHelpers.h"
 #include "common/TableColumns.h"
 #include "data/CalendarExceptionWriters.h"
 #include "data/CalendarTableWriter.h"
@@ -76,15 +77,6 @@ std::map<QString, QString> cellsBy(InputDatabase& db, const QString& table, cons
     return out;
 }
 
-QStringList columnsOf(InputDatabase& db, const QString& table)
-{
-    QStringList names;
-    const auto info = db.select(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-    for (int r = 0; info && r < info->rowCount(); ++r)
-        names << info->value(r, QStringLiteral("name")).toString();
-    return names;
-}
-
 // One table a save rewrites: how a row is known across the save, and which rows it rewrites.
 struct Rewritten
 {
@@ -102,19 +94,6 @@ struct WindowSave
     // A query that counts 1 once the edit is stored.
     const char* edited;
 };
-
-bool inTransaction(ProgramState& s, const std::function<bool(InputDatabase&)>& write)
-{
-    return WriteInTransaction(s.InputDbConnection.get(), write);
-}
-
-int rowWith(const GridTable& t, int column, const QString& text)
-{
-    for (int r = 0; r < t.rowCount(); ++r)
-        if (t.text(r, column) == text)
-            return r;
-    return -1;
-}
 
 // The shifts of calendar 2 as the designer shows them, the last ending an hour early.
 GridTable twoShiftsCalendar(InputDatabase& db)

@@ -4,6 +4,7 @@
 // as "007", bytes), and with a planner's column that names each row. Every planner's value
 // stays with the row the load read it with; no row the load reads under a key that is
 // rewritten is left behind.
+#include "WindowSaveHelpers.h"
 #include "common/TableColumns.h"
 #include "data/CalendarExceptionWriters.h"
 #include "data/CalendarTableWriter.h"
@@ -36,14 +37,6 @@ void untyped(const QString& path, const QString& table, const QStringList& setup
         ASSERT_TRUE(db.exec(sql.arg(table, list))) << db.lastError().toStdString();
     for (const QString& sql : setup)
         ASSERT_TRUE(db.exec(sql)) << db.lastError().toStdString();
-}
-
-int patternNamed(const ProgramState& s, const QString& name)
-{
-    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i)
-        if (s.ExceptionPatterns[i].PatternName == name)
-            return int(i);
-    return -1;
 }
 
 // The shifts of calendar 2 as the designer shows them.
