@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,19 +133,38 @@ TEST(CsvFiles, RefusesTextThatIsNotUtf8)
 
 // A file that cannot be written whole, whether its last bytes fail when the file is
 // replaced or a block fails on the way, leaves the old file as it was and names the
-// system's reason.
+// system's reason: the schedule's CSV files and every whole text file (AccessInputfiles.txt,
+// the text reports).
 TEST(CsvFileWriter, AFileThatCannotBeWrittenWholeLeavesTheOldOne)
 {
+    const auto csvLines = [](int lines) {
+        return [lines](const QString& path, QString* error) {
+            CsvFileWriter out(path);
+            if (!out.open(error))
+                return true; // the open must succeed: the failure comes later
+            for (int line = 0; line < lines; ++line) {
+                out.bare(u"WO-1");
+                out.wholeNumber(line);
+                out.endLine();
+            }
+            return out.commit(error);
+        };
+    };
+    const auto text = [](const QString& path, QString* error) {
+        return saveTextFile(path, QString(200, u'x'), error);
+    };
     struct Case
     {
         const char* name;
-        int lines;
         long long limit; // bytes the disk still takes
+        std::function<bool(const QString&, QString*)> write;
     };
     const Case cases[] = {
-        {"NothingFits", 10, 0},
-        {"TheLastBytesDoNotFit", 100, 600},            // a small file written at the end
-        {"ABlockOnTheWayDoesNotFit", 200000, 1500000}, // well over one block
+        {"NothingFits", 0, csvLines(10)},
+        {"TheLastBytesDoNotFit", 600, csvLines(100)},            // a small file written at the end
+        {"ABlockOnTheWayDoesNotFit", 1500000, csvLines(200000)}, // well over one block
+        {"NoTextFits", 0, text},
+        {"TheTextDoesNotFitWhole", 100, text},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -158,46 +178,13 @@ TEST(CsvFileWriter, AFileThatCannotBeWrittenWholeLeavesTheOldOne)
         QString error;
         {
             FileSizeLimit disk(c.limit);
-            CsvFileWriter out(path);
-            ASSERT_TRUE(out.open(&error)) << c.name;
-            for (int line = 0; line < c.lines; ++line) {
-                out.bare(u"WO-1");
-                out.wholeNumber(line);
-                out.endLine();
-            }
-            EXPECT_FALSE(out.commit(&error)) << c.name;
+            EXPECT_FALSE(c.write(path, &error)) << c.name;
         }
         EXPECT_EQ(error, FileSizeLimit::reason()) << c.name;
         QFile in(path);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), QByteArray("old\r\n")) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.csv"}) << c.name;
-    }
-}
-
-// The same for a whole text file (AccessInputfiles.txt, the text reports): a text whose
-// last bytes the disk does not take leaves the old file and says why.
-TEST(CsvFiles, ATextThatCannotBeWrittenWholeLeavesTheOldFile)
-{
-    for (long long limit : {0LL, 100LL}) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("Schedule.out"));
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old\r\n");
-        }
-        QString error;
-        {
-            FileSizeLimit disk(limit);
-            EXPECT_FALSE(saveTextFile(path, QString(200, u'x'), &error)) << limit;
-        }
-        EXPECT_EQ(error, FileSizeLimit::reason()) << limit;
-        QFile in(path);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        EXPECT_EQ(in.readAll(), QByteArray("old\r\n")) << limit;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Schedule.out"}) << limit;
     }
 }
 
