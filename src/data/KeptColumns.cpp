@@ -278,6 +278,18 @@ int KeptColumns::takeRow(const KeptKey& key)
     return row;
 }
 
+void KeptColumns::takeInto(const QVariantList& key, QStringList& fields, QVariantList& values,
+                           QList<bool>& textBytes)
+{
+    const std::optional<KeptRow> row = take(key);
+    if (!row)
+        return;
+    textBytes.resize(fields.size(), false);
+    textBytes << row->textBytes;
+    fields << fields_;
+    values << row->values;
+}
+
 std::optional<KeptRow> KeptColumns::take(const QVariantList& key)
 {
     if (taken_.empty() || key.size() != readings_.size())

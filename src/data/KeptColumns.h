@@ -103,6 +103,10 @@ public:
     // key field, read as that field is): those of the next stored row of that key; nullopt
     // when none is left, and the row takes the table's defaults.
     std::optional<KeptRow> take(const QVariantList& key);
+    // The same for a row whose fields a writer lists as it goes: the kept fields and values
+    // follow its own, and `textBytes` (empty, or one flag per field) gets the flags that
+    // insertStatement takes. Nothing is added when no stored row of the key is left.
+    void takeInto(const QVariantList& key, QStringList& fields, QVariantList& values, QList<bool>& textBytes);
 
 private:
     struct Chain

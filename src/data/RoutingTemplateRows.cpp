@@ -38,11 +38,7 @@ struct TemplateRow
     bool insertInto(InputDatabase& db, KeptColumns& kept, const QVariant& taskNum)
     {
         QList<bool> textBytes;
-        if (const std::optional<KeptRow> held = kept.take({taskNum})) {
-            textBytes = QList<bool>(fields.size(), false) + held->textBytes;
-            for (qsizetype i = 0; i < held->values.size(); ++i)
-                set(kept.fields()[i], held->values[i]);
-        }
+        kept.takeInto({taskNum}, fields, values, textBytes);
         return ok && db.exec(insertStatement(TemplatesTable, fields, textBytes), values);
     }
 };

@@ -39,15 +39,7 @@ struct NewRow
     QList<bool> textBytes;
 
     // The columns the editor does not write, as the replaced row of the key held them.
-    void keep(KeptColumns& kept, const QVariantList& key)
-    {
-        const std::optional<KeptRow> row = kept.take(key);
-        if (!row)
-            return;
-        textBytes = QList<bool>(fields.size(), false) + row->textBytes;
-        for (qsizetype i = 0; i < row->values.size(); ++i)
-            add(kept.fields()[i], row->values[i]);
-    }
+    void keep(KeptColumns& kept, const QVariantList& key) { kept.takeInto(key, fields, values, textBytes); }
     bool insertInto(InputDatabase& db, const QString& table) const
     {
         return ok && db.exec(insertStatement(table, fields, textBytes), values);
