@@ -5,7 +5,6 @@
 #include "data/InputDatabase.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -38,36 +37,6 @@ RecordSet selectRows(ProgramState& s, const QString& sql, const QVariantList& va
     return s.InputDbConnection->selectOrThrow(sql, values);
 }
 
-const QString ShopPeriodsQuery = QStringLiteral("SELECT * FROM CalExcep_periodsShop ORDER BY Start_time");
-const QString WorkersQuery = QStringLiteral("SELECT * FROM CalExcepWorkers ORDER BY CalExcep_name");
-// The name travels as a bound value, so quotes in it are harmless.
-const QString PatternResourcesQuery =
-    QStringLiteral("SELECT * FROM CalExcep_McListWorkers WHERE CalExcep_name = ? ORDER BY MC_ID");
-const QString PatternPeriodsQuery =
-    QStringLiteral("SELECT * FROM CalExcep_periodsWorkers WHERE CalExcep_name = ? ORDER BY Start_time");
-
-// One period as the load reads it: positions 1 (start) and 2 (end) of row k - 1, both
-// dates, the start not after the end.
-struct PeriodRead
-{
-    std::optional<DateSerial> start, end;
-    bool read() const { return start && end && *start <= *end; }
-};
-
-PeriodRead readPeriod(const RecordSet& rows, int k)
-{
-    return {cellDate(rows.value(k - 1, 1), false), cellDate(rows.value(k - 1, 2), false)};
-}
-
-// Whether the load reads every period of the rows; false when it passes over them all.
-bool everyPeriodRead(const RecordSet& rows)
-{
-    for (int k = 1; k <= rows.rowCount(); ++k)
-        if (!readPeriod(rows, k).read())
-            return false;
-    return true;
-}
-
 // Reads positions 1 (start), 2 (end) and 3 (on/off) of every row into the pattern.
 void readPeriods(ProgramState& s, const RecordSet& rows, ExceptionPatternRecord& p, const PeriodMessages& msg)
 {
@@ -76,21 +45,24 @@ void readPeriods(ProgramState& s, const RecordSet& rows, ExceptionPatternRecord&
     p.PeriodEnd.assign(std::size_t(n) + 1, 0.0);
     p.PeriodOnOff.assign(std::size_t(n) + 1, 0);
     for (int k = 1; k <= n; ++k) {
-        const PeriodRead period = readPeriod(rows, k);
-        if (!period.start || !period.end) {
+        const QVariant& startCell = rows.value(k - 1, 1);
+        const QVariant& endCell = rows.value(k - 1, 2);
+        const auto start = cellDate(startCell, false);
+        const auto end = cellDate(endCell, false);
+        if (!start || !end) {
             s.dialogs().messageBox(msg.improperDate + Crlf + QStringLiteral("Improper date in ") +
-                                   cellText(rows.value(k - 1, 1)) + QStringLiteral(" or ") +
-                                   cellText(rows.value(k - 1, 2)) + refusedRow(msg, k));
-            throw PeriodCheckFailed{};
-        }
-        if (!period.read()) {
-            s.dialogs().messageBox(msg.exceeds + Crlf + s.showDateTime(*period.start).trimmed() +
-                                   QStringLiteral(" exceeds ") + s.showDateTime(*period.end).trimmed() +
+                                   cellText(startCell) + QStringLiteral(" or ") + cellText(endCell) +
                                    refusedRow(msg, k));
             throw PeriodCheckFailed{};
         }
-        p.PeriodStart[k] = *period.start;
-        p.PeriodEnd[k] = *period.end;
+        if (*start > *end) {
+            s.dialogs().messageBox(msg.exceeds + Crlf + s.showDateTime(*start).trimmed() +
+                                   QStringLiteral(" exceeds ") + s.showDateTime(*end).trimmed() +
+                                   refusedRow(msg, k));
+            throw PeriodCheckFailed{};
+        }
+        p.PeriodStart[k] = *start;
+        p.PeriodEnd[k] = *end;
         p.PeriodOnOff[k] =
             static_cast<std::uint8_t>(std::abs(leadingNumber(rows.value(k - 1, 3))) != 0.0 ? 1 : 0);
     }
@@ -221,8 +193,15 @@ int loadWorkerPatterns(ProgramState& s, const RecordSet& workers)
     s.ExceptionPatterns.resize(std::size_t(count) + 1);
     for (int i = 1; i <= count; ++i) {
         const QString name = cellText(workers.value(i - 1, QStringLiteral("CalExcep_name")));
-        RecordSet resources = selectRows(s, PatternResourcesQuery, {name});
-        RecordSet periods = selectRows(s, PatternPeriodsQuery, {name});
+        // The name travels as a bound value, so quotes in it are harmless.
+        RecordSet resources = selectRows(
+            s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers WHERE CalExcep_name = ? ORDER BY MC_ID"),
+            {name});
+        RecordSet periods = selectRows(
+            s,
+            QStringLiteral(
+                "SELECT * FROM CalExcep_periodsWorkers WHERE CalExcep_name = ? ORDER BY Start_time"),
+            {name});
         ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(i)];
         p.Activated = cellIsTrue(workers.value(i - 1, QStringLiteral("Activated"))) ? TruthTrue : TruthFalse;
         if (resources.isEmpty() || periods.isEmpty())
@@ -237,10 +216,9 @@ int loadWorkerPatterns(ProgramState& s, const RecordSet& workers)
 
 bool LoadCalendarExceptions(ProgramState& s)
 {
-    s.LoadedPatternNames.clear();
     RecordSet shop;
     try {
-        shop = selectRows(s, ShopPeriodsQuery);
+        shop = selectRows(s, QStringLiteral("SELECT * FROM CalExcep_periodsShop ORDER BY Start_time"));
     } catch (const DataReadError&) {
         // Nothing may keep resource indices of an earlier load.
         s.ExceptionPatterns.assign(1, ExceptionPatternRecord{});
@@ -251,7 +229,8 @@ bool LoadCalendarExceptions(ProgramState& s)
     }
     initializeCalendarExceptions(s, shop);
     try {
-        RecordSet workers = selectRows(s, WorkersQuery);
+        RecordSet workers =
+            selectRows(s, QStringLiteral("SELECT * FROM CalExcepWorkers ORDER BY CalExcep_name"));
         if (workers.isEmpty())
             return false;
         if (selectRows(s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers")).isEmpty() ||
@@ -265,8 +244,6 @@ bool LoadCalendarExceptions(ProgramState& s)
         s.ExceptionPatternCount = loaded;
         s.ExceptionPatterns.resize(std::size_t(loaded) + 1);
         buildPool(s);
-        for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i)
-            s.LoadedPatternNames << s.ExceptionPatterns[i].PatternName;
     } catch (const DataReadError&) {
         dropWorkerPatterns(s);
         return false;
@@ -304,16 +281,4 @@ void ResolvePatternResources(ProgramState& s)
         p.PatternResourceIDs = std::move(ids);
     }
     buildPool(s);
-}
-
-std::optional<bool> ShopExceptionPeriodsRead(InputDatabase& db)
-{
-    const std::optional<RecordSet> shop = db.select(ShopPeriodsQuery);
-    if (!shop)
-        return std::nullopt;
-    try {
-        return everyPeriodRead(*shop);
-    } catch (const DataReadError&) {
-        return false;
-    }
 }

@@ -2,15 +2,11 @@
 // Calendar-exception patterns from CalExcep_periodsShop, CalExcepWorkers,
 // CalExcep_McListWorkers and CalExcep_periodsWorkers into ExceptionPatterns, with
 // their checks. Element 0 is the shop pattern, 1.. the worker patterns by name.
-#include <optional>
-
-class InputDatabase;
 struct ProgramState;
 
 // Replaces every pattern. True when worker patterns were loaded to the end; false
 // when there are none, one fails its check (all worker patterns are then dropped) or
 // a table cannot be read. The shop pattern is loaded whatever the result.
-// LoadedPatternNames becomes the names of the worker patterns loaded.
 bool LoadCalendarExceptions(ProgramState& s);
 // Resolves the worker patterns' Resource IDs against the present ResourceTable (the
 // last row of an ID counts; IDs no longer present are left out) and rebuilds the
@@ -18,8 +14,3 @@ bool LoadCalendarExceptions(ProgramState& s);
 // ResourceTable may have been re-sorted or changed since the patterns were loaded.
 // A pattern whose IDs no longer run parallel to its indices keeps its valid indices.
 void ResolvePatternResources(ProgramState& s);
-
-// Whether the load reads the shop's periods as CalExcep_periodsShop holds them now: it
-// reads all of them, or none when one is no period (a start or end that is no date, a
-// start after its end). nullopt when the table cannot be read.
-std::optional<bool> ShopExceptionPeriodsRead(InputDatabase& db);

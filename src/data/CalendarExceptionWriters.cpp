@@ -3,15 +3,12 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
-#include "data/CalendarExceptionLoader.h"
 #include "data/InputDatabase.h"
 #include "data/KeptRowWriter.h"
+#include "data/PickedRows.h"
 #include "data/ReplacedRows.h"
 
-#include <QSet>
-#include <functional>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -24,12 +21,20 @@ const QString NameField = QStringLiteral("CalExcep_name");
 const QStringList PeriodFields{QStringLiteral("Start_time"), QStringLiteral("End_time"),
                                QStringLiteral("On_or_off")};
 const QStringList PatternFields{NameField, QStringLiteral("Activated")};
-const QStringList ResourceFields{NameField, QStringLiteral("MC_ID")};
 // The load reads the periods of a pattern, and the shop's, in start order: the period
 // written k-th takes the other columns (a planner's own) of the period it read k-th.
 const QString PeriodOrder = QStringLiteral("Start_time");
 // The load reads a pattern's resources and periods by this condition on its name.
 const QString OfPattern = QStringLiteral("CalExcep_name = ?");
+
+// The load asks for a pattern's resources and periods by the text of its name, which a Null
+// name or bytes never equal: a row of either table whose name is stored so is read as no
+// pattern's, whatever the other tables hold.
+bool namesNoPattern(const QVariant& name)
+{
+    return name.isNull() || name.typeId() == QMetaType::QByteArray;
+}
+const QString MayNameNoPattern = QStringLiteral("CalExcep_name IS NULL OR typeof(CalExcep_name) = 'blob'");
 
 QVariant yesNo(bool yes)
 {
@@ -57,8 +62,8 @@ QStringList patternResourceIds(const ProgramState& s, const ExceptionPatternReco
 }
 
 // Adds the periods of the pattern, each after the name when it has one.
-bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, ReplacedRows& replaced,
-                   const ExceptionPatternRecord& p, const QString* name)
+bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, const ExceptionPatternRecord& p,
+                   const QString* name)
 {
     for (int k = 1; k <= p.periodCount(); ++k) {
         const bool on = std::size_t(k) < p.PeriodOnOff.size() && p.PeriodOnOff[std::size_t(k)] == 1;
@@ -66,137 +71,45 @@ bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, ReplacedRows& replace
         QVariantList values{isoText(p.PeriodStart[at]), isoText(p.PeriodEnd[at]), yesNo(on)};
         if (name)
             values.prepend(*name);
-        replaced.wrote(values);
         if (!rows.insert(db, {}, values))
             return false;
     }
     return true;
 }
 
-// The stored rows of one table that a save replaces; what the load reads there depends on
-// the other tables, so every row written is noted.
-ReplacedRows replacedRows(const ProgramState& s, const QString& table, const QStringList& fields)
-{
-    return ReplacedRows(table, fields, s.SavedUnreadRows.value(table), ReplacedRows::Noting::EveryRow);
-}
-
-// The rowids of the rows of `table` (a resource or period table) that the load reads as
-// rows of the patterns `names`: by its condition on the name.
-std::optional<QSet<qint64>> rowsOfPatterns(InputDatabase& db, const QString& table, const QStringList& names)
-{
-    QSet<qint64> rows;
-    for (const QString& name : names) {
-        const auto rs = db.select(
-            QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") + OfPattern, {name});
-        if (!rs)
-            return std::nullopt;
-        for (int r = 0; r < rs->rowCount(); ++r)
-            rows.insert(rs->value(r, 0).toLongLong());
-    }
-    return rows;
-}
-
-// The stored rows of the three worker tables that a save replaces: those the load read (the
-// rows of the patterns it read, of their resources those that name a resource) and those
-// the window's saves wrote; of one pattern, by its name as the load reads it, or of all
-// patterns.
-struct WorkerRows
-{
-    explicit WorkerRows(const ProgramState& s)
-        : patterns(replacedRows(s, PatternTable, PatternFields)),
-          resources(replacedRows(s, ResourceListTable, ResourceFields)),
-          periods(replacedRows(s, PeriodTable, QStringList{NameField} + PeriodFields))
-    {
-    }
-    ReplacedRows patterns, resources, periods;
-
-    // Picks the rows of the pattern `name`, or of all patterns without one.
-    bool pick(const ProgramState& s, InputDatabase& db, const QString* name)
-    {
-        QStringList read = s.LoadedPatternNames;
-        if (name)
-            read = read.contains(*name) ? QStringList{*name} : QStringList{};
-        const std::optional<QSet<qint64>> resourceRows = rowsOfPatterns(db, ResourceListTable, read);
-        const std::optional<QSet<qint64>> periodRows = rowsOfPatterns(db, PeriodTable, read);
-        if (!resourceRows || !periodRows)
-            return false;
-        // A pattern's resources as the load finds them: by the text of the Resource ID.
-        QSet<QString> ids;
-        for (int r = 0; r < s.ResourceTable.rowCount(); ++r)
-            ids.insert(s.ResourceTable.text(r, ResourceColumn::Id));
-        const QSet<QString> names(read.cbegin(), read.cend());
-        const bool whole = !name;
-        const QString where = whole ? QStringLiteral("1") : OfPattern;
-        const QVariantList values = whole ? QVariantList{} : QVariantList{*name};
-        // A pattern's row by the text of its name, as the load names the pattern.
-        const ReplacedRows::Reading ofPattern = [name](qint64, const QVariantList& v) {
-            return cellText(v[0]) == *name;
-        };
-        return patterns.pick(
-                   db, [&](qint64, const QVariantList& v) { return names.contains(cellText(v[0])); }, whole,
-                   whole ? ReplacedRows::Reading() : ofPattern) &&
-               resources.pick(
-                   db,
-                   [&](qint64 rowid, const QVariantList& v) {
-                       return resourceRows->contains(rowid) && ids.contains(cellText(v[1]));
-                   },
-                   whole, {}, where, values) &&
-               periods.pick(
-                   db, [&](qint64 rowid, const QVariantList&) { return periodRows->contains(rowid); }, whole,
-                   {}, where, values);
-    }
-    bool deleteAll(InputDatabase& db)
-    {
-        return patterns.deleteAll(db) && resources.deleteAll(db) && periods.deleteAll(db);
-    }
-    bool noteWritten(InputDatabase& db)
-    {
-        return patterns.noteWritten(db) && resources.noteWritten(db) && periods.noteWritten(db);
-    }
-    void savedAfter(SavedRowsOfTables& after) const
-    {
-        after.insert(PatternTable, patterns.savedAfter());
-        after.insert(ResourceListTable, resources.savedAfter());
-        after.insert(PeriodTable, periods.savedAfter());
-    }
-};
-
 // The resource and period rows of one worker pattern, each with the columns the writers
 // do not write as the stored row it replaces held them.
 struct PatternRows
 {
-    KeptRowWriter resources{ResourceListTable, ResourceFields};
+    KeptRowWriter resources{ResourceListTable, {NameField, QStringLiteral("MC_ID")}};
     KeptRowWriter periods{PeriodTable, QStringList{NameField} + PeriodFields};
 
     // Reads the other columns of the pattern's stored resources (by their IDs) and periods
-    // (in start order) among the rows replaced.
-    bool readKept(InputDatabase& db, const QString& name, const WorkerRows& replaced)
+    // (in start order), picked as the load picks them.
+    bool readKept(InputDatabase& db, const QString& name)
     {
-        const QString of = OfPattern + QStringLiteral(" AND ");
-        return resources.readKept(db, {{QStringLiteral("MC_ID"), KeyReading::Text}},
-                                  of + replaced.resources.where(), {name}) &&
-               periods.readKept(db, {}, of + replaced.periods.where(), {name}, PeriodOrder);
+        return resources.readKept(db, {{QStringLiteral("MC_ID"), KeyReading::Text}}, OfPattern, {name}) &&
+               periods.readKept(db, {}, OfPattern, {name}, PeriodOrder);
     }
-    bool insert(const ProgramState& s, InputDatabase& db, const ExceptionPatternRecord& p,
-                WorkerRows& replaced)
+    bool insert(const ProgramState& s, InputDatabase& db, const ExceptionPatternRecord& p)
     {
-        for (const QString& id : patternResourceIds(s, p)) {
-            const QVariantList values{p.PatternName, id};
-            replaced.resources.wrote(values);
-            if (!resources.insert(db, {id}, values))
+        // A pattern loaded from a row without a name: its resources and periods would be
+        // stored under no name, where the load never reads them and every later save would
+        // leave them beside its own.
+        if (p.PatternName.isNull())
+            return true;
+        for (const QString& id : patternResourceIds(s, p))
+            if (!resources.insert(db, {id}, {p.PatternName, id}))
                 return false;
-        }
-        return insertPeriods(db, periods, replaced.periods, p, &p.PatternName);
+        return insertPeriods(db, periods, p, &p.PatternName);
     }
 };
 
-// Adds the row of the pattern itself.
-bool insertPattern(InputDatabase& db, KeptRowWriter& rows, WorkerRows& replaced,
-                   const ExceptionPatternRecord& p, const QVariantList& key)
+// The rows of CalExcepWorkers that the load reads as the pattern `name`: those whose
+// name reads as its text.
+bool pickPatternRows(InputDatabase& db, const QString& name, PickedRows& rows)
 {
-    const QVariantList values{p.PatternName, yesNo(p.Activated == -1)};
-    replaced.patterns.wrote(values);
-    return rows.insert(db, key, values);
+    return rows.pick(db, NameField, [&name](const QVariant& stored) { return cellText(stored) == name; });
 }
 
 bool failed(ProgramState& s)
@@ -208,82 +121,62 @@ bool failed(ProgramState& s)
 
 } // namespace
 
-bool WriteShopPeriodsToDB(const ProgramState& s, InputDatabase& db, SavedRowsOfTables& after)
+bool WriteShopPeriodsToDB(const ProgramState& s, InputDatabase& db)
 {
-    // The load reads the shop's periods all or, when one is no period, none.
-    const std::optional<bool> read = ShopExceptionPeriodsRead(db);
-    ReplacedRows replaced = replacedRows(s, ShopTable, PeriodFields);
     // The first column, the period's number, is the database's to give.
     KeptRowWriter rows(ShopTable, PeriodFields, {QStringLiteral("Period_ID")});
-    if (s.ExceptionPatterns.empty() || !read ||
-        !replaced.pick(db, [&](qint64, const QVariantList&) { return *read; }) ||
-        !rows.readKept(db, {}, replaced.where(), {}, PeriodOrder) || !replaced.deleteAll(db) ||
-        !insertPeriods(db, rows, replaced, s.ExceptionPatterns[0], nullptr) || !replaced.noteWritten(db))
-        return false;
-    after.insert(ShopTable, replaced.savedAfter());
-    return true;
+    return !s.ExceptionPatterns.empty() && rows.readKept(db, {}, QStringLiteral("1"), {}, PeriodOrder) &&
+           db.exec(QStringLiteral("DELETE FROM ") + ShopTable) &&
+           insertPeriods(db, rows, s.ExceptionPatterns[0], nullptr);
 }
 
-bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern, SavedRowsOfTables& after)
+bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern)
 {
     if (pattern < 1 || pattern >= int(s.ExceptionPatterns.size()))
         return false;
     const ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(pattern)];
-    WorkerRows replaced(s);
+    PickedRows stored(PatternTable);
     KeptRowWriter patternRow(PatternTable, PatternFields);
     PatternRows rows;
-    if (!replaced.pick(s, db, &p.PatternName) || !patternRow.readKept(db, {}, replaced.patterns.where()) ||
-        !rows.readKept(db, p.PatternName, replaced) || !replaced.deleteAll(db) ||
-        !insertPattern(db, patternRow, replaced, p, {}) || !rows.insert(s, db, p, replaced) ||
-        !replaced.noteWritten(db))
+    if (!pickPatternRows(db, p.PatternName, stored) || !patternRow.readKept(db, {}, stored.where()) ||
+        !rows.readKept(db, p.PatternName) || !stored.deleteAll(db))
         return false;
-    replaced.savedAfter(after);
-    return true;
+    for (const QString& table : {ResourceListTable, PeriodTable})
+        if (!db.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + OfPattern,
+                     {p.PatternName}))
+            return false;
+    return patternRow.insert(db, {}, {p.PatternName, yesNo(p.Activated == -1)}) && rows.insert(s, db, p);
 }
 
-bool WriteAllPatternRows(const ProgramState& s, InputDatabase& db, SavedRowsOfTables& after)
+bool WriteAllPatternRows(const ProgramState& s, InputDatabase& db)
 {
-    WorkerRows replaced(s);
     KeptRowWriter patternRows(PatternTable, PatternFields);
-    if (!replaced.pick(s, db, nullptr) ||
-        !patternRows.readKept(db, {{NameField, KeyReading::Text}}, replaced.patterns.where()))
+    if (!patternRows.readKept(db, {{NameField, KeyReading::Text}}, QStringLiteral("1")))
         return false;
     // Two patterns of one name read the same rows: the first takes their columns.
     std::map<QString, PatternRows> rows;
     for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
         const QString& name = s.ExceptionPatterns[i].PatternName;
-        if (const auto [named, added] = rows.try_emplace(name);
-            added && !named->second.readKept(db, name, replaced))
+        if (const auto [named, added] = rows.try_emplace(name); added && !named->second.readKept(db, name))
             return false;
     }
-    if (!replaced.deleteAll(db))
+    if (!db.exec(QStringLiteral("DELETE FROM ") + PatternTable))
         return false;
+    // Of the resources and periods, the rows stored under no pattern's name stay.
+    for (const QString& table : {ResourceListTable, PeriodTable}) {
+        ReplacedRows replaced(
+            table, {NameField}, [](const QVariantList& v) { return namesNoPattern(v[0]); }, MayNameNoPattern);
+        if (!replaced.pick(db) || !replaced.deleteAll(db))
+            return false;
+    }
     for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
         const ExceptionPatternRecord& p = s.ExceptionPatterns[i];
-        if (!insertPattern(db, patternRows, replaced, p, {p.PatternName}) ||
-            !rows.at(p.PatternName).insert(s, db, p, replaced))
+        if (!patternRows.insert(db, {p.PatternName}, {p.PatternName, yesNo(p.Activated == -1)}) ||
+            !rows.at(p.PatternName).insert(s, db, p))
             return false;
     }
-    if (!replaced.noteWritten(db))
-        return false;
-    replaced.savedAfter(after);
     return true;
 }
-
-namespace {
-
-// Runs `write` in one transaction; once it is committed, the tables' saved rows are those
-// it leaves.
-bool writeAndNote(ProgramState& s, const std::function<bool(InputDatabase&, SavedRowsOfTables&)>& write)
-{
-    SavedRowsOfTables after;
-    if (!WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) { return write(db, after); }))
-        return false;
-    s.SavedUnreadRows.insert(after);
-    return true;
-}
-
-} // namespace
 
 bool SaveShopExceptions(ProgramState& s)
 {
@@ -291,9 +184,8 @@ bool SaveShopExceptions(ProgramState& s)
         s.dialogs().messageBox(QStringLiteral("Error in saving shop calendar exceptions to file"));
         return false;
     }
-    if (!writeAndNote(s, [&s](InputDatabase& db, SavedRowsOfTables& after) {
-            return WriteShopPeriodsToDB(s, db, after);
-        })) {
+    if (!WriteInTransaction(s.InputDbConnection.get(),
+                            [&s](InputDatabase& db) { return WriteShopPeriodsToDB(s, db); })) {
         failed(s);
         s.dialogs().messageBox(QStringLiteral("Data not saved"));
     }
@@ -302,18 +194,16 @@ bool SaveShopExceptions(ProgramState& s)
 
 bool SavePatternToDB(ProgramState& s, int pattern)
 {
-    if (!writeAndNote(s, [&s, pattern](InputDatabase& db, SavedRowsOfTables& after) {
-            return WritePatternRows(s, db, pattern, after);
-        }))
+    if (!WriteInTransaction(s.InputDbConnection.get(),
+                            [&s, pattern](InputDatabase& db) { return WritePatternRows(s, db, pattern); }))
         return failed(s);
     return true;
 }
 
 bool SaveAllPatternsToDB(ProgramState& s)
 {
-    if (!writeAndNote(s, [&s](InputDatabase& db, SavedRowsOfTables& after) {
-            return WriteAllPatternRows(s, db, after);
-        }))
+    if (!WriteInTransaction(s.InputDbConnection.get(),
+                            [&s](InputDatabase& db) { return WriteAllPatternRows(s, db); }))
         return failed(s);
     return true;
 }

@@ -145,8 +145,6 @@ void CloseInputDatabase(ProgramState& s)
     if (s.InputDbConnection)
         s.InputDbConnection->close();
     s.InputDbConnection.reset();
-    s.SavedUnreadRows.clear();
-    s.LoadedPatternNames.clear();
     s.CalendarRows = nullptr;
 }
 

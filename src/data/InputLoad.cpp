@@ -107,8 +107,6 @@ bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const W
     QString failureText = QStringLiteral("Failed to take input");
     s.HasRevenueColumn = TruthFalse;
     s.StoredWorkOrderIds.clear();
-    s.SavedUnreadRows.clear();
-    s.LoadedPatternNames.clear();
     try {
         bool workOrders = false;
         if (s.JobInputFromCSV != 0) {

@@ -27,21 +27,6 @@ int periodNamed(const PeriodPlan& plan, const QString& name)
     return 0;
 }
 
-// The period table of the rows of PlanPeriods, in their order.
-GridTable periodTable(const RecordSet& rs)
-{
-    GridTable periods(rs.rowCount(), PlanPeriodColumn::Count);
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        periods.setValue(i, PlanPeriodColumn::Row, i + 1);
-        periods.setValue(i, PlanPeriodColumn::Name, rs.value(i, QStringLiteral("Period_Name")));
-        periods.setValue(i, PlanPeriodColumn::Start,
-                         storedDateOrValue(rs.value(i, QStringLiteral("Start_Date"))));
-        periods.setValue(i, PlanPeriodColumn::End,
-                         storedDateOrValue(rs.value(i, QStringLiteral("End_Date"))));
-    }
-    return periods;
-}
-
 } // namespace
 
 bool ReadPlanPeriods(ProgramState& s, PeriodPlan& plan)
@@ -52,7 +37,15 @@ bool ReadPlanPeriods(ProgramState& s, PeriodPlan& plan)
         const RecordSet rs = selectAll(s, "SELECT * FROM PlanPeriods ORDER BY End_Date");
         if (rs.isEmpty())
             return false;
-        GridTable periods = periodTable(rs);
+        GridTable periods(rs.rowCount(), PlanPeriodColumn::Count);
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            periods.setValue(i, PlanPeriodColumn::Row, i + 1);
+            periods.setValue(i, PlanPeriodColumn::Name, rs.value(i, QStringLiteral("Period_Name")));
+            periods.setValue(i, PlanPeriodColumn::Start,
+                             storedDateOrValue(rs.value(i, QStringLiteral("Start_Date"))));
+            periods.setValue(i, PlanPeriodColumn::End,
+                             storedDateOrValue(rs.value(i, QStringLiteral("End_Date"))));
+        }
         std::optional<std::vector<PlanPeriod>> copies = periodCopiesOf(periods, s.DayFirstDates);
         if (!copies)
             return false;
@@ -63,18 +56,6 @@ bool ReadPlanPeriods(ProgramState& s, PeriodPlan& plan)
         return false;
     }
     return true;
-}
-
-std::optional<bool> StoredPlanPeriodsRead(InputDatabase& db, bool dayFirst)
-{
-    const std::optional<RecordSet> rs = db.select(QStringLiteral("SELECT * FROM PlanPeriods"));
-    if (!rs)
-        return std::nullopt;
-    try {
-        return !rs->isEmpty() && periodCopiesOf(periodTable(*rs), dayFirst).has_value();
-    } catch (const DataReadError&) {
-        return false;
-    }
 }
 
 bool ReadProductionPlan(ProgramState& s, PeriodPlan& plan)

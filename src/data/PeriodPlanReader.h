@@ -2,9 +2,6 @@
 // Reads the plan by periods from the input database: the periods (PlanPeriods) and
 // the planned quantities (ProductionPlanPeriods). Nothing is reported; a failed read
 // returns false.
-#include <optional>
-
-class InputDatabase;
 struct PeriodPlan;
 struct ProgramState;
 
@@ -12,10 +9,6 @@ struct ProgramState;
 // their number. False, with the plan as it was, when the table is missing or empty or a
 // start or end is no date.
 bool ReadPlanPeriods(ProgramState& s, PeriodPlan& plan);
-// Whether ReadPlanPeriods reads the periods PlanPeriods holds now: it reads all of them,
-// or none when the table is empty or a start or end is no date. nullopt when the table
-// cannot be read.
-std::optional<bool> StoredPlanPeriodsRead(InputDatabase& db, bool dayFirst);
 
 // The periods, then one plan row per routing template with the quantities of
 // ProductionPlanPeriods (rows naming no template, in exact letter case, or no period

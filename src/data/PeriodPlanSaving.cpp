@@ -4,21 +4,14 @@
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/KeptRowWriter.h"
-#include "data/PeriodPlanReader.h"
-#include "data/ReplacedRows.h"
 #include "data/WriteValues.h"
 #include "model/PeriodPlan.h"
-
-#include <QSet>
 
 namespace {
 
 const QString PeriodsTable = QStringLiteral("PlanPeriods");
 const QString QuantitiesTable = QStringLiteral("ProductionPlanPeriods");
-const QStringList PeriodFields{QStringLiteral("Period_Name"), QStringLiteral("Start_Date"),
-                               QStringLiteral("End_Date")};
-const QStringList QuantityFields{QStringLiteral("Item_Number"), QStringLiteral("Period_Name"),
-                                 QStringLiteral("Qty")};
+const QString QuantitiesDeleteQuery = QStringLiteral("qDELETE_ProductionPlanPeriods");
 
 // The first faulty period row's message; empty when every row passes.
 struct PeriodFault
@@ -42,66 +35,36 @@ std::optional<PeriodFault> periodFault(const GridTable& periods, bool dayFirst)
     return std::nullopt;
 }
 
-bool writePeriods(InputDatabase& db, const GridTable& periods, bool dayFirst, ReplacedRows& replaced)
+bool writePeriods(InputDatabase& db, const GridTable& periods, bool dayFirst)
 {
-    // The load reads all periods or, when one is no period, none: the save replaces them
-    // all, or only those the window wrote before.
-    const std::optional<bool> read = StoredPlanPeriodsRead(db, dayFirst);
     // A period written takes the other columns (a planner's own) of the stored row of its
     // name.
-    KeptRowWriter rows(PeriodsTable, PeriodFields);
-    if (!read || !replaced.pick(db, [&](qint64, const QVariantList&) { return *read; }) ||
-        !rows.readKept(db, {{QStringLiteral("Period_Name"), KeyReading::Text}}, replaced.where()) ||
-        !replaced.deleteAll(db))
+    KeptRowWriter rows(PeriodsTable, {QStringLiteral("Period_Name"), QStringLiteral("Start_Date"),
+                                      QStringLiteral("End_Date")});
+    if (!rows.readKept(db, {{QStringLiteral("Period_Name"), KeyReading::Text}}, QStringLiteral("1")) ||
+        !db.exec(QStringLiteral("DELETE FROM ") + PeriodsTable))
         return false;
     for (int r = 0; r < periods.rowCount(); ++r) {
         const std::optional<QVariant> start = dateField(periods.value(r, PlanPeriodColumn::Start), dayFirst);
         const std::optional<QVariant> end = dateField(periods.value(r, PlanPeriodColumn::End), dayFirst);
         const QString name = periods.text(r, PlanPeriodColumn::Name);
-        if (!start || !end)
-            return false;
-        const QVariantList values{name, *start, *end};
-        replaced.wrote(values);
-        if (!rows.insert(db, {name}, values))
+        if (!start || !end || !rows.insert(db, {name}, {name, *start, *end}))
             return false;
     }
-    return replaced.noteWritten(db);
+    return true;
 }
 
-// The names the plan's quantities are read under: the periods' names as read (or imported)
-// and as the period table holds them now.
-QSet<QString> periodNames(const PeriodPlan& pp)
+bool writeQuantities(InputDatabase& db, const PeriodPlan& pp)
 {
-    QSet<QString> names;
-    for (int p = 1; p <= pp.P; ++p) {
-        if (std::size_t(p) < pp.periodCopies.size())
-            names.insert(pp.periodCopies[std::size_t(p)].name);
-        if (p <= pp.periods.rowCount())
-            names.insert(pp.periods.text(p - 1, PlanPeriodColumn::Name));
-    }
-    return names;
-}
-
-bool writeQuantities(InputDatabase& db, const PeriodPlan& pp, ReplacedRows& replaced)
-{
-    // The load reads a quantity of a part that has a row of the plan (a routing template)
-    // and of one of its periods, each named by its text exactly.
-    QSet<QString> parts;
-    for (int r = 0; r < pp.plan.rowCount(); ++r)
-        parts.insert(pp.plan.text(r, PeriodPlanColumn::PartNumber));
-    const QSet<QString> periods = periodNames(pp);
-    const auto loadReads = [&](qint64, const QVariantList& v) {
-        return parts.contains(cellText(v[0])) && periods.contains(cellText(v[1]));
-    };
     // A quantity written takes the other columns (a planner's own) of the stored row of its
     // part and period.
-    KeptRowWriter rows(QuantitiesTable, QuantityFields);
-    if (!replaced.pick(db, loadReads) ||
-        !rows.readKept(db,
+    KeptRowWriter rows(QuantitiesTable,
+                       {QStringLiteral("Item_Number"), QStringLiteral("Period_Name"), QStringLiteral("Qty")});
+    if (!rows.readKept(db,
                        {{QStringLiteral("Item_Number"), KeyReading::Text},
                         {QStringLiteral("Period_Name"), KeyReading::Text}},
-                       replaced.where()) ||
-        !replaced.deleteAll(db))
+                       QStringLiteral("1")) ||
+        !db.runDeleteQuery(QuantitiesDeleteQuery))
         return false;
     GridTable plan = pp.plan;
     plan.sort({{PeriodPlanColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
@@ -114,13 +77,11 @@ bool writeQuantities(InputDatabase& db, const PeriodPlan& pp, ReplacedRows& repl
                 return false;
             const QString part = plan.text(r, PeriodPlanColumn::PartNumber);
             const QString period = pp.periods.text(p - 1, PlanPeriodColumn::Name);
-            const QVariantList values{part, period, q};
-            replaced.wrote(values);
-            if (!rows.insert(db, {part, period}, values))
+            if (!rows.insert(db, {part, period}, {part, period, q}))
                 return false;
         }
     }
-    return replaced.noteWritten(db);
+    return true;
 }
 
 } // namespace
@@ -132,15 +93,10 @@ bool SavePlanPeriods(ProgramState& s, PeriodPlan& plan)
         return false;
     }
     plan.periods.sort({{PlanPeriodColumn::Row, GridTable::Order::Ascending, GridTable::Compare::Number}});
-    // Whether the load reads a period depends on the whole table: every row written is noted.
-    ReplacedRows replaced(PeriodsTable, PeriodFields, s.SavedUnreadRows.value(PeriodsTable),
-                          ReplacedRows::Noting::EveryRow);
     const bool saved = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        return writePeriods(db, plan.periods, s.DayFirstDates, replaced);
+        return writePeriods(db, plan.periods, s.DayFirstDates);
     });
-    if (saved)
-        s.SavedUnreadRows.insert(PeriodsTable, replaced.savedAfter());
-    else
+    if (!saved)
         s.dialogs().messageBox(withDatabaseReason(QStringLiteral("Error: Saving of planning periods failed"),
                                                   s.InputDbConnection.get()));
     return saved;
@@ -150,15 +106,9 @@ bool SavePlanQuantities(ProgramState& s, const PeriodPlan& plan)
 {
     if (plan.plan.rowCount() == 0)
         return true;
-    // Whether the load reads a quantity depends on the names of the periods: every row written
-    // is noted.
-    ReplacedRows replaced(QuantitiesTable, QuantityFields, s.SavedUnreadRows.value(QuantitiesTable),
-                          ReplacedRows::Noting::EveryRow);
-    const bool saved = WriteInTransaction(
-        s.InputDbConnection.get(), [&](InputDatabase& db) { return writeQuantities(db, plan, replaced); });
-    if (saved)
-        s.SavedUnreadRows.insert(QuantitiesTable, replaced.savedAfter());
-    else
+    const bool saved = WriteInTransaction(s.InputDbConnection.get(),
+                                          [&](InputDatabase& db) { return writeQuantities(db, plan); });
+    if (!saved)
         s.dialogs().messageBox(
             withDatabaseReason(QStringLiteral("Error: Saving failed"), s.InputDbConnection.get()));
     return saved;

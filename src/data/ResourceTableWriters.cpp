@@ -19,10 +19,11 @@ using RowValues = std::function<std::optional<QVariantList>(int row)>;
 // The key of a row as the load read it, one value per key field.
 using RowKey = std::function<QVariantList(int row)>;
 
-// A table as its writer rewrites it: the rows the load reads (all of them without a
-// reading of its own, emptied through the delete query) are deleted, then one record is
-// added per row; the columns it does not write (a planner's own) stay with the row of each
-// key. A row the load passes over stays as it is, unless a save of the window wrote it.
+// A table as its writer rewrites it: the stored rows are deleted (through the delete query
+// where the load reads every row), then one record is added per row; the columns it does not
+// write (a planner's own) stay with the row of each key. A row the load passes over for what
+// it holds stays as it is, and a row of the window's own that the load would pass over is
+// left out.
 struct RewrittenTable
 {
     // Empties the table where the load reads every row.
@@ -30,25 +31,26 @@ struct RewrittenTable
     QString table;
     QStringList fields;
     QList<KeyField> keys;
-    // Whether the load reads a stored row, by the values of `fields`; none when it reads every row.
-    std::function<bool(const QVariantList&)> loadReads;
-    // The rows among which are all those `loadReads` passes over.
+    // Whether the load passes over a stored row, by the values of `fields`; none when it
+    // reads every row.
+    ReplacedRows::Reading passedOver;
+    // The rows among which are all those `passedOver` takes.
     QString mayBePassedOver;
 };
 
-// Deletes the rows the load reads (and the rows the window wrote) and adds one record per
-// row, each with the kept columns of the stored row of its key, all inside one transaction
-// (a savepoint when the caller has one open).
+// Deletes the rows replaced and adds one record per row, each with the kept columns of the
+// stored row of its key, all inside one transaction (a savepoint when the caller has one
+// open).
 bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowValues& rowValues,
                   const RowKey& keyOf)
 {
-    ReplacedRows replaced(t.table, t.fields, s.SavedUnreadRows.value(t.table));
-    const bool written = WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
+    return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
         KeptRowWriter writer(t.table, t.fields);
-        if (t.loadReads) {
-            if (!replaced.pickAllBut(
-                    db, [&](qint64, const QVariantList& v) { return t.loadReads(v); }, t.mayBePassedOver) ||
-                !writer.readKept(db, t.keys, replaced.where()) || !replaced.deleteAll(db))
+        std::optional<ReplacedRows> replaced;
+        if (t.passedOver) {
+            replaced.emplace(t.table, t.fields, t.passedOver, t.mayBePassedOver);
+            if (!replaced->pick(db) || !writer.readKept(db, t.keys, replaced->where()) ||
+                !replaced->deleteAll(db))
                 return false;
         } else if (!writer.readKept(db, t.keys, QStringLiteral("1")) || !db.runDeleteQuery(t.deleteQuery)) {
             return false;
@@ -57,15 +59,13 @@ bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowV
             std::optional<QVariantList> values = rowValues(r);
             if (!values)
                 return false;
-            replaced.wrote(*values);
+            if (replaced && replaced->passesOver(*values))
+                continue;
             if (!writer.insert(db, keyOf(r), std::move(*values)))
                 return false;
         }
-        return replaced.noteWritten(db);
+        return true;
     });
-    if (written && t.loadReads)
-        s.SavedUnreadRows.insert(t.table, replaced.savedAfter());
-    return written;
 }
 
 // An unset "Bottleneck" cell becomes False before the row is written.
@@ -93,7 +93,7 @@ bool SaveMappingToDB(ProgramState& s)
         // The load resolves the mapping with its IDs trimmed.
         {{QStringLiteral("Resource_ID"), KeyReading::TrimmedText},
          {QStringLiteral("Group_ID"), KeyReading::TrimmedText}},
-        [](const QVariantList& v) { return MappingRowIsRead(v[0], v[1]); },
+        [](const QVariantList& v) { return !MappingRowIsRead(v[0], v[1]); },
         QStringLiteral("Resource_ID IS NULL OR Group_ID IS NULL")};
     return rewriteTable(
         s, table, t.rowCount(),
@@ -116,7 +116,7 @@ bool SaveGroupsToDB(ProgramState& s)
                          QStringLiteral("Groups"),
                          {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
                          {{QStringLiteral("Group_ID"), KeyReading::Text}},
-                         [](const QVariantList& v) { return GroupRowIsRead(v[1]); },
+                         [](const QVariantList& v) { return !GroupRowIsRead(v[1]); },
                          QStringLiteral("Group_ID IS NULL")};
     if (withBottleneck)
         table.fields << QStringLiteral("Bottleneck");

@@ -1,9 +1,10 @@
 #pragma once
 // The writers of the resource tables of the input database: Groups, Resources and
 // Resource_Group take the rows of GroupTable, ResourceTable and ResourceGroupTable, one
-// record per row in the table's current order, in place of the rows the load reads (every
-// row of Resources; the groups with a Group_ID; the mapping rows with both IDs) and of the
-// rows these writers wrote since the load; a row the load passes over stays as it is.
+// record per row in the table's current order, in place of every stored row but those the
+// load passes over for what they hold (a group without a Group_ID, a mapping row without
+// either ID), which stay as they are; a row of the window's own that the load would pass over
+// so is left out.
 // The columns a writer does not write (a planner's own) stay with their rows: a resource
 // by its Resource_ID, a group by its Group_ID, each read as its text, a resource's group by
 // both, read as their text without blanks around it: as the load names them; a row no longer in the table

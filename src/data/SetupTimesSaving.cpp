@@ -43,12 +43,12 @@ std::optional<QVariantList> setupTimeRecord(const GridTable& t, int r)
                         textUnlessEmpty(t.value(r, Col::PrecedingPart)), *duration};
 }
 
-bool writeSetupTimes(const GridTable& t, InputDatabase& db, ReplacedRows& replaced)
+bool writeSetupTimes(const GridTable& t, InputDatabase& db)
 {
-    // The rows replaced: those the load reads, and those the window wrote before.
-    const auto loadReads = [](qint64, const QVariantList& v) {
-        return SetupTimeRowIsRead(v[0], v[1], v[2], v[3]);
-    };
+    // Every row but those the load passes over for what they hold is replaced.
+    ReplacedRows replaced(
+        SetupTimesTable, SetupTimeFields,
+        [](const QVariantList& v) { return !SetupTimeRowIsRead(v[0], v[1], v[2], v[3]); }, MayBePassedOver);
     // A setup time written takes the other columns (a planner's own) of the stored row of
     // its task, part and preceding part, each read as the load reads it (without blanks
     // around it).
@@ -56,19 +56,21 @@ bool writeSetupTimes(const GridTable& t, InputDatabase& db, ReplacedRows& replac
     const QList<KeyField> key{{QStringLiteral("Task_Description"), KeyReading::TrimmedText},
                               {QStringLiteral("Prj_Type"), KeyReading::TrimmedText},
                               {QStringLiteral("Predecessor"), KeyReading::TrimmedText}};
-    if (!replaced.pickAllBut(db, loadReads, MayBePassedOver) || !rows.readKept(db, key, replaced.where()) ||
-        !replaced.deleteAll(db))
+    if (!replaced.pick(db) || !rows.readKept(db, key, replaced.where()) || !replaced.deleteAll(db))
         return false;
     for (int r = 0; r < t.rowCount(); ++r) {
         std::optional<QVariantList> record = setupTimeRecord(t, r);
         if (!record)
             return false;
-        replaced.wrote(*record);
+        // A row without a field or a time above 0 is not read back: stored, it would stay
+        // beside the rows of every later save.
+        if (replaced.passesOver(*record))
+            continue;
         if (!rows.insert(db, {t.value(r, Col::Task), t.value(r, Col::Part), t.value(r, Col::PrecedingPart)},
                          std::move(*record)))
             return false;
     }
-    return replaced.noteWritten(db);
+    return true;
 }
 
 void sortByTaskAndParts(GridTable& t)
@@ -106,11 +108,8 @@ bool SaveSetupTimes(ProgramState& s)
 {
     BusyScope busy(s.dialogs());
     const GridTable& t = s.SeqDepSetupTable;
-    ReplacedRows replaced(SetupTimesTable, SetupTimeFields, s.SavedUnreadRows.value(SetupTimesTable));
-    const bool saved = WriteInTransaction(
-        s.InputDbConnection.get(), [&](InputDatabase& db) { return writeSetupTimes(t, db, replaced); });
-    if (saved)
-        s.SavedUnreadRows.insert(SetupTimesTable, replaced.savedAfter());
+    const bool saved = WriteInTransaction(s.InputDbConnection.get(),
+                                          [&t](InputDatabase& db) { return writeSetupTimes(t, db); });
     s.dialogs().messageBox(saved
                                ? QStringLiteral("Sequence-dependent times saved to Access file successfully")
                                : withDatabaseReason(QStringLiteral("Failed to save sequence-dependent times"),

@@ -6,8 +6,8 @@
 struct ProgramState;
 
 // Rewrites SeqDepTimes from SeqDepSetupTable in its current order, in one transaction, in
-// place of the rows the load reads and of those this save wrote since the load (a row the
-// load passes over, one without a field or without a time above 0, stays as it is), and
+// place of every stored row but those the load passes over (one without a field or without
+// a time above 0, which stays as it is; such a row of the table's own is left out), and
 // says how it went: "Sequence-dependent times saved to Access file successfully" or
 // "Failed to save sequence-dependent times" (the table then keeps its former rows).
 bool SaveSetupTimes(ProgramState& s);

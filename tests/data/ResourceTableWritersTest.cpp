@@ -52,19 +52,18 @@ TEST_F(ResourceWritersTest, MappingReplacesTheTableInRowOrderWithPreferencesRead
     addMapping(s_("M1"), s_("G1"), 2.5);
     addMapping(s_("NOPE"), s_("G1"), s_("high"));
     addMapping(s_("M2"), s_("G2"), s_("3 units"));
+    // A row without IDs, which the load would pass over, is not stored.
     addMapping(QVariant(), QVariant(), QVariant());
     ASSERT_TRUE(SaveMappingToDB(s));
     RecordSet rs = rows(s_("SELECT Resource_ID, Group_ID, Preference FROM Resource_Group ORDER BY rowid"));
-    ASSERT_EQ(rs.rowCount(), 4);
+    ASSERT_EQ(rs.rowCount(), 3);
     struct Expected
     {
         QVariant res, group, pref;
     };
-    const Expected expected[] = {{s_("M1"), s_("G1"), 2.5},
-                                 {s_("NOPE"), s_("G1"), 0.0},
-                                 {s_("M2"), s_("G2"), 3.0},
-                                 {QVariant(), QVariant(), QVariant()}};
-    for (int r = 0; r < 4; ++r) {
+    const Expected expected[] = {
+        {s_("M1"), s_("G1"), 2.5}, {s_("NOPE"), s_("G1"), 0.0}, {s_("M2"), s_("G2"), 3.0}};
+    for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(rs.value(r, 0).isNull(), expected[r].res.isNull());
         EXPECT_EQ(rs.value(r, 0).toString(), expected[r].res.toString());

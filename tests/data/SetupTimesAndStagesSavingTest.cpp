@@ -44,11 +44,11 @@ TEST_F(SetupTimesSaving, RewritesTheTableInItsOrder)
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Sequence-dependent times saved to Access file successfully"));
     RecordSet rs = rows(QStringLiteral(
         "SELECT Task_Description, Prj_Type, Predecessor, Duration FROM SeqDepTimes ORDER BY rowid"));
-    ASSERT_EQ(rs.rowCount(), 3);
+    // The row without a setup time, which the load would pass over, is not stored.
+    ASSERT_EQ(rs.rowCount(), 2);
     EXPECT_EQ(rs.value(0, 0).toString(), QStringLiteral("Turning"));
     EXPECT_DOUBLE_EQ(rs.value(0, 3).toDouble(), 45.5);
-    EXPECT_TRUE(rs.value(1, 3).isNull()); // an empty setup time is no value
-    EXPECT_DOUBLE_EQ(rs.value(2, 3).toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(rs.value(1, 3).toDouble(), 30.0);
     EXPECT_EQ(db().transactionDepth(), 0);
 
     setRows({});

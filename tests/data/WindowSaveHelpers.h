@@ -1,7 +1,9 @@
 #pragma once
 // Small aids of the tests of the window saves on the demo shop.
+#include "common/DateTime.h"
 #include "common/GridTable.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
 #include "data/InputDatabase.h"
 
 #include <QString>
@@ -40,4 +42,83 @@ inline QStringList columnsOf(InputDatabase& db, const QString& table)
     for (int r = 0; info && r < info->rowCount(); ++r)
         names << info->value(r, QStringLiteral("name")).toString();
     return names;
+}
+
+// Adds to the setup times a row as the planner types it without a time (Turning, part
+// P-TYPED after P-100); its row.
+inline int typeSetupTimeWithoutATime(ProgramState& s)
+{
+    GridTable& t = s.SeqDepSetupTable;
+    const int typed = t.rowCount();
+    t.appendRows();
+    t.setValue(typed, SeqDepSetupColumn::Task, QStringLiteral("Turning"));
+    t.setValue(typed, SeqDepSetupColumn::Part, QStringLiteral("P-TYPED"));
+    t.setValue(typed, SeqDepSetupColumn::PrecedingPart, QStringLiteral("P-100"));
+    return typed;
+}
+
+inline DateSerial day(int y, int m, int d, double hours = 0)
+{
+    return toSerial(y, m, d) + hours / 24;
+}
+
+// A worker pattern as the exception window stores it: one resource and one period, off.
+inline ExceptionPatternRecord workerPattern(const ProgramState& s, const QString& name,
+                                            const QString& resource, DateSerial start, DateSerial end,
+                                            bool activated = true)
+{
+    ExceptionPatternRecord p;
+    p.PatternName = name;
+    p.Activated = activated ? TruthTrue : TruthFalse;
+    p.PatternResources.push_back(rowWith(s.ResourceTable, ResourceColumn::Id, resource) + 1);
+    p.PatternResources[0] = 1;
+    p.PatternResourceIDs << resource;
+    p.PeriodStart.push_back(start);
+    p.PeriodEnd.push_back(end);
+    p.PeriodOnOff.push_back(0);
+    return p;
+}
+
+// The periods of a pattern, as start-end-on/off, in its order.
+inline QString periodsOf(const ExceptionPatternRecord& p)
+{
+    QStringList periods;
+    for (int k = 1; k <= p.periodCount(); ++k)
+        periods << isoText(p.PeriodStart[std::size_t(k)]) + u'-' + isoText(p.PeriodEnd[std::size_t(k)]) +
+                       u'-' + QString::number(p.PeriodOnOff[std::size_t(k)]);
+    return periods.join(u',');
+}
+
+// The worker patterns named `only` (all when empty), each on a line: name, whether it is
+// activated, its resources' IDs and its periods.
+inline QString patterns(const ProgramState& s, const QString& only = {})
+{
+    QStringList lines;
+    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
+        const ExceptionPatternRecord& p = s.ExceptionPatterns[i];
+        if (!only.isEmpty() && p.PatternName != only)
+            continue;
+        QStringList ids = p.PatternResourceIDs.mid(1);
+        ids.sort();
+        lines << QStringLiteral("%1|%2|%3|%4")
+                     .arg(p.PatternName)
+                     .arg(p.Activated)
+                     .arg(ids.join(u','), periodsOf(p));
+    }
+    lines.sort();
+    return lines.join(u'\n');
+}
+
+// The rows of `t` in `columns`, as text, sorted: a table compared whatever its order.
+inline QString sortedRows(const GridTable& t, std::initializer_list<int> columns)
+{
+    QStringList lines;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList cells;
+        for (int c : columns)
+            cells << t.text(r, c);
+        lines << cells.join(u'|');
+    }
+    lines.sort();
+    return lines.join(u'\n');
 }

@@ -6,10 +6,8 @@
 #include "common/Truth.h"
 #include "common/records/StageRecord.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringList>
-#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,13 +65,6 @@ struct InputTablesState
     // and those a save has written since. Saving all work orders replaces the rows of these
     // IDs and of the work orders in the tables, and keeps every other row of both tables.
     QSet<QString> StoredWorkOrderIds;
-    // The rows that the window saves wrote since the input was loaded and that a load may
-    // pass over (a setup time without a time, a period the load reads all or none of), by
-    // table and rowid, each with the fields its save wrote as the database gave them back:
-    // the window has held them since, so the next save of the table replaces them as it
-    // does the rows the load read, while they hold those values. Emptied when the input is
-    // loaded and when its database closes.
-    QHash<QString, QHash<qint64, QVariantList>> SavedUnreadRows;
 
     Truth HasRevenueColumn = TruthFalse;
     Truth HasSalesOrderColumn = TruthFalse;

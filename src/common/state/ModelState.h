@@ -84,9 +84,6 @@ struct ModelState
     std::vector<ExceptionPatternRecord> ExceptionPatterns{
         ExceptionPatternRecord{QStringLiteral("Pattern 0")}};
     int ExceptionPatternCount = 0;
-    // The names of the worker patterns the last load read (none when it passed over them):
-    // the saves of the exception window replace their rows, and those the window wrote.
-    QStringList LoadedPatternNames;
 
     // Part-number collections (element 0 unused) and their due-date windows.
     std::vector<PartCollectionRecord> PartCollections{PartCollectionRecord{}};
