@@ -52,7 +52,8 @@ bool ReplacedRows::pick(InputDatabase& db, const Reading& loadReads, bool wholeT
     loadReads_ = loadReads;
     wholeScope_ = !inScope && where == QStringLiteral("1");
     std::vector<qint64> picked, left;
-    return sortRows(db, inScope, where, values, picked, left) && rows_.hold(db, picked, wholeTable);
+    return rows_.check(db) && sortRows(db, inScope, where, values, picked, left) &&
+           rows_.hold(db, picked, wholeTable);
 }
 
 bool ReplacedRows::pickAllBut(InputDatabase& db, const Reading& loadReads, const QString& mayBePassedOver)
@@ -60,7 +61,8 @@ bool ReplacedRows::pickAllBut(InputDatabase& db, const Reading& loadReads, const
     loadReads_ = loadReads;
     wholeScope_ = true;
     std::vector<qint64> picked, left;
-    return sortRows(db, {}, mayBePassedOver, {}, picked, left) && rows_.holdAllBut(db, left);
+    return rows_.check(db) && sortRows(db, {}, mayBePassedOver, {}, picked, left) &&
+           rows_.holdAllBut(db, left);
 }
 
 bool ReplacedRows::deleteAll(InputDatabase& db)

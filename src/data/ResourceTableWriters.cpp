@@ -34,6 +34,8 @@ struct RewrittenTable
     std::function<bool(const QVariantList&)> loadReads;
     // The rows among which are all those `loadReads` passes over.
     QString mayBePassedOver;
+    // The order the load reads the rows of one key in; their stored order when none is given.
+    LoadOrder order = {};
 };
 
 // Deletes the rows the load reads (and the rows the window wrote) and adds one record per
@@ -48,9 +50,10 @@ bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowV
         if (t.loadReads) {
             if (!replaced.pickAllBut(
                     db, [&](qint64, const QVariantList& v) { return t.loadReads(v); }, t.mayBePassedOver) ||
-                !writer.readKept(db, t.keys, replaced.where()) || !replaced.deleteAll(db))
+                !writer.readKept(db, t.keys, replaced.where(), {}, t.order) || !replaced.deleteAll(db))
                 return false;
-        } else if (!writer.readKept(db, t.keys, QStringLiteral("1")) || !db.runDeleteQuery(t.deleteQuery)) {
+        } else if (!writer.readKept(db, t.keys, QStringLiteral("1"), {}, t.order) ||
+                   !db.runDeleteQuery(t.deleteQuery)) {
             return false;
         }
         for (int r = 0; r < rows; ++r) {
@@ -94,7 +97,11 @@ bool SaveMappingToDB(ProgramState& s)
         {{QStringLiteral("Resource_ID"), KeyReading::TrimmedText},
          {QStringLiteral("Group_ID"), KeyReading::TrimmedText}},
         [](const QVariantList& v) { return MappingRowIsRead(v[0], v[1]); },
-        QStringLiteral("Resource_ID IS NULL OR Group_ID IS NULL")};
+        QStringLiteral("Resource_ID IS NULL OR Group_ID IS NULL"),
+        // Two rows of one resource and group take back their own columns.
+        {QString::fromLatin1(MappingReadOrder),
+         {QStringLiteral("Resource_ID"), QStringLiteral("Preference")},
+         MappingRowReadBefore}};
     return rewriteTable(
         s, table, t.rowCount(),
         [&](int r) -> std::optional<QVariantList> {
