@@ -329,6 +329,14 @@ void InputDatabase::noteFailure(const QSqlError& error)
         failureReason_ = error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+void InputDatabase::refuse(const QString& reason)
+{
+    startStatement();
+    lastError_ = reason;
+    if (depth_ == 0 || failureReason_.isEmpty())
+        failureReason_ = reason;
+}
+
 bool InputDatabase::begin(TransactionStart start)
 {
     const QString outermost =

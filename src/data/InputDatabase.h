@@ -84,6 +84,9 @@ public:
     // database", "database or disk is full"); outside a transaction, the last statement's.
     // Empty when none failed.
     const QString& failureReason() const { return failureReason_; }
+    // A statement the program itself declines to run, with its reason in the planner's words:
+    // noted as the database's own reasons are.
+    void refuse(const QString& reason);
 
     // Names of the tables and views of the database.
     QStringList tables();

@@ -6,9 +6,11 @@
 #include "data/RowSource.h"
 #include "data/WriteValues.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 namespace {
 
@@ -83,11 +85,12 @@ std::uint64_t partHash(const KeptKeyPart& p)
 }
 
 // The columns of `table` (ordinary ones: no generated column takes a value) other than
-// `written`, and for each whether it has a default.
+// `written`, and for each whether it has a default; and the written ones the table has.
 struct OtherColumns
 {
     QStringList names;
     std::vector<bool> defaulted;
+    QStringList written;
 };
 
 std::optional<OtherColumns> otherColumns(InputDatabase& db, const QString& table, const QStringList& written)
@@ -98,8 +101,10 @@ std::optional<OtherColumns> otherColumns(InputDatabase& db, const QString& table
     OtherColumns out;
     for (int r = 0; r < info->rowCount(); ++r) {
         const QString name = info->value(r, QStringLiteral("name")).toString();
-        if (written.contains(name, Qt::CaseInsensitive))
+        if (written.contains(name, Qt::CaseInsensitive)) {
+            out.written << name;
             continue;
+        }
         out.names << name;
         out.defaulted.push_back(!info->value(r, QStringLiteral("dflt_value")).isNull());
     }
@@ -114,6 +119,21 @@ bool mayHaveLostBytes(const QVariant& v)
            static_cast<const QString*>(v.constData())->contains(QChar::ReplacementCharacter);
 }
 
+// A stored text, as bytes; nullopt when the row holds no text there.
+std::optional<QByteArray> textBytesOf(InputDatabase& db, const QString& table, const QString& field,
+                                      qint64 rowid, bool& failed)
+{
+    const QString name = quotedName(field);
+    const auto bytes =
+        db.select(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid = ? AND typeof(%1) = 'text'")
+                      .arg(name, table),
+                  {rowid});
+    failed = !bytes;
+    if (!bytes || bytes->rowCount() != 1)
+        return std::nullopt;
+    return bytes->value(0, 0).toByteArray();
+}
+
 } // namespace
 
 size_t qHash(const KeptKey& key, size_t seed)
@@ -122,9 +142,42 @@ size_t qHash(const KeptKey& key, size_t seed)
         mixed((partHash(key.parts[0]) * 31 + partHash(key.parts[1])) * 31 + partHash(key.parts[2])) ^ seed);
 }
 
+bool textLeftAsRead(const QVariant& stored, const QVariant& written)
+{
+    return mayHaveLostBytes(stored) && written.typeId() == QMetaType::QString &&
+           *static_cast<const QString*>(written.constData()) ==
+               *static_cast<const QString*>(stored.constData());
+}
+
+void KeptRow::restoreTexts(const QStringList& fields, QVariantList& values, QList<bool>& textBytes) const
+{
+    for (const StoredText& t : texts) {
+        qsizetype at = 0;
+        while (at < fields.size() && fields[at].compare(t.field, Qt::CaseInsensitive) != 0)
+            ++at;
+        if (at >= values.size() || !textLeftAsRead(QVariant(t.read), values[at]))
+            continue;
+        values[at] = t.bytes;
+        textBytes.resize(std::max(textBytes.size(), fields.size()), false);
+        textBytes[at] = true;
+    }
+}
+
+QStringList FieldsHoldingTextsAsRead(const GridTable& t, const QList<QPair<int, QString>>& columns)
+{
+    QStringList fields;
+    for (const auto& [column, field] : columns)
+        for (int r = 0; r < t.rowCount(); ++r)
+            if (mayHaveLostBytes(t.value(r, column))) {
+                fields << field;
+                break;
+            }
+    return fields;
+}
+
 bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringList& written,
                        const QList<KeyField>& keys, const QString& where, const QVariantList& values,
-                       const QString& order)
+                       const LoadOrder& order, const QStringList& textsAsRead)
 {
     *this = KeptColumns();
     if (keys.size() > qsizetype(std::size(KeptKey{}.parts)))
@@ -153,45 +206,68 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
     for (int i = 0; i < others->names.size(); ++i)
         if (others->defaulted[std::size_t(i)] || held->value(0, i + 1).toLongLong() > 0)
             fields_ << others->names[i];
-    if (fields_.isEmpty())
+    for (const QString& f : others->written)
+        if (textsAsRead.contains(f, Qt::CaseInsensitive))
+            checked_ << f;
+    if (fields_.isEmpty() && checked_.isEmpty())
         return true;
     QStringList names;
     for (const KeyField& k : keys)
         names << quotedName(k.name);
-    for (const QString& f : fields_)
+    const QStringList orderFields = order.before ? order.fields : QStringList();
+    for (const QString& f : fields_ + checked_ + orderFields)
         names << quotedName(f);
     // The load's order, then the stored order; a table without rowids hands its rows out in
     // its own order.
     const QString select = QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + where;
     const QString fieldList = names.join(QStringLiteral(", "));
-    const QString loadOrder = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+    const QString loadOrder = order.sql.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.sql;
     auto rows = db.selectRows(
         QStringLiteral("SELECT rowid, ") + fieldList + select +
-            (order.isEmpty() ? QStringLiteral(" ORDER BY rowid") : loadOrder + QStringLiteral(", rowid")),
+            (order.sql.isEmpty() ? QStringLiteral(" ORDER BY rowid") : loadOrder + QStringLiteral(", rowid")),
         values);
     const int first = rows ? 1 : 0;
     if (!rows)
         rows = db.selectRows(QStringLiteral("SELECT ") + fieldList + select + loadOrder, values);
     if (!rows)
         return false;
-    const int keyCount = int(keys.size()), kept = int(fields_.size());
+    const int keyCount = int(keys.size()), kept = int(fields_.size()), checked = int(checked_.size());
     keyParts_.reserve(std::size_t(replacedRows_) * std::size_t(keyCount));
     values_.reserve(std::size_t(replacedRows_) * std::size_t(kept));
     std::vector<qint64> rowids;
+    std::vector<QVariantList> orderValues;
     QList<qsizetype> lostBytes;
-    while (rows->next()) {
+    int row = 0;
+    for (; rows->next(); ++row) {
+        int at = first;
         for (int i = 0; i < keyCount; ++i)
-            keyParts_.push_back(keyPart(rows->value(first + i), readings_[i]));
+            keyParts_.push_back(keyPart(rows->value(at++), readings_[i]));
         if (first)
             rowids.push_back(rows->value(0).toLongLong());
         for (int i = 0; i < kept; ++i) {
-            values_.push_back(rows->value(first + keyCount + i));
+            values_.push_back(rows->value(at++));
             if (first && mayHaveLostBytes(values_.back()))
                 lostBytes << qsizetype(values_.size() - 1);
         }
+        for (int i = 0; i < checked; ++i) {
+            const QVariant v = rows->value(at++);
+            if (first && mayHaveLostBytes(v))
+                texts_[row].append({checked_[i], v.toString(), {}});
+        }
+        if (order.before) {
+            QVariantList o;
+            for (int i = 0; i < orderFields.size(); ++i)
+                o << rows->value(at++);
+            orderValues.push_back(std::move(o));
+        }
     }
-    taken_.assign(values_.size() / std::size_t(kept), false);
-    return lostBytes.isEmpty() || readTextBytes(db, table, rowids, lostBytes);
+    taken_.assign(std::size_t(row), false);
+    if (!(lostBytes.isEmpty() || readTextBytes(db, table, rowids, lostBytes)) ||
+        !readWrittenTextBytes(db, table, rowids))
+        return false;
+    if (order.before)
+        orderRowsOfEachKey(order.before, orderValues);
+    return true;
 }
 
 bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
@@ -199,19 +275,85 @@ bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const s
 {
     const qsizetype kept = fields_.size();
     for (qsizetype place : places) {
-        const QString field = quotedName(fields_[place % kept]);
-        const auto bytes = db.select(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid = ? AND "
-                                                    "typeof(%1) = 'text'")
-                                         .arg(field, table),
-                                     {rowids[std::size_t(place / kept)]});
-        if (!bytes)
+        bool failed = false;
+        const auto bytes =
+            textBytesOf(db, table, fields_[place % kept], rowids[std::size_t(place / kept)], failed);
+        if (failed)
             return false;
-        if (bytes->rowCount() != 1)
+        if (!bytes)
             continue;
-        values_[std::size_t(place)] = bytes->value(0, 0);
+        values_[std::size_t(place)] = *bytes;
         textBytes_.insert(place);
     }
     return true;
+}
+
+bool KeptColumns::readWrittenTextBytes(InputDatabase& db, const QString& table,
+                                       const std::vector<qint64>& rowids)
+{
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        QList<KeptRow::StoredText>& texts = it.value();
+        for (auto t = texts.begin(); t != texts.end();) {
+            bool failed = false;
+            const auto bytes = textBytesOf(db, table, t->field, rowids[std::size_t(it.key())], failed);
+            if (failed)
+                return false;
+            if (bytes)
+                t->bytes = *bytes;
+            t = bytes ? std::next(t) : texts.erase(t);
+        }
+        it = texts.isEmpty() ? texts_.erase(it) : std::next(it);
+    }
+    return true;
+}
+
+void KeptColumns::orderRowsOfEachKey(const LoadOrder::Before& before,
+                                     const std::vector<QVariantList>& orderValues)
+{
+    const int rows = int(taken_.size());
+    QHash<KeptKey, QList<int>> rowsOfKey;
+    for (int r = 0; r < rows; ++r)
+        rowsOfKey[keyOfRow(std::size_t(r))].append(r);
+    // Row r takes the values of stored row from[r]: the rows of one key change places among
+    // themselves.
+    std::vector<int> from(std::size_t(rows), 0);
+    std::iota(from.begin(), from.end(), 0);
+    bool moved = false;
+    for (const QList<int>& places : std::as_const(rowsOfKey)) {
+        if (places.size() < 2)
+            continue;
+        QList<int> ordered = places;
+        std::stable_sort(ordered.begin(), ordered.end(), [&](int a, int b) {
+            return before(orderValues[std::size_t(a)], orderValues[std::size_t(b)]);
+        });
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            from[std::size_t(places[i])] = ordered[i];
+            moved = moved || places[i] != ordered[i];
+        }
+    }
+    if (!moved)
+        return;
+    const std::size_t keyCount = std::size_t(readings_.size()), kept = std::size_t(fields_.size());
+    std::vector<KeptKeyPart> keyParts(keyParts_.size());
+    std::vector<QVariant> values(values_.size());
+    QSet<qsizetype> textBytes;
+    QHash<int, QList<KeptRow::StoredText>> texts;
+    for (std::size_t r = 0; r < std::size_t(rows); ++r) {
+        const std::size_t old = std::size_t(from[r]);
+        for (std::size_t i = 0; i < keyCount; ++i)
+            keyParts[r * keyCount + i] = keyParts_[old * keyCount + i];
+        for (std::size_t i = 0; i < kept; ++i) {
+            values[r * kept + i] = values_[old * kept + i];
+            if (textBytes_.contains(qsizetype(old * kept + i)))
+                textBytes.insert(qsizetype(r * kept + i));
+        }
+        if (const auto t = texts_.constFind(int(old)); t != texts_.cend())
+            texts.insert(int(r), *t);
+    }
+    keyParts_ = std::move(keyParts);
+    values_ = std::move(values);
+    textBytes_ = std::move(textBytes);
+    texts_ = std::move(texts);
 }
 
 KeptKey KeptColumns::keyOf(const QVariantList& values) const
@@ -285,6 +427,7 @@ void KeptColumns::takeInto(const QVariantList& key, QStringList& fields, QVarian
     if (!row)
         return;
     textBytes.resize(fields.size(), false);
+    row->restoreTexts(fields, values, textBytes);
     textBytes << row->textBytes;
     fields << fields_;
     values << row->values;
@@ -307,5 +450,6 @@ std::optional<KeptRow> KeptColumns::take(const QVariantList& key)
         out.values << values_[std::size_t(place)];
         out.textBytes << textBytes_.contains(place);
     }
+    out.texts = texts_.value(row);
     return out;
 }

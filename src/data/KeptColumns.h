@@ -8,12 +8,17 @@
 // in the order the load reads rows of one key in (the order they are stored, unless the
 // load orders them). Rows without a key of their own (a calendar's shifts) are read with no
 // key field at all: all rows then have one key. Values come back byte for byte, a stored
-// text whose bytes are no UTF-8 included.
+// text whose bytes are no UTF-8 included; so does such a text in a field the writer writes
+// (one it names), where the row written holds it as it was read (the planner left it so).
+#include "common/GridTable.h"
+
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +75,32 @@ struct KeptKey
 // spreads badly: the bits are mixed.
 size_t qHash(const KeptKey& key, size_t seed = 0);
 
+// Whether a value written into a text field is the stored text as it was read, where the
+// stored bytes are no UTF-8 (read with replacement characters in their place): the planner
+// left it as the load read it, and the field keeps its bytes.
+bool textLeftAsRead(const QVariant& stored, const QVariant& written);
+// The fields among `columns` (a column of `t` and the field a save writes it to) in which a
+// cell holds a text as such a stored text is read: the only fields whose stored bytes a save
+// need read (KeptColumns::read).
+QStringList FieldsHoldingTextsAsRead(const GridTable& t, const QList<QPair<int, QString>>& columns);
+
+// The order the load reads the stored rows of one key in, where it is not the order they are
+// stored in: the database's ORDER BY `sql` (rows it does not tell apart in stored order);
+// then, where the load sorts the rows itself, a stable sort of the rows of each key by
+// `before`, on their stored values of `fields` (true when the first row goes first).
+struct LoadOrder
+{
+    using Before = std::function<bool(const QVariantList& first, const QVariantList& second)>;
+    LoadOrder(QString sql = {}) : sql(std::move(sql)) {}
+    LoadOrder(QString sql, QStringList fields, Before before)
+        : sql(std::move(sql)), fields(std::move(fields)), before(std::move(before))
+    {
+    }
+    QString sql;
+    QStringList fields;
+    Before before;
+};
+
 // The kept values of one row written, in the order of KeptColumns::fields().
 struct KeptRow
 {
@@ -78,6 +109,18 @@ struct KeptRow
     // with replacement characters), to be written as a text of exactly those bytes.
     QList<bool> textBytes;
     bool hasTextBytes() const { return textBytes.contains(true); }
+
+    // A field the writer writes whose stored text is no UTF-8: as it was read, and its bytes.
+    struct StoredText
+    {
+        QString field;
+        QString read;
+        QByteArray bytes;
+    };
+    QList<StoredText> texts;
+    // Puts the stored bytes in place of each value of `values` (one per field of `fields`)
+    // that holds such a text as it was read, and sets its flag in `textBytes` (one per field).
+    void restoreTexts(const QStringList& fields, QVariantList& values, QList<bool>& textBytes) const;
 };
 
 class KeptColumns
@@ -85,13 +128,13 @@ class KeptColumns
 public:
     // Reads the columns of `table` other than `written` (letter case aside) of the rows that
     // the condition `where` selects (with its bound `values`), by the fields `keys` (none to
-    // three), the rows of one key in the order of `order` (an ORDER BY list; rows it does
-    // not tell apart in the order they are stored), in the order they are stored when it is
-    // empty. `table`, `where` and `order` come from the program's own constants. False when
-    // the table cannot be read.
+    // three), the rows of one key in the order the load reads them in (`order`), in the order
+    // they are stored when it is empty; and the stored bytes of the texts of `textsAsRead`
+    // (written fields) that are no UTF-8. `table`, `where` and `order` come from the program's
+    // own constants. False when the table cannot be read.
     bool read(InputDatabase& db, const QString& table, const QStringList& written,
               const QList<KeyField>& keys, const QString& where, const QVariantList& values = {},
-              const QString& order = {});
+              const LoadOrder& order = {}, const QStringList& textsAsRead = {});
 
     // The kept columns, to be written after the writer's own: those that hold a value in
     // a row replaced or have a default (the others are Null in every row written anyway).
@@ -104,8 +147,9 @@ public:
     // when none is left, and the row takes the table's defaults.
     std::optional<KeptRow> take(const QVariantList& key);
     // The same for a row whose fields a writer lists as it goes: the kept fields and values
-    // follow its own, and `textBytes` (empty, or one flag per field) gets the flags that
-    // insertStatement takes. Nothing is added when no stored row of the key is left.
+    // follow its own, a written text left as it was read takes its stored bytes again, and
+    // `textBytes` (empty, or one flag per field) gets the flags that insertStatement takes.
+    // Nothing changes when no stored row of the key is left.
     void takeInto(const QVariantList& key, QStringList& fields, QVariantList& values, QList<bool>& textBytes);
 
 private:
@@ -115,11 +159,13 @@ private:
     };
     QList<KeyReading> readings_;
     QStringList fields_;
+    QStringList checked_; // the written fields that may hold texts whose bytes are no UTF-8
     qint64 replacedRows_ = 0;
     // The key of each stored row, readings_.size() parts a row, in the order handed out.
     std::vector<KeptKeyPart> keyParts_;
-    std::vector<QVariant> values_; // fields_.size() values per stored row
-    QSet<qsizetype> textBytes_;    // the places in values_ that hold the bytes of a text
+    std::vector<QVariant> values_;                 // fields_.size() values per stored row
+    QSet<qsizetype> textBytes_;                    // the places in values_ that hold the bytes of a text
+    QHash<int, QList<KeptRow::StoredText>> texts_; // by stored row: written texts that are no UTF-8
     std::vector<bool> taken_;
     // Rows are mostly written in the order they are stored: the next stored row is tried
     // first, and the rows are linked by key only when a row is written out of that order.
@@ -134,6 +180,9 @@ private:
     // Reads again, as bytes, the texts that came back with replacement characters.
     bool readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
                        const QList<qsizetype>& places);
+    bool readWrittenTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids);
+    // Puts the rows of each key in the order `before` gives their `orderValues`.
+    void orderRowsOfEachKey(const LoadOrder::Before& before, const std::vector<QVariantList>& orderValues);
     void linkRowsOfEachKey();
     // The first stored row of the key not taken yet; -1 when none is left.
     int takeRow(const KeptKey& key);

@@ -8,23 +8,27 @@ KeptRowWriter::KeptRowWriter(QString table, QStringList fields, QStringList left
 }
 
 bool KeptRowWriter::readKept(InputDatabase& db, const QList<KeyField>& keys, const QString& where,
-                             const QVariantList& values, const QString& order)
+                             const QVariantList& values, const LoadOrder& order,
+                             const QStringList& textsAsRead)
 {
-    return kept_.read(db, table_, fields_ + leftToDatabase_, keys, where, values, order);
+    return kept_.read(db, table_, fields_ + leftToDatabase_, keys, where, values, order, textsAsRead);
 }
 
 bool KeptRowWriter::insert(InputDatabase& db, const QVariantList& key, QVariantList values)
 {
     const std::optional<KeptRow> row = kept_.take(key);
-    if (!row)
-        return run(db, plain_, fields_, values);
-    values << row->values;
-    if (!row->hasTextBytes())
-        return run(db, withKept_, fields_ + kept_.fields(), values);
+    QStringList names = fields_;
+    QList<bool> textBytes(fields_.size(), false);
+    if (row) {
+        row->restoreTexts(fields_, values, textBytes);
+        names << kept_.fields();
+        values << row->values;
+        textBytes << row->textBytes;
+    }
     // A text that is no UTF-8 is rare: its row has a statement of its own.
-    return db.exec(insertStatement(table_, fields_ + kept_.fields(),
-                                   QList<bool>(fields_.size(), false) + row->textBytes),
-                   values);
+    if (textBytes.contains(true))
+        return db.exec(insertStatement(table_, names, textBytes), values);
+    return run(db, names.size() == fields_.size() ? plain_ : withKept_, names, values);
 }
 
 bool KeptRowWriter::run(InputDatabase& db, std::unique_ptr<InputDatabase::Statement>& statement,

@@ -22,13 +22,15 @@ public:
     const QStringList& fields() const { return fields_; }
 
     // Reads the other columns of the rows `where` selects (with its bound `values`), keyed
-    // by `keys` (none: every row is of one key), rows of one key in the order `order` (an
-    // ORDER BY list: the order the load reads them in), else in the order they are stored.
-    // False when the table cannot be read.
+    // by `keys` (none: every row is of one key), rows of one key in the order the load reads
+    // them in (`order`), else in the order they are stored, and the stored bytes of the texts
+    // of `textsAsRead` that are no UTF-8. False when the table cannot be read.
     bool readKept(InputDatabase& db, const QList<KeyField>& keys, const QString& where,
-                  const QVariantList& values = {}, const QString& order = {});
+                  const QVariantList& values = {}, const LoadOrder& order = {},
+                  const QStringList& textsAsRead = {});
     // Adds a row of `values`, one per field, with the kept values of the next stored row of
-    // `key` (one value per key field, as the load read it).
+    // `key` (one value per key field, as the load read it); a written text that is that row's
+    // text as it was read, whose bytes are no UTF-8, is written as those bytes.
     bool insert(InputDatabase& db, const QVariantList& key, QVariantList values);
 
 private:

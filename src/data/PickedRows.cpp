@@ -4,6 +4,8 @@
 #include "data/RowSource.h"
 #include "data/WriteValues.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 qint64 rowCount(InputDatabase& db, const QString& table)
@@ -15,6 +17,30 @@ qint64 rowCount(InputDatabase& db, const QString& table)
 } // namespace
 
 PickedRows::PickedRows(QString table) : table_(std::move(table)) {}
+
+bool PickedRows::check(InputDatabase& db) const
+{
+    const auto kind = db.select(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE type IN ('table', "
+                                               "'view') AND name = ? COLLATE NOCASE"),
+                                {table_});
+    // A missing table fails its first read with the database's own reason.
+    if (!kind || kind->rowCount() != 1)
+        return true;
+    if (kind->value(0, 0).toString() == QLatin1String("view")) {
+        db.refuse(QStringLiteral("%1 is a view; Corvane saves only into tables").arg(table_));
+        return false;
+    }
+    // The table's options follow its last parenthesis.
+    const QString sql = kind->value(0, 1).toString();
+    static const QRegularExpression withoutRowid(QStringLiteral("\\bWITHOUT\\s+ROWID\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (sql.mid(sql.lastIndexOf(u')')).contains(withoutRowid)) {
+        db.refuse(QStringLiteral("%1 is a table WITHOUT ROWID; Corvane saves only into tables with rowids")
+                      .arg(table_));
+        return false;
+    }
+    return true;
+}
 
 QString PickedRows::rowidTable() const
 {
@@ -66,6 +92,8 @@ bool PickedRows::holdRowids(InputDatabase& db, const std::vector<qint64>& rowids
 bool PickedRows::pick(InputDatabase& db, const QString& field,
                       const std::function<bool(const QVariant&)>& picks)
 {
+    if (!check(db))
+        return false;
     const auto rows = db.selectRows(QStringLiteral("SELECT rowid, ") + quotedName(field) +
                                     QStringLiteral(" FROM ") + table_);
     return rows && pickFrom(db, *rows, picks);

@@ -18,6 +18,12 @@ class PickedRows
 public:
     explicit PickedRows(QString table);
 
+    // Whether the table can hold picked rows: an ordinary table with rowids. A view, or a
+    // table made WITHOUT ROWID, is refused in the planner's words ("TASKS is a view; Corvane
+    // saves only into tables"), which the save's message then names. Every pick checks it
+    // first; a caller that reads the rows' rowids itself checks before it does.
+    bool check(InputDatabase& db) const;
+
     // Keeps the rows of `candidates` (the rows of a query on the table: rowid, then the
     // field) whose field `picks` takes; false when they cannot be held. The whole table need
     // not be among the candidates, but every row that `picks` would take must be. With

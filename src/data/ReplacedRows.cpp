@@ -14,6 +14,8 @@ ReplacedRows::ReplacedRows(QString table, QStringList fields, Reading passedOver
 
 bool ReplacedRows::pick(InputDatabase& db)
 {
+    if (!rows_.check(db))
+        return false;
     QStringList names;
     for (const QString& f : fields_)
         names << quotedName(f);

@@ -12,6 +12,12 @@
 
 namespace {
 
+// The Pref. cell of a stored Preference: none for Null, else its number, at least 0.
+QVariant preferenceCell(const QVariant& pref)
+{
+    return pref.isNull() ? QVariant() : QVariant(std::max(0.0, leadingNumber(pref)));
+}
+
 InputDatabase& database(ProgramState& s)
 {
     if (!s.InputDbConnection)
@@ -134,8 +140,12 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
 bool ReadResourceGroupMapping(ProgramState& s)
 {
     try {
-        RecordSet rs = database(s).selectOrThrow(
-            QStringLiteral("SELECT * FROM Resource_Group ORDER BY Group_ID, Preference DESC"));
+        // Rows of one group and preference in their stored order (a table without rowids in its
+        // own), the order in which a save hands a planner's columns back.
+        const QString select =
+            QStringLiteral("SELECT * FROM Resource_Group ORDER BY ") + QLatin1String(MappingReadOrder);
+        std::optional<RecordSet> read = database(s).select(select + QStringLiteral(", rowid"));
+        RecordSet rs = read ? std::move(*read) : database(s).selectOrThrow(select);
         if (rs.isEmpty()) {
             s.ResourceGroupTable.redim(0, ResourceGroupColumn::Count, false);
             s.dialogs().messageBox(QStringLiteral("Warning: Resource mapping not available"));
@@ -154,7 +164,7 @@ bool ReadResourceGroupMapping(ProgramState& s)
             t.setValue(row, Row, row + 1);
             t.setValue(row, ResourceId, res);
             t.setValue(row, GroupId, group);
-            t.setValue(row, Pref, pref.isNull() ? QVariant() : QVariant(std::max(0.0, leadingNumber(pref))));
+            t.setValue(row, Pref, preferenceCell(pref));
             t.setValue(row, ResIndex, 0);
             t.setValue(row, GroupIndex, 0);
             ++row;
@@ -177,4 +187,19 @@ bool GroupRowIsRead(const QVariant& groupId)
 bool MappingRowIsRead(const QVariant& resourceId, const QVariant& groupId)
 {
     return !resourceId.isNull() && !groupId.isNull();
+}
+
+bool MappingRowReadBefore(const QVariantList& first, const QVariantList& second)
+{
+    // The last sort of the mapping, by preference (an empty one made 1); rows it does not
+    // tell apart stand as the sort by the Resource_ID before it, then the sort of the read
+    // by the preference's text, left them.
+    const QVariant a = preferenceCell(first.value(1)), b = preferenceCell(second.value(1));
+    const double numberA = a.isNull() ? 1 : a.toDouble(), numberB = b.isNull() ? 1 : b.toDouble();
+    if (numberA != numberB)
+        return numberA > numberB;
+    const int byId = cellText(first.value(0)).compare(cellText(second.value(0)));
+    if (byId != 0)
+        return byId < 0;
+    return cellText(a).compare(cellText(b)) > 0;
 }

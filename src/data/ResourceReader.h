@@ -25,3 +25,12 @@ bool GroupRowIsRead(const QVariant& groupId);
 // Whether the load reads a stored row of the mapping, by its Resource_ID and Group_ID: it
 // passes over one without either.
 bool MappingRowIsRead(const QVariant& resourceId, const QVariant& groupId);
+// The stored mapping rows as the load reads them: in this order, then each resource's
+// groups sorted by the program (ResolveResourceGroupMapping) into the order in which
+// MappingRowReadBefore puts two rows of one resource and group.
+inline constexpr const char* MappingReadOrder = "Group_ID, Preference DESC";
+// Whether the load puts the mapping row of stored `Resource_ID` and `Preference` `first`
+// before the row `second` of the same resource and group: the higher preference first
+// (none counts as 1), then the Resource_ID as stored, as a text, then a row with a
+// preference before one without.
+bool MappingRowReadBefore(const QVariantList& first, const QVariantList& second);

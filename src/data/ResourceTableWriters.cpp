@@ -36,6 +36,8 @@ struct RewrittenTable
     ReplacedRows::Reading passedOver;
     // The rows among which are all those `passedOver` takes.
     QString mayBePassedOver;
+    // The order the load reads the rows of one key in; their stored order when none is given.
+    LoadOrder order = {};
 };
 
 // Deletes the rows replaced and adds one record per row, each with the kept columns of the
@@ -49,10 +51,11 @@ bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowV
         std::optional<ReplacedRows> replaced;
         if (t.passedOver) {
             replaced.emplace(t.table, t.fields, t.passedOver, t.mayBePassedOver);
-            if (!replaced->pick(db) || !writer.readKept(db, t.keys, replaced->where()) ||
+            if (!replaced->pick(db) || !writer.readKept(db, t.keys, replaced->where(), {}, t.order) ||
                 !replaced->deleteAll(db))
                 return false;
-        } else if (!writer.readKept(db, t.keys, QStringLiteral("1")) || !db.runDeleteQuery(t.deleteQuery)) {
+        } else if (!writer.readKept(db, t.keys, QStringLiteral("1"), {}, t.order) ||
+                   !db.runDeleteQuery(t.deleteQuery)) {
             return false;
         }
         for (int r = 0; r < rows; ++r) {
@@ -94,7 +97,11 @@ bool SaveMappingToDB(ProgramState& s)
         {{QStringLiteral("Resource_ID"), KeyReading::TrimmedText},
          {QStringLiteral("Group_ID"), KeyReading::TrimmedText}},
         [](const QVariantList& v) { return !MappingRowIsRead(v[0], v[1]); },
-        QStringLiteral("Resource_ID IS NULL OR Group_ID IS NULL")};
+        QStringLiteral("Resource_ID IS NULL OR Group_ID IS NULL"),
+        // Two rows of one resource and group take back their own columns.
+        {QString::fromLatin1(MappingReadOrder),
+         {QStringLiteral("Resource_ID"), QStringLiteral("Preference")},
+         MappingRowReadBefore}};
     return rewriteTable(
         s, table, t.rowCount(),
         [&](int r) -> std::optional<QVariantList> {

@@ -6,6 +6,7 @@
 #include "data/CellsWithoutNumbers.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -29,6 +30,15 @@ std::optional<std::int16_t> cutDown(const QVariant& cell)
     return toInteger(intFloor(leadingNumber(cell)));
 }
 
+// A whole number as a cell: an Integer while it fits one.
+QVariant wholeCell(double v)
+{
+    constexpr double exactIntegers = 9007199254740992.0; // 2^53
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        return QVariant(int(v));
+    return std::abs(v) < exactIntegers ? QVariant(qlonglong(v)) : QVariant(v);
+}
+
 enum class RowCheck { Passed, Failed, Unexpected };
 
 // A number of the row too large for its field, and what the field takes.
@@ -41,9 +51,10 @@ struct TooLarge
 
 // With `keepTexts` a cell that holds a text which is no number ("7b", "10 pcs") passes
 // the row's checks as its number would, but stays as it stands, for the caller to name:
-// stored back it would become a number it is not.
+// stored back it would become a number it is not. A batch field beyond the 16-bit field
+// passes, cut down, where `taken` says the load took it so.
 RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, bool keepTexts,
-                      TooLarge& tooLarge)
+                      const TakenByLoad& taken, TooLarge& tooLarge)
 {
     using namespace OperationColumn;
     const QString rowText = QString::number(row + 1);
@@ -62,20 +73,29 @@ RowCheck normaliseRow(GridTable& routing, int row, Dialogs& ui, bool dayFirst, b
     if (!(keepTexts && holdsNoNumber(routing.value(row, TaskNum))))
         routing.setValue(row, TaskNum, QVariant(int(*seq)));
 
-    auto batchSize = cutDown(routing.value(row, BatchSize));
-    auto batchType = cutDown(routing.value(row, BatchType));
+    auto batchField = [&](int column) -> std::optional<double> {
+        const QVariant& cell = routing.value(row, column);
+        if (const auto whole = cutDown(cell))
+            return double(*whole);
+        const double read = intFloor(leadingNumber(cell));
+        if (std::isfinite(read) && taken && taken(routing.value(row, TaskNum), column, cell))
+            return read;
+        return std::nullopt;
+    };
+    auto batchSize = batchField(BatchSize);
+    auto batchType = batchField(BatchType);
     if (!batchSize)
         return unexpected("BatchSize", BatchSize, IntegerRangeText);
     if (!batchType)
         return unexpected("BatchType", BatchType, IntegerRangeText);
-    const int size = *batchSize <= 1 ? 1 : *batchSize;
-    int type = (*batchType < 0 || *batchType > 2) ? 0 : *batchType;
+    const double size = *batchSize <= 1 ? 1 : *batchSize;
+    int type = (*batchType < 0 || *batchType > 2) ? 0 : int(*batchType);
     if (size == 1)
         type = 0;
     // The batch type is stored by the batch size: a text in either keeps both.
     if (!(keepTexts &&
           (holdsNoNumber(routing.value(row, BatchSize)) || holdsNoNumber(routing.value(row, BatchType))))) {
-        routing.setValue(row, BatchSize, QVariant(size));
+        routing.setValue(row, BatchSize, wholeCell(size));
         routing.setValue(row, BatchType, QVariant(type));
     }
 
@@ -116,6 +136,7 @@ struct RoutingTexts
     // each row as "<owner>, operation <Opr #>", once every row has passed; and a number
     // too large for its field is named the same way, after the unexpected error's text.
     QString owner;
+    TakenByLoad taken; // batch fields the load took beyond the 16-bit field
 };
 
 // Drops the rows without an operation number, then normalises every row in order; the
@@ -136,7 +157,7 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
     }
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TooLarge tooLarge;
-        switch (normaliseRow(routing, r, ui, dayFirst, keepTexts, tooLarge)) {
+        switch (normaliseRow(routing, r, ui, dayFirst, keepTexts, texts.taken, tooLarge)) {
         case RowCheck::Passed:
             break;
         case RowCheck::Failed:
@@ -165,14 +186,16 @@ bool cleanRouting(GridTable& routing, Dialogs& ui, bool dayFirst, const RoutingT
 bool ValidateRoutingGrid(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner)
 {
     const RoutingTexts texts{QStringLiteral("Error in validating routing info"),
-                             QStringLiteral("Error: Routing is empty."), owner};
+                             QStringLiteral("Error: Routing is empty."),
+                             owner,
+                             {}};
     return cleanRouting(routing, ui, dayFirst, texts) && checkIncreasing(routing, ui);
 }
 
 bool ValidateRoutingTable(GridTable& routing, Dialogs& ui, bool dayFirst, const QString& owner,
-                          const CellsWithoutNumbers& named)
+                          const CellsWithoutNumbers& named, const TakenByLoad& taken)
 {
     const RoutingTexts texts{QStringLiteral("Error in routing"),
-                             QStringLiteral("Error: No routing given -  failure to Save"), owner};
+                             QStringLiteral("Error: No routing given -  failure to Save"), owner, taken};
     return cleanRouting(routing, ui, dayFirst, texts, named);
 }

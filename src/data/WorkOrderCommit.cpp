@@ -79,6 +79,24 @@ void copyRouting(const GridTable& routing, GridTable& operations, int first)
     }
 }
 
+// Whether a batch cell of the routing holds what the tables hold for the operation of that
+// Opr # of work order `number` (as the load took it, or as committed since): a batch field
+// beyond the 16-bit field is then stored as read.
+TakenByLoad takenByLoad(const ProgramState& s, int number)
+{
+    return [&s, number](const QVariant& opr, int column, const QVariant& cell) {
+        const std::vector<int>& ends = s.JobOpRowEnds;
+        if (number < 1 || std::size_t(number) >= ends.size())
+            return false;
+        const GridTable& t = s.OperationTable;
+        for (int r = ends[std::size_t(number) - 1]; r < ends[std::size_t(number)] && r < t.rowCount(); ++r)
+            if (leadingNumber(t.value(r, OperationColumn::TaskNum)) == leadingNumber(opr) &&
+                leadingNumber(t.value(r, column)) == leadingNumber(cell))
+                return true;
+        return false;
+    };
+}
+
 } // namespace
 
 bool ValidateJobHeader(ProgramState& s, WorkOrderEdit& e)
@@ -211,7 +229,8 @@ bool ValidateAndCommitJob(ProgramState& s, WorkOrderEdit& e)
         // those of the header, and nothing is committed.
         CellsWithoutNumbers header;
         header.addEditorHeader(e.header);
-        if (!ValidateRoutingTable(e.routing, s.dialogs(), s.DayFirstDates, owner, header)) {
+        if (!ValidateRoutingTable(e.routing, s.dialogs(), s.DayFirstDates, owner, header,
+                                  takenByLoad(s, e.currentJobNum))) {
             e.newJob = false;
             return false;
         }

@@ -38,7 +38,8 @@ bool CommitJobToTables(ProgramState& s, WorkOrderEdit& edit);
 
 // The header check, the routing check (ValidateRoutingTable; it names the number cells of
 // the header and the routing that hold a text which is no number: "Error: these cells
-// hold no number; nothing was saved:"), the ID into every routing row, then the commit. On success the edit
+// hold no number; nothing was saved:", and a batch field beyond the 16-bit field unless the
+// tables hold it so for that operation), the ID into every routing row, then the commit. On success the edit
 // names the committed work order (number and ID) and newJob is clear; on failure newJob is clear and the
 // input tables are as they were.
 bool ValidateAndCommitJob(ProgramState& s, WorkOrderEdit& edit);

@@ -5,9 +5,12 @@
 #include "common/Values.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
+#include "data/KeptColumns.h"
+#include "data/PickedRows.h"
 #include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
+#include <QHash>
 #include <optional>
 
 namespace {
@@ -91,13 +94,29 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
     return v;
 }
 
-// The first row from `start` whose Work Order ID equals key exactly; -1 when none.
-int findRow(const GridTable& t, const QString& key, int start)
+// The text fields the update writes in which the grid holds a text as a stored one whose
+// bytes are no UTF-8 is read (with replacement characters). Only these are read with the
+// records: one the planner left as the load read it is not written, so that it keeps its
+// bytes.
+QStringList textFieldsAsRead(const GridTable& t)
 {
-    for (int i = start; i <= t.upperRow(); ++i)
-        if (t.text(i, JobColumn::Id) == key)
-            return i;
-    return -1;
+    return FieldsHoldingTextsAsRead(t, {{JobColumn::Customer, QStringLiteral("Customer_Name")},
+                                        {JobColumn::PartNumber, QStringLiteral("Job_Type")},
+                                        {JobColumn::PartDescription, QStringLiteral("Job_Description")},
+                                        {JobColumn::SalesOrder, QStringLiteral("Sales_Order")}});
+}
+
+// The fields and values of the update of stored record `rec`: every field, less the texts
+// the planner left as the load read them.
+void leaveTextsAsStored(const RecordSet& jobs, int rec, QStringList& fields, QVariantList& values)
+{
+    for (const QString& field : jobs.fieldNames()) {
+        const qsizetype at = fields.indexOf(field);
+        if (at >= 0 && textLeftAsRead(jobs.value(rec, field), values[at])) {
+            fields.removeAt(at);
+            values.removeAt(at);
+        }
+    }
 }
 
 } // namespace
@@ -112,32 +131,36 @@ bool UpdateJobsTableFromGrid(ProgramState& s, InputDatabase& db, const RecordSet
     cells.addWorkOrders(t);
     if (cells.refuse(s.dialogs()))
         return false;
-    const int last = t.upperRow();
-    t.sort(0, last, {{JobColumn::Id, GridTable::Order::Ascending, GridTable::Compare::Text}},
+    t.sort(0, t.upperRow(), {{JobColumn::Id, GridTable::Order::Ascending, GridTable::Compare::Text}},
            s.DayFirstDates);
+    // The rows of each work order in the sorted grid: a stored record takes the first of its
+    // work order's rows that no record before it took, whatever order the database hands the
+    // records out in (it puts the number 9 before 10, the grid "10" before "9").
+    QHash<QString, QList<int>> rowsOf;
+    for (int r = 0; r < t.rowCount(); ++r)
+        rowsOf[t.text(r, JobColumn::Id)].append(r);
 
     const bool withRevenue = isTrue(s.HasRevenueColumn);
-    const QString sql = updateByRowidStatement(QStringLiteral("Jobs"), updatedFields(withRevenue));
-    int start = 0;
+    const QStringList allFields = updatedFields(withRevenue);
+    const QString sql = updateByRowidStatement(QStringLiteral("Jobs"), allFields);
     for (int rec = 0; rec < jobs.rowCount(); ++rec) {
         // A row is the work order the load reads it as; one it does not read stays as it is.
         const std::optional<QString> key = storedWorkOrderId(jobs.value(rec, QStringLiteral("Job_ID")));
-        if (!key)
+        const auto rows = key ? rowsOf.find(*key) : rowsOf.end();
+        if (rows == rowsOf.end() || rows->isEmpty())
             continue;
-        const int row = findRow(t, *key, start);
-        if (row < 0) {
-            start = 0;
-            continue;
-        }
+        const int row = rows->takeFirst();
         auto values = rowValues(s, row, withRevenue);
         if (!values)
             return false;
+        QStringList fields = allFields;
+        leaveTextsAsStored(jobs, rec, fields, *values);
         *values << jobs.value(rec, RowidField);
-        if (!db.exec(sql, *values))
+        if (!db.exec(fields.size() == allFields.size()
+                         ? sql
+                         : updateByRowidStatement(QStringLiteral("Jobs"), fields),
+                     *values))
             return false;
-        start = row + 1;
-        if (start > last)
-            break;
     }
     return true;
 }
@@ -148,8 +171,13 @@ namespace {
 bool mergeEditsIntoJobs(ProgramState& s)
 {
     return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        auto jobs = db.select(QStringLiteral("SELECT rowid AS ") + RowidField +
-                              QStringLiteral(", Job_ID FROM Jobs ORDER BY Job_ID"));
+        if (!PickedRows(QStringLiteral("Jobs")).check(db))
+            return false;
+        QString fields = QStringLiteral("rowid AS ") + RowidField + QStringLiteral(", Job_ID");
+        for (const QString& field : textFieldsAsRead(s.JobTable))
+            fields += QStringLiteral(", ") + quotedName(field);
+        auto jobs =
+            db.select(QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM Jobs ORDER BY Job_ID"));
         try {
             return jobs && UpdateJobsTableFromGrid(s, db, *jobs);
         } catch (const DataReadError&) {

@@ -6,6 +6,7 @@
 #include "data/CellsWithoutNumbers.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
+#include "data/PairedWorkOrderRows.h"
 #include "data/ReadFailure.h"
 #include "data/RepeatedCells.h"
 #include "data/RowSource.h"
@@ -13,8 +14,10 @@
 #include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -427,13 +430,13 @@ OperationPlace operationPlace(const QVariant& taskNum)
     return {1, leadingNumber(taskNum)};
 }
 
-// Puts the operations of rows [first, end) in the order of `places`; those of one place
-// keep the order they were read in.
-void reorderRows(GridTable& t, int first, const std::vector<OperationPlace>& places)
+// Puts rows [first, first + count) of `t` in the order `before` gives their places (0 to
+// count - 1); rows it does not tell apart keep the order they were read in.
+template <class Before> void reorderRows(GridTable& t, int first, int count, Before before)
 {
-    std::vector<int> order(places.size());
+    std::vector<int> order(std::size_t(count), 0);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places[a] < places[b]; });
+    std::stable_sort(order.begin(), order.end(), before);
     std::vector<QVariant> cells;
     cells.reserve(order.size() * std::size_t(t.columnCount()));
     for (int from : order)
@@ -462,7 +465,7 @@ void orderOperationsByNumber(ProgramState& s)
             inOrder = inOrder && !(places.size() > 1 && places.back() < places[places.size() - 2]);
         }
         if (!inOrder)
-            reorderRows(t, first, places);
+            reorderRows(t, first, int(places.size()), [&](int a, int b) { return places[a] < places[b]; });
     }
 }
 
@@ -480,8 +483,50 @@ void noteWorkOrderColumns(ProgramState& s, bool hasRevenue, LocateOrder order)
             {{JobLocateColumn::WorkOrderId, GridTable::Order::Ascending, GridTable::Compare::Text}});
 }
 
-bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
-                      ReadNotes& notes)
+// The operation rows of a paired read (PairedRows: each names a work order read), in the
+// order read. Each goes to the work order its Job_ID names, and takes that work order's own
+// ID cell; the operations of each work order keep the order they were read in, wherever
+// the database's order put them (it orders the number 1005 before every text, the text
+// "1005" among them).
+void readPairedOperationRows(ProgramState& s, PairedRows& tasks, ReadNotes& notes)
+{
+    const int n = s.JobTable.rowCount();
+    QHash<QString, int> workOrder;
+    workOrder.reserve(n);
+    for (int k = 0; k < n; ++k)
+        workOrder.insert(s.JobTable.text(k, JobColumn::Id), k);
+    const TaskFields f(tasks);
+    Repeats repeats;
+    std::vector<int> owner; // the work order of each operation read
+    while (tasks.next()) {
+        const int k = workOrder.value(tasks.id(), -1);
+        if (k < 0)
+            continue;
+        const int r = s.OperationTable.rowCount();
+        s.OperationTable.appendRows();
+        fillOperationRow(s, f, r, s.JobTable.value(k, JobColumn::Id), repeats, notes);
+        owner.push_back(k);
+        s.JobOpRowEnds[std::size_t(k) + 1] += 1;
+    }
+    if (!std::is_sorted(owner.begin(), owner.end()))
+        reorderRows(s.OperationTable, 0, int(owner.size()),
+                    [&](int a, int b) { return owner[a] < owner[b]; });
+    for (int k = 1; k <= n; ++k) {
+        if (s.JobOpRowEnds[std::size_t(k)] == 0) {
+            // Only a table changed while it was read leaves a work order without operations.
+            reportUnpaired(s,
+                           QStringLiteral("Error: No operations for work order ") +
+                               shownText(s.JobTable.text(k - 1, JobColumn::Id)),
+                           notes);
+            throw DataReadError("work order without operations");
+        }
+        s.JobOpRowEnds[std::size_t(k)] += s.JobOpRowEnds[std::size_t(k) - 1];
+    }
+}
+
+// The work orders, then their operations by `readOperations`.
+bool readJobsAndTasks(ProgramState& s, RowSource& jobs, int expectedJobs, int expectedTasks, ReadNotes& notes,
+                      const std::function<void()>& readOperations)
 {
     try {
         clearWorkOrderTables(s, expectedJobs, expectedTasks);
@@ -491,7 +536,7 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, RowSource& tasks, int ex
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
         if (n > 0) {
             noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
-            readOperationRows(s, tasks, notes);
+            readOperations();
             orderOperationsByNumber(s);
         }
     } catch (const NamedReadError& e) {
@@ -648,20 +693,28 @@ bool lastWorkOrderHoldsGreatestId(InputDatabase& db)
     return !rs || rs->rowCount() != 1 || rs->value(0, 0).toInt() != 0;
 }
 
-// The rows of `table` (Jobs or TASKS) that `condition` selects, as "<table> row <n>", n
-// the row's place in the table's stored order from 1. Only the rows a message shows are
-// numbered, since each costs a count of the rows before it; the others are only counted.
-// Nothing when the table cannot tell (its read fails as designed).
-void noteRows(InputDatabase& db, const QString& table, const QString& condition, QStringList& lines)
+// The rows whose Job_ID is stored as bytes, among which those that are no UTF-8 text name
+// no work order (WorkOrderRows).
+const char* const IdOfBytes = "typeof(Job_ID) = 'blob'";
+
+// The rows of `table` (Jobs or TASKS) that `condition` selects and whose Job_ID `named`
+// takes, as "<table> row <n>", n the row's place in the table's stored order from 1. Only
+// the rows a message shows are numbered, since each costs a count of the rows before it;
+// the others are only counted. Nothing when the table cannot tell (its read fails as
+// designed).
+void noteRows(InputDatabase& db, const QString& table, const QString& condition,
+              bool (*named)(const QVariant& id), QStringList& lines)
 {
-    const auto rows = db.select(QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE ") +
-                                condition + QStringLiteral(" ORDER BY rowid"));
+    const auto rows = db.select(QStringLiteral("SELECT rowid, Job_ID FROM ") + table +
+                                QStringLiteral(" WHERE ") + condition + QStringLiteral(" ORDER BY rowid"));
     if (!rows || rows->rowCount() == 0)
         return;
     // Without a gap in the rowids a row's place is its rowid.
     const auto size = db.select(QStringLiteral("SELECT count(*) = max(rowid) FROM ") + table);
     const bool gapless = size && size->rowCount() == 1 && size->value(0, 0).toInt() != 0;
     for (int i = 0; i < rows->rowCount(); ++i) {
+        if (!named(rows->value(i, 1)))
+            continue;
         appendListed(lines, [&] {
             const QVariant rowid = rows->value(i, 0);
             qlonglong place = rowid.toLongLong();
@@ -677,27 +730,25 @@ void noteRows(InputDatabase& db, const QString& table, const QString& condition,
     }
 }
 
+// Whether a Job_ID names no work order, and is no bytes named apart: Null, blanks, or bytes
+// that spell blanks.
+bool namesNone(const QVariant& id)
+{
+    return !storedWorkOrderId(id) && !isIdOfBytes(id);
+}
+
 // The rows of `table` without a Job_ID. A TASKS row with a Project_ID is an operation of
 // the project layout that the jobs-from-template dialog writes beside the work orders,
 // which the program never reads: it is passed over without a word.
 void noteRowsWithoutId(InputDatabase& db, const QString& table, QStringList& lines)
 {
-    QString condition = fieldHoldsNothing(QStringLiteral("Job_ID"));
+    QString condition = u'(' + fieldHoldsNothing(QStringLiteral("Job_ID")) + QStringLiteral(" OR ") +
+                        QString::fromLatin1(IdOfBytes) + u')';
     const QString project = QStringLiteral("Project_ID");
     if (table == QLatin1String("TASKS") && tableFields(db, table).contains(project, Qt::CaseInsensitive))
         condition += QStringLiteral(" AND ") + fieldHoldsNothing(project);
-    noteRows(db, table, condition, lines);
+    noteRows(db, table, condition, namesNone, lines);
 }
-
-// A Job_ID stored as bytes, not text, names no work order (WorkOrderRows).
-const char* const IdOfBytes = "typeof(Job_ID) = 'blob'";
-
-// The work orders the load reads: the Jobs rows that operations share their Job_ID with,
-// and the operations of those, as the database compares their Job_IDs.
-const char* const JobsWithOperations = "SELECT * FROM Jobs WHERE typeof(Job_ID) <> 'blob' AND "
-                                       "Job_ID IN (SELECT Job_ID FROM TASKS WHERE typeof(Job_ID) <> 'blob')";
-const char* const OperationsWithJobs = "SELECT * FROM TASKS WHERE typeof(Job_ID) <> 'blob' AND "
-                                       "Job_ID IN (SELECT Job_ID FROM Jobs WHERE typeof(Job_ID) <> 'blob')";
 
 // What the selection of the work orders lacks, as a line for its failure message: the
 // table or the field its statements need; empty when neither is missing.
@@ -761,20 +812,17 @@ bool ReadJobsAndTasks(ProgramState& s, const RecordSet& jobs, const RecordSet& t
     RecordSetRows jobRows(jobs), taskRows(tasks);
     ReadNotes notes;
     notes.leftOut = leftOut;
-    return readJobsAndTasks(s, jobRows, taskRows, jobs.rowCount(), tasks.rowCount(), notes);
+    return readJobsAndTasks(s, jobRows, jobs.rowCount(), tasks.rowCount(), notes,
+                            [&] { readOperationRows(s, taskRows, notes); });
 }
 
 std::optional<QSet<QString>> WorkOrderIdsInDatabase(InputDatabase& db)
 {
-    auto rows = db.selectRows(QStringLiteral("SELECT Job_ID FROM (") +
-                              QString::fromLatin1(JobsWithOperations) + u')');
-    if (!rows)
+    const auto jobs = WorkOrdersNamedIn(db, QStringLiteral("Jobs"));
+    const auto tasks = WorkOrdersNamedIn(db, QStringLiteral("TASKS"));
+    if (!jobs || !tasks)
         return std::nullopt;
-    QSet<QString> ids;
-    while (rows->next())
-        if (const std::optional<QString> id = storedWorkOrderId(rows->value(0)))
-            ids.insert(*id);
-    return ids;
+    return *jobs & *tasks;
 }
 
 bool OpenJobAndTaskTables(ProgramState& s)
@@ -787,25 +835,26 @@ bool OpenJobAndTaskTables(ProgramState& s)
     const int expectedJobs = tableRowCount(db, QStringLiteral("Jobs"));
     const int expectedTasks = tableRowCount(db, QStringLiteral("TASKS"));
     // Tables written in ID order (as generated or imported) need neither the database's
-    // sort of every whole row, which spills to temporary storage, nor its IN lists.
+    // sort of every whole row, which spills to temporary storage, nor a pass of their own
+    // over the operations' Job_IDs.
     if (const auto merge = openMergedRead(db)) {
         if (readInTableOrder(s, *merge->jobs, *merge->tasks, expectedJobs, expectedTasks))
             return noteStoredWorkOrders(s, true);
     }
-    // An uncorrelated IN list is built once; a correlated EXISTS would scan the other
-    // table once per row, which grows with the square of the shop's size.
-    const auto jobs =
-        db.selectRows(QString::fromLatin1(JobsWithOperations) + QStringLiteral(" ORDER BY Job_ID"));
+    // The work orders the operations name: a work order is read when both tables name it,
+    // paired in this program (PairedRows), not by the database's comparison.
+    const auto named = WorkOrdersNamedIn(db, QStringLiteral("TASKS"));
+    const auto jobs = db.selectRows(QStringLiteral("SELECT * FROM Jobs ORDER BY Job_ID"));
     // Operations of one work order with the same Task_Num stand in their stored order, the
     // order a save hands their own columns back in; a table without rowids keeps its own.
-    // The read then puts numbers stored as texts or bytes in their place by the number
-    // (orderOperationsByNumber).
+    // The read then puts each work order's operations together, and numbers stored as texts
+    // or bytes in their place by the number (orderOperationsByNumber).
     const QString tasksSelect =
-        QString::fromLatin1(OperationsWithJobs) + QStringLiteral(" ORDER BY Job_ID, Task_Num");
+        QStringLiteral("SELECT * FROM TASKS ORDER BY ") + QLatin1String(OperationReadOrder);
     auto tasks = db.selectRows(tasksSelect + QStringLiteral(", rowid"));
     if (!tasks)
         tasks = db.selectRows(tasksSelect);
-    if (!jobs || !tasks) {
+    if (!named || !jobs || !tasks) {
         s.dialogs().messageBox(QStringLiteral("Error in opening Access input file") + queryFault(db));
         return noteStoredWorkOrders(s, false);
     }
@@ -813,8 +862,12 @@ bool OpenJobAndTaskTables(ProgramState& s)
     ReadNotes notes;
     for (const QString& table : {QStringLiteral("Jobs"), QStringLiteral("TASKS")}) {
         noteRowsWithoutId(db, table, notes.leftOut);
-        noteRows(db, table, QString::fromLatin1(IdOfBytes), notes.bytesIds);
+        noteRows(db, table, QString::fromLatin1(IdOfBytes), isIdOfBytes, notes.bytesIds);
     }
+    PairedRows jobRows(*jobs, [&](const QString& id) { return named->contains(id); });
+    // The operations of the work orders read (readPairedOperationRows passes over the others).
+    PairedRows taskRows(*tasks, [](const QString&) { return true; });
     // The rows are read straight into the tables, never held twice.
-    return noteStoredWorkOrders(s, readJobsAndTasks(s, *jobs, *tasks, expectedJobs, expectedTasks, notes));
+    return noteStoredWorkOrders(s, readJobsAndTasks(s, jobRows, expectedJobs, expectedTasks, notes,
+                                                    [&] { readPairedOperationRows(s, taskRows, notes); }));
 }

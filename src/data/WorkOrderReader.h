@@ -11,8 +11,10 @@ struct ProgramState;
 
 // Opens the work orders that have operations and their operations, both ordered by
 // Job_ID (operations then by the number of their Task_Num, then in stored order); "Error in
-// opening Access input file" when the tables cannot be read. Rows without a Job_ID (Null,
-// or nothing but blanks) and rows whose Job_ID is bytes (WorkOrderRows) are left out and
+// opening Access input file" when the tables cannot be read. A work order is read when both
+// tables hold a row whose Job_ID names it (storedWorkOrderId: paired in this program, the
+// number 1005 and the text "1005" alike). Rows without a Job_ID (Null, or nothing but
+// blanks) and rows whose Job_ID is bytes that are no UTF-8 (WorkOrderRows) are left out and
 // named by their place, except TASKS rows with a Project_ID (the project layout, never
 // read), which are passed over without a word. StoredWorkOrderIds becomes the IDs of the
 // work orders read (none after a failure).

@@ -4,16 +4,37 @@
 #include "data/InputDatabase.h"
 #include "data/RowSource.h"
 
+#include <QStringDecoder>
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// The text bytes spell in UTF-8; nullopt when they are no UTF-8.
+std::optional<QString> utf8Text(const QVariant& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(*static_cast<const QByteArray*>(bytes.constData()));
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
 
 std::optional<QString> storedWorkOrderId(const QVariant& id)
 {
-    if (id.isNull() || id.typeId() == QMetaType::QByteArray)
+    if (id.isNull())
         return std::nullopt;
-    QString text = cellText(id);
-    if (isBlankText(text))
+    std::optional<QString> text = id.typeId() == QMetaType::QByteArray ? utf8Text(id) : cellText(id);
+    if (!text || isBlankText(*text))
         return std::nullopt;
     return text;
+}
+
+bool isIdOfBytes(const QVariant& id)
+{
+    return !id.isNull() && id.typeId() == QMetaType::QByteArray && !utf8Text(id);
 }
 
 WorkOrderRows::WorkOrderRows(QString table) : table_(table), rows_(std::move(table)) {}
@@ -21,29 +42,41 @@ WorkOrderRows::WorkOrderRows(QString table) : table_(table), rows_(std::move(tab
 namespace {
 
 // A few IDs (the editor's one work order) need not have every row of a large table read:
-// the database hands over the rows that may hold one of them, a number or a text equal to
-// one as the field compares it (a text stored as it is read is always among them), and
-// the reading here decides. Many IDs are looked for in one pass over every row.
+// the database hands over the rows that may hold one of them, a number, bytes, or a text
+// equal to one as the field compares it (a text stored as it is read is always among them),
+// and the reading here decides. A text whose bytes are no UTF-8 is read with replacement
+// characters, which the database cannot look for: an ID that holds one is looked for in
+// every row. Many IDs are looked for in one pass over every row.
 constexpr qsizetype FewIds = 16;
+
+bool lookedForInEveryRow(const QSet<QString>& ids)
+{
+    return ids.size() > FewIds || std::any_of(ids.cbegin(), ids.cend(), [](const QString& id) {
+               return id.contains(QChar::ReplacementCharacter);
+           });
+}
 
 std::unique_ptr<RowSource> candidates(InputDatabase& db, const QString& table, const QSet<QString>& ids)
 {
-    if (ids.size() > FewIds)
+    if (lookedForInEveryRow(ids))
         return db.selectRows(QStringLiteral("SELECT rowid, Job_ID FROM ") + table);
     QVariantList values;
     for (const QString& id : ids)
         values << id;
     const QStringList marks(values.size(), QStringLiteral("?"));
-    return db.selectRows(QStringLiteral("SELECT rowid, Job_ID FROM ") + table +
-                             QStringLiteral(" WHERE typeof(Job_ID) IN ('integer', 'real') OR Job_ID IN (") +
-                             marks.join(QStringLiteral(", ")) + u')',
-                         values);
+    return db.selectRows(
+        QStringLiteral("SELECT rowid, Job_ID FROM ") + table +
+            QStringLiteral(" WHERE typeof(Job_ID) IN ('integer', 'real', 'blob') OR Job_ID IN (") +
+            marks.join(QStringLiteral(", ")) + u')',
+        values);
 }
 
 } // namespace
 
 bool WorkOrderRows::pick(InputDatabase& db, const QSet<QString>& ids)
 {
+    if (!rows_.check(db))
+        return false;
     const auto rows = candidates(db, table_, ids);
     // Only a save of many work orders may replace a whole table.
     const bool wholeTable = ids.size() > FewIds;

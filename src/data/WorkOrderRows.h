@@ -1,10 +1,12 @@
 #pragma once
 // The stored rows of Jobs and TASKS as the load reads them. The load names a work order by
 // the text of its Job_ID (a number field's 1005.0 is the work order "1005"; "7" and "007",
-// "1005" and "1005 " are two), and reads no row whose Job_ID is Null, blanks or bytes. Every
-// writer that replaces, deletes or pairs stored rows picks them by that same reading, in
-// this program rather than by a cast or comparison of the database, which reads IDs
-// otherwise (1005.0 as the text "1005.0", "007" as the number 7 in a number field).
+// "1005" and "1005 " are two; bytes that spell a text in UTF-8 are that text), and reads no
+// row whose Job_ID is Null, blanks or bytes that are no UTF-8. The load pairs the two tables
+// by that reading, and every writer that replaces, deletes or pairs stored rows picks them by
+// it too, in this program rather than by a cast or comparison of the database, which reads
+// IDs otherwise (1005.0 as the text "1005.0", "007" as the number 7 in a number field, the
+// text "1005" as no match of the number 1005 in a field of no type).
 #include "data/PickedRows.h"
 
 #include <QSet>
@@ -14,16 +16,25 @@
 
 class InputDatabase;
 
-// The work order a stored Job_ID names; nullopt for none (Null, blanks, bytes).
+// The order the load reads operations in, as the database orders them (then by rowid),
+// before it puts each work order's together and in the order of their numbers: operations
+// of one work order and number stand in this order, which is the order the writers hand
+// their kept columns back in.
+inline constexpr const char* OperationReadOrder = "Job_ID, Task_Num";
+
+// The work order a stored Job_ID names; nullopt for none (Null, blanks, bytes that are no
+// UTF-8).
 std::optional<QString> storedWorkOrderId(const QVariant& id);
+// Whether a stored Job_ID is bytes that are no UTF-8 text: the load names such a row apart.
+bool isIdOfBytes(const QVariant& id);
 
 // The rows of Jobs or TASKS whose Job_ID names one of the given work orders.
 class WorkOrderRows
 {
 public:
     explicit WorkOrderRows(QString table);
-    // Reads every row's Job_ID and keeps those of `ids`; false when the table cannot be
-    // read (a table without rowids among them).
+    // Keeps the rows whose Job_ID names one of `ids`; false when the table cannot be read
+    // (a table without rowids, or a view, is named: PickedRows::check).
     bool pick(InputDatabase& db, const QSet<QString>& ids);
     qint64 count() const { return rows_.count(); }
     // The condition that selects the rows picked.

@@ -61,10 +61,12 @@ struct SavedTable
 
     const QStringList& fields() const { return rows.fields(); }
     // Picks the rows of the work orders `ids` and reads their kept columns, keyed by
-    // `keys`, the first of which is Job_ID.
-    bool readReplaced(InputDatabase& db, const QList<KeyField>& keys, const QSet<QString>& ids)
+    // `keys`, the first of which is Job_ID, the rows of one key in the order the load reads
+    // them in (`order`).
+    bool readReplaced(InputDatabase& db, const QList<KeyField>& keys, const QSet<QString>& ids,
+                      const QStringList& textsAsRead, const QString& order = {})
     {
-        return replaced.pick(db, ids) && rows.readKept(db, keys, replaced.where());
+        return replaced.pick(db, ids) && rows.readKept(db, keys, replaced.where(), {}, order, textsAsRead);
     }
     // Adds a row: the written values, then the kept ones of the replaced row of its key.
     bool insert(InputDatabase& db, const QVariantList& key, RowValues& v)
@@ -233,9 +235,24 @@ bool deleteReplacedRows(const ProgramState& s, InputDatabase& db, SavedTable& jo
 {
     const QSet<QString> ids = s.StoredWorkOrderIds + workOrderIdsOfTables(s);
     const KeyField id(QStringLiteral("Job_ID"), KeyReading::Text);
-    return jobs.readReplaced(db, {id}, ids) &&
-           tasks.readReplaced(db, {id, QStringLiteral("Task_Num")}, ids) && jobs.replaced.deleteAll(db) &&
-           tasks.replaced.deleteAll(db);
+    // A text written as the load read one that is no UTF-8 keeps its stored bytes.
+    const QStringList jobTexts =
+        FieldsHoldingTextsAsRead(s.JobTable, {{JobColumn::Id, QStringLiteral("Job_ID")},
+                                              {JobColumn::Name, QStringLiteral("Job_Name")},
+                                              {JobColumn::Customer, QStringLiteral("Customer_Name")},
+                                              {JobColumn::PartNumber, QStringLiteral("Job_Type")},
+                                              {JobColumn::PartDescription, QStringLiteral("Job_Description")},
+                                              {JobColumn::SalesOrder, QStringLiteral("Sales_Order")}});
+    const QStringList taskTexts = FieldsHoldingTextsAsRead(
+        s.OperationTable, {{OperationColumn::JobId, QStringLiteral("Job_ID")},
+                           {OperationColumn::TaskDesc, QStringLiteral("Task_Description")},
+                           {OperationColumn::Predecessors, QStringLiteral("Preceded_By")},
+                           {OperationColumn::ResRqmt, QStringLiteral("ResRqmts")},
+                           {OperationColumn::ExtPreced, QStringLiteral("External_Preced")}});
+    return jobs.readReplaced(db, {id}, ids, jobTexts) &&
+           tasks.readReplaced(db, {id, QStringLiteral("Task_Num")}, ids, taskTexts,
+                              QString::fromLatin1(OperationReadOrder)) &&
+           jobs.replaced.deleteAll(db) && tasks.replaced.deleteAll(db);
 }
 
 } // namespace

@@ -12,8 +12,10 @@
 class InputDatabase;
 
 // One table as stored: the cells of `unwritten` of the rows of the work orders `owned`, by
-// "<work order>/<operation number>#<the row's place among the rows of that key>"; every
-// other row whole by its rowid. A Job_ID of bytes or blanks names no work order.
+// "<work order>/<operation number>#<the row's place among the rows of that key, in the order
+// the load reads them>"; every other row whole by its rowid. A Job_ID names the work order
+// its text names (bytes that spell a text in UTF-8 too); Null, blanks and bytes that are no
+// UTF-8 name none.
 struct StoredTable
 {
     std::map<QString, QString> ownedCells;
@@ -21,6 +23,13 @@ struct StoredTable
 };
 StoredTable storedTable(InputDatabase& db, const QString& table, const QStringList& unwritten,
                         const QSet<QString>& owned);
+// What a load of the stored tables reads: the work orders that have operations, and their
+// operations ("<ID>/<Task_Num>" each), both sorted; IDs named as storedTable names them.
+struct StoredShop
+{
+    QStringList workOrders, operations;
+};
+StoredShop storedShop(InputDatabase& db);
 // The owned cells of the work orders `ids` only.
 std::map<QString, QString> cellsOf(const std::map<QString, QString>& cells, const QSet<QString>& ids);
 
@@ -30,5 +39,6 @@ QStringList heldOperations(const ProgramState& s);
 QStringList sorted(const QSet<QString>& set);
 // The JobTable row of a work order; -1 when there is none.
 int rowOf(const ProgramState& s, const QString& id);
-// The work-order editor's "&Save to File" of one work order, with a new priority.
+// The work-order editor's "&Save to File" of one work order, with a new priority: the commit
+// through the editor's checks, then the save.
 bool saveInEditor(ProgramState& s, const QString& id, int priority);

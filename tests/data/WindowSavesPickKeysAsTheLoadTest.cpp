@@ -102,6 +102,15 @@ const KeyCase Cases[] = {
      "Note",
      {QStringLiteral("LATHE1/LATHES|map 1"), QStringLiteral("LATHE2/LATHES|map 2"),
       QStringLiteral("LATHE3/LATHES|map 3")}},
+    // Two rows of one resource and group: the load reads the one of the higher preference first.
+    {"MappingRowsOfOneKeyInTheOrderTheLoadReadsThem",
+     "Resource_Group",
+     {QStringLiteral("UPDATE Resource_Group SET Note = 'first' WHERE rowid = 1"),
+      QStringLiteral("INSERT INTO Resource_Group VALUES ('LATHE1', 'LATHES', 9.0, 'second')")},
+     [](ProgramState& s) { return SaveMappingToDB(s); },
+     "SELECT Resource_ID || '/' || Group_ID || '/' || Preference || '|' || Note FROM Resource_Group WHERE "
+     "Note IS NOT NULL ORDER BY Note",
+     {QStringLiteral("LATHE1/LATHES/3.0|first"), QStringLiteral("LATHE1/LATHES/9.0|second")}},
     {"CalendarShiftsByTheNumberTheirCalendarReadsAs",
      "Calendar",
      {QStringLiteral("UPDATE Calendar SET Note = 'shift ' || (rowid - 5) WHERE Cal_Num = 2"),

@@ -1,10 +1,13 @@
 // Every writer of Jobs and TASKS ("Save All", the work-order editor's "&Save to File",
 // "Delete from File" and the Data Input window's "&Save to file") over copies of the demo shop whose IDs are
-// stored in the forms another program leaves: numbers in REAL fields, IDs that read as one number but are two
-// work orders for the load, IDs with a trailing blank, IDs and operation numbers stored as bytes. A stored
-// row is replaced, deleted or paired exactly when the load reads it as that work order or operation: every
-// other row, and every cell of a column the writer does not write, stays byte for byte (hex() and typeof());
-// the next load reads what the tables held, each work order and operation once.
+// stored in the forms another program leaves: numbers in INTEGER and REAL fields, a text in one table and a
+// number in the other, IDs that read as one number but are two work orders for the load, IDs with a trailing
+// blank, IDs and operation numbers stored as bytes, texts that are no UTF-8, two operations of one number
+// stored in two forms. The load reads every row whose Job_ID names a work order that both tables hold. A
+// stored row is replaced, deleted or paired exactly when the load reads it as that work order or operation:
+// every other row, and every cell of a column the writer does not write, stays byte for byte (hex() and
+// typeof()), and so does a written text the planner left as the load read it; every edit is stored; the next
+// load reads what the tables held, each work order and operation once.
 #include "StoredWorkOrderRows.h"
 #include "commands/OpenInputCommand.h"
 #include "common/TableColumns.h"
@@ -48,6 +51,37 @@ const QString IdsUntyped = QStringLiteral(
     "Demand REAL, Customer_Name TEXT, Job_Type TEXT, Job_Description TEXT, Sales_Order TEXT, Revenue REAL); "
     "INSERT INTO Jobs SELECT * FROM J0; DROP TABLE J0");
 
+// Both tables with a Job_ID declared INTEGER, which keeps a text that is no number a text.
+const QString IdsInteger =
+    QString(IdsUntyped)
+        .replace(QStringLiteral("(Job_ID,"), QStringLiteral("(Job_ID INTEGER,"))
+        .replace(QStringLiteral("Job_ID NOT NULL"), QStringLiteral("Job_ID INTEGER NOT NULL"));
+
+// TASKS with a Task_Num of no declared type.
+const QString OperationNumbersUntyped =
+    QString(TasksAsReal)
+        .replace(QStringLiteral("Job_ID REAL"), QStringLiteral("Job_ID TEXT"))
+        .replace(QStringLiteral("Task_Num INTEGER"), QStringLiteral("Task_Num"));
+
+// A second operation 20 of WO-1001 after every other row, the stored one holding `first` as
+// its number and the new one `second`.
+QString twoOperations20(const char* first, const char* second)
+{
+    return QStringLiteral(
+               "INSERT INTO TASKS SELECT Job_ID, %2, 'second 20', SetupTime, CycleTime, QtyForSetup, "
+               "Preceded_By, External_Preced, ResRqmts, BatchSize, BatchType, ESTime, SameResource, "
+               "Project_ID, Duration, Unit_Run_Time, Initial_Duration, Milestone, Outline_Level FROM TASKS "
+               "WHERE Job_ID = 'WO-1001' AND Task_Num = 20; "
+               "UPDATE TASKS SET Task_Num = %1 WHERE rowid = (SELECT min(rowid) FROM TASKS WHERE "
+               "Job_ID = 'WO-1001' AND Task_Num = 20)")
+        .arg(QLatin1String(first), QLatin1String(second));
+}
+
+// "WO-\xC4" "1004" in a legacy code page: a text whose bytes are no UTF-8.
+const char* const NoUtf8Id = "CAST(x'574f2dc431303034' AS TEXT)";
+const char* const NoUtf8IdAsRead = "WO-\xEF\xBF\xBD"
+                                   "1004";
+
 // Renames a work order in both tables.
 QString renamed(const char* from, const char* to)
 {
@@ -68,7 +102,7 @@ struct Damage
 {
     const char* name;
     QString statements;
-    const char* workOrder; // the work order each writer acts on, as the load names it
+    const char* workOrder; // the work order each writer acts on, as the load names it (UTF-8)
     QString loadMessage;
     // A further check of the database after a save that kept `workOrder`.
     std::function<void(InputDatabase&)> afterSave;
@@ -79,6 +113,20 @@ QVariant single(InputDatabase& db, const QString& sql)
 {
     const auto rs = db.select(sql);
     return rs && rs->rowCount() == 1 ? rs->value(0, 0) : QVariant(QStringLiteral("no row"));
+}
+
+// The work order of an ID that is no UTF-8, saved unchanged, keeps the ID's bytes.
+void idStaysAsStored(InputDatabase& db)
+{
+    EXPECT_EQ(
+        single(db, QStringLiteral("SELECT count(*) FROM Jobs WHERE Job_ID = %1").arg(QLatin1String(NoUtf8Id)))
+            .toInt(),
+        1);
+    EXPECT_EQ(
+        single(db,
+               QStringLiteral("SELECT count(*) FROM TASKS WHERE Job_ID = %1").arg(QLatin1String(NoUtf8Id)))
+            .toInt(),
+        8);
 }
 
 const Damage Damages[] = {
@@ -114,8 +162,54 @@ const Damage Damages[] = {
                     "SameResource, Project_ID, Duration, Unit_Run_Time, Initial_Duration, Milestone, "
                     "Outline_Level FROM TASKS WHERE Job_ID = 'WO-1005' AND Task_Num = 10"),
      "WO-1005",
-     BytesNamed + QStringLiteral("TASKS row 248"),
+     {},
      {}},
+    {"IdOfBytesThatSpellAText", renamed("WO-1004", "CAST('WO-1004' AS BLOB)"), "WO-1004", {}, {}},
+    {"NineAndTenInIntegerFields",
+     IdsInteger + u';' + renamed("WO-1009", "9") + u';' + renamed("WO-1010", "10"),
+     "10",
+     {},
+     {}},
+    {"IdOfATextThatIsNoUtf8", renamed("WO-1004", NoUtf8Id), NoUtf8IdAsRead, {}, idStaysAsStored},
+    {"IdOfATextThatIsNoUtf8AmongFewWorkOrders",
+     QStringLiteral(
+         "DELETE FROM TASKS WHERE Job_ID > 'WO-1012'; DELETE FROM Jobs WHERE Job_ID > 'WO-1012'; ") +
+         renamed("WO-1004", NoUtf8Id),
+     NoUtf8IdAsRead,
+     {},
+     idStaysAsStored},
+    {"TextInWorkOrdersNumberInOperations",
+     IdsUntyped + QStringLiteral("; UPDATE Jobs SET Job_ID = '1005' WHERE Job_ID = 'WO-1005'; "
+                                 "UPDATE TASKS SET Job_ID = 1005 WHERE Job_ID = 'WO-1005'"),
+     "1005",
+     {},
+     {}},
+    {"FourTextsAndARealOfOneWorkOrder",
+     IdsUntyped + u';' + renamed("WO-1005", "'1005'") +
+         QStringLiteral("; UPDATE TASKS SET Job_ID = 1005.0 WHERE Job_ID = '1005' AND Task_Num = 50"),
+     "1005",
+     {},
+     {}},
+    {"OneOperationNumberAsBytesAndAsANumber", twoOperations20("x'3230'", "20"), "WO-1001", {}, {}},
+    {"OneOperationNumberAsTextAndAsAReal",
+     OperationNumbersUntyped + u';' + twoOperations20("'20'", "20.0"),
+     "WO-1001",
+     {},
+     {}},
+    {"WrittenTextsThatAreNoUtf8",
+     QStringLiteral("UPDATE Jobs SET Customer_Name = CAST(x'4dfc6c6c6572' AS TEXT) WHERE Job_ID = 'WO-1010'; "
+                    "UPDATE TASKS SET Task_Description = CAST(x'4dfc6c6c6572' AS TEXT) WHERE Job_ID = "
+                    "'WO-1010' AND Task_Num = 20"),
+     "WO-1010",
+     {},
+     [](InputDatabase& db) {
+         EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Customer_Name) || typeof(Customer_Name) FROM Jobs "
+                                             "WHERE Job_ID = 'WO-1010'")),
+                   QVariant(QStringLiteral("4DFC6C6C6572text")));
+         EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Task_Description) || typeof(Task_Description) "
+                                             "FROM TASKS WHERE Job_ID = 'WO-1010' AND Task_Num = 20")),
+                   QVariant(QStringLiteral("4DFC6C6C6572text")));
+     }},
     {"OperationNumberOfBytes",
      QStringLiteral("UPDATE TASKS SET Task_Num = x'3230' WHERE Job_ID = 'WO-1001' AND Task_Num = 20"),
      "WO-1001",
@@ -202,6 +296,10 @@ protected:
         ASSERT_TRUE(shop.load());
         EXPECT_EQ(shop.ui.messageTexts().join(u'\n').toStdString(), d.loadMessage.toStdString());
         shop.ui.messages.clear();
+        // The load reads every row whose Job_ID names a work order both tables hold.
+        const StoredShop stored = storedShop(db());
+        EXPECT_EQ(sorted(workOrderIds(s)), stored.workOrders);
+        EXPECT_EQ(heldOperations(s), stored.operations);
     }
     InputDatabase& db() { return *s.InputDbConnection; }
 };
@@ -209,12 +307,14 @@ protected:
 TEST_P(WritersReadRowsAsTheLoad, EveryRowNotWrittenStaysAndTheNextLoadReadsWhatWasHeld)
 {
     const Case& c = GetParam();
-    const QString id = QString::fromLatin1(c.damage.workOrder);
+    const QString id = QString::fromUtf8(c.damage.workOrder);
     ASSERT_GE(rowOf(s, id), 0) << "the load reads the work order " << c.damage.workOrder;
     const QSet<QString> loaded = workOrderIds(s);
     const bool all = c.writer == Writer::SaveAll || c.writer == Writer::BasicInfo;
+    // Every work order's priority is edited in the grid (no stored one is 9).
     if (all)
-        s.JobTable.setValue(rowOf(s, id), JobColumn::Priority, 9.0);
+        for (int r = 0; r < s.JobTable.rowCount(); ++r)
+            s.JobTable.setValue(r, JobColumn::Priority, 9.0);
     const QSet<QString> owned = all ? loaded : QSet<QString>{id};
     const StoredTable jobs = storedTable(db(), QStringLiteral("Jobs"), UnwrittenJobColumns, owned);
     const StoredTable tasks = storedTable(db(), QStringLiteral("TASKS"), UnwrittenTaskColumns, owned);
@@ -248,7 +348,8 @@ TEST_P(WritersReadRowsAsTheLoad, EveryRowNotWrittenStaysAndTheNextLoadReadsWhatW
     EXPECT_EQ(jobsAfter.ownedCells, cellsOf(jobs.ownedCells, held));
     EXPECT_EQ(tasksAfter.ownedCells, cellsOf(tasks.ownedCells, held));
     if (c.writer != Writer::DeleteFromFile) {
-        EXPECT_EQ(single(db(), QStringLiteral("SELECT count(*) FROM Jobs WHERE Priority = 9")).toInt(), 1);
+        EXPECT_EQ(single(db(), QStringLiteral("SELECT count(*) FROM Jobs WHERE Priority = 9")).toInt(),
+                  all ? loaded.size() : 1);
         if (c.damage.afterSave)
             c.damage.afterSave(db());
     }

@@ -29,9 +29,6 @@ struct Damage
     QStringList saveAll, saveToFile;
 };
 
-const QString Batch1012 = QStringLiteral(
-    "Work order WO-1012, operation 20, BatchSize: \"40000\" is not a whole number from -32768 to 32767.");
-
 const Damage Damages[] = {
     {"CycleTimeBytes",
      "UPDATE TASKS SET CycleTime = ? WHERE Job_ID = 'WO-1001' AND Task_Num = 20",
@@ -111,29 +108,40 @@ INSTANTIATE_TEST_SUITE_P(EditJob, DamagedShop, ::testing::ValuesIn(Damages),
                              return std::string(info.param.name);
                          });
 
-// A stored batch size beyond the 16-bit field the layout once had: "Save &All" stores it as
-// the load read it; the editor's own check of the routing it commits names it, and
-// "&Save to File" writes nothing.
-TEST_F(RefusedEditorSaves, ABatchSizeBeyondSixteenBitsIsSavedByAllAndNamedByTheRoutingCheck)
+// A stored batch size beyond the 16-bit field the layout once had: "Save &All" and "&Save to
+// File" both store it as the load read it. The same size typed into the routing for another
+// operation is refused by the routing check, and nothing is written.
+TEST_F(RefusedEditorSaves, ABatchSizeBeyondSixteenBitsIsStoredAsReadAndRefusedWhenTyped)
 {
     db.exec(QStringLiteral("UPDATE TASKS SET BatchSize = 40000 WHERE Job_ID = 'WO-1012' AND Task_Num = 20"));
     startProgram(QSize(1280, 900));
     openWorkOrder(12);
+    auto storedSize = [&] {
+        const auto stored = state.InputDbConnection->select(
+            QStringLiteral("SELECT BatchSize FROM TASKS WHERE Job_ID = 'WO-1012' AND Task_Num = 20"));
+        return stored && stored->rowCount() == 1 ? stored->value(0, 0).toDouble() : -1.0;
+    };
 
     ui.messages.clear();
     click("cmdSaveAllProjects");
     EXPECT_EQ(ui.messageTexts(),
               QStringList{QStringLiteral("All projects saved to Access file successfully")});
-    const auto stored = state.InputDbConnection->select(
-        QStringLiteral("SELECT BatchSize FROM TASKS WHERE Job_ID = 'WO-1012' AND Task_Num = 20"));
-    ASSERT_TRUE(stored && stored->rowCount() == 1);
-    EXPECT_EQ(stored->value(0, 0).toDouble(), 40000.0);
+    EXPECT_EQ(storedSize(), 40000.0);
+
+    ui.messages.clear();
+    click("cmdFileSave");
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Project data saved to Access file")});
+    EXPECT_EQ(storedSize(), 40000.0);
 
     const QString before = heldAndStored();
+    ASSERT_TRUE(edit(control<GridView>(Window::frmEditJob, "TDBGRoutingInfo"), 0, OperationColumn::BatchSize,
+                     QStringLiteral("40000")));
     ui.messages.clear();
     click("cmdFileSave");
     EXPECT_EQ(ui.messageTexts(),
-              (QStringList{QStringLiteral("Error in routing\r\n") + Batch1012, NotSavedInEditor}));
+              (QStringList{QStringLiteral("Error in routing\r\nWork order WO-1012, operation 10, BatchSize: "
+                                          "\"40000\" is not a whole number from -32768 to 32767."),
+                           NotSavedInEditor}));
     EXPECT_EQ(heldAndStored(), before);
 }
 
