@@ -17,7 +17,8 @@ class CsvFileWriter
 public:
     explicit CsvFileWriter(const QString& path, QString lineEnd = QStringLiteral("\r\n"));
 
-    // False, with the reason in error when asked, when the file cannot be created.
+    // False, with the reason in error when asked, when the file cannot be created: the
+    // reason then names the file, as the folder may be at fault (fileFailure).
     bool open(QString* error = nullptr);
     // Appends one line of formatted fields joined by commas (after a successful open).
     void addLine(const QStringList& formattedFields);
@@ -63,3 +64,8 @@ private:
     bool finished_ = false;
     QString error_;
 };
+
+// A file that could not be written, named with the system's reason, as a message tells
+// it: "Cannot write /home/plans/Schedule.out: No space left on device". A reason that
+// names the file already stands alone ("Existing file ... is not writable").
+QString fileFailure(const QString& path, const QString& reason);

@@ -1,6 +1,7 @@
 #include "data/TextScheduleReports.h"
 
 #include "common/ProgramState.h"
+#include "data/CsvFileWriter.h"
 #include "data/CsvWriter.h"
 
 #include <algorithm>
@@ -67,18 +68,29 @@ int jobLimit(const ProgramState& s)
     return std::min(s.JobCount, int(s.JobRecords.size()) - 1);
 }
 
+bool saveReport(const ProgramState& s, const char* name, const QString& text, QString* error)
+{
+    const QString file = s.programFile(QString::fromLatin1(name));
+    QString reason;
+    if (saveTextFile(file, text, &reason))
+        return true;
+    if (error)
+        *error = fileFailure(file, reason);
+    return false;
+}
+
 } // namespace
 
-bool WriteTestOutFile(const ProgramState& s)
+bool WriteTestOutFile(const ProgramState& s, QString* error)
 {
     QString text;
     for (int i = 1; i <= jobLimit(s); ++i)
         if (!testOutLine(s, s.JobRecords[size_t(i)], text))
             break;
-    return saveTextFile(s.programFile(QStringLiteral("test.out")), text);
+    return saveReport(s, "test.out", text, error);
 }
 
-bool WriteScheduleOutFile(const ProgramState& s)
+bool WriteScheduleOutFile(const ProgramState& s, QString* error)
 {
     QString text;
     bool complete = true;
@@ -88,5 +100,5 @@ bool WriteScheduleOutFile(const ProgramState& s)
     }
     if (complete)
         text += LineEnd;
-    return saveTextFile(s.programFile(QStringLiteral("Schedule.out")), text);
+    return saveReport(s, "Schedule.out", text, error);
 }
