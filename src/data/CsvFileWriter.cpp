@@ -149,6 +149,13 @@ void CsvFileWriter::wholeNumber(std::int64_t v)
     putBytes(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
 }
 
+void CsvFileWriter::raw(QByteArrayView bytes)
+{
+    putBytes(bytes.data(), std::size_t(bytes.size()));
+    if (used_ >= BlockSize)
+        flush();
+}
+
 void CsvFileWriter::endLine()
 {
     put(lineEnd_, false);

@@ -28,6 +28,8 @@ public:
     void quoted(QStringView text);    // as csvQuoted
     void formatted(QStringView text); // as it stands
     void wholeNumber(std::int64_t v); // as QString::number
+    // Bytes as they stand, outside any line: a finished file copied whole.
+    void raw(QByteArrayView bytes);
     void endLine();
     // Writes what is pending and syncs the file to the disk, still beside the old one, so
     // that several files can be completed first and then replaced in a moment. False,
