@@ -2,7 +2,6 @@
 
 #include "common/ProgramState.h"
 #include "data/CalendarRows.h"
-#include "data/CsvFileWriter.h"
 #include "data/CsvWriter.h"
 #include "data/InputDatabase.h"
 
@@ -89,13 +88,8 @@ QString GetRememberedInputFile(const ProgramState& s)
 
 bool WriteRememberedInputFile(const ProgramState& s, const QString& path, QString* error)
 {
-    const QString file = s.programFile(QString::fromLatin1(RememberedInputFileName));
-    QString reason;
-    if (saveTextFile(file, path + u'\n', &reason))
-        return true;
-    if (error)
-        *error = fileFailure(file, reason);
-    return false;
+    return saveTextFileNamingFailure(s.programFile(QString::fromLatin1(RememberedInputFileName)),
+                                     path + u'\n', error);
 }
 
 bool OpenInputDatabase(ProgramState& s)

@@ -1,7 +1,6 @@
 #include "data/TextScheduleReports.h"
 
 #include "common/ProgramState.h"
-#include "data/CsvFileWriter.h"
 #include "data/CsvWriter.h"
 
 #include <algorithm>
@@ -68,17 +67,6 @@ int jobLimit(const ProgramState& s)
     return std::min(s.JobCount, int(s.JobRecords.size()) - 1);
 }
 
-bool saveReport(const ProgramState& s, const char* name, const QString& text, QString* error)
-{
-    const QString file = s.programFile(QString::fromLatin1(name));
-    QString reason;
-    if (saveTextFile(file, text, &reason))
-        return true;
-    if (error)
-        *error = fileFailure(file, reason);
-    return false;
-}
-
 } // namespace
 
 bool WriteTestOutFile(const ProgramState& s, QString* error)
@@ -87,7 +75,7 @@ bool WriteTestOutFile(const ProgramState& s, QString* error)
     for (int i = 1; i <= jobLimit(s); ++i)
         if (!testOutLine(s, s.JobRecords[size_t(i)], text))
             break;
-    return saveReport(s, "test.out", text, error);
+    return saveTextFileNamingFailure(s.programFile(QStringLiteral("test.out")), text, error);
 }
 
 bool WriteScheduleOutFile(const ProgramState& s, QString* error)
@@ -100,5 +88,5 @@ bool WriteScheduleOutFile(const ProgramState& s, QString* error)
     }
     if (complete)
         text += LineEnd;
-    return saveReport(s, "Schedule.out", text, error);
+    return saveTextFileNamingFailure(s.programFile(QStringLiteral("Schedule.out")), text, error);
 }
