@@ -4,6 +4,7 @@
 #include "common/ProgramState.h"
 #include "engine/WipReduction.h"
 #include "measures/RunTiming.h"
+#include "measures/ScheduleListing.h"
 #include "measures/ScheduleMeasures.h"
 
 bool ReduceWipByMethod(ProgramState& state, int method, WipReductionForm form, const QElapsedTimer* clock)
@@ -29,9 +30,14 @@ void ReduceWIP(ProgramState& state)
     }
     QElapsedTimer clock;
     clock.start();
-    ReduceWipByMethod(state, state.WIPReductionMethod, WipReductionForm::Toolbar, &clock);
+    const bool reduced =
+        ReduceWipByMethod(state, state.WIPReductionMethod, WipReductionForm::Toolbar, &clock);
     for (Window window : {Window::frmSimOutput, Window::frmJobsChart, Window::frmMachineChart})
         state.windows().unload(window);
+    // The output window is closed now: the reduced schedule is listed as it would list
+    // it, so that the saved files, the reports and every window read the reduced plan.
+    if (reduced)
+        ListWholeSchedule(state);
     ComputeAverageWIP(state);
     state.windows().drawResourceChart();
 }

@@ -17,6 +17,7 @@ bool ReduceWipByMethod(ProgramState& state, int method, WipReductionForm form,
                        const QElapsedTimer* clock = nullptr);
 
 // "Generate schedule first." without a schedule; otherwise the method
-// WIPReductionMethod names, the timing panels, and the charts and output drawn again
-// from the reduced schedule.
+// WIPReductionMethod names, the timing panels, the output window closed and the reduced
+// schedule listed as it lists it (the tables every writer reads), and the resource chart
+// drawn again from the reduced schedule.
 void ReduceWIP(ProgramState& state);

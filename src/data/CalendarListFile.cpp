@@ -2,8 +2,7 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
-
-#include <QSaveFile>
+#include "data/CsvWriter.h"
 
 namespace {
 
@@ -46,15 +45,10 @@ QByteArray calendarListText(const ProgramState& s)
     return text.toUtf8();
 }
 
-bool WriteCalendarListFile(const ProgramState& s, const QString& path)
+bool WriteCalendarListFile(const ProgramState& s, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = calendarListText(s);
-    if (file.write(text) != text.size())
-        return false;
-    return file.commit();
+    // The text is UTF-8 already: read back, it is written byte for byte.
+    return saveTextFile(path, QString::fromUtf8(calendarListText(s)), error);
 }
 
 CalendarListRead ReadCalendarList(const QByteArray& text, int expectedCount,

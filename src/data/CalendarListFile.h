@@ -19,9 +19,9 @@ QString calendarListNumber(double v);
 // The whole file of calendars 1 .. WeeklyCalendarCount.
 QByteArray calendarListText(const ProgramState& s);
 
-// Writes the file through a save file: a failure leaves the old file whole. False
-// when it could not be written.
-bool WriteCalendarListFile(const ProgramState& s, const QString& path);
+// Writes the file through the checked writer: a failure leaves the old file whole. False
+// when it could not be written, with the system's reason in error when asked.
+bool WriteCalendarListFile(const ProgramState& s, const QString& path, QString* error = nullptr);
 
 enum class CalendarListRead {
     Ok,

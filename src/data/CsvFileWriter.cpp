@@ -1,5 +1,6 @@
 #include "data/CsvFileWriter.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -33,7 +34,7 @@ bool CsvFileWriter::open(QString* error)
     // buffer would only come when the file is replaced, and go unnoticed there).
     if (file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
-    fail(file_.errorString());
+    fail(fileFailure(file_.fileName(), file_.errorString()));
     return failedWith(error);
 }
 
@@ -148,6 +149,13 @@ void CsvFileWriter::wholeNumber(std::int64_t v)
     putBytes(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
 }
 
+void CsvFileWriter::raw(QByteArrayView bytes)
+{
+    putBytes(bytes.data(), std::size_t(bytes.size()));
+    if (used_ >= BlockSize)
+        flush();
+}
+
 void CsvFileWriter::endLine()
 {
     put(lineEnd_, false);
@@ -203,4 +211,13 @@ bool CsvFileWriter::commit(QString* error)
     fail(file_.errorString());
     file_.cancelWriting();
     return failedWith(error);
+}
+
+QString fileFailure(const QString& path, const QString& reason)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (!reason.isEmpty() && reason.contains(file))
+        return reason;
+    const QString failure = QStringLiteral("Cannot write ") + file;
+    return reason.isEmpty() ? failure : failure + QStringLiteral(": ") + reason;
 }

@@ -17,7 +17,8 @@ class CsvFileWriter
 public:
     explicit CsvFileWriter(const QString& path, QString lineEnd = QStringLiteral("\r\n"));
 
-    // False, with the reason in error when asked, when the file cannot be created.
+    // False, with the reason in error when asked, when the file cannot be created: the
+    // reason then names the file, as the folder may be at fault (fileFailure).
     bool open(QString* error = nullptr);
     // Appends one line of formatted fields joined by commas (after a successful open).
     void addLine(const QStringList& formattedFields);
@@ -27,6 +28,8 @@ public:
     void quoted(QStringView text);    // as csvQuoted
     void formatted(QStringView text); // as it stands
     void wholeNumber(std::int64_t v); // as QString::number
+    // Bytes as they stand, outside any line: a finished file copied whole.
+    void raw(QByteArrayView bytes);
     void endLine();
     // Writes what is pending and syncs the file to the disk, still beside the old one, so
     // that several files can be completed first and then replaced in a moment. False,
@@ -63,3 +66,8 @@ private:
     bool finished_ = false;
     QString error_;
 };
+
+// A file that could not be written, named with the system's reason, as a message tells
+// it: "Cannot write /home/plans/Schedule.out: No space left on device". A reason that
+// names the file already stands alone ("Existing file ... is not writable").
+QString fileFailure(const QString& path, const QString& reason);

@@ -54,3 +54,13 @@ bool saveTextFile(const QString& path, const QString& text, QString* error)
     out.formatted(text);
     return out.commit(error);
 }
+
+bool saveTextFileNamingFailure(const QString& path, const QString& text, QString* error)
+{
+    QString reason;
+    if (saveTextFile(path, text, &reason))
+        return true;
+    if (error)
+        *error = fileFailure(path, reason);
+    return false;
+}

@@ -36,3 +36,5 @@ private:
 // Writes text as UTF-8 through the checked CsvFileWriter (used for every whole text file):
 // the old file stays unless the new one was written whole.
 bool saveTextFile(const QString& path, const QString& text, QString* error = nullptr);
+// The same, the failure in error naming the file and the reason ("Cannot write ...: ...").
+bool saveTextFileNamingFailure(const QString& path, const QString& text, QString* error);

@@ -2,12 +2,12 @@
 
 #include "common/ProgramState.h"
 #include "data/CalendarRows.h"
+#include "data/CsvWriter.h"
 #include "data/InputDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -86,16 +86,10 @@ QString GetRememberedInputFile(const ProgramState& s)
     return line;
 }
 
-bool WriteRememberedInputFile(const ProgramState& s, const QString& path)
+bool WriteRememberedInputFile(const ProgramState& s, const QString& path, QString* error)
 {
-    QSaveFile f(s.programFile(QString::fromLatin1(RememberedInputFileName)));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QByteArray line = path.toUtf8();
-    line.append('\n');
-    if (f.write(line) != line.size())
-        return false;
-    return f.commit();
+    return saveTextFileNamingFailure(s.programFile(QString::fromLatin1(RememberedInputFileName)),
+                                     path + u'\n', error);
 }
 
 bool OpenInputDatabase(ProgramState& s)
@@ -129,9 +123,12 @@ bool OpenInputDatabase(ProgramState& s)
         reportOpenFailure(s, db.get());
         return false;
     }
-    // Only a database that opened becomes the remembered input.
-    if (chosenInDialog && !WriteRememberedInputFile(s, s.AccessInputPath)) {
-        reportOpenFailure(s);
+    // Only a database that opened becomes the remembered input; a file that cannot be
+    // written whole keeps the database remembered before, and the planner is told why.
+    QString notRemembered;
+    if (chosenInDialog && !WriteRememberedInputFile(s, s.AccessInputPath, &notRemembered)) {
+        s.dialogs().messageBox(QStringLiteral("Error in opening Access database") + QStringLiteral("\r\n") +
+                               notRemembered);
         return false;
     }
     s.InputDbConnection = db;

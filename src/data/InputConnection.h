@@ -10,9 +10,10 @@ inline constexpr char RememberedInputFileName[] = "AccessInputfiles.txt";
 // The remembered path when it is usable (an absolute path of an existing file whose
 // name matches exactly and ends in ".db" in any letter case), else "".
 QString GetRememberedInputFile(const ProgramState& s);
-// Rewrites AccessInputfiles.txt with the path as its only line; false on failure (the
-// old file then stays as it was).
-bool WriteRememberedInputFile(const ProgramState& s, const QString& path);
+// Rewrites AccessInputfiles.txt with the path as its only line, written whole or not at
+// all; false on failure (the old file then stays as it was), with the failure naming the
+// file and the system's reason in error when asked.
+bool WriteRememberedInputFile(const ProgramState& s, const QString& path, QString* error = nullptr);
 // True when the path's file name ends in ".db" in any letter case.
 bool IsInputDatabaseName(const QString& path);
 

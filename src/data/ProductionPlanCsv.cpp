@@ -8,6 +8,7 @@
 #include "measures/ProductionPlanArray.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -78,6 +79,19 @@ bool BuildPlanRowPrefix(const ProgramState& s, const GridTable& t, int row, QStr
 QString planFile(const ProgramState& s, const char* name)
 {
     return s.programFile(QString::fromLatin1(name));
+}
+
+// The plan file `name` written whole through `lines`, which is false for a row it cannot
+// follow; a file that cannot be written gives the system's reason in error.
+bool writePlanFile(const ProgramState& s, const char* name, QString* error,
+                   const std::function<bool(CsvFileWriter&)>& lines)
+{
+    CsvFileWriter file(planFile(s, name));
+    QString reason;
+    const bool written = file.open(&reason) && lines(file) && file.commit(&reason);
+    if (!written && error)
+        *error = reason;
+    return written;
 }
 
 // The day of a per-day row, 0 when it lies outside 1 .. DayCount.
@@ -153,28 +167,27 @@ void writeOldLines(const ProgramState& s, CsvFileWriter& file)
 
 } // namespace
 
-bool CreateCSVReportPivot(ProgramState& s)
+bool CreateCSVReportPivot(ProgramState& s, QString* error)
 {
     if (s.DayCount == 0 && !ComputeDayCount(s))
         return false;
-    CsvFileWriter file(planFile(s, "ProdPlanPivot.csv"));
-    if (!file.open())
-        return false;
-    file.addLine(dayHeader(s, {QStringLiteral("JobID"), QStringLiteral("Part #"), QStringLiteral("Task #"),
-                               QStringLiteral(" Task Name"), QStringLiteral("Res. ID"),
-                               QStringLiteral(" Job Qty"), QStringLiteral(" Yield from Res.")}));
-    return writePivotLines(s, s.ProductionPlanTable, file) && file.commit();
+    return writePlanFile(s, "ProdPlanPivot.csv", error, [&s](CsvFileWriter& file) {
+        file.addLine(
+            dayHeader(s, {QStringLiteral("JobID"), QStringLiteral("Part #"), QStringLiteral("Task #"),
+                          QStringLiteral(" Task Name"), QStringLiteral("Res. ID"), QStringLiteral(" Job Qty"),
+                          QStringLiteral(" Yield from Res.")}));
+        return writePivotLines(s, s.ProductionPlanTable, file);
+    });
 }
 
-bool CreateCSVReportNormalized(ProgramState& s)
+bool CreateCSVReportNormalized(ProgramState& s, QString* error)
 {
-    CsvFileWriter file(planFile(s, "ProdPlanNormal.csv"));
-    if (!file.open())
-        return false;
-    file.addLine({QStringLiteral("Job ID"), QStringLiteral("Part #"), QStringLiteral("Task #"),
-                  QStringLiteral("Task Desc"), QStringLiteral("Res. ID"), QStringLiteral("Tot Qty"),
-                  QStringLiteral("Yield from Res."), QStringLiteral("Plan")});
-    return writeNormalLines(s, s.ProductionPlanTable, file) && file.commit();
+    return writePlanFile(s, "ProdPlanNormal.csv", error, [&s](CsvFileWriter& file) {
+        file.addLine({QStringLiteral("Job ID"), QStringLiteral("Part #"), QStringLiteral("Task #"),
+                      QStringLiteral("Task Desc"), QStringLiteral("Res. ID"), QStringLiteral("Tot Qty"),
+                      QStringLiteral("Yield from Res."), QStringLiteral("Plan")});
+        return writeNormalLines(s, s.ProductionPlanTable, file);
+    });
 }
 
 void SaveProductionPlan(ProgramState& s, bool pivot)
@@ -184,12 +197,14 @@ void SaveProductionPlan(ProgramState& s, bool pivot)
         return;
     }
     bool written = false;
+    QString reason;
     {
         BusyScope busy(s.dialogs());
-        written = pivot ? CreateCSVReportPivot(s) : CreateCSVReportNormalized(s);
+        written = pivot ? CreateCSVReportPivot(s, &reason) : CreateCSVReportNormalized(s, &reason);
     }
     if (!written)
-        s.dialogs().messageBox(QStringLiteral("Error in saving production plan in csv file"));
+        s.dialogs().messageBox(QStringLiteral("Error in saving production plan in csv file") +
+                               (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     else if (pivot)
         s.dialogs().messageBox(QStringLiteral("Open the file 'ProdPlanPivot.csv' for production plan."));
     else

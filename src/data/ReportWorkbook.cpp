@@ -1,32 +1,44 @@
 #include "data/ReportWorkbook.h"
 
 #include "common/ProgramState.h"
+#include "data/CsvFileWriter.h"
 #include "data/ReportSheets.h"
 #include "data/WorkbookWriter.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
 
-// Copies a finished file into place through a temporary file beside the target,
-// which replaces the target only when the whole copy was written.
-bool copyIntoPlace(const QString& from, const QString& to)
+// Copies a finished file into place through the checked writer, which replaces the
+// target only when the whole copy was written; false with the reason otherwise.
+bool copyIntoPlace(const QString& from, const QString& to, QString& reason)
 {
     QFile source(from);
-    QSaveFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+    if (!source.open(QIODevice::ReadOnly)) {
+        reason = source.errorString();
+        return false;
+    }
+    CsvFileWriter target(to);
+    if (!target.open(&reason))
         return false;
     while (!source.atEnd()) {
         const QByteArray block = source.read(1 << 20);
-        if (block.isEmpty() || target.write(block) != block.size()) {
-            target.cancelWriting();
+        if (block.isEmpty()) {
+            reason = source.errorString();
             return false;
         }
+        target.raw(block);
     }
-    return target.commit();
+    return target.commit(&reason);
+}
+
+// "Output not saved" with the file and the reason.
+bool notSaved(ProgramState& s, const QString& file, const QString& reason)
+{
+    s.dialogs().messageBox(QStringLiteral("Output not saved: ") + fileFailure(file, reason));
+    return false;
 }
 
 } // namespace
@@ -46,7 +58,7 @@ bool SaveReportWorkbook(ProgramState& s, const ReportWindow& window)
     // workbook waits in a temporary file that is removed on every exit.
     QTemporaryFile temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("report-XXXXXX.xlsx")));
     if (!temporary.open())
-        return false;
+        return notSaved(s, temporary.fileTemplate(), temporary.errorString());
     temporary.close();
     WorkbookWriter book(temporary.fileName());
     {
@@ -60,10 +72,16 @@ bool SaveReportWorkbook(ProgramState& s, const ReportWindow& window)
         s.dialogs().messageBox(QStringLiteral("Output not saved"));
         return false;
     }
+    const QString target = ReportWorkbookPath(chosen);
+    QString reason;
     {
         BusyScope busy(s.dialogs());
-        if (!book.close() || !copyIntoPlace(temporary.fileName(), ReportWorkbookPath(chosen)))
-            return false;
+        // A workbook whose sheets failed closes without a reason and says nothing, as
+        // before the question.
+        if (!book.close())
+            return book.closeError().isEmpty() ? false : notSaved(s, temporary.fileName(), book.closeError());
+        if (!copyIntoPlace(temporary.fileName(), target, reason))
+            return notSaved(s, target, reason);
     }
     s.dialogs().messageBox(QStringLiteral("File saved successfully"));
     return true;

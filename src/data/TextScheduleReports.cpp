@@ -69,16 +69,16 @@ int jobLimit(const ProgramState& s)
 
 } // namespace
 
-bool WriteTestOutFile(const ProgramState& s)
+bool WriteTestOutFile(const ProgramState& s, QString* error)
 {
     QString text;
     for (int i = 1; i <= jobLimit(s); ++i)
         if (!testOutLine(s, s.JobRecords[size_t(i)], text))
             break;
-    return saveTextFile(s.programFile(QStringLiteral("test.out")), text);
+    return saveTextFileNamingFailure(s.programFile(QStringLiteral("test.out")), text, error);
 }
 
-bool WriteScheduleOutFile(const ProgramState& s)
+bool WriteScheduleOutFile(const ProgramState& s, QString* error)
 {
     QString text;
     bool complete = true;
@@ -88,5 +88,5 @@ bool WriteScheduleOutFile(const ProgramState& s)
     }
     if (complete)
         text += LineEnd;
-    return saveTextFile(s.programFile(QStringLiteral("Schedule.out")), text);
+    return saveTextFileNamingFailure(s.programFile(QStringLiteral("Schedule.out")), text, error);
 }

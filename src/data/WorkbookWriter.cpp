@@ -132,6 +132,8 @@ bool WorkbookWriter::close()
     const lxw_error result = workbook_close(book_);
     book_ = nullptr;
     sheets_.clear();
+    if (result != LXW_NO_ERROR)
+        closeError_ = QString::fromUtf8(lxw_strerror(result));
     return result == LXW_NO_ERROR && !failed_;
 }
 

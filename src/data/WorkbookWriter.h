@@ -69,6 +69,8 @@ public:
     bool failed() const { return failed_; }
     // Writes the file. False when it could not be written or any write before failed.
     bool close();
+    // Why close() could not write the file ("" when it could, or a write before failed).
+    QString closeError() const { return closeError_; }
 
 private:
     friend class SheetWriter;
@@ -80,4 +82,5 @@ private:
     lxw_format* title_ = nullptr;
     std::vector<std::unique_ptr<SheetWriter>> sheets_;
     bool failed_ = false;
+    QString closeError_;
 };

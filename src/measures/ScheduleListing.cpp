@@ -1,11 +1,25 @@
 #include "measures/ScheduleListing.h"
 
 #include "common/ProgramState.h"
+#include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
+#include "measures/ResourceUtilization.h"
 #include "measures/ScheduleMeasures.h"
 
 #include <QStringBuilder>
+
+namespace {
+
+// A date-time as far as the output window's boxes show it, to the minute: what such a
+// box reads back as.
+DateSerial shownMinute(DateSerial serial)
+{
+    const DayAndSecond shown = dayAndSecond(serial);
+    return double(shown.day) + double(shown.second - shown.second % 60) / double(SecondsPerDay);
+}
+
+} // namespace
 
 ListingWindow MakeListingWindow(const ProgramState& s, DateSerial startFrom, DateSerial startTo,
                                 DateSerial finishFrom, DateSerial finishTo)
@@ -46,4 +60,23 @@ bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTot
     }
     ComputeAverageWIP(s);
     return true;
+}
+
+bool ListWholeSchedule(ProgramState& s)
+{
+    CreateDetailScheduleTable(s);
+    CreateJobSummaryTable(s);
+    const DateSerial start = s.ScheduleStart;
+    const DateSerial end = s.atSeconds(s.Makespan);
+    // The window's hours cover the times its boxes show, which hold no seconds.
+    UpdateUtilizationTable(s, shownMinute(start), shownMinute(end));
+    const GridTable::SortKey resourceOrder{UtilizationColumn::Resource, GridTable::Order::Ascending,
+                                           GridTable::Compare::Number};
+    s.UtilizationTable.sort({resourceOrder});
+    s.MachineListTable.sort({resourceOrder});
+    ListingTotals totals;
+    const bool listed = FillScheduleTables(s, WholeScheduleWindow(s), totals);
+    if (s.DayCount == 0)
+        ComputeDayCount(s);
+    return listed;
 }

@@ -46,3 +46,13 @@ struct ListingTotals
 // and recomputes the average work in process. On a bad record it reports
 // "Error in output generation" and returns false; the rows written until then stay.
 bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTotals& totals);
+
+// The whole schedule listed as the schedule output window lists it when it opens, without
+// the window: both result tables made anew and filled (every operation's ResourcesUsed
+// with them), the utilisation table in resource order for the window's hours boxes (the
+// schedule's start and end to the minute they show), the machine list in resource order,
+// the average work in process and the day count. A command that changes the schedule
+// while that window is closed lists it so, so that no writer or window reads a table left
+// behind by the schedule before. False, after "Error in output generation", when the
+// listing failed.
+bool ListWholeSchedule(ProgramState& s);

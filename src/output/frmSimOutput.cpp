@@ -196,8 +196,7 @@ void frmSimOutput::ListNewSchedule()
         registry().show(Id);
         return;
     }
-    load();
-    unload();
+    ListWholeSchedule(state());
 }
 
 void frmSimOutput::placeWindow()

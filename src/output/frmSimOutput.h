@@ -102,8 +102,9 @@ public:
     void clearMessageText();
 
     // A schedule made without a Schedule run (a re-plan from the Gantt chart): an open
-    // window lists it as reopening would; a closed one fills its tables the same way
-    // and stays closed, so that what is saved or printed from them is that schedule.
+    // window lists it as reopening would; for a closed one the tables are listed as its
+    // opening lists them (ListWholeSchedule) and it stays closed, so that what is saved
+    // or printed from them is that schedule.
     void ListNewSchedule();
 
     // The widgets while the window is loaded, nullptr otherwise.

@@ -344,7 +344,10 @@ void mdifrmMain::runToolbarCommand(const QString& caption)
         else
             s.dialogs().messageBox(QStringLiteral("Schedule not available"));
     } else if (caption == QLatin1String("File Output")) {
-        WriteScheduleOutFile(s);
+        // A report that could not be written says so; the workbook is still offered.
+        QString failure;
+        if (!WriteScheduleOutFile(s, &failure))
+            s.dialogs().messageBox(failure);
         CreateExcelOutput(s, windows);
     }
 }
@@ -378,8 +381,9 @@ void mdifrmMain::connectMenus()
     });
     on("mnuSaveOutputInAccess", [&s] { SaveOutputInAccessCommand(s); });
     on("mnuPrintResSchedules", [&s] {
-        if (s.ScheduleAvailable == TruthTrue)
-            WriteTestOutFile(s);
+        QString failure;
+        if (s.ScheduleAvailable == TruthTrue && !WriteTestOutFile(s, &failure))
+            s.dialogs().messageBox(failure);
     });
     on("mnuExit", [v] { v->close(); });
     on("mnuGroupSchedules", [&s, &windows] {

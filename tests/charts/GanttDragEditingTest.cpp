@@ -178,38 +178,6 @@ protected:
     }
     bool dragging() const { return view().imgJobFlow->isVisible(); }
 
-    // Every file the toolbar's "Save Schedule" writes, saved into `folder` (a new folder
-    // of the test's own), by name.
-    std::map<QString, QByteArray> saveSchedule(const QString& folder)
-    {
-        EXPECT_TRUE(QDir().mkpath(folder));
-        ui.messages.clear();
-        clickToolbar(QStringLiteral("Save Schedule"));
-        auto* fileName = control<QLineEdit>(Window::frmSaveOptions, "txtFileName");
-        auto* save = control<QPushButton>(Window::frmSaveOptions, "cmdSave");
-        if (!fileName || !save)
-            return {};
-        fileName->setText(QDir(folder).filePath(QStringLiteral("OrderScheduleSummary.csv")));
-        save->click();
-        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Saving successful")});
-        ui.messages.clear();
-        registry.unload(Window::frmSaveOptions);
-        std::map<QString, QByteArray> files;
-        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files)) {
-            QFile file(f.filePath());
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            files[f.fileName()] = file.readAll();
-        }
-        EXPECT_EQ(files.size(), 5u);
-        return files;
-    }
-    static void expectSameFiles(const std::map<QString, QByteArray>& a,
-                                const std::map<QString, QByteArray>& b)
-    {
-        ASSERT_EQ(a.size(), b.size());
-        for (const auto& [name, bytes] : a)
-            EXPECT_TRUE(b.count(name) && b.at(name) == bytes) << name.toStdString();
-    }
     QString outputLabel(const char* name) const
     {
         return control<QLabel>(Window::frmSimOutput, name)->text();

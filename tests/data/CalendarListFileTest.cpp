@@ -3,6 +3,7 @@
 // cut short and breakpoints that do not make a week are refused with nothing changed.
 #include "data/CalendarListFile.h"
 #include "common/ProgramState.h"
+#include "support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +80,29 @@ TEST(CalendarListFile, AWrittenFileReadsBackTheSame)
     }
     // A file that cannot be written says so.
     EXPECT_FALSE(WriteCalendarListFile(s, dir.filePath(QStringLiteral("missing/calendarlist.csv"))));
+}
+
+// On a full disk the file keeps its old bytes, and the failure gives the system's reason.
+TEST(CalendarListFile, AFileThatDoesNotFitKeepsItsOldBytes)
+{
+    ProgramState s;
+    setTwoCalendars(s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(CalendarListFileName);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    QString error;
+    {
+        FileSizeLimit disk(0);
+        EXPECT_FALSE(WriteCalendarListFile(s, path, &error));
+    }
+    EXPECT_EQ(error, FileSizeLimit::reason());
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("old\r\n"));
 }
 
 TEST(CalendarListFile, WhatAReadRefuses)

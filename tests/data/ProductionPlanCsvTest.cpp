@@ -5,6 +5,7 @@
 #include "data/CsvReader.h"
 #include "data/ProductionPlanCsv.h"
 #include "measures/ProductionPlanArray.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <cmath>
@@ -187,11 +188,26 @@ TEST_F(ProductionPlanCsv, TheCommandReportsAMissingPlanAndAFailedWriter)
     EXPECT_EQ(read(QStringLiteral("ProdPlanPivot.csv")), QByteArray("earlier"));
     EXPECT_EQ(read(QStringLiteral("ProdPlanNormal.csv")), QByteArray("earlier"));
 
-    ui.messages.clear();
+    // A writer that fails says why: a file that cannot be made names itself, a full disk
+    // gives the system's reason, and the earlier file stays.
     plan(wo1, 1, r1, 1, 4);
-    s.setProgramFolder(file(QStringLiteral("missing")));
+    ui.messages.clear();
+    {
+        FileSizeLimit disk(0);
+        SaveProductionPlan(s, true);
+    }
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Error in saving production plan in csv file: ") +
+                                             FileSizeLimit::reason()});
+    EXPECT_EQ(read(QStringLiteral("ProdPlanPivot.csv")), QByteArray("earlier"));
+    ui.messages.clear();
+    const QString missing = file(QStringLiteral("missing"));
+    s.setProgramFolder(missing);
     SaveProductionPlan(s, false);
-    EXPECT_EQ(ui.messageTexts(), QStringList{"Error in saving production plan in csv file"});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString named = QStringLiteral("Error in saving production plan in csv file: Cannot write ") +
+                          missing + QStringLiteral("/ProdPlanNormal.csv: ");
+    EXPECT_TRUE(ui.lastMessage().startsWith(named)) << ui.lastMessage().toStdString();
+    EXPECT_GT(ui.lastMessage().size(), named.size());
     EXPECT_FALSE(CreateExcelReports(s));
 }
 

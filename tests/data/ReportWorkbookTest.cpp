@@ -1,5 +1,6 @@
 // The report workbook: real .xlsx files written with the workbook writer and read
 // back with the project's reader.
+#include "support/FileSizeLimit.h"
 #include "support/ReportSchedule.h"
 
 #include "data/ReportSheets.h"
@@ -379,12 +380,33 @@ TEST_F(SaveReport, AFailedReportAsksNothingAndLeavesTheEarlierFile)
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
-TEST_F(SaveReport, AFileThatCannotBeWrittenIsNotReportedAsSaved)
+// A workbook that cannot be written is not reported as saved: the message names the
+// file and the system's reason, and an earlier file keeps its bytes.
+TEST_F(SaveReport, AFileThatCannotBeWrittenIsNotReportedAsSavedAndSaysWhy)
 {
+    const QString missing = file(QStringLiteral("missing/report.xlsx"));
     ui.fileDialogAnswers.push_back(file(QStringLiteral("missing/report.xls")));
     EXPECT_FALSE(SaveReportWorkbook(s, window));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Output not saved: Cannot write ") + missing +
+                                             QStringLiteral(": No such file or directory")});
     EXPECT_TRUE(files().isEmpty());
+
+    QFile old(file(QStringLiteral("report.xlsx")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier");
+    old.close();
+    ui.messages.clear();
+    ui.fileDialogAnswers.push_back(file(QStringLiteral("report.xls")));
+    {
+        FileSizeLimit disk(0);
+        EXPECT_FALSE(SaveReportWorkbook(s, window));
+    }
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.lastMessage().startsWith(QStringLiteral("Output not saved: Cannot write ")))
+        << ui.lastMessage().toStdString();
+    EXPECT_EQ(read(QStringLiteral("report.xlsx")), QByteArray("earlier"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("report.xlsx")});
+    EXPECT_EQ(ui.busyDepth, 0);
 }
 
 } // namespace

@@ -411,4 +411,66 @@ TEST_F(ScheduleCsvTest, AFileThatCannotBeReplacedLeavesEveryOldFile)
     EXPECT_EQ(ui.busyDepth, 0);
 }
 
+// A Save into a folder whose files cannot be made names, after each writer's words, the
+// file that failed and the system's reason, as the message of a file that may not be
+// written does; nothing is written.
+TEST_F(ScheduleCsvTest, AFileThatCannotBeMadeIsNamedInItsMessage)
+{
+    listWholeSchedule();
+    struct Case
+    {
+        const char* name;
+        const char* folder;
+        bool readOnly;
+    };
+    for (const Case& c : {Case{"AFolderThatIsNotThere", "missing", false},
+                          Case{"AFolderThatMayNotBeWritten", "closed", true}}) {
+        const QString folder = path(QLatin1String(c.folder));
+        if (c.readOnly) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly))
+                continue; // the superuser writes anyway
+        }
+        ui.messages.clear();
+        EXPECT_FALSE(SaveOutputInMultipleCSVfiles(s, folder + QStringLiteral("/OrderScheduleSummary.csv"),
+                                                  ScheduleCsvChoice{}))
+            << c.name;
+        ASSERT_EQ(ui.messages.size(), std::size(SavedFiles)) << c.name;
+        for (std::size_t k = 0; k < std::size(SavedFiles); ++k) {
+            const QString named = QLatin1String(SavedFiles[k].second) + QStringLiteral(": Cannot write ") +
+                                  QDir(folder).filePath(QLatin1String(SavedFiles[k].first)) +
+                                  QStringLiteral(": ");
+            EXPECT_TRUE(ui.messages[k].text.startsWith(named))
+                << c.name << ": " << ui.messages[k].text.toStdString();
+            EXPECT_GT(ui.messages[k].text.size(), named.size()) << c.name;
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << c.name;
+    }
+}
+
+// A Save stopped during its final renames leaves the files not yet in place under the
+// names they were written as; the next Save into the folder removes those of its own five
+// files, and leaves every other file as it was.
+TEST_F(ScheduleCsvTest, TheNextSaveRemovesWhatAnInterruptedSaveLeft)
+{
+    listWholeSchedule();
+    const QStringList leftovers{"OrderSchedules.csv.AQYgvM", "Plan.csv.qwErty", "GroupSchedules.csv.ZZZZZZ"};
+    const QStringList others{"OrderSchedules.csv.bak", "OrderSchedules.csv.AQYgvM7", "Other.csv.AQYgvM",
+                             "OrderSchedules.csv"};
+    for (const QString& name : leftovers + others)
+        writeFile(name, name.toUtf8());
+    ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("Plan.csv"), ScheduleCsvChoice{}));
+    EXPECT_TRUE(ui.messages.empty());
+    const QStringList expected{"GroupSchedules.csv",     "OrderSchedules.csv", "OrderSchedules.csv.AQYgvM7",
+                               "OrderSchedules.csv.bak", "Other.csv.AQYgvM",   "Plan.csv",
+                               "ResourceSchedules.csv",  "ResourceSummary.csv"};
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    for (const QString& name : {QStringLiteral("OrderSchedules.csv.bak"), QStringLiteral("Other.csv.AQYgvM")})
+        EXPECT_EQ(fileBytes(name), name.toUtf8());
+}
+
 } // namespace

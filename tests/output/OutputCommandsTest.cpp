@@ -280,13 +280,15 @@ TEST_F(OutputCommands, SavesWriteTheSummariesInTheProgramsFolderAndSayWhereOnlyO
         EXPECT_EQ(lines[0], QLatin1String(c.header));
         EXPECT_EQ(o.ui.messageTexts(), QStringList{QLatin1String(c.saved)});
 
-        // A folder that cannot take the file: the writer's message with the reason, and
-        // no "saved".
-        s.setProgramFolder(folder.filePath(QStringLiteral("missing/deeper")));
+        // A folder that cannot take the file: the writer's message with the file and the
+        // reason, and no "saved".
+        const QString missing = folder.filePath(QStringLiteral("missing/deeper"));
+        s.setProgramFolder(missing);
         o.ui.messages.clear();
         (v().*c.button)->click();
         EXPECT_EQ(o.ui.messageTexts(),
-                  QStringList{QLatin1String(c.failed) + QStringLiteral(": No such file or directory")})
+                  QStringList{QLatin1String(c.failed) + QStringLiteral(": Cannot write ") + missing + u'/' +
+                              QLatin1String(c.file) + QStringLiteral(": No such file or directory")})
             << c.file;
     }
 }

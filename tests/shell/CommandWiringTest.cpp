@@ -11,12 +11,14 @@
 #include "shell/frmFileInput.h"
 #include "shell/frmSplashReduceWIP.h"
 #include "shell/mdifrmMain.h"
+#include "support/FileSizeLimit.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
 #include "support/WindowGrabs.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -223,6 +225,60 @@ TEST_F(CommandWiringTest, TheCommandsThatStayOffWriteTheirFilesAfterARun)
     EXPECT_TRUE(programFileExists("Schedule.out"));
     EXPECT_TRUE(QFile::exists(workbook));
     EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("File saved successfully")});
+}
+
+// On a full disk, the file each command writes keeps its old bytes, and the command names
+// the file and the system's reason: AccessInputfiles.txt when another database is opened,
+// Schedule.out from "File Output" and test.out from "Print Res S&chedules".
+TEST_F(CommandWiringTest, AFileThatDoesNotFitKeepsItsOldBytesAndIsNamed)
+{
+    startProgram(QSize(1280, 900));
+    control<QLineEdit>(Window::frmFileInput, "txtStartTime")->setText(SmallShopStart);
+    run("Schedule", true);
+    ASSERT_EQ(state.ScheduleAvailable, TruthTrue);
+    const QString other = db.folder() + QStringLiteral("/other.db");
+    ASSERT_TRUE(QFile::copy(db.path(), other));
+    struct Case
+    {
+        const char* file;
+        const char* caption;
+        bool toolbar;
+        const char* before; // the words the message puts before the file, if any
+    };
+    const Case cases[] = {
+        {"Schedule.out", "File Output", true, ""},
+        {"test.out", "Print Res S&chedules", false, ""},
+        // Last: a failed open leaves no input.
+        {"AccessInputfiles.txt", "Ope&n", false, "Error in opening Access database\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = db.folder() + u'/' + QLatin1String(c.file);
+        QFile::remove(file);
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old\r\n");
+        }
+        ui.messages.clear();
+        ui.fileDialogAnswers.push_back(other); // Open chooses the other database
+        {
+            FileSizeLimit disk(0);
+            run(c.caption, c.toolbar);
+        }
+        ui.fileDialogAnswers.clear();
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), QByteArray("old\r\n"));
+        if (ui.messages.empty()) {
+            ADD_FAILURE() << "no message";
+            continue;
+        }
+        EXPECT_EQ(ui.messages.front().text, QLatin1String(c.before) + QStringLiteral("Cannot write ") + file +
+                                                QStringLiteral(": ") + FileSizeLimit::reason());
+        EXPECT_EQ(QDir(db.folder()).entryList({QLatin1String(c.file) + QStringLiteral(".*")}, QDir::Files),
+                  QStringList{});
+    }
 }
 
 TEST_F(CommandWiringTest, TheUncalledRoutinesOfTheMainWindow)

@@ -176,7 +176,8 @@ TEST_F(GuiSeamsTest, PickersAndProgressAnswerOnceRegistered)
 // A box with a short text ("Saving successful" after "Save Schedule") is as wide as its
 // title needs in a desktop's title bar, beside the window's icon and its minimise,
 // maximise and close buttons, each as wide as the bar is high: the title shows whole,
-// not cut to "Co... e". Its text shows whole too.
+// not cut to "Co... e". Its text shows whole too, and so does a long one that names a
+// file that could not be written.
 TEST_F(GuiSeamsTest, AShortMessageLeavesTheTitleWhole)
 {
     QMainWindow main;
@@ -210,7 +211,15 @@ TEST_F(GuiSeamsTest, AShortMessageLeavesTheTitleWhole)
     gui.askYesNo(QStringLiteral("Again?"), QString());
     answerTheBox();
     gui.messageBox(QStringLiteral("Done"), QStringLiteral("Reprioritize Jobs"), MsgIcon::Information);
-    ASSERT_EQ(seen.size(), 3u);
+    answerTheBox();
+    gui.messageBox(QStringLiteral("Saving job summary NOT successful: Cannot write "
+                                  "/home/planner/plans/week-03/OrderScheduleSummary.csv: Permission denied"),
+                   QString(), MsgIcon::None);
+    answerTheBox();
+    gui.messageBox(QStringLiteral("Error in opening Access database\r\nCannot write "
+                                  "/opt/corvane/AccessInputfiles.txt: No space left on device"),
+                   QString(), MsgIcon::None);
+    ASSERT_EQ(seen.size(), 5u);
 
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);

@@ -15,11 +15,13 @@
 #include "shell/ShellServices.h"
 #include "shell/ShellWindows.h"
 #include "shell/mdifrmMain.h"
+#include "support/HarnessFiles.h"
 #include "support/SmallShop.h"
 #include "support/TempDatabase.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -75,6 +77,33 @@ protected:
             if (a->text() == caption && a->objectName().startsWith(QLatin1String("Toolbar1_")))
                 a->trigger();
     }
+    // Every file the toolbar's "Save Schedule" writes, all five ticked, saved into
+    // `folder` (made when missing), by name; the save must succeed.
+    SavedFiles saveSchedule(const QString& folder)
+    {
+        EXPECT_TRUE(QDir().mkpath(folder));
+        ui.messages.clear();
+        clickToolbar(QStringLiteral("Save Schedule"));
+        auto* fileName = control<QLineEdit>(Window::frmSaveOptions, "txtFileName");
+        auto* save = control<QPushButton>(Window::frmSaveOptions, "cmdSave");
+        if (!fileName || !save)
+            return {};
+        fileName->setText(QDir(folder).filePath(QStringLiteral("OrderScheduleSummary.csv")));
+        save->click();
+        EXPECT_EQ(ui.messageTexts(), QStringList{QStringLiteral("Saving successful")});
+        ui.messages.clear();
+        registry.unload(Window::frmSaveOptions);
+        SavedFiles files = FilesIn(folder);
+        EXPECT_EQ(files.size(), 5u);
+        return files;
+    }
+    static void expectSameFiles(const SavedFiles& got, const SavedFiles& want)
+    {
+        ASSERT_EQ(got.size(), want.size());
+        for (const auto& [name, bytes] : want)
+            EXPECT_TRUE(got.count(name) && got.at(name) == bytes) << name.toStdString();
+    }
+
     template <typename T> T* control(Window w, const char* name) const
     {
         WindowController* c = registry.find(w);

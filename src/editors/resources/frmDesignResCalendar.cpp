@@ -6,6 +6,7 @@
 #include "common/Values.h"
 #include "data/CalendarListFile.h"
 #include "data/CalendarTableWriter.h"
+#include "data/CsvFileWriter.h"
 #include "data/InputDatabase.h"
 #include "editors/resources/DesignResCalendarView.h"
 #include "editors/resources/WeekDrawing.h"
@@ -341,8 +342,10 @@ void frmDesignResCalendar::cmdSaveToFile_Click()
     ProgramState& s = state();
     if (!s.dialogs().askYesNo(QStringLiteral("Are you sure to save all calendars to file?")))
         return;
-    if (!WriteCalendarListFile(s, QDir(s.programFolder()).filePath(CalendarListFileName)))
-        s.dialogs().messageBox(QStringLiteral("Data not saved"));
+    const QString file = QDir(s.programFolder()).filePath(CalendarListFileName);
+    QString reason;
+    if (!WriteCalendarListFile(s, file, &reason))
+        s.dialogs().messageBox(QStringLiteral("Data not saved: ") + fileFailure(file, reason));
 }
 
 void frmDesignResCalendar::cmdReloadFromFile_Click()
