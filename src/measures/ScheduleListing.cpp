@@ -62,7 +62,7 @@ bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTot
     return true;
 }
 
-bool ListWholeSchedule(ProgramState& s)
+bool ListWholeSchedule(ProgramState& s, ListingTotals* totals)
 {
     CreateDetailScheduleTable(s);
     CreateJobSummaryTable(s);
@@ -74,8 +74,8 @@ bool ListWholeSchedule(ProgramState& s)
                                            GridTable::Compare::Number};
     s.UtilizationTable.sort({resourceOrder});
     s.MachineListTable.sort({resourceOrder});
-    ListingTotals totals;
-    const bool listed = FillScheduleTables(s, WholeScheduleWindow(s), totals);
+    ListingTotals whole;
+    const bool listed = FillScheduleTables(s, WholeScheduleWindow(s), totals ? *totals : whole);
     if (s.DayCount == 0)
         ComputeDayCount(s);
     return listed;

@@ -53,6 +53,6 @@ bool FillScheduleTables(ProgramState& s, const ListingWindow& window, ListingTot
 // schedule's start and end to the minute they show), the machine list in resource order,
 // the average work in process and the day count. A command that changes the schedule
 // while that window is closed lists it so, so that no writer or window reads a table left
-// behind by the schedule before. False, after "Error in output generation", when the
-// listing failed.
-bool ListWholeSchedule(ProgramState& s);
+// behind by the schedule before. The listing's totals go to totals when asked. False,
+// after "Error in output generation", when the listing failed.
+bool ListWholeSchedule(ProgramState& s, ListingTotals* totals = nullptr);

@@ -7,7 +7,6 @@
 #include "gui/GridView.h"
 #include "gui/PickDate.h"
 #include "gui/WindowRegistry.h"
-#include "measures/DailyHours.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobDetails.h"
 #include "measures/JobSummary.h"
@@ -119,9 +118,10 @@ void frmSimOutput::onLoaded()
     const double flowRate = s.Makespan != 0 ? double(s.TotalFlowTime) / double(s.Makespan) : 0.0;
     v.lblAveWIP->setText(QStringLiteral("Ave. WIP:  ") + formatNumber(flowRate, QStringLiteral("###0.0")));
 
-    CreateDetailScheduleTable(s);
+    // The window lists the whole schedule as a command does while the window is closed.
+    ListingTotals totals;
+    const bool listed = ListWholeSchedule(s, &totals);
     SetupDetailGrid(*v.TDBGridDetailSchedule, s);
-    CreateJobSummaryTable(s);
     SetupSummaryGrid(*v.TDBGridSummary, s);
     SetupResourceList(*v.TDBGResourceList, s);
     applySavedLayouts();
@@ -138,12 +138,9 @@ void frmSimOutput::onLoaded()
     for (QLineEdit* e : {v.txtT2, v.txtFn, v.txtSchedFnTime})
         e->setText(boxDateTime(end));
 
-    ComputeResourceHours();
     ShowResourceList();
     ScaleWindowBar(start, end);
-    FillTDBGrids(start, end, start, end);
-    if (s.DayCount == 0)
-        ComputeDayCount(s);
+    showListing(listed, totals);
     HighlightWindowOption();
     jobSelection_.assign(size_t(std::max(s.JobCount, 0)) + 1, 0);
     v.txtProdInterval->clear();
@@ -229,10 +226,16 @@ void frmSimOutput::FillTDBGrids(DateSerial startFrom, DateSerial startTo, DateSe
 {
     load();
     ProgramState& s = state();
-    SimOutputView& v = *ui_;
     ListingTotals totals;
     const bool ok =
         FillScheduleTables(s, MakeListingWindow(s, startFrom, startTo, finishFrom, finishTo), totals);
+    showListing(ok, totals);
+}
+
+void frmSimOutput::showListing(bool ok, const ListingTotals& totals)
+{
+    const ProgramState& s = state();
+    SimOutputView& v = *ui_;
     // The grids show the tables as they now are, also after a failure.
     v.TDBGridDetailSchedule->refresh();
     v.TDBGridSummary->refresh();

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+struct ListingTotals;
 class GridView;
 class QLineEdit;
 
@@ -123,6 +124,9 @@ private:
     QString boxDateTime(DateSerial t) const;
     bool readBoxDate(const QString& text, DateSerial& out) const;
     void showScheduleFor(DateSerial t1, DateSerial t2);
+    // The result grids shown again after a listing, and its totals in the labels when it
+    // succeeded.
+    void showListing(bool ok, const ListingTotals& totals);
     // A double click on a row of a result grid: that row's work order in detail.
     void openJobOfRow(const GridTable& table, int row);
     // A double click on one box of a start/finish pair (txtT1/txtT2, txtSt/txtFn):
