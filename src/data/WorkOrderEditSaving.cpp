@@ -8,6 +8,7 @@
 #include "data/KeptColumns.h"
 #include "data/PickedRows.h"
 #include "data/WorkOrderRows.h"
+#include "data/WorkOrderTextFields.h"
 #include "data/WriteValues.h"
 
 #include <QHash>
@@ -100,10 +101,12 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
 // bytes.
 QStringList textFieldsAsRead(const GridTable& t)
 {
-    return FieldsHoldingTextsAsRead(t, {{JobColumn::Customer, QStringLiteral("Customer_Name")},
-                                        {JobColumn::PartNumber, QStringLiteral("Job_Type")},
-                                        {JobColumn::PartDescription, QStringLiteral("Job_Description")},
-                                        {JobColumn::SalesOrder, QStringLiteral("Sales_Order")}});
+    const QStringList updated = updatedFields(true);
+    TextFields written;
+    for (const auto& field : JobTextFields())
+        if (updated.contains(field.second))
+            written << field;
+    return FieldsHoldingTextsAsRead(t, written);
 }
 
 // The fields and values of the update of stored record `rec`: every field, less the texts

@@ -6,6 +6,7 @@
 #include "data/InputDatabase.h"
 #include "data/KeptColumns.h"
 #include "data/WorkOrderRows.h"
+#include "data/WorkOrderTextFields.h"
 #include "data/WriteValues.h"
 
 namespace {
@@ -60,15 +61,6 @@ QStringList jobFields(const ProgramState& s)
         fields << QStringLiteral("Revenue");
     return fields;
 }
-
-// The texts the editor writes: one the planner left as the load read a stored text that is
-// no UTF-8 keeps its stored bytes (one work order's rows are few: they are always looked at).
-const QStringList JobTexts{QStringLiteral("Job_Name"),        QStringLiteral("Job_ID"),
-                           QStringLiteral("Customer_Name"),   QStringLiteral("Job_Type"),
-                           QStringLiteral("Job_Description"), QStringLiteral("Sales_Order")};
-const QStringList TaskTexts{QStringLiteral("Job_ID"), QStringLiteral("Task_Description"),
-                            QStringLiteral("Preceded_By"), QStringLiteral("External_Preced"),
-                            QStringLiteral("ResRqmts")};
 
 // Every field taskRow may write.
 QStringList taskFields()
@@ -165,9 +157,13 @@ bool WriteJobRecords(ProgramState& s, InputDatabase& db, const GridTable& header
         WorkOrderRows jobRows(JobsTable), taskRows(TasksTable);
         KeptColumns jobKept, taskKept;
         if (!jobRows.pick(db, ids) || !taskRows.pick(db, ids) ||
-            !jobKept.read(db, JobsTable, jobFields(s), {idKey}, jobRows.where(), {}, {}, JobTexts) ||
+            // A text the planner left as the load read a stored one that is no UTF-8 keeps its
+            // bytes (one work order's rows are few: every text field is looked at).
+            !jobKept.read(db, JobsTable, jobFields(s), {idKey}, jobRows.where(), {}, {},
+                          textFieldNames(JobTextFields())) ||
             !taskKept.read(db, TasksTable, taskFields(), {idKey, QStringLiteral("Task_Num")},
-                           taskRows.where(), {}, QString::fromLatin1(OperationReadOrder), TaskTexts) ||
+                           taskRows.where(), {}, QString::fromLatin1(OperationReadOrder),
+                           textFieldNames(TaskTextFields())) ||
             !jobRows.deleteAll(db) || !taskRows.deleteAll(db))
             return false;
         NewRow job = jobRow(s, header, id);

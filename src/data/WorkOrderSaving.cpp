@@ -7,6 +7,7 @@
 #include "data/InputDatabase.h"
 #include "data/KeptRowWriter.h"
 #include "data/WorkOrderRows.h"
+#include "data/WorkOrderTextFields.h"
 #include "data/WriteValues.h"
 
 #include <QSet>
@@ -236,19 +237,8 @@ bool deleteReplacedRows(const ProgramState& s, InputDatabase& db, SavedTable& jo
     const QSet<QString> ids = s.StoredWorkOrderIds + workOrderIdsOfTables(s);
     const KeyField id(QStringLiteral("Job_ID"), KeyReading::Text);
     // A text written as the load read one that is no UTF-8 keeps its stored bytes.
-    const QStringList jobTexts =
-        FieldsHoldingTextsAsRead(s.JobTable, {{JobColumn::Id, QStringLiteral("Job_ID")},
-                                              {JobColumn::Name, QStringLiteral("Job_Name")},
-                                              {JobColumn::Customer, QStringLiteral("Customer_Name")},
-                                              {JobColumn::PartNumber, QStringLiteral("Job_Type")},
-                                              {JobColumn::PartDescription, QStringLiteral("Job_Description")},
-                                              {JobColumn::SalesOrder, QStringLiteral("Sales_Order")}});
-    const QStringList taskTexts = FieldsHoldingTextsAsRead(
-        s.OperationTable, {{OperationColumn::JobId, QStringLiteral("Job_ID")},
-                           {OperationColumn::TaskDesc, QStringLiteral("Task_Description")},
-                           {OperationColumn::Predecessors, QStringLiteral("Preceded_By")},
-                           {OperationColumn::ResRqmt, QStringLiteral("ResRqmts")},
-                           {OperationColumn::ExtPreced, QStringLiteral("External_Preced")}});
+    const QStringList jobTexts = FieldsHoldingTextsAsRead(s.JobTable, JobTextFields());
+    const QStringList taskTexts = FieldsHoldingTextsAsRead(s.OperationTable, TaskTextFields());
     return jobs.readReplaced(db, {id}, ids, jobTexts) &&
            tasks.readReplaced(db, {id, QStringLiteral("Task_Num")}, ids, taskTexts,
                               QString::fromLatin1(OperationReadOrder)) &&
