@@ -205,6 +205,11 @@ bool isBlankText(const QString& text)
     return std::all_of(text.cbegin(), text.cend(), isBlank);
 }
 
+bool isPlainAscii(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 bool holdsNoNumber(const QVariant& cell)
 {
     if (cell.typeId() != QMetaType::QString)

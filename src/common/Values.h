@@ -41,6 +41,8 @@ QString cellText(const QVariant& cell);
 
 // True when the text holds nothing but blanks (spaces, tabs, line breaks), or nothing.
 bool isBlankText(const QString& text);
+// True when every character of the text is plain ASCII (below 0x80).
+bool isPlainAscii(QStringView text);
 // True when a cell holds a text that is neither blank nor wholly a number ("1,000",
 // "12 pcs", "abc"): its leading number would read it otherwise than it stands. Cells of
 // other kinds (numbers, truth values, Null) never are.

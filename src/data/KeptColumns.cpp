@@ -111,27 +111,51 @@ std::optional<OtherColumns> otherColumns(InputDatabase& db, const QString& table
     return out;
 }
 
-// Whether a value read back as a text may have lost bytes: a stored text that is no
-// UTF-8 comes back with replacement characters in their place.
-bool mayHaveLostBytes(const QVariant& v)
+// Whether a value read back as a text may not be its stored bytes. The database reads a
+// text from its bytes as UTF-8: bytes that begin no character come back as a replacement
+// character, a lone byte 0x80-0xBF (a legacy code page's en dash, apostrophe or degree
+// sign) as the character of that number, with nothing to show it. Only a text of plain
+// ASCII characters is its bytes for certain; for any other the stored bytes tell.
+bool mayNotBeItsBytes(const QVariant& v)
 {
-    return v.typeId() == QMetaType::QString &&
-           static_cast<const QString*>(v.constData())->contains(QChar::ReplacementCharacter);
+    return v.typeId() == QMetaType::QString && !isPlainAscii(*static_cast<const QString*>(v.constData()));
 }
 
-// A stored text, as bytes; nullopt when the row holds no text there.
-std::optional<QByteArray> textBytesOf(InputDatabase& db, const QString& table, const QString& field,
-                                      qint64 rowid, bool& failed)
+// The stored bytes of the texts in `field` of the rows `rowids` of `table`, by rowid (a row
+// that holds no text there has none); nullopt when the table cannot be read. A few hundred
+// rows a statement.
+std::optional<QHash<qint64, QByteArray>> storedTextBytes(InputDatabase& db, const QString& table,
+                                                         const QString& field, const QList<qint64>& rowids)
 {
+    constexpr qsizetype Batch = 500;
     const QString name = quotedName(field);
-    const auto bytes =
-        db.select(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM %2 WHERE rowid = ? AND typeof(%1) = 'text'")
-                      .arg(name, table),
-                  {rowid});
-    failed = !bytes;
-    if (!bytes || bytes->rowCount() != 1)
+    QHash<qint64, QByteArray> out;
+    for (qsizetype at = 0; at < rowids.size(); at += Batch) {
+        QVariantList values;
+        for (qsizetype i = at; i < rowids.size() && i < at + Batch; ++i)
+            values << rowids[i];
+        const QStringList marks(values.size(), QStringLiteral("?"));
+        const auto bytes = db.select(
+            QStringLiteral(
+                "SELECT rowid, CAST(%1 AS BLOB) FROM %2 WHERE typeof(%1) = 'text' AND rowid IN (%3)")
+                .arg(name, table, marks.join(QStringLiteral(", "))),
+            values);
+        if (!bytes)
+            return std::nullopt;
+        for (int r = 0; r < bytes->rowCount(); ++r)
+            out.insert(bytes->value(r, 0).toLongLong(), bytes->value(r, 1).toByteArray());
+    }
+    return out;
+}
+
+// The stored bytes of a text read as `read`, where they are not its UTF-8.
+std::optional<QByteArray> bytesUnlikeText(const QHash<qint64, QByteArray>& stored, qint64 rowid,
+                                          const QString& read)
+{
+    const auto bytes = stored.constFind(rowid);
+    if (bytes == stored.cend() || *bytes == read.toUtf8())
         return std::nullopt;
-    return bytes->value(0, 0).toByteArray();
+    return *bytes;
 }
 
 } // namespace
@@ -144,7 +168,7 @@ size_t qHash(const KeptKey& key, size_t seed)
 
 bool textLeftAsRead(const QVariant& stored, const QVariant& written)
 {
-    return mayHaveLostBytes(stored) && written.typeId() == QMetaType::QString &&
+    return mayNotBeItsBytes(stored) && written.typeId() == QMetaType::QString &&
            *static_cast<const QString*>(written.constData()) ==
                *static_cast<const QString*>(stored.constData());
 }
@@ -168,7 +192,7 @@ QStringList FieldsHoldingTextsAsRead(const GridTable& t, const QList<QPair<int, 
     QStringList fields;
     for (const auto& [column, field] : columns)
         for (int r = 0; r < t.rowCount(); ++r)
-            if (mayHaveLostBytes(t.value(r, column))) {
+            if (mayNotBeItsBytes(t.value(r, column))) {
                 fields << field;
                 break;
             }
@@ -246,12 +270,12 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
             rowids.push_back(rows->value(0).toLongLong());
         for (int i = 0; i < kept; ++i) {
             values_.push_back(rows->value(at++));
-            if (first && mayHaveLostBytes(values_.back()))
+            if (first && mayNotBeItsBytes(values_.back()))
                 lostBytes << qsizetype(values_.size() - 1);
         }
         for (int i = 0; i < checked; ++i) {
             const QVariant v = rows->value(at++);
-            if (first && mayHaveLostBytes(v))
+            if (first && mayNotBeItsBytes(v))
                 texts_[row].append({checked_[i], v.toString(), {}});
         }
         if (order.before) {
@@ -274,16 +298,23 @@ bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const s
                                 const QList<qsizetype>& places)
 {
     const qsizetype kept = fields_.size();
-    for (qsizetype place : places) {
-        bool failed = false;
-        const auto bytes =
-            textBytesOf(db, table, fields_[place % kept], rowids[std::size_t(place / kept)], failed);
-        if (failed)
+    QHash<qsizetype, QList<qint64>> rowsOfField;
+    for (qsizetype place : places)
+        rowsOfField[place % kept] << rowids[std::size_t(place / kept)];
+    for (auto field = rowsOfField.cbegin(); field != rowsOfField.cend(); ++field) {
+        const auto stored = storedTextBytes(db, table, fields_[field.key()], field.value());
+        if (!stored)
             return false;
-        if (!bytes)
-            continue;
-        values_[std::size_t(place)] = *bytes;
-        textBytes_.insert(place);
+        for (qsizetype place : places) {
+            if (place % kept != field.key())
+                continue;
+            QVariant& value = values_[std::size_t(place)];
+            if (const auto bytes =
+                    bytesUnlikeText(*stored, rowids[std::size_t(place / kept)], value.toString())) {
+                value = *bytes;
+                textBytes_.insert(place);
+            }
+        }
     }
     return true;
 }
@@ -291,13 +322,22 @@ bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const s
 bool KeptColumns::readWrittenTextBytes(InputDatabase& db, const QString& table,
                                        const std::vector<qint64>& rowids)
 {
+    QHash<QString, QList<qint64>> rowsOfField;
+    for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
+        for (const KeptRow::StoredText& t : it.value())
+            rowsOfField[t.field] << rowids[std::size_t(it.key())];
+    QHash<QString, QHash<qint64, QByteArray>> stored;
+    for (auto field = rowsOfField.cbegin(); field != rowsOfField.cend(); ++field) {
+        auto bytes = storedTextBytes(db, table, field.key(), field.value());
+        if (!bytes)
+            return false;
+        stored.insert(field.key(), std::move(*bytes));
+    }
+    // Only a text that is not its stored bytes keeps them apart.
     for (auto it = texts_.begin(); it != texts_.end();) {
         QList<KeptRow::StoredText>& texts = it.value();
         for (auto t = texts.begin(); t != texts.end();) {
-            bool failed = false;
-            const auto bytes = textBytesOf(db, table, t->field, rowids[std::size_t(it.key())], failed);
-            if (failed)
-                return false;
+            const auto bytes = bytesUnlikeText(stored[t->field], rowids[std::size_t(it.key())], t->read);
             if (bytes)
                 t->bytes = *bytes;
             t = bytes ? std::next(t) : texts.erase(t);

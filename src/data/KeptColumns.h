@@ -75,13 +75,14 @@ struct KeptKey
 // spreads badly: the bits are mixed.
 size_t qHash(const KeptKey& key, size_t seed = 0);
 
-// Whether a value written into a text field is the stored text as it was read, where the
-// stored bytes are no UTF-8 (read with replacement characters in their place): the planner
-// left it as the load read it, and the field keeps its bytes.
+// Whether a value written into a text field is the stored text as it was read, where that
+// text may not be its stored bytes (any text beyond plain ASCII: bytes that are no UTF-8 are
+// read as other characters): the planner left it as the load read it, and the field keeps
+// its bytes.
 bool textLeftAsRead(const QVariant& stored, const QVariant& written);
 // The fields among `columns` (a column of `t` and the field a save writes it to) in which a
-// cell holds a text as such a stored text is read: the only fields whose stored bytes a save
-// need read (KeptColumns::read).
+// cell holds a text that may be such a stored text as read: the only fields whose stored
+// bytes a save need read (KeptColumns::read).
 QStringList FieldsHoldingTextsAsRead(const GridTable& t, const QList<QPair<int, QString>>& columns);
 
 // The order the load reads the stored rows of one key in, where it is not the order they are
@@ -106,7 +107,7 @@ struct KeptRow
 {
     QVariantList values;
     // Per value: the bytes of a stored text that is no UTF-8 (as read, it would come back
-    // with replacement characters), to be written as a text of exactly those bytes.
+    // as other characters), to be written as a text of exactly those bytes.
     QList<bool> textBytes;
     bool hasTextBytes() const { return textBytes.contains(true); }
 
@@ -177,7 +178,8 @@ private:
     KeptKey keyOf(const QVariantList& values) const;
     KeptKey keyOfRow(std::size_t row) const;
     bool rowHasKey(std::size_t row, const KeptKey& key) const;
-    // Reads again, as bytes, the texts that came back with replacement characters.
+    // Reads the stored bytes of the texts read beyond plain ASCII, and keeps those that are
+    // not the UTF-8 of the text read.
     bool readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
                        const QList<qsizetype>& places);
     bool readWrittenTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids);

@@ -1,5 +1,6 @@
 #include "data/SqlRowOrder.h"
 
+#include "common/Values.h"
 #include "data/InputDatabase.h"
 
 namespace {
@@ -42,14 +43,6 @@ int rankOf(Kind k)
 template <typename T> SqlOrder ordered(const T& a, const T& b)
 {
     return a < b ? SqlOrder::Before : b < a ? SqlOrder::After : SqlOrder::Same;
-}
-
-bool isPlainAscii(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
 }
 
 // Texts of plain ASCII characters order alike as characters and as stored bytes, in

@@ -39,6 +39,9 @@ struct ReadNotes
     QStringList revenues;
     QStringList belowZero; // setup times below 0, taken as 0
     QStringList noDates;   // date cells that are no dates, read as none
+    // For a work-order ID read twice, the lines that name its stored forms where they are
+    // different bytes read alike; none where the read cannot tell.
+    std::function<QString(const QString& id)> formsReadAlike;
 };
 
 const char* const LeftOutHeadline = "Warning: these rows have no Job_ID and are not loaded:";
@@ -311,7 +314,8 @@ void readJobRows(ProgramState& s, RowSource& jobs, int expected, bool hasRevenue
             continue;
         const QString text = cellText(id);
         if (seen.contains(text)) {
-            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + shownText(text));
+            s.dialogs().messageBox(QStringLiteral("Error: Duplicate Work Order ID ") + shownText(text) +
+                                   (notes.formsReadAlike ? notes.formsReadAlike(text) : QString()));
             throw DataReadError("duplicate work order");
         }
         seen.insert(text);
@@ -702,6 +706,36 @@ const char* const IdOfBytes = "typeof(Job_ID) = 'blob'";
 // the rows a message shows are numbered, since each costs a count of the rows before it;
 // the others are only counted. Nothing when the table cannot tell (its read fails as
 // designed).
+// Rows of a table as the load's messages name them: "<table> row <n>", n the row's place in
+// the table's stored order from 1.
+class RowPlaces
+{
+public:
+    RowPlaces(InputDatabase& db, const QString& table) : db_(db), table_(table)
+    {
+        // Without a gap in the rowids a row's place is its rowid.
+        const auto size = db.select(QStringLiteral("SELECT count(*) = max(rowid) FROM ") + table);
+        gapless_ = size && size->rowCount() == 1 && size->value(0, 0).toInt() != 0;
+    }
+    QString name(const QVariant& rowid) const
+    {
+        qlonglong place = rowid.toLongLong();
+        if (!gapless_) {
+            const auto before = db_.select(QStringLiteral("SELECT count(*) FROM ") + table_ +
+                                               QStringLiteral(" WHERE rowid <= ?"),
+                                           {rowid});
+            if (before && before->rowCount() == 1)
+                place = before->value(0, 0).toLongLong();
+        }
+        return QStringLiteral("%1 row %2").arg(table_).arg(place);
+    }
+
+private:
+    InputDatabase& db_;
+    QString table_;
+    bool gapless_ = false;
+};
+
 void noteRows(InputDatabase& db, const QString& table, const QString& condition,
               bool (*named)(const QVariant& id), QStringList& lines)
 {
@@ -709,25 +743,47 @@ void noteRows(InputDatabase& db, const QString& table, const QString& condition,
                                 QStringLiteral(" WHERE ") + condition + QStringLiteral(" ORDER BY rowid"));
     if (!rows || rows->rowCount() == 0)
         return;
-    // Without a gap in the rowids a row's place is its rowid.
-    const auto size = db.select(QStringLiteral("SELECT count(*) = max(rowid) FROM ") + table);
-    const bool gapless = size && size->rowCount() == 1 && size->value(0, 0).toInt() != 0;
+    const RowPlaces places(db, table);
     for (int i = 0; i < rows->rowCount(); ++i) {
         if (!named(rows->value(i, 1)))
             continue;
+        // Only the rows a message shows are numbered, since each may cost a count.
+        appendListed(lines, [&] { return places.name(rows->value(i, 0)); });
+    }
+}
+
+// The Jobs rows read as the work order `id`, each with its Job_ID's stored bytes, after a
+// line saying why they read alike, where they are not all the same bytes: a text whose
+// bytes are no UTF-8 is read as other characters, so that two IDs a legacy code page
+// tells apart ("WO-\xC4" "1004", "WO-\xD6" "1004") read as one. Empty where every row
+// stores the same bytes, and for an ID of plain ASCII, which only its own bytes read as.
+QString formsReadAlike(InputDatabase& db, const QString& id)
+{
+    if (isPlainAscii(id))
+        return {};
+    const auto rows = db.select(QStringLiteral("SELECT rowid, Job_ID, CAST(Job_ID AS BLOB) FROM Jobs WHERE "
+                                               "typeof(Job_ID) IN ('text', 'blob') ORDER BY rowid"));
+    if (!rows)
+        return {};
+    const RowPlaces places(db, QStringLiteral("Jobs"));
+    QSet<QByteArray> forms;
+    QStringList lines;
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        if (storedWorkOrderId(rows->value(r, 1)) != id)
+            continue;
+        const QByteArray bytes = rows->value(r, 2).toByteArray();
+        forms.insert(bytes);
         appendListed(lines, [&] {
-            const QVariant rowid = rows->value(i, 0);
-            qlonglong place = rowid.toLongLong();
-            if (!gapless) {
-                const auto before = db.select(QStringLiteral("SELECT count(*) FROM ") + table +
-                                                  QStringLiteral(" WHERE rowid <= ?"),
-                                              {rowid});
-                if (before && before->rowCount() == 1)
-                    place = before->value(0, 0).toLongLong();
-            }
-            return QStringLiteral("%1 row %2").arg(table).arg(place);
+            return places.name(rows->value(r, 0)) + QStringLiteral(": ") +
+                   QString::fromLatin1(bytes.toHex().toUpper());
         });
     }
+    if (forms.size() < 2)
+        return {};
+    return QStringLiteral("\r\n") +
+           listMessage(QStringLiteral("These Job_IDs are stored as different bytes that read alike, as bytes "
+                                      "that are no UTF-8 text read as other characters:"),
+                       lines);
 }
 
 // Whether a Job_ID names no work order, and is no bytes named apart: Null, blanks, or bytes
@@ -860,6 +916,7 @@ bool OpenJobAndTaskTables(ProgramState& s)
     }
     // Rows without a Job_ID are not read, but named; a merged read has met none.
     ReadNotes notes;
+    notes.formsReadAlike = [&db](const QString& id) { return formsReadAlike(db, id); };
     for (const QString& table : {QStringLiteral("Jobs"), QStringLiteral("TASKS")}) {
         noteRowsWithoutId(db, table, notes.leftOut);
         noteRows(db, table, QString::fromLatin1(IdOfBytes), isIdOfBytes, notes.bytesIds);

@@ -310,6 +310,49 @@ TEST_F(WorkOrders, ARepeatedWorkOrderIdFailsTheLoadNamingIt)
     EXPECT_EQ(s.InputCollected, TruthFalse);
 }
 
+// Two IDs that differ in a letter of a legacy code page ("WO-Ä1004" and "WO-Ö1004": 0xC4
+// and 0xD6, which are no UTF-8 there) both read as "WO-\uFFFD1004": the load refuses them as
+// one ID twice and names the two stored forms, saying why they read alike. So do an ID
+// in UTF-8 and its twin in a legacy code page ("WO" en dash "1004": C2 96 and a lone 96).
+TEST_F(WorkOrders, TwoIdsThatReadAlikeAreNamedWithTheirBytes)
+{
+    const struct
+    {
+        const char* first;
+        const char* second;
+        QString shown;
+    } cases[] = {
+        {"574f2dc431303034", "574f2dd631303034", QStringLiteral("WO-\uFFFD1004")},
+        {"574fc29631303034", "574f9631303034", QStringLiteral("WO\u00961004")},
+    };
+    addResource(QStringLiteral("M1"));
+    for (const char* id : {"W1", "W2", "W3"}) {
+        addJob(QString::fromLatin1(id));
+        addTask(QString::fromLatin1(id), 1);
+    }
+    for (const auto& c : cases) {
+        ui.messages.clear();
+        for (const char* table : {"Jobs", "TASKS"}) {
+            db.exec(QStringLiteral("UPDATE %1 SET Job_ID = CAST(x'%2' AS TEXT) WHERE Job_ID = 'W2'")
+                        .arg(QLatin1String(table), QLatin1String(c.first)));
+            db.exec(QStringLiteral("UPDATE %1 SET Job_ID = CAST(x'%2' AS TEXT) WHERE Job_ID = 'W3'")
+                        .arg(QLatin1String(table), QLatin1String(c.second)));
+        }
+        EXPECT_FALSE(load());
+        const QString named =
+            QStringLiteral("Error: Duplicate Work Order ID ") + c.shown +
+            QStringLiteral("\r\nThese Job_IDs are stored as different bytes that read "
+                           "alike, as bytes that are no UTF-8 text read as other "
+                           "characters:\r\nJobs row 2: %1\r\nJobs row 3: %2")
+                .arg(QString::fromLatin1(c.first).toUpper(), QString::fromLatin1(c.second).toUpper());
+        EXPECT_EQ(ui.messageTexts().join(u'\n').toStdString(),
+                  (named + u'\n' + TakeInputFailed).toStdString());
+        EXPECT_EQ(s.InputCollected, TruthFalse);
+        for (const char* table : {"Jobs", "TASKS"})
+            db.exec(QStringLiteral("UPDATE %1 SET Job_ID = 'W' || rowid").arg(QLatin1String(table)));
+    }
+}
+
 // Every ID is checked before a missing field fails the read, so that a repeated ID is
 // always named.
 TEST_F(WorkOrders, ARepeatedIdIsNamedEvenWhenAFieldIsMissing)

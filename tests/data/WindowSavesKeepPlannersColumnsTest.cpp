@@ -1,6 +1,6 @@
 // The saves of the resource, calendar, calendar-exception, setup-time, stage and plan
 // windows on a copy of the demo shop as a planner keeps it, with columns of the planner's
-// own in every table they rewrite (a text, a text that is no UTF-8, a number, a blob among
+// own in every table they rewrite (a text, texts that are no UTF-8, a number, a blob among
 // Nulls, a column with a default that one row holds Null in). Each save rewrites its rows
 // with one of the planner's edits; every cell of the planner's columns stays with its row,
 // byte for byte (typeof() and hex()), in every row still there, and every row the save
@@ -48,6 +48,8 @@ const char* const PlannersColumns[] = {
     "UPDATE %1 SET Rate = rowid * 2.5",
     "ALTER TABLE %1 ADD COLUMN Tag",
     "UPDATE %1 SET Tag = x'00ff41' WHERE rowid = 1",
+    // "Note" and a legacy code page's degree sign: a lone 0xB0, read as U+00B0.
+    "UPDATE %1 SET Tag = CAST(x'4e6f7465b0' AS TEXT) WHERE rowid = 2",
     "ALTER TABLE %1 ADD COLUMN Shift INTEGER DEFAULT 3",
     "UPDATE %1 SET Shift = NULL WHERE rowid = 1",
 };

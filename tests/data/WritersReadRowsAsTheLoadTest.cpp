@@ -82,6 +82,12 @@ const char* const NoUtf8Id = "CAST(x'574f2dc431303034' AS TEXT)";
 const char* const NoUtf8IdAsRead = "WO-\xEF\xBF\xBD"
                                    "1004";
 
+// "WO" en dash "1004" in a legacy code page: a lone byte 0x96, which the database reads as
+// the character U+0096, with no replacement character to show that the bytes are no UTF-8.
+const char* const LegacyDashId = "CAST(x'574f9631303034' AS TEXT)";
+const char* const LegacyDashIdAsRead = "WO\xC2\x96"
+                                       "1004";
+
 // Renames a work order in both tables.
 QString renamed(const char* from, const char* to)
 {
@@ -115,19 +121,61 @@ QVariant single(InputDatabase& db, const QString& sql)
     return rs && rs->rowCount() == 1 ? rs->value(0, 0) : QVariant(QStringLiteral("no row"));
 }
 
-// The work order of an ID that is no UTF-8, saved unchanged, keeps the ID's bytes.
-void idStaysAsStored(InputDatabase& db)
+// The work order of an ID that is no UTF-8, saved unchanged, keeps the ID's bytes: once in
+// Jobs, with its eight operations.
+std::function<void(InputDatabase&)> idStaysAsStored(const char* storedId)
 {
-    EXPECT_EQ(
-        single(db, QStringLiteral("SELECT count(*) FROM Jobs WHERE Job_ID = %1").arg(QLatin1String(NoUtf8Id)))
-            .toInt(),
-        1);
-    EXPECT_EQ(
-        single(db,
-               QStringLiteral("SELECT count(*) FROM TASKS WHERE Job_ID = %1").arg(QLatin1String(NoUtf8Id)))
-            .toInt(),
-        8);
+    return [storedId](InputDatabase& db) {
+        const QString count = QStringLiteral("SELECT count(*) FROM %1 WHERE Job_ID = %2");
+        EXPECT_EQ(single(db, count.arg(QStringLiteral("Jobs"), QLatin1String(storedId))).toInt(), 1);
+        EXPECT_EQ(single(db, count.arg(QStringLiteral("TASKS"), QLatin1String(storedId))).toInt(), 8);
+    };
 }
+
+// A customer's name and an operation's description of WO-1010 stored as `bytes` (hex), a
+// text that is no UTF-8, kept byte for byte by every save that leaves them as read.
+Damage writtenTextsOfBytes(const char* name, const char* bytes)
+{
+    const QString hex = QString::fromLatin1(bytes).toUpper() + QStringLiteral("text");
+    return {name,
+            QStringLiteral("UPDATE Jobs SET Customer_Name = CAST(x'%1' AS TEXT) WHERE Job_ID = 'WO-1010'; "
+                           "UPDATE TASKS SET Task_Description = CAST(x'%1' AS TEXT) WHERE Job_ID = "
+                           "'WO-1010' AND Task_Num = 20")
+                .arg(QLatin1String(bytes)),
+            "WO-1010",
+            {},
+            [hex](InputDatabase& db) {
+                EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Customer_Name) || typeof(Customer_Name) FROM "
+                                                    "Jobs WHERE Job_ID = 'WO-1010'")),
+                          QVariant(hex));
+                EXPECT_EQ(
+                    single(db, QStringLiteral("SELECT hex(Task_Description) || typeof(Task_Description) "
+                                              "FROM TASKS WHERE Job_ID = 'WO-1010' AND Task_Num = 20")),
+                    QVariant(hex));
+            }};
+}
+
+// A planner's note of WO-1009 stored as `bytes` (hex), a text that is no UTF-8.
+Damage keptTextOfBytes(const char* name, const char* bytes)
+{
+    const QString hex = QString::fromLatin1(bytes).toUpper() + QStringLiteral("text");
+    return {name,
+            {},
+            "WO-1009",
+            {},
+            [hex](InputDatabase& db) {
+                EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Notes) || typeof(Notes) FROM Jobs "
+                                                    "WHERE Job_ID = 'WO-1009'")),
+                          QVariant(hex));
+            },
+            QStringLiteral("UPDATE Jobs SET Notes = CAST(x'%1' AS TEXT) WHERE Job_ID = 'WO-1009'")
+                .arg(QLatin1String(bytes))};
+}
+
+// The work orders after WO-1012 gone: a shop of few work orders, whose writers look for
+// the rows of their IDs rather than read every row.
+const QString FewWorkOrders =
+    QStringLiteral("DELETE FROM TASKS WHERE Job_ID > 'WO-1012'; DELETE FROM Jobs WHERE Job_ID > 'WO-1012'; ");
 
 const Damage Damages[] = {
     {"RealIdOfOperations", TasksAsReal + u';' + renamed("WO-1005", "1005"), "1005", {}, {}},
@@ -170,14 +218,22 @@ const Damage Damages[] = {
      "10",
      {},
      {}},
-    {"IdOfATextThatIsNoUtf8", renamed("WO-1004", NoUtf8Id), NoUtf8IdAsRead, {}, idStaysAsStored},
+    {"IdOfATextThatIsNoUtf8", renamed("WO-1004", NoUtf8Id), NoUtf8IdAsRead, {}, idStaysAsStored(NoUtf8Id)},
     {"IdOfATextThatIsNoUtf8AmongFewWorkOrders",
-     QStringLiteral(
-         "DELETE FROM TASKS WHERE Job_ID > 'WO-1012'; DELETE FROM Jobs WHERE Job_ID > 'WO-1012'; ") +
-         renamed("WO-1004", NoUtf8Id),
+     FewWorkOrders + renamed("WO-1004", NoUtf8Id),
      NoUtf8IdAsRead,
      {},
-     idStaysAsStored},
+     idStaysAsStored(NoUtf8Id)},
+    {"IdOfALegacyDash",
+     renamed("WO-1004", LegacyDashId),
+     LegacyDashIdAsRead,
+     {},
+     idStaysAsStored(LegacyDashId)},
+    {"IdOfALegacyDashAmongFewWorkOrders",
+     FewWorkOrders + renamed("WO-1004", LegacyDashId),
+     LegacyDashIdAsRead,
+     {},
+     idStaysAsStored(LegacyDashId)},
     {"TextInWorkOrdersNumberInOperations",
      IdsUntyped + QStringLiteral("; UPDATE Jobs SET Job_ID = '1005' WHERE Job_ID = 'WO-1005'; "
                                  "UPDATE TASKS SET Job_ID = 1005 WHERE Job_ID = 'WO-1005'"),
@@ -196,20 +252,10 @@ const Damage Damages[] = {
      "WO-1001",
      {},
      {}},
-    {"WrittenTextsThatAreNoUtf8",
-     QStringLiteral("UPDATE Jobs SET Customer_Name = CAST(x'4dfc6c6c6572' AS TEXT) WHERE Job_ID = 'WO-1010'; "
-                    "UPDATE TASKS SET Task_Description = CAST(x'4dfc6c6c6572' AS TEXT) WHERE Job_ID = "
-                    "'WO-1010' AND Task_Num = 20"),
-     "WO-1010",
-     {},
-     [](InputDatabase& db) {
-         EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Customer_Name) || typeof(Customer_Name) FROM Jobs "
-                                             "WHERE Job_ID = 'WO-1010'")),
-                   QVariant(QStringLiteral("4DFC6C6C6572text")));
-         EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Task_Description) || typeof(Task_Description) "
-                                             "FROM TASKS WHERE Job_ID = 'WO-1010' AND Task_Num = 20")),
-                   QVariant(QStringLiteral("4DFC6C6C6572text")));
-     }},
+    // "Müller" in Latin-1 (read with a replacement character), "O’Brien" with the
+    // apostrophe of a legacy code page (a lone 0x92, read as U+0092).
+    writtenTextsOfBytes("WrittenTextsThatAreNoUtf8", "4dfc6c6c6572"),
+    writtenTextsOfBytes("WrittenTextsOfALegacyApostrophe", "4f92427269656e"),
     {"OperationNumberOfBytes",
      QStringLiteral("UPDATE TASKS SET Task_Num = x'3230' WHERE Job_ID = 'WO-1001' AND Task_Num = 20"),
      "WO-1001",
@@ -225,16 +271,9 @@ const Damage Damages[] = {
          EXPECT_EQ(single(db, revenues.arg(QStringLiteral("Jobs"))),
                    single(db, revenues.arg(QStringLiteral("J"))));
      }},
-    {"KeptTextThatIsNoUtf8",
-     {},
-     "WO-1009",
-     {},
-     [](InputDatabase& db) {
-         EXPECT_EQ(single(db, QStringLiteral("SELECT hex(Notes) || typeof(Notes) FROM Jobs "
-                                             "WHERE Job_ID = 'WO-1009'")),
-                   QVariant(QStringLiteral("41FF42text")));
-     },
-     QStringLiteral("UPDATE Jobs SET Notes = CAST(x'41ff42' AS TEXT) WHERE Job_ID = 'WO-1009'")},
+    keptTextOfBytes("KeptTextThatIsNoUtf8", "41ff42"),
+    // "Note" and a legacy degree sign (a lone 0xB0).
+    keptTextOfBytes("KeptTextOfALegacyDegreeSign", "4e6f7465b0"),
     {"BatchSizeBeyondSixteenBits",
      QStringLiteral("UPDATE TASKS SET BatchSize = 40000 WHERE Job_ID = 'WO-1007' AND Task_Num = 20"),
      "WO-1007",
