@@ -4,32 +4,9 @@
 #include "data/ScheduleCsvWriters.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-// A Save stopped on its way (the program killed, the power lost) leaves each file it had
-// not yet put in place beside its name, under the name it was written as: the file's
-// name, a dot and six letters ("OrderSchedules.csv.AQYgvM"). The next Save into the
-// folder removes those of its own files.
-void removeLeftoversOf(const QDir& dir, const QStringList& names)
-{
-    for (const QString& name : names) {
-        const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z]{6}")));
-        const QStringList found = dir.entryList({name + QStringLiteral(".??????")},
-                                                QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-        for (const QString& entry : found)
-            if (leftover.match(entry).hasMatch())
-                QFile::remove(dir.filePath(entry));
-    }
-}
-
-} // namespace
 
 bool SaveOutputInMultipleCSVfiles(ProgramState& s, const QString& fileName, const ScheduleCsvChoice& choice,
                                   QString* folder)
@@ -52,13 +29,12 @@ bool SaveOutputInMultipleCSVfiles(ProgramState& s, const QString& fileName, cons
         *folder = dir.path();
 
     BusyScope busy(s.dialogs());
-    removeLeftoversOf(dir, {QFileInfo(name).fileName(), QStringLiteral("ResourceSummary.csv"),
-                            QStringLiteral("OrderSchedules.csv"), QStringLiteral("ResourceSchedules.csv"),
-                            QStringLiteral("GroupSchedules.csv")});
     // Every file is written whole beside its name first, and the old files are replaced
-    // only once all of them are: a failure, or the program stopped on the way, leaves the
-    // folder with the files of one schedule. A failing file has shown its message; the
-    // later ones are still written, so that each failure says why.
+    // only once all of them are: a failure, or the program stopped while writing, leaves
+    // the folder with the files of one schedule. A failing file has shown its message; the
+    // later ones are still written, so that each failure says why. No other file of the
+    // folder is touched, whatever its name: one named like what a Save stopped among its
+    // renames leaves may as well be the planner's own copy.
     std::vector<ScheduleCsvFile> files;
     files.push_back(WriteProjectSummary(s, name));
     if (choice.resourceSummary)

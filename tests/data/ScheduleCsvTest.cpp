@@ -450,27 +450,39 @@ TEST_F(ScheduleCsvTest, AFileThatCannotBeMadeIsNamedInItsMessage)
     }
 }
 
-// A Save stopped during its final renames leaves the files not yet in place under the
-// names they were written as; the next Save into the folder removes those of its own five
-// files, and leaves every other file as it was.
-TEST_F(ScheduleCsvTest, TheNextSaveRemovesWhatAnInterruptedSaveLeft)
+// A Save writes its five files and keeps every other file of the folder, whatever its
+// name: a planner's copies of the files beside them, named after them with a dot and six
+// letters as a Save's own temporaries are, outlive Save after Save byte for byte.
+TEST_F(ScheduleCsvTest, APlannersCopiesOfTheFilesOutliveEverySave)
 {
     listWholeSchedule();
-    const QStringList leftovers{"OrderSchedules.csv.AQYgvM", "Plan.csv.qwErty", "GroupSchedules.csv.ZZZZZZ"};
-    const QStringList others{"OrderSchedules.csv.bak", "OrderSchedules.csv.AQYgvM7", "Other.csv.AQYgvM",
-                             "OrderSchedules.csv"};
-    for (const QString& name : leftovers + others)
-        writeFile(name, name.toUtf8());
     ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("Plan.csv"), ScheduleCsvChoice{}));
+    const std::pair<const char*, const char*> copies[] = {
+        {"OrderSchedules.csv.backup", "OrderSchedules.csv"},
+        {"OrderSchedules.csv.friday", "OrderSchedules.csv"},
+        {"ResourceSummary.csv.Monday", "ResourceSummary.csv"},
+        {"orderschedules.csv.BACKUP", "OrderSchedules.csv"},
+        {"Plan.csv.Before", "Plan.csv"},
+        {"GroupSchedules.csv.AQYgvM", "GroupSchedules.csv"},
+    };
+    std::map<QString, QByteArray> kept;
+    for (const auto& [copy, of] : copies) {
+        ASSERT_TRUE(QFile::copy(path(QLatin1String(of)), path(QLatin1String(copy)))) << copy;
+        kept[QLatin1String(copy)] = fileBytes(QLatin1String(copy));
+    }
+    for (int save = 1; save <= 2; ++save)
+        ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, path("Plan.csv"), ScheduleCsvChoice{})) << save;
     EXPECT_TRUE(ui.messages.empty());
-    const QStringList expected{"GroupSchedules.csv",     "OrderSchedules.csv", "OrderSchedules.csv.AQYgvM7",
-                               "OrderSchedules.csv.bak", "Other.csv.AQYgvM",   "Plan.csv",
-                               "ResourceSchedules.csv",  "ResourceSummary.csv"};
+    for (const auto& [copy, bytes] : kept)
+        EXPECT_EQ(fileBytes(copy), bytes) << copy.toStdString();
+    QStringList expected{"GroupSchedules.csv", "OrderSchedules.csv", "Plan.csv", "ResourceSchedules.csv",
+                         "ResourceSummary.csv"};
+    for (const auto& [copy, bytes] : kept)
+        expected << copy;
+    expected.sort();
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.sort();
-    EXPECT_EQ(left, expected);
-    for (const QString& name : {QStringLiteral("OrderSchedules.csv.bak"), QStringLiteral("Other.csv.AQYgvM")})
-        EXPECT_EQ(fileBytes(name), name.toUtf8());
+    EXPECT_EQ(left.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
 } // namespace
