@@ -26,11 +26,32 @@
 
 namespace {
 
+// Operations left out for want of their work order, counted by the work order each names,
+// in the order met.
+struct OperationsById
+{
+    QStringList ids;
+    QHash<QString, int> count;
+    int total = 0;
+
+    void add(const QString& id)
+    {
+        if (count[id]++ == 0)
+            ids << id;
+        ++total;
+    }
+};
+
 // What a read names for the planner without failing, shown in one message at its end.
 struct ReadNotes
 {
     QStringList leftOut;  // rows without a Job_ID, not loaded
     QStringList bytesIds; // rows whose Job_ID is bytes, which name no work order: not loaded
+    // Operations whose Job_ID names a work order that Jobs does not hold, and work orders
+    // without operations: the tables pair by the text of the ID, so that "WO-1005 " and
+    // "wo-1005" are work orders of their own, which a planner may not see at a glance.
+    OperationsById withoutWorkOrder;
+    QStringList withoutOperations;
     // Number cells that are no numbers (their work orders are not scheduled): of the work
     // orders, then of the operations, so that every read lists them in the same order.
     QStringList noNumbers, noNumbersOfOperations;
@@ -372,6 +393,49 @@ void readOperationRows(ProgramState& s, RowSource& tasks, ReadNotes& notes)
     }
 }
 
+// Operations and work orders not loaded for want of their partner rows are named by their
+// IDs, each quoted so that a trailing blank shows; only the first few, as one ID mistyped
+// throughout a table leaves many.
+constexpr int UnpairedIdsShown = 5;
+
+QString quotedId(const QString& id)
+{
+    return shownValue(QVariant(id));
+}
+
+QString operationCount(int n)
+{
+    return n == 1 ? QStringLiteral("1 operation") : QStringLiteral("%1 operations").arg(n);
+}
+
+QString operationsWithoutWorkOrder(const OperationsById& ops)
+{
+    QStringList lines;
+    for (const QString& id : ops.ids)
+        appendListed(lines, [&] {
+            return quotedId(id) + QStringLiteral(" (%1)").arg(operationCount(ops.count.value(id)));
+        });
+    const QString headline =
+        ops.total == 1
+            ? QStringLiteral(
+                  "Warning: 1 operation names a work order that Jobs does not hold and is not loaded:")
+            : QStringLiteral("Warning: %1 name a work order that Jobs does not hold and are not loaded:")
+                  .arg(operationCount(ops.total));
+    return listMessage(headline, lines, UnpairedIdsShown);
+}
+
+QString workOrdersWithoutOperations(const QStringList& ids)
+{
+    QStringList lines;
+    for (const QString& id : ids)
+        appendListed(lines, [&] { return quotedId(id); });
+    const QString headline =
+        ids.size() == 1 ? QStringLiteral("Warning: 1 work order has no operations and is not loaded:")
+                        : QStringLiteral("Warning: %1 work orders have no operations and are not loaded:")
+                              .arg(ids.size());
+    return listMessage(headline, lines, UnpairedIdsShown);
+}
+
 // What a successful read does last: the planner hears, in one message, of the rows left
 // out and of the values read otherwise than they stand.
 bool finishRead(ProgramState& s, const ReadNotes& notes)
@@ -383,6 +447,10 @@ bool finishRead(ProgramState& s, const ReadNotes& notes)
     };
     part(notes.leftOut, LeftOutHeadline);
     part(notes.bytesIds, BytesIdHeadline);
+    if (notes.withoutWorkOrder.total > 0)
+        parts << operationsWithoutWorkOrder(notes.withoutWorkOrder);
+    if (!notes.withoutOperations.isEmpty())
+        parts << workOrdersWithoutOperations(notes.withoutOperations);
     part(notes.noNumbers + notes.noNumbersOfOperations,
          "Warning: these values are no numbers; their work orders are not scheduled:");
     part(notes.revenues,
@@ -504,8 +572,10 @@ void readPairedOperationRows(ProgramState& s, PairedRows& tasks, ReadNotes& note
     std::vector<int> owner; // the work order of each operation read
     while (tasks.next()) {
         const int k = workOrder.value(tasks.id(), -1);
-        if (k < 0)
+        if (k < 0) {
+            notes.withoutWorkOrder.add(tasks.id());
             continue;
+        }
         const int r = s.OperationTable.rowCount();
         s.OperationTable.appendRows();
         fillOperationRow(s, f, r, s.JobTable.value(k, JobColumn::Id), repeats, notes);
@@ -538,11 +608,12 @@ bool readJobsAndTasks(ProgramState& s, RowSource& jobs, int expectedJobs, int ex
         readJobRows(s, jobs, expectedJobs, hasRevenue, notes);
         const int n = s.JobTable.rowCount();
         s.JobOpRowEnds.assign(std::size_t(n) + 1, 0);
-        if (n > 0) {
+        if (n > 0)
             noteWorkOrderColumns(s, hasRevenue, LocateOrder::Unsorted);
-            readOperations();
-            orderOperationsByNumber(s);
-        }
+        // The operations are read when no work order is, too: each is then one without its
+        // work order, and is named as such.
+        readOperations();
+        orderOperationsByNumber(s);
     } catch (const NamedReadError& e) {
         s.dialogs().messageBox(QStringLiteral("Error: ") + e.text());
         return false;
@@ -602,7 +673,8 @@ SqlOrder idOrder(const QVariant& taskJobId, const QVariant& id)
 
 // The work orders that have operations and the operations that have a work order, read
 // in the order the tables hand them out and merged on Job_ID: when both stand in
-// strictly rising keys, this is exactly what the IN lists and ORDER BY would give.
+// strictly rising keys, this is exactly what the IN lists and ORDER BY would give. The
+// others are named as the merge passes them.
 void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expectedJobs, int expectedTasks,
                     ReadNotes& notes)
 {
@@ -621,10 +693,14 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
             throw MergeUnproven();
         // Operations whose work order is missing are left out.
         SqlOrder order = SqlOrder::Unknown;
-        while (!task.atEnd() && (order = idOrder(task.jobId(), id)) == SqlOrder::Before)
+        while (!task.atEnd() && (order = idOrder(task.jobId(), id)) == SqlOrder::Before) {
+            notes.withoutWorkOrder.add(cellText(task.jobId()));
             task.advance();
-        if (task.atEnd() || order != SqlOrder::Same)
-            continue; // a work order without operations
+        }
+        if (task.atEnd() || order != SqlOrder::Same) {
+            appendListed(notes.withoutOperations, [&] { return cellText(id); });
+            continue;
+        }
         const int r = s.JobTable.rowCount();
         s.JobTable.appendRows();
         s.JobLocateTable.appendRows();
@@ -643,8 +719,10 @@ void readMergedRows(ProgramState& s, RowSource& jobs, RowSource& tasks, int expe
     }
     // The operations after the last work order have none; they are read all the same, so
     // that one without a Job_ID among them is named.
-    while (!task.atEnd())
+    while (!task.atEnd()) {
+        notes.withoutWorkOrder.add(cellText(task.jobId()));
         task.advance();
+    }
     if (s.JobTable.rowCount() > 0)
         noteWorkOrderColumns(s, hasRevenue, LocateOrder::ByIdAlready);
     orderOperationsByNumber(s);
@@ -921,7 +999,12 @@ bool OpenJobAndTaskTables(ProgramState& s)
         noteRowsWithoutId(db, table, notes.leftOut);
         noteRows(db, table, QString::fromLatin1(IdOfBytes), isIdOfBytes, notes.bytesIds);
     }
-    PairedRows jobRows(*jobs, [&](const QString& id) { return named->contains(id); });
+    PairedRows jobRows(*jobs, [&](const QString& id) {
+        if (named->contains(id))
+            return true;
+        appendListed(notes.withoutOperations, [&] { return id; });
+        return false;
+    });
     // The operations of the work orders read (readPairedOperationRows passes over the others).
     PairedRows taskRows(*tasks, [](const QString&) { return true; });
     // The rows are read straight into the tables, never held twice.

@@ -16,8 +16,10 @@ struct ProgramState;
 // number 1005 and the text "1005" alike). Rows without a Job_ID (Null, or nothing but
 // blanks) and rows whose Job_ID is bytes that are no UTF-8 (WorkOrderRows) are left out and
 // named by their place, except TASKS rows with a Project_ID (the project layout, never
-// read), which are passed over without a word. StoredWorkOrderIds becomes the IDs of the
-// work orders read (none after a failure).
+// read), which are passed over without a word. Operations whose Job_ID names a work order
+// that Jobs does not hold, and work orders without operations, are left out and named by
+// their IDs, in the same warning. StoredWorkOrderIds becomes the IDs of the work orders read
+// (none after a failure).
 bool OpenJobAndTaskTables(ProgramState& s);
 // The IDs of the work orders a load from the database reads (for a load from the CSV
 // files: the rows a save of theirs replaces); nullopt when the tables cannot be read.
@@ -27,8 +29,8 @@ std::optional<QSet<QString>> WorkOrderIdsInDatabase(InputDatabase& db);
 // one number in the order read. Operations belong to the work order of their Job_ID:
 // a repeated Job_ID, or operations whose Job_ID has no work order in its place (or a
 // work order without operations), fail with a message naming the ID and, for the latter
-// two, the rows left out for want of a Job_ID. Other failures return false without a
-// message.
+// two, the rows left out for want of a Job_ID; operations fail so also when there is no
+// work order at all. Other failures return false without a message.
 // Rows without a Job_ID are passed over. A read that succeeds names, in one warning, the
 // rows left out (`leftOut`, as the caller found them), number cells that are no numbers
 // (kept as they stand: their work orders are not scheduled), setup times below 0 (taken

@@ -4,7 +4,9 @@
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/InputLoad.h"
+#include "data/JobsFromTemplateSaving.h"
 #include "data/WorkOrderReader.h"
+#include "support/DemoShop.h"
 
 #include <optional>
 
@@ -219,8 +221,9 @@ TEST_F(WorkOrders, NumberCellsThatAreNoNumbersAreNamedAndTheLoadGoesOn)
 }
 
 // A row without a Job_ID, in Jobs or in TASKS, is not loaded: one warning lists the rows
-// left out by their place in the table (a Job_ID of blanks is none), and every other
-// work order loads, whether the tables stand in ID order or not.
+// left out by their place in the table (a Job_ID of blanks is none), and names the
+// operations that lost their work order so; every other work order loads, whether the
+// tables stand in ID order or not.
 TEST_F(WorkOrders, RowsWithoutAJobIdAreLeftOutAndNamed)
 {
     // Some databases allow an empty Job_ID.
@@ -229,6 +232,8 @@ TEST_F(WorkOrders, RowsWithoutAJobIdAreLeftOutAndNamed)
     db.exec(QStringLiteral("ALTER TABLE JobsAsGiven RENAME TO Jobs"));
     addMappedMachine();
     const QString leftOut = QStringLiteral("Warning: these rows have no Job_ID and are not loaded:\r\n");
+    const QString ofW2 = QStringLiteral("\r\n\r\nWarning: 2 operations name a work order that Jobs does not "
+                                        "hold and are not loaded:\r\n\"W2\" (2 operations)");
     for (const bool idOrder : {true, false}) {
         db.exec(QStringLiteral("DELETE FROM Jobs"));
         db.exec(QStringLiteral("DELETE FROM TASKS"));
@@ -251,17 +256,17 @@ TEST_F(WorkOrders, RowsWithoutAJobIdAreLeftOutAndNamed)
         } cases[] = {
             {QVariant(),
              QStringLiteral("W3"),
-             leftOut + "Jobs row 2",
+             leftOut + "Jobs row 2" + ofW2,
              {"W1", "W3"},
              {"W1", "W1", "W3", "W3"}},
             {QStringLiteral(""),
              QStringLiteral(""),
-             leftOut + "Jobs row 2\r\nTASKS row 6",
+             leftOut + "Jobs row 2\r\nTASKS row 6" + ofW2,
              {"W1", "W3"},
              {"W1", "W1", "W3"}},
             {QStringLiteral(" \t"),
              QVariant(),
-             leftOut + "Jobs row 2\r\nTASKS row 6",
+             leftOut + "Jobs row 2\r\nTASKS row 6" + ofW2,
              {"W1", "W3"},
              {"W1", "W1", "W3"}},
             {QStringLiteral("W2"),
@@ -282,6 +287,78 @@ TEST_F(WorkOrders, RowsWithoutAJobIdAreLeftOutAndNamed)
             EXPECT_EQ(s.InputCollected, TruthTrue);
         }
         db.exec(QStringLiteral("UPDATE TASKS SET Job_ID = 'W3' WHERE rowid = 7"));
+    }
+}
+
+// Operations whose Job_ID names a work order that Jobs does not hold, and work orders
+// without operations, are not loaded ("WO-1005 " and "wo-1005" are work orders of their
+// own, not WO-1005): one warning counts both and quotes their IDs, so that a trailing
+// blank shows, whether the tables stand in ID order or a save of WO-1001 wrote its row
+// last. The demo shop as written, and with the project rows of Create Jobs (TASKS rows
+// keyed by Project_ID alone), loads without a word.
+TEST(UnpairedRows, AreCountedAndNamedByTheirQuotedIds)
+{
+    const QString withoutWorkOrder = QStringLiteral(
+        "Warning: %1 name a work order that Jobs does not hold and are not loaded:\r\n\"%2\" (%1)");
+    const QString withoutOperations =
+        QStringLiteral("\r\n\r\nWarning: 1 work order has no operations and is not loaded:\r\n\"%1\"");
+    const struct
+    {
+        const char* name;
+        QString damage; // a statement run on the shop
+        bool projectRows;
+        QString message;
+        int workOrders, operations, ofWo1005;
+    } cases[] = {
+        {"operations 40 and 50 of WO-1005 with a trailing blank",
+         "UPDATE TASKS SET Job_ID = 'WO-1005 ' WHERE Job_ID = 'WO-1005' AND Task_Num >= 40", false,
+         withoutWorkOrder.arg("2 operations", "WO-1005 "), 48, 245, 3},
+        {"the Jobs row WO-1005 with a trailing blank",
+         "UPDATE Jobs SET Job_ID = 'WO-1005 ' WHERE Job_ID = 'WO-1005'", false,
+         withoutWorkOrder.arg("5 operations", "WO-1005") + withoutOperations.arg("WO-1005 "), 47, 242, 0},
+        {"the Jobs row wo-1005", "UPDATE Jobs SET Job_ID = 'wo-1005' WHERE Job_ID = 'WO-1005'", false,
+         withoutWorkOrder.arg("5 operations", "WO-1005") + withoutOperations.arg("wo-1005"), 47, 242, 0},
+        {"one operation of WO-1005 in lower case",
+         "UPDATE TASKS SET Job_ID = 'wo-1005' WHERE Job_ID = 'WO-1005' AND Task_Num = 50", false,
+         QStringLiteral("Warning: 1 operation names a work order that Jobs does not hold and is not "
+                        "loaded:\r\n\"wo-1005\" (1 operation)"),
+         48, 246, 4},
+        {"the demo shop as written", QString(), false, QString(), 48, 247, 5},
+        {"the project rows of WO-1005", QString(), true, QString(), 48, 247, 5},
+    };
+    auto ids = [](const GridTable& t, int c) {
+        QStringList out;
+        for (int r = 0; r < t.rowCount(); ++r)
+            out << t.text(r, c);
+        return out;
+    };
+    for (const bool savedLast : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.name) + (savedLast ? ", WO-1001 saved last" : "");
+            DemoShop shop;
+            if (!c.damage.isEmpty())
+                shop.db.exec(c.damage);
+            if (c.projectRows) {
+                ASSERT_TRUE(shop.load()) << name;
+                const auto row = ids(shop.s.JobTable, JobColumn::Id).indexOf(QStringLiteral("WO-1005"));
+                ASSERT_TRUE(WriteNewJobProjectRecords(shop.s, *shop.s.InputDbConnection, int(row))) << name;
+                shop.ui.messages.clear();
+            }
+            if (savedLast) {
+                shop.db.exec(QStringLiteral("INSERT INTO Jobs SELECT * FROM Jobs WHERE Job_ID = 'WO-1001'"));
+                shop.db.exec(QStringLiteral("DELETE FROM Jobs WHERE rowid = "
+                                            "(SELECT min(rowid) FROM Jobs WHERE Job_ID = 'WO-1001')"));
+            }
+            ASSERT_TRUE(shop.load()) << name;
+            // One message, or none.
+            EXPECT_EQ(shop.ui.messageTexts().join(u'|').toStdString(), c.message.toStdString()) << name;
+            const ProgramState& s = shop.s;
+            EXPECT_EQ(s.JobTable.rowCount(), c.workOrders) << name;
+            EXPECT_EQ(s.OperationTable.rowCount(), c.operations) << name;
+            EXPECT_EQ(ids(s.OperationTable, OperationColumn::JobId).count(QStringLiteral("WO-1005")),
+                      c.ofWo1005)
+                << name;
+        }
     }
 }
 

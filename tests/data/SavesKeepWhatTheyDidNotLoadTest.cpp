@@ -54,8 +54,13 @@ const char* const PlannersShop[] = {
     "'ghost')",
 };
 
-const char* const SkippedRows = "Warning: these rows have no Job_ID and are not loaded:\r\n"
-                                "Jobs row 49\r\nTASKS row 251\r\nTASKS row 252";
+// The load's warning: the rows it passes over, and those it does not pair.
+const char* const SkippedRows =
+    "Warning: these rows have no Job_ID and are not loaded:\r\n"
+    "Jobs row 49\r\nTASKS row 251\r\nTASKS row 252\r\n\r\n"
+    "Warning: 1 operation names a work order that Jobs does not hold and is not loaded:\r\n"
+    "\"WO-GHOST\" (1 operation)\r\n\r\n"
+    "Warning: 1 work order has no operations and is not loaded:\r\n\"WO-LONE\"";
 
 // The columns neither save writes.
 const QStringList UnwrittenJobColumns{QStringLiteral("Notes"), QStringLiteral("Shift")};

@@ -147,6 +147,7 @@ TEST_F(CsvInputTest, FilesThatDoNotAgreeFailNamingTheWorkOrder)
         {"A,W1,1,1,0,,,1,,,,,\r\nB,W2,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W2"},
         {"A,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\nW7,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W7"},
         {"A,W1,1,1,0,,,1,,,,,\r\nB,W1,1,1,0,,,1,,,,,\r\n", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W1"},
+        {"", "W1,10,Cut,1,1,0,,,M1,1,0,,0\r\n", "W1"}, // no work order at all
     };
     for (const Case& c : cases) {
         ui.messages.clear();
