@@ -21,8 +21,12 @@ const QString NameField = QStringLiteral("CalExcep_name");
 const QStringList PeriodFields{QStringLiteral("Start_time"), QStringLiteral("End_time"),
                                QStringLiteral("On_or_off")};
 const QStringList PatternFields{NameField, QStringLiteral("Activated")};
-// The load reads the periods of a pattern, and the shop's, in start order: the period
-// written k-th takes the other columns (a planner's own) of the period it read k-th.
+// A period written takes the other columns (a planner's own) of the stored period of its
+// start and end as the load reads them, whatever form of a date they are stored in; of two
+// periods of one start and end, the first written those of the first the load reads (in
+// start order).
+const QList<KeyField> PeriodKey{{QStringLiteral("Start_time"), KeyReading::Date},
+                                {QStringLiteral("End_time"), KeyReading::Date}};
 const QString PeriodOrder = QStringLiteral("Start_time");
 // The load reads a pattern's resources and periods by this condition on its name.
 const QString OfPattern = QStringLiteral("CalExcep_name = ?");
@@ -61,6 +65,12 @@ QStringList patternResourceIds(const ProgramState& s, const ExceptionPatternReco
     return ids;
 }
 
+// Reads the other columns of the stored periods `where` selects, by period.
+bool readKeptPeriods(InputDatabase& db, KeptRowWriter& rows, const QString& where, const QVariantList& values)
+{
+    return rows.readKept(db, PeriodKey, where, values, PeriodOrder);
+}
+
 // Adds the periods of the pattern, each after the name when it has one.
 bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, const ExceptionPatternRecord& p,
                    const QString* name)
@@ -68,10 +78,11 @@ bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, const ExceptionPatter
     for (int k = 1; k <= p.periodCount(); ++k) {
         const bool on = std::size_t(k) < p.PeriodOnOff.size() && p.PeriodOnOff[std::size_t(k)] == 1;
         const std::size_t at = std::size_t(k);
-        QVariantList values{isoText(p.PeriodStart[at]), isoText(p.PeriodEnd[at]), yesNo(on)};
+        const QString start = isoText(p.PeriodStart[at]), end = isoText(p.PeriodEnd[at]);
+        QVariantList values{start, end, yesNo(on)};
         if (name)
             values.prepend(*name);
-        if (!rows.insert(db, {}, values))
+        if (!rows.insert(db, {start, end}, values))
             return false;
     }
     return true;
@@ -84,12 +95,12 @@ struct PatternRows
     KeptRowWriter resources{ResourceListTable, {NameField, QStringLiteral("MC_ID")}};
     KeptRowWriter periods{PeriodTable, QStringList{NameField} + PeriodFields};
 
-    // Reads the other columns of the pattern's stored resources (by their IDs) and periods
-    // (in start order), picked as the load picks them.
+    // Reads the other columns of the pattern's stored resources (by their IDs) and periods,
+    // picked as the load picks them.
     bool readKept(InputDatabase& db, const QString& name)
     {
         return resources.readKept(db, {{QStringLiteral("MC_ID"), KeyReading::Text}}, OfPattern, {name}) &&
-               periods.readKept(db, {}, OfPattern, {name}, PeriodOrder);
+               readKeptPeriods(db, periods, OfPattern, {name});
     }
     bool insert(const ProgramState& s, InputDatabase& db, const ExceptionPatternRecord& p)
     {
@@ -125,7 +136,7 @@ bool WriteShopPeriodsToDB(const ProgramState& s, InputDatabase& db)
 {
     // The first column, the period's number, is the database's to give.
     KeptRowWriter rows(ShopTable, PeriodFields, {QStringLiteral("Period_ID")});
-    return !s.ExceptionPatterns.empty() && rows.readKept(db, {}, QStringLiteral("1"), {}, PeriodOrder) &&
+    return !s.ExceptionPatterns.empty() && readKeptPeriods(db, rows, QStringLiteral("1"), {}) &&
            db.exec(QStringLiteral("DELETE FROM ") + ShopTable) &&
            insertPeriods(db, rows, s.ExceptionPatterns[0], nullptr);
 }

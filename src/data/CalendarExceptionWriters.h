@@ -5,9 +5,9 @@
 // every table as it was and says "Error in saving calendar exceptions to file".
 // Pattern names travel as bound parameters. The tables' other columns (a planner's own)
 // stay with the rows written in place of the stored ones, picked as the load reads them: a
-// pattern's row by its name, a resource row by its pattern and Resource ID, and the
-// periods of a pattern (or of the shop) in start order, the period written k-th taking
-// those of the stored period read k-th. A row no longer written takes them away.
+// pattern's row by its name, a resource row by its pattern and Resource ID, and a period of
+// a pattern (or of the shop) by its start and end as the load reads them, periods of one
+// start and end in the order the load reads them. A row no longer written takes them away.
 struct ProgramState;
 class InputDatabase;
 

@@ -1,5 +1,6 @@
 #include "data/KeptColumns.h"
 
+#include "common/DateTime.h"
 #include "common/Values.h"
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
@@ -37,6 +38,15 @@ KeptKeyPart keyPart(const QVariant& stored, KeyReading reading)
     }
     if (reading == KeyReading::TrimmedText) {
         part.text = cellText(v).trimmed();
+        return part;
+    }
+    if (reading == KeyReading::Date) {
+        if (const std::optional<DateSerial> date = cellDate(stored, false)) {
+            part.isNumber = true;
+            part.number = double(secondsAfter(0, *date));
+        } else {
+            part.text = cellText(v);
+        }
         return part;
     }
     switch (v.typeId()) {

@@ -35,6 +35,11 @@ enum class KeyReading {
     // By its text without blanks around it, exactly: "Drill " and "Drill" are one setup
     // task, as the load of the setup times reads them.
     TrimmedText,
+    // A text that reads as a date by the date-time it reads as (to the whole second, as the
+    // writers store it), anything else by its text: "2027-01-05 06:00" and
+    // "2027-01-05 06:00:00" are one period's start, as the load of the calendar exceptions
+    // reads it (which reads no number and no bytes as a date).
+    Date,
 };
 
 struct KeyField
