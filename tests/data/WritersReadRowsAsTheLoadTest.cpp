@@ -229,6 +229,24 @@ const Damage Damages[] = {
      LegacyDashIdAsRead,
      {},
      idStaysAsStored(LegacyDashId)},
+    // The work order of the legacy ID in Jobs and of its UTF-8 (C2 96) in TASKS: one to the
+    // load, each table keeping its own form.
+    {"IdOfALegacyDashInJobsAndInUtf8InTasks",
+     renamed("WO-1004", "CAST(x'574fc29631303034' AS TEXT)") +
+         QStringLiteral("; UPDATE Jobs SET Job_ID = %1 WHERE Job_ID = CAST(x'574fc29631303034' AS TEXT)")
+             .arg(QLatin1String(LegacyDashId)),
+     LegacyDashIdAsRead,
+     {},
+     [](InputDatabase& db) {
+         EXPECT_EQ(single(db, QStringLiteral("SELECT count(*) FROM Jobs WHERE Job_ID = %1")
+                                  .arg(QLatin1String(LegacyDashId)))
+                       .toInt(),
+                   1);
+         EXPECT_EQ(single(db, QStringLiteral("SELECT count(*) FROM TASKS WHERE Job_ID = "
+                                             "CAST(x'574fc29631303034' AS TEXT)"))
+                       .toInt(),
+                   8);
+     }},
     {"IdOfALegacyDashAmongFewWorkOrders",
      FewWorkOrders + renamed("WO-1004", LegacyDashId),
      LegacyDashIdAsRead,
