@@ -131,29 +131,34 @@ bool mayNotBeItsBytes(const QVariant& v)
     return v.typeId() == QMetaType::QString && !isPlainAscii(*static_cast<const QString*>(v.constData()));
 }
 
-// The stored bytes of the texts in `field` of the rows `rowids` of `table`, by rowid (a row
-// that holds no text there has none); nullopt when the table cannot be read. A few hundred
-// rows a statement.
-std::optional<QHash<qint64, QByteArray>> storedTextBytes(InputDatabase& db, const QString& table,
-                                                         const QString& field, const QList<qint64>& rowids)
+// The stored bytes of the texts of each field of `rowsOfField` in its rows of `table`, by
+// field and rowid (a row that holds no text there has none); nullopt when the table cannot
+// be read. A few hundred rows a statement.
+using StoredTexts = QHash<QString, QHash<qint64, QByteArray>>;
+std::optional<StoredTexts> storedTextBytes(InputDatabase& db, const QString& table,
+                                           const QHash<QString, QList<qint64>>& rowsOfField)
 {
     constexpr qsizetype Batch = 500;
-    const QString name = quotedName(field);
-    QHash<qint64, QByteArray> out;
-    for (qsizetype at = 0; at < rowids.size(); at += Batch) {
-        QVariantList values;
-        for (qsizetype i = at; i < rowids.size() && i < at + Batch; ++i)
-            values << rowids[i];
-        const QStringList marks(values.size(), QStringLiteral("?"));
-        const auto bytes = db.select(
-            QStringLiteral(
-                "SELECT rowid, CAST(%1 AS BLOB) FROM %2 WHERE typeof(%1) = 'text' AND rowid IN (%3)")
-                .arg(name, table, marks.join(QStringLiteral(", "))),
-            values);
-        if (!bytes)
-            return std::nullopt;
-        for (int r = 0; r < bytes->rowCount(); ++r)
-            out.insert(bytes->value(r, 0).toLongLong(), bytes->value(r, 1).toByteArray());
+    StoredTexts out;
+    for (auto field = rowsOfField.cbegin(); field != rowsOfField.cend(); ++field) {
+        const QString name = quotedName(field.key());
+        const QList<qint64>& rowids = field.value();
+        QHash<qint64, QByteArray>& bytesOf = out[field.key()];
+        for (qsizetype at = 0; at < rowids.size(); at += Batch) {
+            QVariantList values;
+            for (qsizetype i = at; i < rowids.size() && i < at + Batch; ++i)
+                values << rowids[i];
+            const QStringList marks(values.size(), QStringLiteral("?"));
+            const auto bytes = db.select(
+                QStringLiteral(
+                    "SELECT rowid, CAST(%1 AS BLOB) FROM %2 WHERE typeof(%1) = 'text' AND rowid IN (%3)")
+                    .arg(name, table, marks.join(QStringLiteral(", "))),
+                values);
+            if (!bytes)
+                return std::nullopt;
+            for (int r = 0; r < bytes->rowCount(); ++r)
+                bytesOf.insert(bytes->value(r, 0).toLongLong(), bytes->value(r, 1).toByteArray());
+        }
     }
     return out;
 }
@@ -308,22 +313,18 @@ bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const s
                                 const QList<qsizetype>& places)
 {
     const qsizetype kept = fields_.size();
-    QHash<qsizetype, QList<qint64>> rowsOfField;
+    QHash<QString, QList<qint64>> rowsOfField;
     for (qsizetype place : places)
-        rowsOfField[place % kept] << rowids[std::size_t(place / kept)];
-    for (auto field = rowsOfField.cbegin(); field != rowsOfField.cend(); ++field) {
-        const auto stored = storedTextBytes(db, table, fields_[field.key()], field.value());
-        if (!stored)
-            return false;
-        for (qsizetype place : places) {
-            if (place % kept != field.key())
-                continue;
-            QVariant& value = values_[std::size_t(place)];
-            if (const auto bytes =
-                    bytesUnlikeText(*stored, rowids[std::size_t(place / kept)], value.toString())) {
-                value = *bytes;
-                textBytes_.insert(place);
-            }
+        rowsOfField[fields_[place % kept]] << rowids[std::size_t(place / kept)];
+    const std::optional<StoredTexts> stored = storedTextBytes(db, table, rowsOfField);
+    if (!stored)
+        return false;
+    for (qsizetype place : places) {
+        QVariant& value = values_[std::size_t(place)];
+        if (const auto bytes = bytesUnlikeText((*stored)[fields_[place % kept]],
+                                               rowids[std::size_t(place / kept)], value.toString())) {
+            value = *bytes;
+            textBytes_.insert(place);
         }
     }
     return true;
@@ -336,18 +337,14 @@ bool KeptColumns::readWrittenTextBytes(InputDatabase& db, const QString& table,
     for (auto it = texts_.cbegin(); it != texts_.cend(); ++it)
         for (const KeptRow::StoredText& t : it.value())
             rowsOfField[t.field] << rowids[std::size_t(it.key())];
-    QHash<QString, QHash<qint64, QByteArray>> stored;
-    for (auto field = rowsOfField.cbegin(); field != rowsOfField.cend(); ++field) {
-        auto bytes = storedTextBytes(db, table, field.key(), field.value());
-        if (!bytes)
-            return false;
-        stored.insert(field.key(), std::move(*bytes));
-    }
+    const std::optional<StoredTexts> stored = storedTextBytes(db, table, rowsOfField);
+    if (!stored)
+        return false;
     // Only a text that is not its stored bytes keeps them apart.
     for (auto it = texts_.begin(); it != texts_.end();) {
         QList<KeptRow::StoredText>& texts = it.value();
         for (auto t = texts.begin(); t != texts.end();) {
-            const auto bytes = bytesUnlikeText(stored[t->field], rowids[std::size_t(it.key())], t->read);
+            const auto bytes = bytesUnlikeText((*stored)[t->field], rowids[std::size_t(it.key())], t->read);
             if (bytes)
                 t->bytes = *bytes;
             t = bytes ? std::next(t) : texts.erase(t);
