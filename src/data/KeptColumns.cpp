@@ -188,18 +188,54 @@ bool textLeftAsRead(const QVariant& stored, const QVariant& written)
                *static_cast<const QString*>(stored.constData());
 }
 
-void KeptRow::restoreTexts(const QStringList& fields, QVariantList& values, QList<bool>& textBytes) const
+qsizetype KeptColumns::checkedField(const QString& field) const
 {
-    for (const StoredText& t : texts) {
-        qsizetype at = 0;
-        while (at < fields.size() && fields[at].compare(t.field, Qt::CaseInsensitive) != 0)
-            ++at;
-        if (at >= values.size() || !textLeftAsRead(QVariant(t.read), values[at]))
+    for (qsizetype i = 0; i < checked_.size(); ++i)
+        if (checked_[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void KeptColumns::restoreTexts(const KeptRow* row, const QStringList& fields, QVariantList& values,
+                               QList<bool>& textBytes) const
+{
+    if (checked_.isEmpty())
+        return;
+    for (qsizetype at = 0; at < fields.size() && at < values.size(); ++at) {
+        if (!mayNotBeItsBytes(values[at]))
             continue;
-        values[at] = t.bytes;
+        const qsizetype field = checkedField(fields[at]);
+        if (field < 0)
+            continue;
+        const QString& text = *static_cast<const QString*>(values[at].constData());
+        const KeptRow::StoredText* own = nullptr;
+        for (qsizetype t = 0; row && t < row->texts.size() && !own; ++t)
+            if (row->texts[t].read == text &&
+                row->texts[t].field.compare(fields[at], Qt::CaseInsensitive) == 0)
+                own = &row->texts[t];
+        std::optional<QByteArray> bytes;
+        if (own)
+            bytes = own->bytes;
+        else if (const auto form = forms_[field].constFind(text); form != forms_[field].cend())
+            bytes = *form;
+        if (!bytes)
+            continue;
+        values[at] = *bytes;
         textBytes.resize(std::max(textBytes.size(), fields.size()), false);
         textBytes[at] = true;
     }
+}
+
+void KeptColumns::addStoredForms(const QString& field, const KeptColumns& other, const QString& otherField)
+{
+    const qsizetype mine = checkedField(field), theirs = other.checkedField(otherField);
+    if (mine < 0 || theirs < 0)
+        return;
+    const QHash<QString, QByteArray>& forms = other.forms_[theirs];
+    QHash<QString, QByteArray>& own = forms_[mine];
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it)
+        if (!own.contains(it.key()))
+            own.insert(it.key(), it.value());
 }
 
 QStringList FieldsHoldingTextsAsRead(const GridTable& t, const QList<QPair<int, QString>>& columns)
@@ -248,6 +284,7 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
     for (const QString& f : others->written)
         if (textsAsRead.contains(f, Qt::CaseInsensitive))
             checked_ << f;
+    forms_.resize(checked_.size());
     if (fields_.isEmpty() && checked_.isEmpty())
         return true;
     QStringList names;
@@ -340,17 +377,16 @@ bool KeptColumns::readWrittenTextBytes(InputDatabase& db, const QString& table,
     const std::optional<StoredTexts> stored = storedTextBytes(db, table, rowsOfField);
     if (!stored)
         return false;
-    // Only a text that is not its stored bytes keeps them apart.
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        QList<KeptRow::StoredText>& texts = it.value();
-        for (auto t = texts.begin(); t != texts.end();) {
-            const auto bytes = bytesUnlikeText((*stored)[t->field], rowids[std::size_t(it.key())], t->read);
-            if (bytes)
-                t->bytes = *bytes;
-            t = bytes ? std::next(t) : texts.erase(t);
+    // Only a text that is not its stored bytes keeps them apart; the first row read that
+    // holds it so gives the form a row written without a stored row of its own takes.
+    QList<int> rows = texts_.keys();
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows)
+        for (KeptRow::StoredText& t : texts_[row]) {
+            t.bytes = bytesUnlikeText((*stored)[t.field], rowids[std::size_t(row)], t.read);
+            if (t.bytes && !forms_[checkedField(t.field)].contains(t.read))
+                forms_[checkedField(t.field)].insert(t.read, *t.bytes);
         }
-        it = texts.isEmpty() ? texts_.erase(it) : std::next(it);
-    }
     return true;
 }
 
@@ -471,10 +507,10 @@ void KeptColumns::takeInto(const QVariantList& key, QStringList& fields, QVarian
                            QList<bool>& textBytes)
 {
     const std::optional<KeptRow> row = take(key);
+    textBytes.resize(fields.size(), false);
+    restoreTexts(row ? &*row : nullptr, fields, values, textBytes);
     if (!row)
         return;
-    textBytes.resize(fields.size(), false);
-    row->restoreTexts(fields, values, textBytes);
     textBytes << row->textBytes;
     fields << fields_;
     values << row->values;

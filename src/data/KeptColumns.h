@@ -9,7 +9,8 @@
 // load orders them). Rows without a key of their own (a calendar's shifts) are read with no
 // key field at all: all rows then have one key. Values come back byte for byte, a stored
 // text whose bytes are no UTF-8 included; so does such a text in a field the writer writes
-// (one it names), where the row written holds it as it was read (the planner left it so).
+// (one it names), where the row written holds it as it was read (the planner left it so),
+// in a row added too (as the table stores it elsewhere).
 #include "common/GridTable.h"
 
 #include <QHash>
@@ -116,17 +117,15 @@ struct KeptRow
     QList<bool> textBytes;
     bool hasTextBytes() const { return textBytes.contains(true); }
 
-    // A field the writer writes whose stored text is no UTF-8: as it was read, and its bytes.
+    // A text beyond plain ASCII in a field the writer writes: as it was read, and its bytes
+    // where they are not its UTF-8 (nullopt where they are).
     struct StoredText
     {
         QString field;
         QString read;
-        QByteArray bytes;
+        std::optional<QByteArray> bytes;
     };
     QList<StoredText> texts;
-    // Puts the stored bytes in place of each value of `values` (one per field of `fields`)
-    // that holds such a text as it was read, and sets its flag in `textBytes` (one per field).
-    void restoreTexts(const QStringList& fields, QVariantList& values, QList<bool>& textBytes) const;
 };
 
 class KeptColumns
@@ -153,10 +152,24 @@ public:
     // when none is left, and the row takes the table's defaults.
     std::optional<KeptRow> take(const QVariantList& key);
     // The same for a row whose fields a writer lists as it goes: the kept fields and values
-    // follow its own, a written text left as it was read takes its stored bytes again, and
-    // `textBytes` (empty, or one flag per field) gets the flags that insertStatement takes.
-    // Nothing changes when no stored row of the key is left.
+    // follow its own, a written text left as it was read takes its stored bytes again
+    // (restoreTexts), and `textBytes` (empty, or one flag per field) gets the flags that
+    // insertStatement takes. Only the texts change when no stored row of the key is left.
     void takeInto(const QVariantList& key, QStringList& fields, QVariantList& values, QList<bool>& textBytes);
+
+    // Puts stored bytes in place of each written text of `values` (one per field of
+    // `fields`) that reads as a stored text of its field whose bytes are no UTF-8, and sets
+    // its flag in `textBytes` (one per field): the bytes of `row`, the stored row the
+    // written one replaces, where that row held the text; else the bytes the text is stored
+    // as in the first row read that holds it (a row added, or given a text another row
+    // holds, takes the form the table keeps it in). A text its stored row held as its
+    // UTF-8 stays so.
+    void restoreTexts(const KeptRow* row, const QStringList& fields, QVariantList& values,
+                      QList<bool>& textBytes) const;
+    // Adds the stored forms of the texts `other` read in its field `otherField` to those of
+    // `field`, behind this table's own: a name kept in another table (a pattern's, stored
+    // with the pattern) for the rows of it that this table does not hold yet.
+    void addStoredForms(const QString& field, const KeptColumns& other, const QString& otherField);
 
 private:
     struct Chain
@@ -171,7 +184,10 @@ private:
     std::vector<KeptKeyPart> keyParts_;
     std::vector<QVariant> values_;                 // fields_.size() values per stored row
     QSet<qsizetype> textBytes_;                    // the places in values_ that hold the bytes of a text
-    QHash<int, QList<KeptRow::StoredText>> texts_; // by stored row: written texts that are no UTF-8
+    QHash<int, QList<KeptRow::StoredText>> texts_; // by stored row: written texts beyond ASCII
+    // Per field of checked_: the bytes of each text read that are not its UTF-8, from the
+    // first row read that holds it.
+    QList<QHash<QString, QByteArray>> forms_;
     std::vector<bool> taken_;
     // Rows are mostly written in the order they are stored: the next stored row is tried
     // first, and the rows are linked by key only when a row is written out of that order.
@@ -188,6 +204,7 @@ private:
     bool readTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids,
                        const QList<qsizetype>& places);
     bool readWrittenTextBytes(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids);
+    qsizetype checkedField(const QString& field) const;
     // Puts the rows of each key in the order `before` gives their `orderValues`.
     void orderRowsOfEachKey(const LoadOrder::Before& before, const std::vector<QVariantList>& orderValues);
     void linkRowsOfEachKey();

@@ -19,8 +19,8 @@ bool KeptRowWriter::insert(InputDatabase& db, const QVariantList& key, QVariantL
     const std::optional<KeptRow> row = kept_.take(key);
     QStringList names = fields_;
     QList<bool> textBytes(fields_.size(), false);
+    kept_.restoreTexts(row ? &*row : nullptr, fields_, values, textBytes);
     if (row) {
-        row->restoreTexts(fields_, values, textBytes);
         names << kept_.fields();
         values << row->values;
         textBytes << row->textBytes;

@@ -29,9 +29,15 @@ public:
                   const QVariantList& values = {}, const LoadOrder& order = {},
                   const QStringList& textsAsRead = {});
     // Adds a row of `values`, one per field, with the kept values of the next stored row of
-    // `key` (one value per key field, as the load read it); a written text that is that row's
-    // text as it was read, whose bytes are no UTF-8, is written as those bytes.
+    // `key` (one value per key field, as the load read it); a written text left as it was read
+    // from bytes that are no UTF-8 is written as those bytes (KeptColumns::restoreTexts).
     bool insert(InputDatabase& db, const QVariantList& key, QVariantList values);
+    // A text of `otherField` as `other` read it gives its stored form to `field` here, where
+    // this table holds it in no row (KeptColumns::addStoredForms).
+    void addStoredForms(const QString& field, const KeptRowWriter& other, const QString& otherField)
+    {
+        kept_.addStoredForms(field, other.kept_, otherField);
+    }
 
 private:
     QString table_;

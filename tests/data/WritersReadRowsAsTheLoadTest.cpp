@@ -13,9 +13,12 @@
 #include "common/TableColumns.h"
 #include "common/Values.h"
 #include "data/InputDatabase.h"
+#include "data/WorkOrderCommit.h"
 #include "data/WorkOrderDeletion.h"
 #include "data/WorkOrderEditSaving.h"
+#include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderSaving.h"
+#include "model/WorkOrderTables.h"
 #include "support/DemoShop.h"
 
 #include <QFile>
@@ -517,4 +520,46 @@ TEST(CsvWorkOrders, SavedTheyReplaceTheWorkOrdersOfTheDatabase)
     ASSERT_TRUE(OpenInputFile(s)) << shop.ui.messageTexts().join(u'\n').toStdString();
     EXPECT_EQ(sorted(workOrderIds(s)), (QStringList{"CSV-1", "WO-1001", "WO-1002"}));
     EXPECT_EQ(heldOperations(s), operations);
+}
+
+// An operation added to a work order whose ID another tool stored in a legacy code page is
+// written under the ID's stored bytes, as the work order's other rows keep it: "&Save to
+// File" of the editor and "Save All" leave every row of the work order under one ID.
+TEST(LegacyIds, AnOperationAddedToTheWorkOrderTakesTheIdsStoredBytes)
+{
+    for (bool inEditor : {true, false}) {
+        SCOPED_TRACE(inEditor ? "the editor's save" : "Save All");
+        DemoShop shop;
+        ProgramState& s = shop.s;
+        for (const QString& sql : renamed("WO-1004", LegacyDashId).split(QStringLiteral("; ")))
+            shop.db.exec(sql);
+        ASSERT_TRUE(shop.load());
+        const QString id = QString::fromUtf8(LegacyDashIdAsRead);
+        const int row = rowOf(s, id);
+        ASSERT_GE(row, 0);
+        const int number = int(leadingNumber(s.JobTable.value(row, JobColumn::RowIndex)));
+        GridTable header = jobHeaderTable(s), routing;
+        ASSERT_TRUE(fillJobHeader(header, s.JobTable, row) && readRouting(s, number, row, routing));
+        const int added = routing.rowCount();
+        routing.appendRows();
+        for (int c = 0; c < routing.columnCount(); ++c)
+            routing.setValue(added, c, routing.value(added - 1, c));
+        routing.setValue(added, OperationColumn::TaskNum, 90);
+        WorkOrderEdit edit(header, routing);
+        edit.currentJobNum = number;
+        edit.currentJobId = id;
+        ASSERT_TRUE(ValidateAndCommitJob(s, edit)) << shop.ui.messageTexts().join(u'\n').toStdString();
+        ASSERT_TRUE(inEditor ? SaveToAccessFile(s, header, routing) : SaveAllWorkOrders(s))
+            << shop.ui.messageTexts().join(u'\n').toStdString();
+        const auto rows = [&](const char* table) {
+            return single(
+                       *s.InputDbConnection,
+                       QStringLiteral("SELECT group_concat(DISTINCT hex(Job_ID)) || ' ' || count(*) FROM %1 "
+                                      "WHERE Job_ID LIKE 'WO_1004'")
+                           .arg(QLatin1String(table)))
+                .toString();
+        };
+        EXPECT_EQ(rows("Jobs").toStdString(), "574F9631303034 1");
+        EXPECT_EQ(rows("TASKS").toStdString(), "574F9631303034 9");
+    }
 }
