@@ -2,8 +2,10 @@
 
 #include "common/ProgramState.h"
 #include "common/Values.h"
+#include "data/ExceptionPatternNames.h"
 #include "data/InputDatabase.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace {
@@ -187,26 +189,45 @@ void dropWorkerPatterns(ProgramState& s)
     allResourcesPool(s);
 }
 
-int loadWorkerPatterns(ProgramState& s, const RecordSet& workers)
+// The rows of each worker pattern in a table of its resources or periods, by the name they
+// read as, in the order of the table's rows.
+using RowsOfPattern = QHash<QString, std::vector<int>>;
+
+RowsOfPattern rowsOfEachPattern(const RecordSet& rows)
 {
+    RowsOfPattern out;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (const std::optional<QString> name = patternNameOf(rows.value(r, QStringLiteral("CalExcep_name"))))
+            out[*name].push_back(r);
+    return out;
+}
+
+// The rows of the pattern `name`; none for a pattern stored without a name.
+RecordSet rowsOf(const RecordSet& table, const RowsOfPattern& rows, const QString& name)
+{
+    if (name.isNull())
+        return table.rowsAt({});
+    return table.rowsAt(rows.value(name));
+}
+
+// `resources` and `periods` hold the whole tables, in MC_ID and in Start_time order: a
+// pattern's rows are those that read as its name, in that order, as a query by the name
+// would give them where the name is stored as its UTF-8.
+int loadWorkerPatterns(ProgramState& s, const RecordSet& workers, const RecordSet& resources,
+                       const RecordSet& periods)
+{
+    const RowsOfPattern resourcesOf = rowsOfEachPattern(resources), periodsOf = rowsOfEachPattern(periods);
     const int count = workers.rowCount();
     s.ExceptionPatterns.resize(std::size_t(count) + 1);
     for (int i = 1; i <= count; ++i) {
         const QString name = cellText(workers.value(i - 1, QStringLiteral("CalExcep_name")));
-        // The name travels as a bound value, so quotes in it are harmless.
-        RecordSet resources = selectRows(
-            s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers WHERE CalExcep_name = ? ORDER BY MC_ID"),
-            {name});
-        RecordSet periods = selectRows(
-            s,
-            QStringLiteral(
-                "SELECT * FROM CalExcep_periodsWorkers WHERE CalExcep_name = ? ORDER BY Start_time"),
-            {name});
+        const RecordSet ownResources = rowsOf(resources, resourcesOf, name);
+        const RecordSet ownPeriods = rowsOf(periods, periodsOf, name);
         ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(i)];
         p.Activated = cellIsTrue(workers.value(i - 1, QStringLiteral("Activated"))) ? TruthTrue : TruthFalse;
-        if (resources.isEmpty() || periods.isEmpty())
+        if (ownResources.isEmpty() || ownPeriods.isEmpty())
             p.Activated = TruthFalse;
-        if (!validateWorkerPattern(s, i, name, resources, periods))
+        if (!validateWorkerPattern(s, i, name, ownResources, ownPeriods))
             return 0;
     }
     return count;
@@ -233,10 +254,15 @@ bool LoadCalendarExceptions(ProgramState& s)
             selectRows(s, QStringLiteral("SELECT * FROM CalExcepWorkers ORDER BY CalExcep_name"));
         if (workers.isEmpty())
             return false;
-        if (selectRows(s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers")).isEmpty() ||
-            selectRows(s, QStringLiteral("SELECT * FROM CalExcep_periodsWorkers")).isEmpty())
+        const RecordSet resources =
+            selectRows(s, QStringLiteral("SELECT * FROM CalExcep_McListWorkers ORDER BY MC_ID"));
+        if (resources.isEmpty())
             return false;
-        const int loaded = loadWorkerPatterns(s, workers);
+        const RecordSet periods =
+            selectRows(s, QStringLiteral("SELECT * FROM CalExcep_periodsWorkers ORDER BY Start_time"));
+        if (periods.isEmpty())
+            return false;
+        const int loaded = loadWorkerPatterns(s, workers, resources, periods);
         if (loaded == 0) {
             dropWorkerPatterns(s);
             return false;

@@ -3,12 +3,11 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "common/Values.h"
+#include "data/ExceptionPatternNames.h"
 #include "data/InputDatabase.h"
 #include "data/KeptRowWriter.h"
 #include "data/PickedRows.h"
 #include "data/ReplacedRows.h"
-
-#include <map>
 
 namespace {
 
@@ -28,16 +27,9 @@ const QStringList PatternFields{NameField, QStringLiteral("Activated")};
 const QList<KeyField> PeriodKey{{QStringLiteral("Start_time"), KeyReading::Date},
                                 {QStringLiteral("End_time"), KeyReading::Date}};
 const QString PeriodOrder = QStringLiteral("Start_time");
-// The load reads a pattern's resources and periods by this condition on its name.
-const QString OfPattern = QStringLiteral("CalExcep_name = ?");
 
-// The load asks for a pattern's resources and periods by the text of its name, which a Null
-// name or bytes never equal: a row of either table whose name is stored so is read as no
-// pattern's, whatever the other tables hold.
-bool namesNoPattern(const QVariant& name)
-{
-    return name.isNull() || name.typeId() == QMetaType::QByteArray;
-}
+// Rows of a pattern's resources or periods stored under a Null name or bytes are read as no
+// pattern's (patternNameOf); this condition selects them among others.
 const QString MayNameNoPattern = QStringLiteral("CalExcep_name IS NULL OR typeof(CalExcep_name) = 'blob'");
 
 QVariant yesNo(bool yes)
@@ -65,42 +57,80 @@ QStringList patternResourceIds(const ProgramState& s, const ExceptionPatternReco
     return ids;
 }
 
-// Reads the other columns of the stored periods `where` selects, by period.
-bool readKeptPeriods(InputDatabase& db, KeptRowWriter& rows, const QString& where, const QVariantList& values)
+// The written fields that may hold a name or ID as the load read it from bytes that are no
+// UTF-8: those that hold a text beyond plain ASCII. Only their stored bytes are read.
+QStringList textsAsRead(const ProgramState& s, std::size_t first, std::size_t last)
 {
-    return rows.readKept(db, PeriodKey, where, values, PeriodOrder);
+    QStringList fields;
+    for (std::size_t i = first; i <= last && i < s.ExceptionPatterns.size(); ++i) {
+        const ExceptionPatternRecord& p = s.ExceptionPatterns[i];
+        if (!isPlainAscii(p.PatternName) && !fields.contains(NameField))
+            fields << NameField;
+        for (const QString& id : patternResourceIds(s, p))
+            if (!isPlainAscii(id) && !fields.contains(QStringLiteral("MC_ID")))
+                fields << QStringLiteral("MC_ID");
+    }
+    return fields;
 }
 
-// Adds the periods of the pattern, each after the name when it has one.
+// Reads the other columns of the stored periods `where` selects, by period (after the
+// pattern's name where `byName`).
+bool readKeptPeriods(InputDatabase& db, KeptRowWriter& rows, const QString& where, bool byName,
+                     const QStringList& texts = {})
+{
+    QList<KeyField> key = PeriodKey;
+    if (byName)
+        key.prepend({NameField, KeyReading::Text});
+    return rows.readKept(db, key, where, {}, PeriodOrder, texts);
+}
+
+// Adds the periods of the pattern, each after the name when it has one (and known by it too
+// where `byName`).
 bool insertPeriods(InputDatabase& db, KeptRowWriter& rows, const ExceptionPatternRecord& p,
-                   const QString* name)
+                   const QString* name, bool byName = false)
 {
     for (int k = 1; k <= p.periodCount(); ++k) {
         const bool on = std::size_t(k) < p.PeriodOnOff.size() && p.PeriodOnOff[std::size_t(k)] == 1;
         const std::size_t at = std::size_t(k);
         const QString start = isoText(p.PeriodStart[at]), end = isoText(p.PeriodEnd[at]);
         QVariantList values{start, end, yesNo(on)};
+        QVariantList key{start, end};
         if (name)
             values.prepend(*name);
-        if (!rows.insert(db, {start, end}, values))
+        if (name && byName)
+            key.prepend(*name);
+        if (!rows.insert(db, key, values))
             return false;
     }
     return true;
 }
 
-// The resource and period rows of one worker pattern, each with the columns the writers
-// do not write as the stored row it replaces held them.
+// The resource and period rows of worker patterns, each with the columns the writers do not
+// write as the stored row it replaces held them, and a name or ID left as the load read it
+// in the bytes it is stored as.
 struct PatternRows
 {
     KeptRowWriter resources{ResourceListTable, {NameField, QStringLiteral("MC_ID")}};
     KeptRowWriter periods{PeriodTable, QStringList{NameField} + PeriodFields};
+    // Whether a row is known by its pattern's name too: the rows of every pattern at once.
+    bool byName = false;
 
-    // Reads the other columns of the pattern's stored resources (by their IDs) and periods,
-    // picked as the load picks them.
-    bool readKept(InputDatabase& db, const QString& name)
+    // Reads the other columns of the rows that `resourceRows` and `periodRows` select.
+    bool readKept(InputDatabase& db, const QString& resourceRows, const QString& periodRows,
+                  const QStringList& texts)
     {
-        return resources.readKept(db, {{QStringLiteral("MC_ID"), KeyReading::Text}}, OfPattern, {name}) &&
-               readKeptPeriods(db, periods, OfPattern, {name});
+        QList<KeyField> resourceKey{{QStringLiteral("MC_ID"), KeyReading::Text}};
+        if (byName)
+            resourceKey.prepend({NameField, KeyReading::Text});
+        return resources.readKept(db, resourceKey, resourceRows, {}, {}, texts) &&
+               readKeptPeriods(db, periods, periodRows, byName, texts);
+    }
+    // A name kept in the patterns' own table gives its form to the rows of the pattern that
+    // these tables do not hold yet.
+    void takeNameFormsFrom(const KeptRowWriter& patterns)
+    {
+        resources.addStoredForms(NameField, patterns, NameField);
+        periods.addStoredForms(NameField, patterns, NameField);
     }
     bool insert(const ProgramState& s, InputDatabase& db, const ExceptionPatternRecord& p)
     {
@@ -109,10 +139,14 @@ struct PatternRows
         // leave them beside its own.
         if (p.PatternName.isNull())
             return true;
-        for (const QString& id : patternResourceIds(s, p))
-            if (!resources.insert(db, {id}, {p.PatternName, id}))
+        for (const QString& id : patternResourceIds(s, p)) {
+            QVariantList key{id};
+            if (byName)
+                key.prepend(p.PatternName);
+            if (!resources.insert(db, key, {p.PatternName, id}))
                 return false;
-        return insertPeriods(db, periods, p, &p.PatternName);
+        }
+        return insertPeriods(db, periods, p, &p.PatternName, byName);
     }
 };
 
@@ -121,6 +155,15 @@ struct PatternRows
 bool pickPatternRows(InputDatabase& db, const QString& name, PickedRows& rows)
 {
     return rows.pick(db, NameField, [&name](const QVariant& stored) { return cellText(stored) == name; });
+}
+
+// The rows of a pattern's resources or periods that the load reads as the pattern `name`.
+bool pickRowsOfPattern(InputDatabase& db, const QString& name, PickedRows& rows)
+{
+    return rows.pick(db, NameField, [&name](const QVariant& stored) {
+        const std::optional<QString> named = patternNameOf(stored);
+        return !name.isNull() && named && *named == name;
+    });
 }
 
 bool failed(ProgramState& s)
@@ -136,7 +179,7 @@ bool WriteShopPeriodsToDB(const ProgramState& s, InputDatabase& db)
 {
     // The first column, the period's number, is the database's to give.
     KeptRowWriter rows(ShopTable, PeriodFields, {QStringLiteral("Period_ID")});
-    return !s.ExceptionPatterns.empty() && readKeptPeriods(db, rows, QStringLiteral("1"), {}) &&
+    return !s.ExceptionPatterns.empty() && readKeptPeriods(db, rows, QStringLiteral("1"), false) &&
            db.exec(QStringLiteral("DELETE FROM ") + ShopTable) &&
            insertPeriods(db, rows, s.ExceptionPatterns[0], nullptr);
 }
@@ -146,44 +189,43 @@ bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern)
     if (pattern < 1 || pattern >= int(s.ExceptionPatterns.size()))
         return false;
     const ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(pattern)];
-    PickedRows stored(PatternTable);
+    const QStringList texts = textsAsRead(s, std::size_t(pattern), std::size_t(pattern));
+    PickedRows stored(PatternTable), resources(ResourceListTable), periods(PeriodTable);
     KeptRowWriter patternRow(PatternTable, PatternFields);
     PatternRows rows;
-    if (!pickPatternRows(db, p.PatternName, stored) || !patternRow.readKept(db, {}, stored.where()) ||
-        !rows.readKept(db, p.PatternName) || !stored.deleteAll(db))
+    if (!pickPatternRows(db, p.PatternName, stored) ||
+        !patternRow.readKept(db, {}, stored.where(), {}, {}, texts) || !stored.deleteAll(db) ||
+        !pickRowsOfPattern(db, p.PatternName, resources) || !pickRowsOfPattern(db, p.PatternName, periods) ||
+        !rows.readKept(db, resources.where(), periods.where(), texts) || !resources.deleteAll(db) ||
+        !periods.deleteAll(db))
         return false;
-    for (const QString& table : {ResourceListTable, PeriodTable})
-        if (!db.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + OfPattern,
-                     {p.PatternName}))
-            return false;
+    rows.takeNameFormsFrom(patternRow);
     return patternRow.insert(db, {}, {p.PatternName, yesNo(p.Activated == -1)}) && rows.insert(s, db, p);
 }
 
 bool WriteAllPatternRows(const ProgramState& s, InputDatabase& db)
 {
+    const QStringList texts = textsAsRead(s, 1, s.ExceptionPatterns.size());
     KeptRowWriter patternRows(PatternTable, PatternFields);
-    if (!patternRows.readKept(db, {{NameField, KeyReading::Text}}, QStringLiteral("1")))
+    if (!patternRows.readKept(db, {{NameField, KeyReading::Text}}, QStringLiteral("1"), {}, {}, texts) ||
+        !db.exec(QStringLiteral("DELETE FROM ") + PatternTable))
         return false;
-    // Two patterns of one name read the same rows: the first takes their columns.
-    std::map<QString, PatternRows> rows;
-    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
-        const QString& name = s.ExceptionPatterns[i].PatternName;
-        if (const auto [named, added] = rows.try_emplace(name); added && !named->second.readKept(db, name))
-            return false;
-    }
-    if (!db.exec(QStringLiteral("DELETE FROM ") + PatternTable))
+    // Of the resources and periods, the rows stored under no pattern's name stay. Two
+    // patterns of one name read the same rows: the first written takes their columns.
+    const auto namesNoPattern = [](const QVariantList& v) { return !patternNameOf(v[0]); };
+    ReplacedRows resources(ResourceListTable, {NameField}, namesNoPattern, MayNameNoPattern);
+    ReplacedRows periods(PeriodTable, {NameField}, namesNoPattern, MayNameNoPattern);
+    PatternRows rows;
+    rows.byName = true;
+    if (!resources.pick(db) || !periods.pick(db) ||
+        !rows.readKept(db, resources.where(), periods.where(), texts) || !resources.deleteAll(db) ||
+        !periods.deleteAll(db))
         return false;
-    // Of the resources and periods, the rows stored under no pattern's name stay.
-    for (const QString& table : {ResourceListTable, PeriodTable}) {
-        ReplacedRows replaced(
-            table, {NameField}, [](const QVariantList& v) { return namesNoPattern(v[0]); }, MayNameNoPattern);
-        if (!replaced.pick(db) || !replaced.deleteAll(db))
-            return false;
-    }
+    rows.takeNameFormsFrom(patternRows);
     for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
         const ExceptionPatternRecord& p = s.ExceptionPatterns[i];
         if (!patternRows.insert(db, {p.PatternName}, {p.PatternName, yesNo(p.Activated == -1)}) ||
-            !rows.at(p.PatternName).insert(s, db, p))
+            !rows.insert(s, db, p))
             return false;
     }
     return true;

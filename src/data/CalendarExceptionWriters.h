@@ -3,8 +3,10 @@
 // CalExcepWorkers, CalExcep_McListWorkers and CalExcep_periodsWorkers, in the layout
 // the exception loader reads. Each command runs in one transaction: a failure leaves
 // every table as it was and says "Error in saving calendar exceptions to file".
-// Pattern names travel as bound parameters. The tables' other columns (a planner's own)
-// stay with the rows written in place of the stored ones, picked as the load reads them: a
+// A pattern's rows are found by the name they read as in this program, as the load pairs
+// them, whatever bytes the name is stored as; a name or Resource ID left as the load read it
+// is written back as its stored bytes. The tables' other columns (a planner's own) stay
+// with the rows written in place of the stored ones, picked as the load reads them: a
 // pattern's row by its name, a resource row by its pattern and Resource ID, and a period of
 // a pattern (or of the shop) by its start and end as the load reads them, periods of one
 // start and end in the order the load reads them. A row no longer written takes them away.

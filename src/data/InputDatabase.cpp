@@ -77,6 +77,15 @@ RecordSet::RecordSet(QStringList fields, std::vector<QVector<QVariant>> rows)
 {
 }
 
+RecordSet RecordSet::rowsAt(const std::vector<int>& rows) const
+{
+    std::vector<QVector<QVariant>> picked;
+    picked.reserve(rows.size());
+    for (int r : rows)
+        picked.push_back(rows_.at(std::size_t(r)));
+    return RecordSet(fields_, std::move(picked));
+}
+
 int fieldPosition(const QStringList& fields, const QString& name)
 {
     for (int i = 0; i < fields.size(); ++i)

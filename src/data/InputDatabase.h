@@ -44,6 +44,8 @@ public:
     const QVariant& value(int row, int position) const;
     const QVariant& value(int row, const QString& field) const;
     bool isNull(int row, const QString& field) const { return value(row, field).isNull(); }
+    // The rows at `rows` (positions within this set), in that order.
+    RecordSet rowsAt(const std::vector<int>& rows) const;
 
 private:
     QStringList fields_;

@@ -16,7 +16,8 @@ struct DemoRun
     int timeUnit = 0;
     std::vector<double> completions; // by work-order ID order of the job records
     std::int64_t makespan = 0;
-    QString schedule; // the schedule's text dump
+    QString schedule;     // the schedule's text dump
+    QStringList patterns; // each worker pattern: name, Activated, resource IDs, period count
 };
 
 DemoRun runDemo(const QStringList& statements)
@@ -28,6 +29,14 @@ DemoRun runDemo(const QStringList& statements)
     run.loaded = shop.load();
     run.loadMessages = shop.ui.messageTexts();
     run.timeUnit = shop.s.TimeUnitSeconds;
+    for (std::size_t i = 1; i < shop.s.ExceptionPatterns.size(); ++i) {
+        const ExceptionPatternRecord& p = shop.s.ExceptionPatterns[i];
+        run.patterns << QStringLiteral("%1|%2|%3|%4")
+                            .arg(p.PatternName)
+                            .arg(p.Activated)
+                            .arg(p.PatternResourceIDs.mid(1).join(u','))
+                            .arg(p.periodCount());
+    }
     shop.ui.messages.clear();
     if (!run.loaded || RunScheduleCommand(shop.s) != ScheduleCommandResult::Scheduled)
         return run;
@@ -165,6 +174,37 @@ TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
         QStringLiteral("Error in filling job structures\r\nWork order WO-1005, Priority: \"40000\" is not "
                        "a whole number from -32768 to 32767."))
         << shop.ui.messageTexts().join(u'|').toStdString();
+}
+
+// A worker pattern whose name another tool stored in a legacy code page, in all three of its
+// tables, is read with its worker and its period, without a warning, and applied: the
+// schedule is the clean shop's. The name reads as the database reads its bytes: the é of
+// "Osei" as a replacement character, a lone en dash as the control character U+0096.
+TEST(DemoShop, APatternNamedInALegacyCodePageIsReadWithItsRowsAndApplied)
+{
+    const DemoRun clean = runDemo({});
+    ASSERT_TRUE(clean.loaded);
+    const struct
+    {
+        const char* bytes;
+        QString name;
+    } cases[] = {{"5661636174696F6E204F73E969", QStringLiteral("Vacation Os\uFFFDi")},
+                 {"5661636174696F6E964F736569", QStringLiteral("Vacation\u0096Osei")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        QStringList damage;
+        for (const char* table : {"CalExcepWorkers", "CalExcep_McListWorkers", "CalExcep_periodsWorkers"})
+            damage << QStringLiteral(
+                          "UPDATE %1 SET CalExcep_name = CAST(x'%2' AS TEXT) WHERE CalExcep_name = "
+                          "'Vacation Osei'")
+                          .arg(QLatin1String(table), QLatin1String(c.bytes));
+        const DemoRun run = runDemo(damage);
+        ASSERT_TRUE(run.loaded);
+        EXPECT_TRUE(run.loadMessages.isEmpty()) << run.loadMessages.join(u'|').toStdString();
+        EXPECT_EQ(run.patterns, (QStringList{QStringLiteral("Training Keel|0|W-KEEL|1"),
+                                             c.name + QStringLiteral("|-1|W-OSEI|1")}));
+        EXPECT_EQ(run.schedule, clean.schedule);
+    }
 }
 
 // An empty or unusable time unit leaves the preset of 3600 seconds and every later option
