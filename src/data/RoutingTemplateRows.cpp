@@ -7,9 +7,11 @@
 #include "common/Values.h"
 #include "data/InputDatabase.h"
 #include "data/KeptColumns.h"
+#include "data/PickedRows.h"
 #include "data/RoutingValidation.h"
 #include "data/WriteValues.h"
 
+#include <QSet>
 #include <optional>
 
 namespace {
@@ -43,18 +45,13 @@ struct TemplateRow
     }
 };
 
-// The stored spellings of a template name: the rows of a name in any letter case are
-// the template's.
-std::optional<QVariantList> storedNamesOf(InputDatabase& db, const QString& templateName)
+// The rows of a template: those whose Template_Num reads as its name, in any letter case
+// (the rows of a name in any letter case are the template's), whatever bytes it is stored as.
+bool pickTemplate(InputDatabase& db, const QString& templateName, PickedRows& rows)
 {
-    auto names = db.select(QStringLiteral("SELECT DISTINCT Template_Num FROM Routing_templates"));
-    if (!names)
-        return std::nullopt;
-    QVariantList out;
-    for (int k = 0; k < names->rowCount(); ++k)
-        if (cellText(names->value(k, 0)).compare(templateName, Qt::CaseInsensitive) == 0)
-            out << QVariant(cellText(names->value(k, 0)));
-    return out;
+    return rows.pick(db, QStringLiteral("Template_Num"), [&templateName](const QVariant& stored) {
+        return cellText(stored).compare(templateName, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // Every field of a template row either writer sets (the template editor never sets
@@ -65,27 +62,29 @@ const QStringList TemplateFields{
     QStringLiteral("Preceded_By"),  QStringLiteral("ResRqmts"),  QStringLiteral("BatchSize"),
     QStringLiteral("BatchType"),    QStringLiteral("ESTime"),    QStringLiteral("SameResource")};
 
-bool deleteRowsNamed(InputDatabase& db, const QVariantList& names)
+// The written fields that may hold a text as the load read it from bytes that are no UTF-8:
+// the name and the routing's texts beyond plain ASCII. Only their stored bytes are read.
+QStringList textsAsRead(const QString& templateName, const GridTable& routing)
 {
-    for (const QVariant& stored : names)
-        if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {stored}))
-            return false;
-    return true;
+    QStringList fields =
+        FieldsHoldingTextsAsRead(routing, {{OperationColumn::TaskDesc, QStringLiteral("Task_Description")},
+                                           {OperationColumn::Predecessors, QStringLiteral("Preceded_By")},
+                                           {OperationColumn::ResRqmt, QStringLiteral("ResRqmts")}});
+    if (!isPlainAscii(templateName))
+        fields << QStringLiteral("Template_Num");
+    return fields;
 }
 
 // Reads the other columns (a planner's own) of the template's stored rows, by Task_Num,
-// then deletes those rows.
-bool clearTemplate(InputDatabase& db, const QString& templateName, KeptColumns& kept)
+// and the stored bytes of its texts, then deletes those rows.
+bool clearTemplate(InputDatabase& db, const QString& templateName, const GridTable& routing,
+                   KeptColumns& kept)
 {
-    const std::optional<QVariantList> names = storedNamesOf(db, templateName);
-    if (!names)
-        return false;
-    if (names->isEmpty())
-        return true;
-    const QStringList marks(names->size(), QStringLiteral("?"));
-    return kept.read(db, TemplatesTable, TemplateFields, {QStringLiteral("Task_Num")},
-                     QStringLiteral("Template_Num IN (") + marks.join(QStringLiteral(", ")) + u')', *names) &&
-           deleteRowsNamed(db, *names);
+    PickedRows stored(TemplatesTable);
+    return pickTemplate(db, templateName, stored) &&
+           kept.read(db, TemplatesTable, TemplateFields, {QStringLiteral("Task_Num")}, stored.where(), {}, {},
+                     textsAsRead(templateName, routing)) &&
+           stored.deleteAll(db);
 }
 
 // A cell trimmed in place; the trimmed text, Null when it is empty.
@@ -146,7 +145,7 @@ std::optional<QVariant> earliestStart(const GridTable& routing, int r, bool dayF
 bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, GridTable& routing)
 {
     KeptColumns kept;
-    if (routing.columnCount() < OperationColumn::Count || !clearTemplate(db, templateName, kept))
+    if (routing.columnCount() < OperationColumn::Count || !clearTemplate(db, templateName, routing, kept))
         return false;
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TemplateRow row = templateRow(templateName, routing, r, Source::TemplateEditor);
@@ -160,7 +159,7 @@ bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTa
                           bool dayFirst)
 {
     KeptColumns kept;
-    if (routing.columnCount() < OperationColumn::Count || !clearTemplate(db, templateName, kept))
+    if (routing.columnCount() < OperationColumn::Count || !clearTemplate(db, templateName, routing, kept))
         return false;
     for (int r = 0; r <= routing.upperRow(); ++r) {
         TemplateRow row = templateRow(templateName, routing, r, Source::WorkOrderEditor);
@@ -179,11 +178,12 @@ bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTa
 
 bool DeleteRoutingTemplates(ProgramState& s, const QStringList& names)
 {
+    const QSet<QString> named(names.cbegin(), names.cend());
     return WriteInTransaction(s.InputDbConnection.get(), [&](InputDatabase& db) {
-        for (const QString& name : names)
-            if (!db.exec(QStringLiteral("DELETE FROM Routing_templates WHERE Template_Num = ?"), {name}))
-                return false;
-        return true;
+        PickedRows rows(TemplatesTable);
+        return rows.pick(db, QStringLiteral("Template_Num"), [&named](const QVariant& stored) {
+            return named.contains(cellText(stored));
+        }) && rows.deleteAll(db);
     });
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Replaces one routing template's rows of Routing_templates by the rows of a routing
-// grid (the columns of OperationTable). The template name always travels as a bound
-// parameter. Columns of the table that neither writer sets (a planner's own) stay with
-// their operation: a row written takes them from the replaced row of its Task_Num (rows
-// of one Task_Num paired in stored order), an operation no longer in the grid takes them
-// away with its row. A template name is one name whatever its letter case: a save
-// replaces the rows stored under any spelling of it, so that it never leaves two
-// templates that the lists would take for one.
+// grid (the columns of OperationTable). A template's rows are found by the name their
+// Template_Num reads as in this program, whatever bytes it is stored as, and a name or
+// text left as the load read it is written back as its stored bytes (a row added takes
+// the form its template's other rows keep). Columns of the table that neither writer sets (a planner's own)
+// stay with their operation: a row written takes them from the replaced row of its Task_Num (rows of one
+// Task_Num paired in stored order), an operation no longer in the grid takes them away with its row. A
+// template name is one name whatever its letter case: a save replaces the rows stored under any spelling of
+// it, so that it never leaves two templates that the lists would take for one.
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +29,9 @@ bool SaveRoutingTemplateRows(InputDatabase& db, const QString& templateName, Gri
 bool WriteTemplateRecords(InputDatabase& db, const QString& templateName, GridTable& routing, Dialogs& ui,
                           bool dayFirst);
 
-// Deletes every row of the templates named (names compared exactly: a template spelt in
-// another letter case stays), in one transaction. False, with nothing deleted, when that
-// failed or no input database is open.
+// Deletes every row of the templates named (names compared exactly with the names their
+// rows read as: a template spelt in another letter case stays), in one transaction. False, with nothing
+// deleted, when that failed or no input database is open.
 bool DeleteRoutingTemplates(ProgramState& s, const QStringList& names);
 
 // The same inside a transaction of its own: true only once the commit succeeded; on

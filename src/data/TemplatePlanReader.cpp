@@ -5,6 +5,10 @@
 #include "data/FieldValues.h"
 #include "data/InputDatabase.h"
 
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 InputDatabase& database(ProgramState& s)
@@ -35,6 +39,56 @@ void fillTemplateRow(GridTable& t, const RecordSet& rs, int r)
     t.setValue(r, ESTime,
                field("ESTime").isNull() ? QVariant(QString()) : storedDateOrValue(field("ESTime")));
     t.setValue(r, SameResource, storedTruthOr(field("SameResource"), 0));
+}
+
+// The database groups and orders the templates by their stored bytes; the program names a
+// template by the text its Template_Num reads as. Two stored forms that read alike (a name
+// in a legacy code page beside its UTF-8, or two such names) are one template: the rows of
+// the later forms join those of the first, in the order of their operation numbers, and
+// the counts add up. Nothing moves where every name reads otherwise.
+void joinNamesThatReadAlike(ProgramState& s)
+{
+    const QStringList forms = s.TemplateNames.mid(1);
+    QStringList names;
+    QHash<QString, std::size_t> placeOf;
+    std::vector<std::vector<int>> formsOf; // by template: its forms, by their place in `forms`
+    for (int k = 0; k < forms.size(); ++k) {
+        if (const auto place = placeOf.constFind(forms[k]); place != placeOf.cend()) {
+            formsOf[*place].push_back(k);
+            continue;
+        }
+        placeOf.insert(forms[k], formsOf.size());
+        names << forms[k];
+        formsOf.push_back({k});
+    }
+    if (names.size() == forms.size())
+        return;
+    std::vector<int> firstRow{0}; // of each form in TemplateOpTable, then the end
+    for (std::size_t k = 1; k < s.TemplateOpCounts.size(); ++k)
+        firstRow.push_back(firstRow.back() + s.TemplateOpCounts[k]);
+    std::vector<int> rows; // of TemplateOpTable, in their new order
+    std::vector<int> counts{0};
+    const GridTable& table = s.TemplateOpTable;
+    for (const std::vector<int>& kept : formsOf) {
+        const std::size_t first = rows.size();
+        for (int k : kept)
+            for (int r = firstRow[std::size_t(k)]; r < firstRow[std::size_t(k) + 1] && r < table.rowCount();
+                 ++r)
+                rows.push_back(r);
+        if (kept.size() > 1)
+            std::stable_sort(rows.begin() + std::ptrdiff_t(first), rows.end(), [&table](int a, int b) {
+                return table.number(a, TemplateOpColumn::TaskNum) <
+                       table.number(b, TemplateOpColumn::TaskNum);
+            });
+        counts.push_back(int(rows.size() - first));
+    }
+    GridTable joined(int(rows.size()), table.columnCount());
+    for (int r = 0; r < joined.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            joined.setValue(r, c, table.value(rows[std::size_t(r)], c));
+    s.TemplateNames = QStringList{QString()} + names;
+    s.TemplateOpCounts = std::move(counts);
+    s.TemplateOpTable = std::move(joined);
 }
 
 void fillPlanRow(GridTable& t, const RecordSet& rs, int r)
@@ -75,6 +129,7 @@ bool ReadRoutingTemplates(ProgramState& s)
         s.TemplateOpTable = GridTable(rs.rowCount(), TemplateOpColumn::Count);
         for (int r = 0; r < rs.rowCount(); ++r)
             fillTemplateRow(s.TemplateOpTable, rs, r);
+        joinNamesThatReadAlike(s);
     } catch (const DataReadError&) {
         return false;
     }

@@ -181,6 +181,54 @@ TEST_F(TemplateRowsTest, AnEarliestStartThatIsNoDateWritesNothing)
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 
+// A template whose name another tool stored in a legacy code page (P–100 with the en dash
+// 0x96, read as the control character U+0096; Pé-100 with the letter 0xE9, read as a
+// replacement character; one row of it in another letter case) is found by the name it
+// reads as: either writer replaces all its rows and writes every row, the added one too, in
+// the name's stored bytes, a text left as read (a description) in its own; the delete by
+// that name leaves none of its rows. The other templates stay whole.
+TEST_F(TemplateRowsTest, ATemplateNamedInALegacyCodePageIsFoundByTheNameItReadsAs)
+{
+    const struct
+    {
+        const char *upper, *lower; // the name's bytes in hex, in two letter cases
+    } names[] = {{"5096313030", "7096313030"}, {"50E92D313030", "70E92D313030"}};
+    const QString add = s_("INSERT INTO Routing_templates (Template_Num, Task_Num, Task_Description) VALUES "
+                           "(CAST(x'%1' AS TEXT), %2, CAST(x'%3' AS TEXT))");
+    const QString described = s_("547572EE"); // "Tur" and a lone 0xEE
+    for (bool fromWorkOrder : {false, true})
+        for (const auto& name : names) {
+            SCOPED_TRACE(std::string(name.upper) + (fromWorkOrder ? " from a work order" : ""));
+            temp.exec(s_("DELETE FROM Routing_templates"));
+            for (int task : {10, 20, 30, 40})
+                temp.exec(add.arg(s_(name.upper)).arg(task).arg(described));
+            temp.exec(add.arg(s_(name.lower)).arg(50).arg(described));
+            storeRow(s_("Shaft"), 10);
+            const QString read = rows(s_("SELECT Template_Num FROM Routing_templates WHERE Task_Num = 10 AND "
+                                         "Template_Num <> 'Shaft'"))
+                                     .value(0, 0)
+                                     .toString();
+            GridTable g = routing(2);
+            g.setValue(
+                0, TaskDesc,
+                rows(s_("SELECT Task_Description FROM Routing_templates WHERE Task_Num = 10")).value(0, 0));
+            g.setValue(1, TaskNum, 60);
+            ASSERT_TRUE(writeWith(s, fromWorkOrder, read, g));
+            RecordSet rs = rows(s_("SELECT hex(Template_Num), Task_Num, hex(Task_Description) FROM "
+                                   "Routing_templates ORDER BY Task_Num, Template_Num"));
+            QStringList stored;
+            for (int r = 0; r < rs.rowCount(); ++r)
+                stored << rs.value(r, 0).toString() + u' ' + rs.value(r, 1).toString() + u' ' +
+                              rs.value(r, 2).toString();
+            EXPECT_EQ(stored, (QStringList{s_(name.upper) + s_(" 10 ") + described, s_("5368616674 10 "),
+                                           s_(name.upper) + s_(" 60 ")}));
+
+            ASSERT_TRUE(DeleteRoutingTemplates(s, {read}));
+            EXPECT_EQ(rows(s_("SELECT Template_Num FROM Routing_templates")).rowCount(), 1);
+            EXPECT_EQ(templateRows(s_("Shaft")).rowCount(), 1);
+        }
+}
+
 // A planner's own column of Routing_templates stays with its operation (by Task_Num) when
 // either writer replaces the template's rows; an operation no longer in the routing takes
 // its values with it, and the fields the writers own are written as before.
