@@ -41,7 +41,10 @@ bool writePeriods(InputDatabase& db, const GridTable& periods, bool dayFirst)
     // name.
     KeptRowWriter rows(PeriodsTable, {QStringLiteral("Period_Name"), QStringLiteral("Start_Date"),
                                       QStringLiteral("End_Date")});
-    if (!rows.readKept(db, {{QStringLiteral("Period_Name"), KeyReading::Text}}, QStringLiteral("1")) ||
+    const QStringList texts =
+        FieldsHoldingTextsAsRead(periods, {{PlanPeriodColumn::Name, QStringLiteral("Period_Name")}});
+    if (!rows.readKept(db, {{QStringLiteral("Period_Name"), KeyReading::Text}}, QStringLiteral("1"), {}, {},
+                       texts) ||
         !db.exec(QStringLiteral("DELETE FROM ") + PeriodsTable))
         return false;
     for (int r = 0; r < periods.rowCount(); ++r) {
@@ -60,10 +63,13 @@ bool writeQuantities(InputDatabase& db, const PeriodPlan& pp)
     // part and period.
     KeptRowWriter rows(QuantitiesTable,
                        {QStringLiteral("Item_Number"), QStringLiteral("Period_Name"), QStringLiteral("Qty")});
+    QStringList texts =
+        FieldsHoldingTextsAsRead(pp.plan, {{PeriodPlanColumn::PartNumber, QStringLiteral("Item_Number")}}) +
+        FieldsHoldingTextsAsRead(pp.periods, {{PlanPeriodColumn::Name, QStringLiteral("Period_Name")}});
     if (!rows.readKept(db,
                        {{QStringLiteral("Item_Number"), KeyReading::Text},
                         {QStringLiteral("Period_Name"), KeyReading::Text}},
-                       QStringLiteral("1")) ||
+                       QStringLiteral("1"), {}, {}, texts) ||
         !db.runDeleteQuery(QuantitiesDeleteQuery))
         return false;
     GridTable plan = pp.plan;

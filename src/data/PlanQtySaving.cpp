@@ -55,11 +55,16 @@ bool writePlan(ProgramState& s, InputDatabase& db)
         PlanTable, {QStringLiteral("Template_Num"), QStringLiteral("Job_ID"), QStringLiteral("Part_Number"),
                     QStringLiteral("Qty"), QStringLiteral("Release_Date"), QStringLiteral("Due_Date"),
                     QStringLiteral("Count"), QStringLiteral("Priority"), QStringLiteral("Selected")});
+    const GridTable& plan = s.PlanQtyTable;
+    const QStringList texts =
+        FieldsHoldingTextsAsRead(plan, {{PlanQtyColumn::TemplateId, QStringLiteral("Template_Num")},
+                                        {PlanQtyColumn::WorkOrderId, QStringLiteral("Job_ID")},
+                                        {PlanQtyColumn::PartNumber, QStringLiteral("Part_Number")}});
     if (!transaction.started() ||
-        !rows.readKept(db, {{QStringLiteral("Job_ID"), KeyReading::Text}}, QStringLiteral("1")) ||
+        !rows.readKept(db, {{QStringLiteral("Job_ID"), KeyReading::Text}}, QStringLiteral("1"), {}, {},
+                       texts) ||
         !db.runDeleteQuery(PlanDeleteQuery))
         return false;
-    const GridTable& plan = s.PlanQtyTable;
     for (int r = 0; r < plan.rowCount(); ++r) {
         std::optional<QVariantList> record = planRecord(plan, r, s.DayFirstDates);
         if (!record || !rows.insert(db, {plan.value(r, PlanQtyColumn::WorkOrderId)}, std::move(*record)))

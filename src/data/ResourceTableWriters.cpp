@@ -38,6 +38,9 @@ struct RewrittenTable
     QString mayBePassedOver;
     // The order the load reads the rows of one key in; their stored order when none is given.
     LoadOrder order = {};
+    // The written fields that may hold a text as the load read it from bytes that are no
+    // UTF-8 (FieldsHoldingTextsAsRead): such a text left as read keeps its stored bytes.
+    QStringList texts = {};
 };
 
 // Deletes the rows replaced and adds one record per row, each with the kept columns of the
@@ -51,10 +54,11 @@ bool rewriteTable(ProgramState& s, const RewrittenTable& t, int rows, const RowV
         std::optional<ReplacedRows> replaced;
         if (t.passedOver) {
             replaced.emplace(t.table, t.fields, t.passedOver, t.mayBePassedOver);
-            if (!replaced->pick(db) || !writer.readKept(db, t.keys, replaced->where(), {}, t.order) ||
+            if (!replaced->pick(db) ||
+                !writer.readKept(db, t.keys, replaced->where(), {}, t.order, t.texts) ||
                 !replaced->deleteAll(db))
                 return false;
-        } else if (!writer.readKept(db, t.keys, QStringLiteral("1"), {}, t.order) ||
+        } else if (!writer.readKept(db, t.keys, QStringLiteral("1"), {}, t.order, t.texts) ||
                    !db.runDeleteQuery(t.deleteQuery)) {
             return false;
         }
@@ -101,7 +105,9 @@ bool SaveMappingToDB(ProgramState& s)
         // Two rows of one resource and group take back their own columns.
         {QString::fromLatin1(MappingReadOrder),
          {QStringLiteral("Resource_ID"), QStringLiteral("Preference")},
-         MappingRowReadBefore}};
+         MappingRowReadBefore},
+        FieldsHoldingTextsAsRead(t, {{ResourceGroupColumn::ResourceId, QStringLiteral("Resource_ID")},
+                                     {ResourceGroupColumn::GroupId, QStringLiteral("Group_ID")}})};
     return rewriteTable(
         s, table, t.rowCount(),
         [&](int r) -> std::optional<QVariantList> {
@@ -119,12 +125,16 @@ bool SaveGroupsToDB(ProgramState& s)
 {
     GridTable& t = s.GroupTable;
     const bool withBottleneck = isTrue(s.GroupsHaveBottleneck);
-    RewrittenTable table{QString(),
-                         QStringLiteral("Groups"),
-                         {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
-                         {{QStringLiteral("Group_ID"), KeyReading::Text}},
-                         [](const QVariantList& v) { return !GroupRowIsRead(v[1]); },
-                         QStringLiteral("Group_ID IS NULL")};
+    RewrittenTable table{
+        QString(),
+        QStringLiteral("Groups"),
+        {QStringLiteral("Group_Description"), QStringLiteral("Group_ID")},
+        {{QStringLiteral("Group_ID"), KeyReading::Text}},
+        [](const QVariantList& v) { return !GroupRowIsRead(v[1]); },
+        QStringLiteral("Group_ID IS NULL"),
+        {},
+        FieldsHoldingTextsAsRead(t, {{GroupColumn::Description, QStringLiteral("Group_Description")},
+                                     {GroupColumn::Id, QStringLiteral("Group_ID")}})};
     if (withBottleneck)
         table.fields << QStringLiteral("Bottleneck");
     return rewriteTable(
@@ -155,7 +165,10 @@ bool SaveResourcesToDB(ProgramState& s)
                          {QStringLiteral("Resource_Name"), QStringLiteral("Resource_ID")},
                          {{QStringLiteral("Resource_ID"), KeyReading::Text}},
                          {},
-                         {}};
+                         {},
+                         {},
+                         FieldsHoldingTextsAsRead(t, {{ResourceColumn::Name, QStringLiteral("Resource_Name")},
+                                                      {ResourceColumn::Id, QStringLiteral("Resource_ID")}})};
     if (withSelect)
         table.fields << QStringLiteral("Select");
     table.fields << QStringLiteral("Avail_Date") << QStringLiteral("Calendar") << QStringLiteral("Capacity")

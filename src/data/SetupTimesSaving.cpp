@@ -56,7 +56,12 @@ bool writeSetupTimes(const GridTable& t, InputDatabase& db)
     const QList<KeyField> key{{QStringLiteral("Task_Description"), KeyReading::TrimmedText},
                               {QStringLiteral("Prj_Type"), KeyReading::TrimmedText},
                               {QStringLiteral("Predecessor"), KeyReading::TrimmedText}};
-    if (!replaced.pick(db) || !rows.readKept(db, key, replaced.where()) || !replaced.deleteAll(db))
+    const QStringList texts =
+        FieldsHoldingTextsAsRead(t, {{Col::Task, QStringLiteral("Task_Description")},
+                                     {Col::Part, QStringLiteral("Prj_Type")},
+                                     {Col::PrecedingPart, QStringLiteral("Predecessor")}});
+    if (!replaced.pick(db) || !rows.readKept(db, key, replaced.where(), {}, {}, texts) ||
+        !replaced.deleteAll(db))
         return false;
     for (int r = 0; r < t.rowCount(); ++r) {
         std::optional<QVariantList> record = setupTimeRecord(t, r);

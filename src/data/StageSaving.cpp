@@ -30,7 +30,9 @@ bool writeStages(const GridTable& t, InputDatabase& db)
     // A stage written takes the other columns (a planner's own) of the stored row of its
     // number.
     KeptRowWriter rows(StagesTable, {QStringLiteral("Stage_Num"), QStringLiteral("Stage_Name")});
-    if (!rows.readKept(db, {{QStringLiteral("Stage_Num"), KeyReading::Number}}, QStringLiteral("1")) ||
+    const QStringList texts = FieldsHoldingTextsAsRead(t, {{StageColumn::Id, QStringLiteral("Stage_Name")}});
+    if (!rows.readKept(db, {{QStringLiteral("Stage_Num"), KeyReading::Number}}, QStringLiteral("1"), {}, {},
+                       texts) ||
         !db.exec(QStringLiteral("DELETE FROM ") + StagesTable))
         return false;
     for (int r = 0; r < t.rowCount(); ++r) {

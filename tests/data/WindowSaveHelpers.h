@@ -5,10 +5,12 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "data/InputDatabase.h"
+#include "model/PeriodPlan.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 
 // Runs `write` in one transaction on the state's input database.
 inline bool inTransaction(ProgramState& s, const std::function<bool(InputDatabase&)>& write)
@@ -119,6 +121,36 @@ inline QString sortedRows(const GridTable& t, std::initializer_list<int> columns
             cells << t.text(r, c);
         lines << cells.join(u'|');
     }
+    lines.sort();
+    return lines.join(u'\n');
+}
+
+// Every cell of the rows of `table` that `where` selects, whole (typeof and hex), a row a
+// line, sorted: rows compared whatever their place (a save gives rowids afresh).
+inline QString wholeRows(InputDatabase& db, const QString& table, const QString& where)
+{
+    QStringList cells;
+    for (const QString& c : columnsOf(db, table))
+        cells << QStringLiteral("typeof(\"%1\") || ':' || hex(\"%1\")").arg(c);
+    const auto rs = db.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY 1")
+                                  .arg(cells.join(QStringLiteral(" || '|' || ")), table, where));
+    EXPECT_TRUE(rs) << db.lastError().toStdString();
+    QStringList rows;
+    for (int r = 0; rs && r < rs->rowCount(); ++r)
+        rows << rs->value(r, 0).toString();
+    return rows.join(u'\n');
+}
+
+// The quantities of a plan by periods, each as part|period=quantity, sorted.
+inline QString planQuantities(const PeriodPlan& plan)
+{
+    QStringList lines;
+    for (int r = 0; r < plan.plan.rowCount(); ++r)
+        for (int p = 1; p <= plan.P; ++p)
+            if (!plan.plan.text(r, plan.periodColumn(p)).isEmpty())
+                lines << plan.plan.text(r, PeriodPlanColumn::PartNumber) + u'|' +
+                             plan.periods.text(p - 1, PlanPeriodColumn::Name) + u'=' +
+                             plan.plan.text(r, plan.periodColumn(p));
     lines.sort();
     return lines.join(u'\n');
 }

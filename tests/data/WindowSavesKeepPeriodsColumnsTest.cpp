@@ -146,22 +146,6 @@ std::string linesOf(const CellsOfPeriods& cells)
     return out.toStdString();
 }
 
-// Every cell of the rows `where` selects (but the rowid, which "&Save all data to file"
-// gives afresh), whole, a row a line.
-QString wholeRows(InputDatabase& db, const QString& table, const QString& where)
-{
-    QStringList cells;
-    for (const QString& c : columnsOf(db, table))
-        cells << QStringLiteral("typeof(\"%1\") || ':' || hex(\"%1\")").arg(c);
-    const auto rs = db.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY 1")
-                                  .arg(cells.join(QStringLiteral(" || '|' || ")), table, where));
-    EXPECT_TRUE(rs) << db.lastError().toStdString();
-    QStringList rows;
-    for (int r = 0; rs && r < rs->rowCount(); ++r)
-        rows << rs->value(r, 0).toString();
-    return rows.join(u'\n');
-}
-
 class WindowSavesKeepPeriodsColumns : public ::testing::TestWithParam<PeriodCase>
 {
 protected:

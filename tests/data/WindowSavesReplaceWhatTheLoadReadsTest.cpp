@@ -66,20 +66,6 @@ QString planPeriods(const ProgramState& s, const PeriodPlan& plan)
     return lines.join(u'\n');
 }
 
-// The quantities of the plan, each as part|period=quantity.
-QString planQuantities(const ProgramState&, const PeriodPlan& plan)
-{
-    QStringList lines;
-    for (int r = 0; r < plan.plan.rowCount(); ++r)
-        for (int p = 1; p <= plan.P; ++p)
-            if (!plan.plan.text(r, plan.periodColumn(p)).isEmpty())
-                lines << plan.plan.text(r, PeriodPlanColumn::PartNumber) + u'|' +
-                             plan.periods.text(p - 1, PlanPeriodColumn::Name) + u'=' +
-                             plan.plan.text(r, plan.periodColumn(p));
-    lines.sort();
-    return lines.join(u'\n');
-}
-
 // The setup times the window holds that a load reads back: those with a time.
 QString setupTimes(const ProgramState& s, const PeriodPlan&)
 {
@@ -180,7 +166,7 @@ const ReplacedCase Cases[] = {
          plan.plan.setValue(row, plan.periodColumn(1), 65.0);
          return SavePlanQuantities(s, plan) && SavePlanQuantities(s, plan);
      },
-     planQuantities,
+     [](const ProgramState&, const PeriodPlan& plan) { return planQuantities(plan); },
      "INSERT INTO PlanPeriods VALUES ('Dec 2026', '2026-12-01 00:00:00', '2026-12-31 23:59:00')",
      "SELECT count(*) = 3 FROM ProductionPlanPeriods"},
     {"SetupTimeWithoutATimeAcrossAVacuum",
