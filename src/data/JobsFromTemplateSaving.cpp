@@ -6,11 +6,15 @@
 #include "data/BlankFieldCondition.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
+#include "data/RowSource.h"
 #include "data/WorkOrderFileSaving.h"
+#include "data/WorkOrderRows.h"
 #include "data/WriteValues.h"
 #include "model/WorkOrderTables.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,13 +29,38 @@ bool insertRow(InputDatabase& db, const QString& table, const QStringList& field
     return db.exec(insertStatement(table, fields), values);
 }
 
-bool writeProjectRow(InputDatabase& db, const GridTable& jobs, int row, const QVariant& id)
+// The rows of `table` whose Project_ID names the work order `id` as the load reads an ID
+// (storedWorkOrderId), among those `among` selects, in rowid order; nullopt when the table
+// cannot be read.
+std::optional<std::vector<qint64>> projectRows(InputDatabase& db, const QString& table, const QString& id,
+                                               const QString& among = {})
+{
+    const auto rows = RowsThatMayNameWorkOrders(db, table, QStringLiteral("Project_ID"), {id}, among);
+    if (!rows)
+        return std::nullopt;
+    std::vector<qint64> picked;
+    while (rows->next())
+        if (storedWorkOrderId(rows->value(1)) == id)
+            picked.push_back(rows->value(0).toLongLong());
+    return picked;
+}
+
+bool deleteRows(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids)
+{
+    for (qint64 rowid : rowids)
+        if (!db.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}))
+            return false;
+    return true;
+}
+
+bool writeProjectRow(InputDatabase& db, const GridTable& jobs, int row, const QString& id)
 {
     using namespace JobColumn;
     // Only the first record of the ID gives way, as one record per project is kept.
-    if (!db.exec(QStringLiteral("DELETE FROM PROJECTS WHERE rowid = "
-                                "(SELECT rowid FROM PROJECTS WHERE Project_ID = ? LIMIT 1)"),
-                 {id}))
+    const std::optional<std::vector<qint64>> stored = projectRows(db, QStringLiteral("PROJECTS"), id);
+    if (!stored ||
+        !deleteRows(db, QStringLiteral("PROJECTS"),
+                    {stored->begin(), stored->begin() + std::min<std::ptrdiff_t>(1, stored->size())}))
         return false;
     const QStringList fields = {
         QStringLiteral("Project_Name"),  QStringLiteral("Project_ID"), QStringLiteral("Select"),
@@ -88,7 +117,7 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row)
     const GridTable& jobs = s.JobTable;
     if (row < 0 || row >= jobs.rowCount())
         return false;
-    const QVariant id = jobs.text(row, JobColumn::Id);
+    const QString id = jobs.text(row, JobColumn::Id);
     const double number = leadingNumber(jobs.value(row, JobColumn::RowIndex));
     const std::vector<int>& ends = s.JobOpRowEnds;
     if (number < 1 || number >= double(ends.size()))
@@ -98,10 +127,11 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row)
         return false;
     // Only the project's own rows give way: an operation of a work order that carries the
     // same Project_ID is the planner's, not the project layout's.
-    if (!writeProjectRow(db, jobs, row, id) ||
-        !db.exec(QStringLiteral("DELETE FROM TASKS WHERE Project_ID = ? AND ") +
-                     fieldHoldsNothing(QStringLiteral("Job_ID")),
-                 {id}))
+    if (!writeProjectRow(db, jobs, row, id))
+        return false;
+    const std::optional<std::vector<qint64>> projectTasks =
+        projectRows(db, QStringLiteral("TASKS"), id, fieldHoldsNothing(QStringLiteral("Job_ID")));
+    if (!projectTasks || !deleteRows(db, QStringLiteral("TASKS"), *projectTasks))
         return false;
     for (int r = first; r < end; ++r)
         if (!writeProjectTask(db, s.OperationTable, r))

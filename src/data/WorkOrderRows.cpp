@@ -56,28 +56,33 @@ bool lookedForInEveryRow(const QSet<QString>& ids)
            std::any_of(ids.cbegin(), ids.cend(), [](const QString& id) { return !isPlainAscii(id); });
 }
 
-std::unique_ptr<RowSource> candidates(InputDatabase& db, const QString& table, const QSet<QString>& ids)
+} // namespace
+
+std::unique_ptr<RowSource> RowsThatMayNameWorkOrders(InputDatabase& db, const QString& table,
+                                                     const QString& field, const QSet<QString>& ids,
+                                                     const QString& among)
 {
+    const QString select = QStringLiteral("SELECT rowid, %1 FROM %2").arg(field, table);
+    const QString within = among.isEmpty() ? QString() : QStringLiteral(" WHERE (%1)").arg(among);
     if (lookedForInEveryRow(ids))
-        return db.selectRows(QStringLiteral("SELECT rowid, Job_ID FROM ") + table);
+        return db.selectRows(select + within + QStringLiteral(" ORDER BY rowid"));
     QVariantList values;
     for (const QString& id : ids)
         values << id;
     const QStringList marks(values.size(), QStringLiteral("?"));
-    return db.selectRows(
-        QStringLiteral("SELECT rowid, Job_ID FROM ") + table +
-            QStringLiteral(" WHERE typeof(Job_ID) IN ('integer', 'real', 'blob') OR Job_ID IN (") +
-            marks.join(QStringLiteral(", ")) + u')',
-        values);
+    return db.selectRows(select +
+                             (within.isEmpty() ? QStringLiteral(" WHERE") : within + QStringLiteral(" AND")) +
+                             QStringLiteral(" (typeof(%1) IN ('integer', 'real', 'blob') OR %1 IN (%2))")
+                                 .arg(field, marks.join(QStringLiteral(", "))) +
+                             QStringLiteral(" ORDER BY rowid"),
+                         values);
 }
-
-} // namespace
 
 bool WorkOrderRows::pick(InputDatabase& db, const QSet<QString>& ids)
 {
     if (!rows_.check(db))
         return false;
-    const auto rows = candidates(db, table_, ids);
+    const auto rows = RowsThatMayNameWorkOrders(db, table_, QStringLiteral("Job_ID"), ids);
     // Only a save of many work orders may replace a whole table.
     const bool wholeTable = ids.size() > FewIds;
     return rows && rows_.pickFrom(

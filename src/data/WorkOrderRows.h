@@ -12,9 +12,11 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 class InputDatabase;
+class RowSource;
 
 // The order the load reads operations in, as the database orders them (then by rowid),
 // before it puts each work order's together and in the order of their numbers: operations
@@ -27,6 +29,14 @@ inline constexpr const char* OperationReadOrder = "Job_ID, Task_Num";
 std::optional<QString> storedWorkOrderId(const QVariant& id);
 // Whether a stored Job_ID is bytes that are no UTF-8 text: the load names such a row apart.
 bool isIdOfBytes(const QVariant& id);
+
+// The rows of `table` (its rowid, then `field`) among which are all those whose `field`
+// names one of `ids` as the load reads a Job_ID, among the rows the condition `among` (the
+// program's own; none: every row) selects, in rowid order: the reading of each value
+// (storedWorkOrderId) then decides. `table` and `field` are the program's own constants.
+std::unique_ptr<RowSource> RowsThatMayNameWorkOrders(InputDatabase& db, const QString& table,
+                                                     const QString& field, const QSet<QString>& ids,
+                                                     const QString& among = {});
 
 // The rows of Jobs or TASKS whose Job_ID names one of the given work orders.
 class WorkOrderRows

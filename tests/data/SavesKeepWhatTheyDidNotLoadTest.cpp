@@ -75,12 +75,12 @@ bool dropFromTables(ProgramState& s, const QString& id)
     return true;
 }
 
-bool newJobsFromTemplate(ProgramState& s)
+bool newJobsFromTemplate(ProgramState& s, const QString& jobId = QStringLiteral("NEW-7"))
 {
     const int first = s.JobTable.rowCount();
     const std::optional<GridTable> operations = LoadTemplateOperations(s, 1);
     NewJobsRequest request;
-    request.jobId = QStringLiteral("NEW-7");
+    request.jobId = jobId;
     request.copies = 2;
     request.esTime = request.dueDate = s.ScheduleStart;
     return operations && AppendNewJobsToTables(s, request, *operations) && SaveNewJobsToFile(s, first);
@@ -118,7 +118,8 @@ const Save Saves[] = {
                 dropFromTables(s, QStringLiteral("WO-1005"));
      },
      saveAll, nullptr},
-    {"SaveAllAfterNewJobsFromATemplate", newJobsFromTemplate, saveAll, nullptr},
+    {"SaveAllAfterNewJobsFromATemplate", [](ProgramState& s) { return newJobsFromTemplate(s); }, saveAll,
+     nullptr},
 };
 
 void PrintTo(const Save& save, std::ostream* os)
@@ -248,6 +249,33 @@ TEST(ProjectRows, TheTemplateSaveReplacesOnlyTheProjectsOwnRows)
     ASSERT_GE(row, 0);
     const int number = int(leadingNumber(s.JobTable.value(row, JobColumn::RowIndex)));
     EXPECT_EQ(s.JobOpRowEnds[std::size_t(number)] - s.JobOpRowEnds[std::size_t(number) - 1], 8);
+}
+
+// A project row another tool stored under the new work order's ID in a legacy code page
+// ("NEW°7-1" with the degree sign as the lone byte 0xB0, which reads as "°") is that work
+// order's to the program: the save replaces it, the record of PROJECTS and the TASKS rows.
+TEST(ProjectRows, TheTemplateSaveFindsTheProjectsRowsByTheIdTheyReadAs)
+{
+    DemoShop shop;
+    ProgramState& s = shop.s;
+    const QString legacy = QStringLiteral("CAST(x'4E4557B0372D31' AS TEXT)");
+    shop.db.exec(
+        QStringLiteral("INSERT INTO PROJECTS (Project_ID, Project_Name) VALUES (%1, 'older')").arg(legacy));
+    shop.db.exec(QStringLiteral("INSERT INTO TASKS (Project_ID, Task_Num, Task_Description) VALUES (%1, 10, "
+                                "'an older project row')")
+                     .arg(legacy));
+    ASSERT_TRUE(shop.load());
+    ASSERT_TRUE(newJobsFromTemplate(s, QStringLiteral("NEW\u00B07")))
+        << shop.ui.messageTexts().join(u'\n').toStdString();
+    const auto count = [&](const QString& sql) {
+        const auto rs = s.InputDbConnection->select(sql);
+        return rs && rs->rowCount() == 1 ? rs->value(0, 0).toInt() : -1;
+    };
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PROJECTS WHERE Project_Name = 'older'")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM TASKS WHERE Task_Description = 'an older project row'")),
+        0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM PROJECTS WHERE Project_ID = 'NEW\u00B07-1'")), 1);
 }
 
 } // namespace
