@@ -6,6 +6,7 @@
 #include "data/BlankFieldCondition.h"
 #include "data/CellsWithoutNumbers.h"
 #include "data/InputDatabase.h"
+#include "data/PickedRows.h"
 #include "data/RowSource.h"
 #include "data/WorkOrderFileSaving.h"
 #include "data/WorkOrderRows.h"
@@ -45,22 +46,13 @@ std::optional<std::vector<qint64>> projectRows(InputDatabase& db, const QString&
     return picked;
 }
 
-bool deleteRows(InputDatabase& db, const QString& table, const std::vector<qint64>& rowids)
-{
-    for (qint64 rowid : rowids)
-        if (!db.exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid}))
-            return false;
-    return true;
-}
-
 bool writeProjectRow(InputDatabase& db, const GridTable& jobs, int row, const QString& id)
 {
     using namespace JobColumn;
     // Only the first record of the ID gives way, as one record per project is kept.
     const std::optional<std::vector<qint64>> stored = projectRows(db, QStringLiteral("PROJECTS"), id);
-    if (!stored ||
-        !deleteRows(db, QStringLiteral("PROJECTS"),
-                    {stored->begin(), stored->begin() + std::min<std::ptrdiff_t>(1, stored->size())}))
+    if (!stored || (!stored->empty() &&
+                    !db.exec(QStringLiteral("DELETE FROM PROJECTS WHERE rowid = ?"), {stored->front()})))
         return false;
     const QStringList fields = {
         QStringLiteral("Project_Name"),  QStringLiteral("Project_ID"), QStringLiteral("Select"),
@@ -131,7 +123,8 @@ bool WriteNewJobProjectRecords(ProgramState& s, InputDatabase& db, int row)
         return false;
     const std::optional<std::vector<qint64>> projectTasks =
         projectRows(db, QStringLiteral("TASKS"), id, fieldHoldsNothing(QStringLiteral("Job_ID")));
-    if (!projectTasks || !deleteRows(db, QStringLiteral("TASKS"), *projectTasks))
+    PickedRows tasks(QStringLiteral("TASKS"));
+    if (!projectTasks || !tasks.hold(db, *projectTasks) || !tasks.deleteAll(db))
         return false;
     for (int r = first; r < end; ++r)
         if (!writeProjectTask(db, s.OperationTable, r))

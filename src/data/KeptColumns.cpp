@@ -384,8 +384,9 @@ bool KeptColumns::readWrittenTextBytes(InputDatabase& db, const QString& table,
     for (int row : rows)
         for (KeptRow::StoredText& t : texts_[row]) {
             t.bytes = bytesUnlikeText((*stored)[t.field], rowids[std::size_t(row)], t.read);
-            if (t.bytes && !forms_[checkedField(t.field)].contains(t.read))
-                forms_[checkedField(t.field)].insert(t.read, *t.bytes);
+            QHash<QString, QByteArray>& forms = forms_[checkedField(t.field)];
+            if (t.bytes && !forms.contains(t.read))
+                forms.insert(t.read, *t.bytes);
         }
     return true;
 }

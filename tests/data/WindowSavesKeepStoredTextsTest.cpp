@@ -107,6 +107,15 @@ const QString LathesAsRead = QStringLiteral("SELECT Group_ID FROM Groups WHERE G
 const QString OseiAsRead =
     QStringLiteral("SELECT CalExcep_name FROM CalExcepWorkers WHERE CalExcep_name LIKE 'Vacation%'");
 
+// "Vacation Osei" in all three pattern tables, its "e" a byte of a legacy code page.
+const std::vector<const char*> OseiInALegacyCodePage{
+    "UPDATE CalExcepWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
+    "CalExcep_name = 'Vacation Osei'",
+    "UPDATE CalExcep_McListWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
+    "CalExcep_name = 'Vacation Osei'",
+    "UPDATE CalExcep_periodsWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
+    "CalExcep_name = 'Vacation Osei'"};
+
 const StoredTextCase Cases[] = {
     {"SaveMapping",
      {"UPDATE Groups SET Group_ID = CAST(x'4C4154{b}4553' AS TEXT) WHERE Group_ID = 'LATHES'",
@@ -175,17 +184,11 @@ const StoredTextCase Cases[] = {
          return SaveSetupTimes(s);
      },
      setupTimes,
-     "SELECT (SELECT count(*) FROM SeqDepTimes WHERE hex(Task_Description) = '54{b}726E696E67' AND Prj_Type "
-     "= "
-     "'P-100' AND Predecessor = 'P-200' AND Duration = 99) * (SELECT count(*) FROM SeqDepTimes WHERE "
-     "hex(Task_Description) = '54{b}726E696E67' AND Prj_Type = 'P-300' AND Duration = 20)"},
+     "SELECT (SELECT count(*) FROM SeqDepTimes WHERE hex(Task_Description) = '54{b}726E696E67' AND "
+     "Prj_Type = 'P-100' AND Predecessor = 'P-200' AND Duration = 99) * (SELECT count(*) FROM SeqDepTimes "
+     "WHERE hex(Task_Description) = '54{b}726E696E67' AND Prj_Type = 'P-300' AND Duration = 20)"},
     {"SavePattern",
-     {"UPDATE CalExcepWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
-      "CalExcep_name = 'Vacation Osei'",
-      "UPDATE CalExcep_McListWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
-      "CalExcep_name = 'Vacation Osei'",
-      "UPDATE CalExcep_periodsWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
-      "CalExcep_name = 'Vacation Osei'"},
+     OseiInALegacyCodePage,
      {{"CalExcepWorkers", "0"},
       {"CalExcep_McListWorkers", "0"},
       {"CalExcep_periodsWorkers", "CalExcep_name <> 'Training Keel'"}},
@@ -206,12 +209,7 @@ const StoredTextCase Cases[] = {
      "'5661636174696F6E204F73{b}69' AND On_or_off = -1) * (SELECT count(*) = 2 FROM CalExcep_periodsWorkers "
      "WHERE hex(CalExcep_name) = '5661636174696F6E204F73{b}69')"},
     {"SaveAllPatterns",
-     {"UPDATE CalExcepWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
-      "CalExcep_name = 'Vacation Osei'",
-      "UPDATE CalExcep_McListWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
-      "CalExcep_name = 'Vacation Osei'",
-      "UPDATE CalExcep_periodsWorkers SET CalExcep_name = CAST(x'5661636174696F6E204F73{b}69' AS TEXT) WHERE "
-      "CalExcep_name = 'Vacation Osei'"},
+     OseiInALegacyCodePage,
      {{"CalExcepWorkers", "CalExcep_name = 'Training Keel'"},
       {"CalExcep_McListWorkers", "MC_ID = 'W-VARGA'"},
       {"CalExcep_periodsWorkers", "0"}},
@@ -233,8 +231,7 @@ const StoredTextCase Cases[] = {
      "SELECT (SELECT count(*) FROM CalExcepWorkers WHERE CalExcep_name = 'Training Keel' AND Activated = -1) "
      "* "
      "(SELECT count(*) FROM CalExcep_McListWorkers WHERE hex(CalExcep_name) = '5661636174696F6E204F73{b}69' "
-     "AND "
-     "MC_ID = 'W-VARGA')"},
+     "AND MC_ID = 'W-VARGA')"},
     {"SavePlanByQuantity",
      {"UPDATE ProductionPlanQty SET Job_ID = CAST(x'504C2D33{b}302D31' AS TEXT), Part_Number = "
       "CAST(x'502D33{b}30' AS TEXT) WHERE Job_ID = 'PL-300-1'"},
