@@ -2,9 +2,8 @@
 // How the rows of a worker pattern's resources and periods (CalExcep_McListWorkers,
 // CalExcep_periodsWorkers) are paired with their pattern: by the text their CalExcep_name
 // reads as in this program, never by the database's comparison of the stored bytes. A name
-// stored in a legacy code page reads as other characters than its bytes spell in UTF-8
-// ("Osei" with a Windows é reads "Os\uFFFDi"): the pattern is named so in CalExcepWorkers,
-// and its rows are found by that reading.
+// stored in a legacy code page reads as Windows-1252 ("Os\xE9i" reads "Oséi", as its UTF-8
+// does): the pattern is named so in CalExcepWorkers, and its rows are found by that reading.
 #include "common/Values.h"
 
 #include <QString>

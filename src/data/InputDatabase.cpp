@@ -1,26 +1,19 @@
 #include "data/InputDatabase.h"
 
 #include "data/RowSource.h"
+#include "data/StatementRows.h"
 #include "data/WriteValues.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <atomic>
 #include <map>
 
 namespace {
 
 std::atomic<int> nextConnection{1};
-
-QVariant plainValue(QVariant v)
-{
-    // The driver hands out typed nulls; a Null cell is a plain invalid variant.
-    if (v.isNull())
-        return QVariant();
-    return v; // moved, not copied: a large table's every cell passes here
-}
 
 bool prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
@@ -31,39 +24,6 @@ bool prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
         q.addBindValue(v);
     return q.exec();
 }
-
-QStringList fieldNamesOf(const QSqlQuery& q)
-{
-    const QSqlRecord rec = q.record();
-    QStringList fields;
-    fields.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i)
-        fields << rec.fieldName(i);
-    return fields;
-}
-
-// A running query's rows, each field converted only when it is asked for. A large table
-// passes every field of every row through here, so the checks are on members.
-class QueryRows final : public RowSource
-{
-public:
-    explicit QueryRows(QSqlQuery&& q)
-        : RowSource(fieldNamesOf(q)), q_(std::move(q)), fieldCount_(int(fieldNames().size()))
-    {
-    }
-    bool next() override { return onRow_ = q_.next(); }
-    QVariant value(int position) const override
-    {
-        if (position < 0 || position >= fieldCount_ || !onRow_)
-            throw DataReadError("field position out of range");
-        return plainValue(q_.value(position));
-    }
-
-private:
-    QSqlQuery q_;
-    const int fieldCount_;
-    bool onRow_ = false;
-};
 
 QString savepointName(int level)
 {
@@ -109,7 +69,11 @@ const QVariant& RecordSet::value(int row, const QString& field) const
     return value(row, i);
 }
 
-InputDatabase::InputDatabase() : connectionName_(QStringLiteral("corvane_input_%1").arg(nextConnection++)) {}
+InputDatabase::InputDatabase()
+    : connectionName_(QStringLiteral("corvane_input_%1").arg(nextConnection++)),
+      openStatements_(std::make_unique<OpenStatements>())
+{
+}
 
 InputDatabase::~InputDatabase()
 {
@@ -157,6 +121,7 @@ void InputDatabase::close()
 {
     if (!QSqlDatabase::contains(connectionName_))
         return;
+    openStatements_->finishAll();
     {
         QSqlDatabase d = db();
         if (d.isOpen())
@@ -203,12 +168,19 @@ std::unique_ptr<RowSource> InputDatabase::selectRows(const QString& sql, const Q
     if (!isOpen())
         return nullptr;
     startStatement();
-    QSqlQuery q(db());
-    if (!prepareAndRun(q, sql, values)) {
-        noteFailure(q.lastError());
+    StatementFailure failure;
+    std::unique_ptr<RowSource> rows = RunSelect(connectionHandle(), *openStatements_, sql, values, failure);
+    if (!rows)
+        noteFailure(failure.text, failure.databaseText);
+    return rows;
+}
+
+sqlite3* InputDatabase::connectionHandle() const
+{
+    const QVariant handle = db().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
-    }
-    return std::make_unique<QueryRows>(std::move(q));
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 RecordSet InputDatabase::selectOrThrow(const QString& sql, const QVariantList& values)
@@ -331,11 +303,16 @@ void InputDatabase::startStatement()
 
 void InputDatabase::noteFailure(const QSqlError& error)
 {
-    lastError_ = error.text();
+    noteFailure(error.text(), error.databaseText());
+}
+
+void InputDatabase::noteFailure(const QString& text, const QString& databaseText)
+{
+    lastError_ = text;
     // Inside a transaction the first failure is the cause; what fails after it (the
     // rollback of a transaction the database already ended) is not.
     if (depth_ == 0 || failureReason_.isEmpty())
-        failureReason_ = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        failureReason_ = databaseText.isEmpty() ? text : databaseText;
 }
 
 void InputDatabase::refuse(const QString& reason)

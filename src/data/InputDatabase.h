@@ -52,9 +52,11 @@ private:
     std::vector<QVector<QVariant>> rows_;
 };
 
+class OpenStatements;
 class QSqlError;
 class QSqlQuery;
 class RowSource;
+struct sqlite3;
 
 // When the outermost transaction takes the database's write lock.
 enum class TransactionStart {
@@ -96,7 +98,8 @@ public:
     // Runs a query and reads all its rows; nullopt when the statement fails.
     std::optional<RecordSet> select(const QString& sql, const QVariantList& values = {});
     // Runs a query whose rows are then read one at a time, forward only, while the
-    // database stays open; nullptr when the statement fails.
+    // database stays open (closing it ends them); nullptr when the statement fails. Every
+    // read of rows comes here: a text reads from its stored bytes (textOfStoredBytes).
     std::unique_ptr<RowSource> selectRows(const QString& sql, const QVariantList& values = {});
     // Same, throwing DataReadError on failure.
     RecordSet selectOrThrow(const QString& sql, const QVariantList& values = {});
@@ -152,10 +155,14 @@ private:
     QString lastError_;
     QString failureReason_;
     int depth_ = 0;
+    std::unique_ptr<OpenStatements> openStatements_;
 
     QSqlDatabase db() const;
+    // The SQLite connection behind the driver's; nullptr when there is none.
+    sqlite3* connectionHandle() const;
     void startStatement();
     void noteFailure(const QSqlError& error);
+    void noteFailure(const QString& text, const QString& databaseText);
 };
 
 // Rolls the transaction back on every exit that did not commit.

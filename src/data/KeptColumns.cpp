@@ -121,11 +121,10 @@ std::optional<OtherColumns> otherColumns(InputDatabase& db, const QString& table
     return out;
 }
 
-// Whether a value read back as a text may not be its stored bytes. The database reads a
-// text from its bytes as UTF-8: bytes that begin no character come back as a replacement
-// character, a lone byte 0x80-0xBF (a legacy code page's en dash, apostrophe or degree
-// sign) as the character of that number, with nothing to show it. Only a text of plain
-// ASCII characters is its bytes for certain; for any other the stored bytes tell.
+// Whether a value read back as a text may not be its stored bytes. A text whose bytes are
+// no UTF-8 reads as Windows-1252 (textOfStoredBytes), as the same letters typed in UTF-8
+// do. Only a text of plain ASCII characters is its bytes for certain; for any other the
+// stored bytes tell.
 bool mayNotBeItsBytes(const QVariant& v)
 {
     return v.typeId() == QMetaType::QString && !isPlainAscii(*static_cast<const QString*>(v.constData()));

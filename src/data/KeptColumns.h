@@ -83,7 +83,7 @@ size_t qHash(const KeptKey& key, size_t seed = 0);
 
 // Whether a value written into a text field is the stored text as it was read, where that
 // text may not be its stored bytes (any text beyond plain ASCII: bytes that are no UTF-8 are
-// read as other characters): the planner left it as the load read it, and the field keeps
+// read as Windows-1252): the planner left it as the load read it, and the field keeps
 // its bytes.
 bool textLeftAsRead(const QVariant& stored, const QVariant& written);
 // The fields among `columns` (a column of `t` and the field a save writes it to) in which a
@@ -112,8 +112,8 @@ struct LoadOrder
 struct KeptRow
 {
     QVariantList values;
-    // Per value: the bytes of a stored text that is no UTF-8 (as read, it would come back
-    // as other characters), to be written as a text of exactly those bytes.
+    // Per value: the bytes of a stored text that is no UTF-8 (written as read, it would be
+    // stored as other bytes), to be written as a text of exactly those bytes.
     QList<bool> textBytes;
     bool hasTextBytes() const { return textBytes.contains(true); }
 

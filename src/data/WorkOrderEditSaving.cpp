@@ -96,7 +96,7 @@ std::optional<QVariantList> rowValues(ProgramState& s, int r, bool withRevenue)
 }
 
 // The text fields the update writes in which the grid holds a text as a stored one whose
-// bytes are no UTF-8 is read (with replacement characters). Only these are read with the
+// bytes are no UTF-8 is read (as Windows-1252). Only these are read with the
 // records: one the planner left as the load read it is not written, so that it keeps its
 // bytes.
 QStringList textFieldsAsRead(const GridTable& t)

@@ -832,8 +832,8 @@ void noteRows(InputDatabase& db, const QString& table, const QString& condition,
 
 // The Jobs rows read as the work order `id`, each with its Job_ID's stored bytes, after a
 // line saying why they read alike, where they are not all the same bytes: a text whose
-// bytes are no UTF-8 is read as other characters, so that two IDs a legacy code page
-// tells apart ("WO-\xC4" "1004", "WO-\xD6" "1004") read as one. Empty where every row
+// bytes are no UTF-8 reads as Windows-1252, so that an ID stored in UTF-8 and in a legacy
+// code page ("WO-\xC3\x84" "1004", "WO-\xC4" "1004") reads as one. Empty where every row
 // stores the same bytes, and for an ID of plain ASCII, which only its own bytes read as.
 QString formsReadAlike(InputDatabase& db, const QString& id)
 {
@@ -859,8 +859,8 @@ QString formsReadAlike(InputDatabase& db, const QString& id)
     if (forms.size() < 2)
         return {};
     return QStringLiteral("\r\n") +
-           listMessage(QStringLiteral("These Job_IDs are stored as different bytes that read alike, as bytes "
-                                      "that are no UTF-8 text read as other characters:"),
+           listMessage(QStringLiteral("These Job_IDs are stored as different bytes that read alike, the bytes "
+                                      "of one in UTF-8 and of the other in a legacy code page:"),
                        lines);
 }
 

@@ -44,8 +44,7 @@ namespace {
 // A few IDs (the editor's one work order) need not have every row of a large table read:
 // the database hands over the rows that may hold one of them, a number, bytes, or a text
 // equal to one as the field compares it (a text stored as it is read is always among them),
-// and the reading here decides. A text whose bytes are no UTF-8 is read as other characters
-// (a replacement character, or a lone byte 0x80-0xBF as the character of that number),
+// and the reading here decides. A text whose bytes are no UTF-8 reads as Windows-1252,
 // which the database cannot look for by the text read: an ID beyond plain ASCII is looked
 // for in every row. Many IDs are looked for in one pass over every row.
 constexpr qsizetype FewIds = 16;

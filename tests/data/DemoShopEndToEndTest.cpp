@@ -1,9 +1,18 @@
 #include "commands/ScheduleCommand.h"
 #include "common/ProgramState.h"
+#include "common/TableColumns.h"
+#include "data/CalendarExceptionWriters.h"
+#include "data/ScheduleCsvExport.h"
+#include "measures/DetailSchedule.h"
+#include "measures/JobSummary.h"
+#include "measures/ResourceUtilization.h"
+#include "measures/ScheduleListing.h"
 #include "support/DemoShop.h"
 #include "support/FakeUi.h"
 #include "support/GoldenDump.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +29,20 @@ struct DemoRun
     QStringList patterns; // each worker pattern: name, Activated, resource IDs, period count
 };
 
+QStringList patternLines(const ProgramState& s)
+{
+    QStringList lines;
+    for (std::size_t i = 1; i < s.ExceptionPatterns.size(); ++i) {
+        const ExceptionPatternRecord& p = s.ExceptionPatterns[i];
+        lines << QStringLiteral("%1|%2|%3|%4")
+                     .arg(p.PatternName)
+                     .arg(p.Activated)
+                     .arg(p.PatternResourceIDs.mid(1).join(u','))
+                     .arg(p.periodCount());
+    }
+    return lines;
+}
+
 DemoRun runDemo(const QStringList& statements)
 {
     DemoShop shop;
@@ -29,14 +52,7 @@ DemoRun runDemo(const QStringList& statements)
     run.loaded = shop.load();
     run.loadMessages = shop.ui.messageTexts();
     run.timeUnit = shop.s.TimeUnitSeconds;
-    for (std::size_t i = 1; i < shop.s.ExceptionPatterns.size(); ++i) {
-        const ExceptionPatternRecord& p = shop.s.ExceptionPatterns[i];
-        run.patterns << QStringLiteral("%1|%2|%3|%4")
-                            .arg(p.PatternName)
-                            .arg(p.Activated)
-                            .arg(p.PatternResourceIDs.mid(1).join(u','))
-                            .arg(p.periodCount());
-    }
+    run.patterns = patternLines(shop.s);
     shop.ui.messages.clear();
     if (!run.loaded || RunScheduleCommand(shop.s) != ScheduleCommandResult::Scheduled)
         return run;
@@ -176,35 +192,140 @@ TEST(DemoShop, ACellThatCannotBeUsedLeavesOutItsRowOrWorkOrderOnly)
         << shop.ui.messageTexts().join(u'|').toStdString();
 }
 
-// A worker pattern whose name another tool stored in a legacy code page, in all three of its
-// tables, is read with its worker and its period, without a warning, and applied: the
-// schedule is the clean shop's. The name reads as the database reads its bytes: the é of
-// "Osei" as a replacement character, a lone en dash as the control character U+0096.
+namespace {
+
+// Statements that store `name` as the bytes `hex` in the name field of each of `tables`.
+QStringList storedAs(const char* hex, const QString& name, const QString& field, const QStringList& tables)
+{
+    QStringList statements;
+    for (const QString& table : tables)
+        statements << QStringLiteral("UPDATE %1 SET %2 = CAST(x'%3' AS TEXT) WHERE %2 = '%4'")
+                          .arg(table, field, QLatin1String(hex), name);
+    return statements;
+}
+
+const QStringList PatternTables{QStringLiteral("CalExcepWorkers"), QStringLiteral("CalExcep_McListWorkers"),
+                                QStringLiteral("CalExcep_periodsWorkers")};
+const QString Osei = QStringLiteral("Vacation Osei"), Keel = QStringLiteral("Training Keel");
+
+QStringList patternStoredAs(const char* hex, const QString& name, const QStringList& tables = PatternTables)
+{
+    return storedAs(hex, name, QStringLiteral("CalExcep_name"), tables);
+}
+
+} // namespace
+
+// A worker pattern whose name another tool stored in a legacy code page is read with its
+// worker and its period, without a warning, and applied: the schedule is the clean shop's.
+// The name reads as Windows-1252 ("Vacation Os\xE9i" as "Vacation Oséi"), so that names
+// that differ in such a letter are two patterns, and one name stored in two forms (a
+// legacy code page in one table, UTF-8 in the others) is one.
 TEST(DemoShop, APatternNamedInALegacyCodePageIsReadWithItsRowsAndApplied)
 {
     const DemoRun clean = runDemo({});
     ASSERT_TRUE(clean.loaded);
+    const QString keel = QStringLiteral("Training Keel|0|W-KEEL|1");
     const struct
     {
-        const char* bytes;
-        QString name;
-    } cases[] = {{"5661636174696F6E204F73E969", QStringLiteral("Vacation Os\uFFFDi")},
-                 {"5661636174696F6E964F736569", QStringLiteral("Vacation\u0096Osei")}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.bytes);
+        const char* name;
         QStringList damage;
-        for (const char* table : {"CalExcepWorkers", "CalExcep_McListWorkers", "CalExcep_periodsWorkers"})
-            damage << QStringLiteral(
-                          "UPDATE %1 SET CalExcep_name = CAST(x'%2' AS TEXT) WHERE CalExcep_name = "
-                          "'Vacation Osei'")
-                          .arg(QLatin1String(table), QLatin1String(c.bytes));
-        const DemoRun run = runDemo(damage);
+        QStringList patterns;
+    } cases[] = {
+        {"a legacy letter",
+         patternStoredAs("5661636174696F6E204F73E969", Osei),
+         {keel, QStringLiteral("Vacation Os\u00E9i|-1|W-OSEI|1")}},
+        {"a lone en dash",
+         patternStoredAs("5661636174696F6E964F736569", Osei),
+         {keel, QStringLiteral("Vacation\u2013Osei|-1|W-OSEI|1")}},
+        {"two names that differ in a legacy letter",
+         patternStoredAs("5661636174696F6E204F73E969", Osei) +
+             patternStoredAs("5661636174696F6E204F73FC69", Keel),
+         {QStringLiteral("Vacation Os\u00E9i|-1|W-OSEI|1"), QStringLiteral("Vacation Os\u00FCi|0|W-KEEL|1")}},
+        {"one name in two forms",
+         patternStoredAs("5661636174696F6E204F73E969", Osei, {PatternTables[0]}) +
+             patternStoredAs("5661636174696F6E204F73C3A969", Osei, PatternTables.mid(1)),
+         {keel, QStringLiteral("Vacation Os\u00E9i|-1|W-OSEI|1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DemoRun run = runDemo(c.damage);
         ASSERT_TRUE(run.loaded);
         EXPECT_TRUE(run.loadMessages.isEmpty()) << run.loadMessages.join(u'|').toStdString();
-        EXPECT_EQ(run.patterns, (QStringList{QStringLiteral("Training Keel|0|W-KEEL|1"),
-                                             c.name + QStringLiteral("|-1|W-OSEI|1")}));
+        EXPECT_EQ(run.patterns, c.patterns);
         EXPECT_EQ(run.schedule, clean.schedule);
     }
+}
+
+// Two groups whose IDs differ in a letter of a legacy code page ("LATHÄS" and "LATHÖS") are
+// two groups: each operation is booked on its own group's machines, as in the clean shop.
+TEST(DemoShop, GroupsThatDifferInALegacyLetterStayTwo)
+{
+    const DemoRun clean = runDemo({});
+    const QStringList tables{QStringLiteral("Groups"), QStringLiteral("Resource_Group")};
+    const DemoRun run =
+        runDemo(storedAs("4C415448C453", QStringLiteral("LATHES"), QStringLiteral("Group_ID"), tables) +
+                storedAs("4C415448D653", QStringLiteral("MILLS"), QStringLiteral("Group_ID"), tables) +
+                storedAs("4C415448C453", QStringLiteral("LATHES"), QStringLiteral("ResRqmts"),
+                         {QStringLiteral("TASKS")}) +
+                storedAs("4C415448D653", QStringLiteral("MILLS"), QStringLiteral("ResRqmts"),
+                         {QStringLiteral("TASKS")}));
+    ASSERT_TRUE(run.loaded);
+    EXPECT_TRUE(run.loadMessages.isEmpty()) << run.loadMessages.join(u'|').toStdString();
+    EXPECT_TRUE(run.scheduleMessages.isEmpty()) << run.scheduleMessages.join(u'|').toStdString();
+    EXPECT_EQ(run.makespan, clean.makespan);
+    EXPECT_EQ(run.completions, clean.completions);
+}
+
+// Texts another tool stored in a legacy code page read as they were typed: a customer
+// "M\xFCller" as "Müller", the ID "WO\x96" "1004" as "WO–1004" in the windows' tables and in
+// the schedule's files; two templates whose names differ in such a letter are two.
+TEST(DemoShop, TextsInALegacyCodePageReadAsTyped)
+{
+    DemoShop shop;
+    for (const char* table : {"Jobs", "TASKS"})
+        shop.db.exec(QStringLiteral("UPDATE %1 SET Job_ID = CAST(x'574F9631303034' AS TEXT) WHERE Job_ID = "
+                                    "'WO-1004'")
+                         .arg(QLatin1String(table)));
+    shop.db.exec(QStringLiteral("UPDATE Jobs SET Customer_Name = CAST(x'4DFC6C6C6572' AS TEXT) WHERE "
+                                "Customer_Name = 'Sable Marine'"));
+    for (const auto& [from, hex] : {std::pair{"P-100", "50E9313030"}, {"P-200", "50FC313030"}})
+        shop.db.exec(QStringLiteral("UPDATE Routing_templates SET Template_Num = CAST(x'%1' AS TEXT) WHERE "
+                                    "Template_Num = '%2'")
+                         .arg(QLatin1String(hex), QLatin1String(from)));
+    ASSERT_TRUE(shop.load());
+    EXPECT_TRUE(shop.ui.messages.empty()) << shop.ui.messageTexts().join(u'|').toStdString();
+    ProgramState& s = shop.s;
+    const QString id = QStringLiteral("WO\u20131004"), customer = QStringLiteral("M\u00FCller");
+    int row = -1;
+    for (int r = 0; r < s.JobTable.rowCount(); ++r)
+        if (s.JobTable.text(r, JobColumn::Id) == id)
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(s.JobTable.text(row, JobColumn::Customer), customer);
+    const QString pe = QStringLiteral("P\u00E9100"), pu = QStringLiteral("P\u00FC100");
+    ASSERT_EQ(s.TemplateNames.size(), 7);
+    EXPECT_TRUE(s.TemplateNames.indexOf(pe) > 0 && s.TemplateNames.indexOf(pu) > 0)
+        << s.TemplateNames.join(u'|').toStdString();
+    EXPECT_EQ(s.TemplateOpCounts[std::size_t(s.TemplateNames.indexOf(pe))], 5);
+    EXPECT_EQ(s.TemplateOpCounts[std::size_t(s.TemplateNames.indexOf(pu))], 5);
+
+    ASSERT_EQ(RunScheduleCommand(s), ScheduleCommandResult::Scheduled);
+    CreateDetailScheduleTable(s);
+    CreateJobSummaryTable(s);
+    ListingTotals totals;
+    ASSERT_TRUE(FillScheduleTables(s, WholeScheduleWindow(s), totals));
+    ASSERT_TRUE(UpdateUtilizationTableForSchedule(s));
+    QTemporaryDir out;
+    ASSERT_TRUE(SaveOutputInMultipleCSVfiles(s, out.filePath(QStringLiteral("OrderScheduleSummary.csv")),
+                                             ScheduleCsvChoice{}));
+    const auto file = [&out](const char* name) {
+        QFile in(out.filePath(QLatin1String(name)));
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    };
+    const QString summary = file("OrderScheduleSummary.csv");
+    EXPECT_TRUE(summary.contains(id + u',')) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(customer)) << summary.toStdString();
+    EXPECT_TRUE(file("OrderSchedules.csv").contains(id));
 }
 
 // An empty or unusable time unit leaves the preset of 3600 seconds and every later option

@@ -77,6 +77,66 @@ TEST_F(InputDatabaseTest, RowsReadOneAtATimeMatchTheRowsReadAtOnce)
     EXPECT_EQ(db.selectRows(sql), nullptr);
 }
 
+// A text reads from its stored bytes: as UTF-8 where they are UTF-8, else as Windows-1252,
+// the code page of the tools such texts come from. Bytes stored as bytes stay bytes.
+TEST_F(InputDatabaseTest, ATextReadsAsUtf8OrElseAsWindows1252)
+{
+    const struct
+    {
+        const char* hex;
+        QString text;
+    } cases[] = {
+        {"", QStringLiteral("")},
+        {"4C415448455320", QStringLiteral("LATHES ")},
+        {"4DC3BC6C6C6572", QStringLiteral("M\u00FCller")},                // UTF-8
+        {"4DFC6C6C6572", QStringLiteral("M\u00FCller")},                  // a legacy letter
+        {"574F9631303034", QStringLiteral("WO\u20131004")},               // a lone en dash
+        {"80", QStringLiteral("\u20AC")},                                 // the euro sign
+        {"B0", QStringLiteral("\u00B0")},                                 // a lone degree sign
+        {"818D8F909D", QStringLiteral("\u0081\u008D\u008F\u0090\u009D")}, // undefined
+        {"E996", QStringLiteral("\u00E9\u2013")},         // a letter before a byte that may follow
+        {"C3A9E9", QStringLiteral("\u00C3\u00A9\u00E9")}, // UTF-8 beside a legacy letter
+        {"C0AF", QStringLiteral("\u00C0\u00AF")},         // an overlong form is no UTF-8
+        {"EDA080", QStringLiteral("\u00ED\u00A0\u20AC")}, // nor a surrogate
+        {"EFBBBF41", QStringLiteral("\uFEFFA")},          // a byte order mark stays
+        {"F09F9880", QString::fromUtf8("\xF0\x9F\x98\x80")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        db.exec(QStringLiteral("DELETE FROM Groups"));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO Groups (Group_ID, Group_Description) "
+                                           "VALUES (CAST(x'%1' AS TEXT), x'%1')")
+                                .arg(QLatin1String(c.hex))));
+        const RecordSet rs =
+            db.selectOrThrow(QStringLiteral("SELECT Group_ID, Group_Description FROM Groups"));
+        ASSERT_EQ(rs.rowCount(), 1);
+        ASSERT_EQ(rs.value(0, 0).typeId(), QMetaType::QString);
+        EXPECT_EQ(rs.value(0, 0).toString().toStdU16String(), c.text.toStdU16String());
+        EXPECT_FALSE(rs.value(0, 0).toString().isNull());
+        ASSERT_EQ(rs.value(0, 1).typeId(), QMetaType::QByteArray);
+        EXPECT_EQ(rs.value(0, 1).toByteArray(), QByteArray::fromHex(c.hex));
+    }
+    const RecordSet kinds = db.selectOrThrow(QStringLiteral("SELECT 7, 7.5, NULL"));
+    EXPECT_EQ(kinds.value(0, 0).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(kinds.value(0, 1).typeId(), QMetaType::Double);
+    EXPECT_FALSE(kinds.value(0, 2).isValid());
+}
+
+// Rows still being read end when the database closes, which then closes for good.
+TEST_F(InputDatabaseTest, ClosingTheDatabaseEndsTheRowsBeingRead)
+{
+    addGroup(QStringLiteral("LATHES"));
+    addGroup(QStringLiteral("MILLS"));
+    std::unique_ptr<RowSource> rows = db.selectRows(QStringLiteral("SELECT Group_ID FROM Groups"));
+    ASSERT_TRUE(rows && rows->next());
+    db.close();
+    EXPECT_FALSE(rows->next());
+    EXPECT_THROW(rows->value(0), DataReadError);
+    rows.reset();
+    ASSERT_TRUE(db.open(temp.path()));
+    EXPECT_EQ(groups(), 2);
+}
+
 TEST_F(InputDatabaseTest, BoundValuesAreNeverSqlText)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE Groups; --");

@@ -388,19 +388,21 @@ TEST_F(WorkOrders, ARepeatedWorkOrderIdFailsTheLoadNamingIt)
 }
 
 // Two IDs that differ in a letter of a legacy code page ("WO-Ä1004" and "WO-Ö1004": 0xC4
-// and 0xD6, which are no UTF-8 there) both read as "WO-\uFFFD1004": the load refuses them as
-// one ID twice and names the two stored forms, saying why they read alike. So do an ID
-// in UTF-8 and its twin in a legacy code page ("WO" en dash "1004": C2 96 and a lone 96).
+// and 0xD6, which are no UTF-8 there) read as they were typed, and are two work orders.
+// An ID stored in UTF-8 and its twin in a legacy code page ("WO-Ä1004" as C3 84 and as C4;
+// "WO" en dash "1004" as E2 80 93 and as a lone 96) read alike: the load refuses them as one
+// ID twice and names the two stored forms, saying why they read alike.
 TEST_F(WorkOrders, TwoIdsThatReadAlikeAreNamedWithTheirBytes)
 {
     const struct
     {
         const char* first;
         const char* second;
-        QString shown;
+        QString shown; // the ID both read as; empty where they read as two
     } cases[] = {
-        {"574f2dc431303034", "574f2dd631303034", QStringLiteral("WO-\uFFFD1004")},
-        {"574fc29631303034", "574f9631303034", QStringLiteral("WO\u00961004")},
+        {"574f2dc431303034", "574f2dd631303034", QString()},
+        {"574f2dc38431303034", "574f2dc431303034", QStringLiteral("WO-\u00C41004")},
+        {"574fe2809331303034", "574f9631303034", QStringLiteral("WO\u20131004")},
     };
     addResource(QStringLiteral("M1"));
     for (const char* id : {"W1", "W2", "W3"}) {
@@ -408,6 +410,7 @@ TEST_F(WorkOrders, TwoIdsThatReadAlikeAreNamedWithTheirBytes)
         addTask(QString::fromLatin1(id), 1);
     }
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
         ui.messages.clear();
         for (const char* table : {"Jobs", "TASKS"}) {
             db.exec(QStringLiteral("UPDATE %1 SET Job_ID = CAST(x'%2' AS TEXT) WHERE Job_ID = 'W2'")
@@ -415,16 +418,24 @@ TEST_F(WorkOrders, TwoIdsThatReadAlikeAreNamedWithTheirBytes)
             db.exec(QStringLiteral("UPDATE %1 SET Job_ID = CAST(x'%2' AS TEXT) WHERE Job_ID = 'W3'")
                         .arg(QLatin1String(table), QLatin1String(c.second)));
         }
-        EXPECT_FALSE(load());
-        const QString named =
-            QStringLiteral("Error: Duplicate Work Order ID ") + c.shown +
-            QStringLiteral("\r\nThese Job_IDs are stored as different bytes that read "
-                           "alike, as bytes that are no UTF-8 text read as other "
-                           "characters:\r\nJobs row 2: %1\r\nJobs row 3: %2")
-                .arg(QString::fromLatin1(c.first).toUpper(), QString::fromLatin1(c.second).toUpper());
-        EXPECT_EQ(ui.messageTexts().join(u'\n').toStdString(),
-                  (named + u'\n' + TakeInputFailed).toStdString());
-        EXPECT_EQ(s.InputCollected, TruthFalse);
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(load());
+            EXPECT_FALSE(ui.messageTexts().join(u'\n').contains(QStringLiteral("Duplicate")));
+            EXPECT_EQ(s.JobTable.rowCount(), 3);
+            EXPECT_EQ(s.JobTable.text(1, JobColumn::Id), QStringLiteral("WO-\u00C41004"));
+            EXPECT_EQ(s.JobTable.text(2, JobColumn::Id), QStringLiteral("WO-\u00D61004"));
+        } else {
+            EXPECT_FALSE(load());
+            const QString named =
+                QStringLiteral("Error: Duplicate Work Order ID ") + c.shown +
+                QStringLiteral("\r\nThese Job_IDs are stored as different bytes that read alike, the "
+                               "bytes of one in UTF-8 and of the other in a legacy code page:\r\nJobs row "
+                               "2: %1\r\nJobs row 3: %2")
+                    .arg(QString::fromLatin1(c.first).toUpper(), QString::fromLatin1(c.second).toUpper());
+            EXPECT_EQ(ui.messageTexts().join(u'\n').toStdString(),
+                      (named + u'\n' + TakeInputFailed).toStdString());
+            EXPECT_EQ(s.InputCollected, TruthFalse);
+        }
         for (const char* table : {"Jobs", "TASKS"})
             db.exec(QStringLiteral("UPDATE %1 SET Job_ID = 'W' || rowid").arg(QLatin1String(table)));
     }

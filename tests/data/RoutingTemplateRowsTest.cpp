@@ -182,11 +182,10 @@ TEST_F(TemplateRowsTest, AnEarliestStartThatIsNoDateWritesNothing)
 }
 
 // A template whose name another tool stored in a legacy code page (P–100 with the en dash
-// 0x96, read as the control character U+0096; Pé-100 with the letter 0xE9, read as a
-// replacement character; one row of it in another letter case) is found by the name it
-// reads as: either writer replaces all its rows and writes every row, the added one too, in
-// the name's stored bytes, a text left as read (a description) in its own; the delete by
-// that name leaves none of its rows. The other templates stay whole.
+// 0x96; Pé-100 with the letter 0xE9; one row of it in another letter case) is found by the
+// name it reads as: either writer replaces all its rows and writes every row, the added one
+// too, in the name's stored bytes, a text left as read (a description) in its own; the
+// delete by that name leaves none of its rows. The other templates stay whole.
 TEST_F(TemplateRowsTest, ATemplateNamedInALegacyCodePageIsFoundByTheNameItReadsAs)
 {
     const struct

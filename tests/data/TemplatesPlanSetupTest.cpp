@@ -59,23 +59,30 @@ TEST_F(StoresTest, TemplatesLoadByNameWithTheirOperationCounts)
 }
 
 // The database groups templates by their stored bytes; a name stored in two forms that read
-// alike (P–100 with a legacy en dash, 0x96, beside its UTF-8, C2 96) is one template, its
+// alike (P–100 with a legacy en dash, 0x96, beside its UTF-8, E2 80 93) is one template, its
 // operations in the order of their numbers; a template whose bytes sort between the two
-// (P° with a legacy degree sign, 0xB0) keeps its own.
+// (P° with a legacy degree sign, 0xB0) keeps its own, and so does one whose name differs
+// only in a legacy letter (Pé100 and Pü100: 0xE9 and 0xFC).
 TEST_F(StoresTest, NamesStoredInTwoFormsThatReadAlikeAreOneTemplate)
 {
     const QString add = QStringLiteral(
         "INSERT INTO Routing_templates (Template_Num, Task_Num) VALUES (CAST(x'%1' AS TEXT), %2)");
-    for (const auto& [bytes, task] :
-         {std::pair{"5096313030", 30}, {"50C296313030", 20}, {"50B0", 1}, {"5096313030", 10}})
+    for (const auto& [bytes, task] : {std::pair{"5096313030", 30},
+                                      {"50E28093313030", 20},
+                                      {"50B0", 1},
+                                      {"5096313030", 10},
+                                      {"50E9313030", 5},
+                                      {"50FC313030", 5}})
         db.exec(add.arg(QLatin1String(bytes)).arg(task));
     ASSERT_TRUE(load());
-    const QString p100 = QStringLiteral("P\u0096100"), degree = QStringLiteral("P\u00B0");
-    EXPECT_EQ(s.TemplateNames, (QStringList{QString(), p100, degree}));
-    EXPECT_EQ(s.TemplateOpCounts, (std::vector<int>{0, 3, 1}));
+    const QString p100 = QStringLiteral("P\u2013100"), degree = QStringLiteral("P\u00B0"),
+                  pe = QStringLiteral("P\u00E9100"), pu = QStringLiteral("P\u00FC100");
+    EXPECT_EQ(s.TemplateNames, (QStringList{QString(), p100, degree, pe, pu}));
+    EXPECT_EQ(s.TemplateOpCounts, (std::vector<int>{0, 3, 1, 1, 1}));
     EXPECT_EQ(column(s.TemplateOpTable, TemplateOpColumn::TemplateName),
-              (QStringList{p100, p100, p100, degree}));
-    EXPECT_EQ(column(s.TemplateOpTable, TemplateOpColumn::TaskNum), (QStringList{"10", "20", "30", "1"}));
+              (QStringList{p100, p100, p100, degree, pe, pu}));
+    EXPECT_EQ(column(s.TemplateOpTable, TemplateOpColumn::TaskNum),
+              (QStringList{"10", "20", "30", "1", "5", "5"}));
 }
 
 TEST_F(StoresTest, PlanRowsKeepNullsWhereTheyHaveNoDefault)

@@ -1,7 +1,7 @@
 // The window saves on a copy of the demo shop in which another tool stored a name in a
 // legacy code page, in every table that holds it: one letter of the name is a letter of
-// that code page (é, 0xE9, which reads as a replacement character) or a lone byte of it (an
-// en dash, 0x96, which reads as the control character U+0096). Each save, with one of the
+// that code page (é, 0xE9) or a lone byte of it (an en dash, 0x96), both read as
+// Windows-1252. Each save, with one of the
 // planner's edits elsewhere and a row added that names the same thing, keeps every text it
 // leaves as read in its stored bytes and writes the added row in them too: every row of
 // every table the save rewrites but those of the edit stays whole by typeof() and hex(),

@@ -80,15 +80,15 @@ QString twoOperations20(const char* first, const char* second)
         .arg(QLatin1String(first), QLatin1String(second));
 }
 
-// "WO-\xC4" "1004" in a legacy code page: a text whose bytes are no UTF-8.
+// "WO-\xC4" "1004" in a legacy code page: a text whose bytes are no UTF-8, read as
+// Windows-1252 ("WO-Ä1004").
 const char* const NoUtf8Id = "CAST(x'574f2dc431303034' AS TEXT)";
-const char* const NoUtf8IdAsRead = "WO-\xEF\xBF\xBD"
+const char* const NoUtf8IdAsRead = "WO-\xC3\x84"
                                    "1004";
 
-// "WO" en dash "1004" in a legacy code page: a lone byte 0x96, which the database reads as
-// the character U+0096, with no replacement character to show that the bytes are no UTF-8.
+// "WO" en dash "1004" in a legacy code page: a lone byte 0x96, read as the en dash U+2013.
 const char* const LegacyDashId = "CAST(x'574f9631303034' AS TEXT)";
-const char* const LegacyDashIdAsRead = "WO\xC2\x96"
+const char* const LegacyDashIdAsRead = "WO\xE2\x80\x93"
                                        "1004";
 
 // Renames a work order in both tables.
@@ -232,11 +232,11 @@ const Damage Damages[] = {
      LegacyDashIdAsRead,
      {},
      idStaysAsStored(LegacyDashId)},
-    // The work order of the legacy ID in Jobs and of its UTF-8 (C2 96) in TASKS: one to the
+    // The work order of the legacy ID in Jobs and of its UTF-8 (E2 80 93) in TASKS: one to the
     // load, each table keeping its own form.
     {"IdOfALegacyDashInJobsAndInUtf8InTasks",
-     renamed("WO-1004", "CAST(x'574fc29631303034' AS TEXT)") +
-         QStringLiteral("; UPDATE Jobs SET Job_ID = %1 WHERE Job_ID = CAST(x'574fc29631303034' AS TEXT)")
+     renamed("WO-1004", "CAST(x'574fe2809331303034' AS TEXT)") +
+         QStringLiteral("; UPDATE Jobs SET Job_ID = %1 WHERE Job_ID = CAST(x'574fe2809331303034' AS TEXT)")
              .arg(QLatin1String(LegacyDashId)),
      LegacyDashIdAsRead,
      {},
@@ -246,7 +246,7 @@ const Damage Damages[] = {
                        .toInt(),
                    1);
          EXPECT_EQ(single(db, QStringLiteral("SELECT count(*) FROM TASKS WHERE Job_ID = "
-                                             "CAST(x'574fc29631303034' AS TEXT)"))
+                                             "CAST(x'574fe2809331303034' AS TEXT)"))
                        .toInt(),
                    8);
      }},
@@ -273,8 +273,8 @@ const Damage Damages[] = {
      "WO-1001",
      {},
      {}},
-    // "Müller" in Latin-1 (read with a replacement character), "O’Brien" with the
-    // apostrophe of a legacy code page (a lone 0x92, read as U+0092).
+    // "Müller" in Latin-1 and "O’Brien" with the apostrophe of a legacy code page (a lone
+    // 0x92), both read as Windows-1252.
     writtenTextsOfBytes("WrittenTextsThatAreNoUtf8", "4dfc6c6c6572"),
     writtenTextsOfBytes("WrittenTextsOfALegacyApostrophe", "4f92427269656e"),
     {"OperationNumberOfBytes",

@@ -1,0 +1,227 @@
+#include "data/StatementRows.h"
+
+#include "data/InputDatabase.h"
+#include "data/StoredTextReading.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QUuid>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+// The driver's words for the step that failed.
+const char* const ExecuteFailed = "Unable to execute statement";
+const char* const FetchFailed = "Unable to fetch row";
+
+StatementFailure failureOf(sqlite3* connection, const char* driverText)
+{
+    const QString database = QString::fromUtf8(sqlite3_errmsg(connection));
+    return {database, database + u' ' + QLatin1String(driverText)};
+}
+
+void finish(OpenStatements::Handle& handle)
+{
+    sqlite3_finalize(handle.stmt);
+    handle.stmt = nullptr;
+}
+
+// A value the driver binds as Null: no value, or a null text, bytes or date.
+bool bindsNull(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime*>(v.constData())->isValid();
+    case QMetaType::QDate:
+        return static_cast<const QDate*>(v.constData())->isNull();
+    case QMetaType::QTime:
+        return !static_cast<const QTime*>(v.constData())->isValid();
+    case QMetaType::QUuid:
+        return static_cast<const QUuid*>(v.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+int bindText(sqlite3_stmt* stmt, int place, const QString& text)
+{
+    return sqlite3_bind_text16(stmt, place, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+// Binds one value as the driver does: numbers as numbers, bytes as bytes, dates as ISO
+// texts, anything else as its text.
+int bindValue(sqlite3_stmt* stmt, int place, const QVariant& v)
+{
+    if (bindsNull(v))
+        return sqlite3_bind_null(stmt, place);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(stmt, place, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, place, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, place, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, place, v.toLongLong());
+    case QMetaType::QDateTime:
+        return bindText(stmt, place, v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return bindText(stmt, place, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    default:
+        return bindText(stmt, place, v.toString());
+    }
+}
+
+QStringList columnNames(sqlite3_stmt* stmt)
+{
+    QStringList names;
+    const int count = sqlite3_column_count(stmt);
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(stmt, i)).remove(u'"');
+    return names;
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt, i)));
+    }
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QVariant(textOfStoredBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt, i))));
+    }
+    }
+}
+
+class StatementRows final : public RowSource
+{
+public:
+    StatementRows(std::shared_ptr<OpenStatements::Handle> handle, bool firstIsRow)
+        : RowSource(columnNames(handle->stmt)), handle_(std::move(handle)),
+          fieldCount_(int(fieldNames().size())), firstPending_(true), firstIsRow_(firstIsRow)
+    {
+        if (!firstIsRow_)
+            finish(*handle_);
+    }
+    ~StatementRows() override
+    {
+        if (handle_->stmt)
+            finish(*handle_);
+    }
+    StatementRows(const StatementRows&) = delete;
+    StatementRows& operator=(const StatementRows&) = delete;
+
+    bool next() override
+    {
+        if (firstPending_) {
+            firstPending_ = false;
+            return onRow_ = firstIsRow_;
+        }
+        onRow_ = handle_->stmt && sqlite3_step(handle_->stmt) == SQLITE_ROW;
+        // Done, or failed as the driver's reading ends: the statement gives up its locks.
+        if (!onRow_ && handle_->stmt)
+            finish(*handle_);
+        return onRow_;
+    }
+    QVariant value(int position) const override
+    {
+        if (position < 0 || position >= fieldCount_ || !onRow_ || !handle_->stmt)
+            throw DataReadError("field position out of range");
+        return columnValue(handle_->stmt, position);
+    }
+
+private:
+    std::shared_ptr<OpenStatements::Handle> handle_;
+    const int fieldCount_;
+    bool firstPending_, firstIsRow_;
+    bool onRow_ = false;
+};
+
+// Whether anything but blanks follows the first statement.
+bool moreThanOneStatement(const char* tail)
+{
+    return tail && QString::fromUtf8(tail).trimmed().size() > 0;
+}
+
+} // namespace
+
+std::shared_ptr<OpenStatements::Handle> OpenStatements::add(sqlite3_stmt* stmt)
+{
+    std::erase_if(handles_, [](const std::weak_ptr<Handle>& h) { return h.expired(); });
+    auto handle = std::make_shared<Handle>(Handle{stmt});
+    handles_.push_back(handle);
+    return handle;
+}
+
+void OpenStatements::finishAll()
+{
+    for (const std::weak_ptr<Handle>& h : handles_)
+        if (const std::shared_ptr<Handle> handle = h.lock(); handle && handle->stmt)
+            finish(*handle);
+    handles_.clear();
+}
+
+std::unique_ptr<RowSource> RunSelect(sqlite3* connection, OpenStatements& open, const QString& sql,
+                                     const QVariantList& values, StatementFailure& failure)
+{
+    if (!connection) {
+        failure = {QString(), QStringLiteral("No database connection")};
+        return nullptr;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(connection, text.constData(), int(text.size()) + 1, &stmt, &tail) != SQLITE_OK) {
+        failure = failureOf(connection, ExecuteFailed);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    const std::shared_ptr<OpenStatements::Handle> handle = open.add(stmt);
+    if (moreThanOneStatement(tail)) {
+        failure = {QString(), QStringLiteral("Unable to execute multiple statements at a time")};
+        finish(*handle);
+        return nullptr;
+    }
+    if (sqlite3_bind_parameter_count(stmt) != values.size()) {
+        failure = {QString(), QStringLiteral("Parameter count mismatch")};
+        finish(*handle);
+        return nullptr;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        if (bindValue(stmt, i + 1, values.at(i)) != SQLITE_OK) {
+            failure = failureOf(connection, "Unable to bind parameters");
+            finish(*handle);
+            return nullptr;
+        }
+    const int first = sqlite3_step(stmt);
+    if (first != SQLITE_ROW && first != SQLITE_DONE) {
+        // A generic error names its cause once the statement is reset.
+        if (first == SQLITE_ERROR)
+            sqlite3_reset(stmt);
+        failure = failureOf(connection, FetchFailed);
+        finish(*handle);
+        return nullptr;
+    }
+    return std::make_unique<StatementRows>(handle, first == SQLITE_ROW);
+}

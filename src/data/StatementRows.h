@@ -1,0 +1,43 @@
+#pragma once
+// The rows of a query read straight from the SQLite library behind the connection, so that
+// every text is read from its stored bytes (textOfStoredBytes): the driver's own reading
+// converts a text to UTF-16 first, which loses the letters of bytes that are no UTF-8.
+// Numbers, bytes and Null come back as the driver gives them: a whole number as a 64-bit
+// integer, a real as a double, bytes as a QByteArray, Null as an invalid variant.
+#include "data/RowSource.h"
+
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The statements of one connection whose rows are still being read. They must end before
+// the connection closes (the library refuses to close a connection with running
+// statements): closing ends every one, and its rows then end as well.
+class OpenStatements
+{
+public:
+    struct Handle
+    {
+        sqlite3_stmt* stmt = nullptr;
+    };
+    std::shared_ptr<Handle> add(sqlite3_stmt* stmt);
+    void finishAll();
+
+private:
+    std::vector<std::weak_ptr<Handle>> handles_;
+};
+
+// A statement's failure in the database's words, and as the driver words its whole error.
+struct StatementFailure
+{
+    QString databaseText;
+    QString text;
+};
+
+// Prepares `sql` on `connection`, binds `values` in order (as the driver binds them) and
+// steps to the first row; nullptr with `failure` set when any of it fails.
+std::unique_ptr<RowSource> RunSelect(sqlite3* connection, OpenStatements& open, const QString& sql,
+                                     const QVariantList& values, StatementFailure& failure);
