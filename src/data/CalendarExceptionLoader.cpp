@@ -1,9 +1,11 @@
 #include "data/CalendarExceptionLoader.h"
 
+#include "common/Dialogs.h"
 #include "common/ProgramState.h"
 #include "common/Values.h"
 #include "data/ExceptionPatternNames.h"
 #include "data/InputDatabase.h"
+#include "data/StoredTextReading.h"
 
 #include <QHash>
 #include <cmath>
@@ -210,27 +212,84 @@ RecordSet rowsOf(const RecordSet& table, const RowsOfPattern& rows, const QStrin
     return table.rowsAt(rows.value(name));
 }
 
+// The names CalExcepWorkers holds in more than one row, in name order, each with its count
+// of rows.
+using RepeatedNames = QList<QPair<QString, int>>;
+
+// The forms `name` is stored in, in name order: the bytes of each text of CalExcepWorkers
+// that reads as it. Empty when they cannot be read.
+QStringList storedForms(ProgramState& s, const QString& name)
+{
+    const auto rows = s.InputDbConnection->select(QStringLiteral(
+        "SELECT DISTINCT CAST(CalExcep_name AS BLOB) FROM CalExcepWorkers WHERE typeof(CalExcep_name) = "
+        "'text' ORDER BY CalExcep_name"));
+    QStringList forms;
+    for (int r = 0; rows && r < rows->rowCount(); ++r) {
+        const QByteArray bytes = rows->value(r, 0).toByteArray();
+        if (textOfStoredBytes(bytes) == name)
+            forms << QString::fromLatin1(bytes.toHex().toUpper());
+    }
+    forms.removeDuplicates();
+    return forms;
+}
+
+// One warning for the patterns CalExcepWorkers names more than once: each was loaded from
+// its first row. A name beyond plain ASCII may be stored in more than one form (in UTF-8 and
+// in a legacy code page), which the warning then shows.
+void warnRepeatedNames(ProgramState& s, const RepeatedNames& repeated)
+{
+    if (repeated.isEmpty())
+        return;
+    QStringList lines;
+    for (const auto& [name, rows] : repeated)
+        appendListed(lines, [&] {
+            QString line = QStringLiteral("\"%1\": %2 rows").arg(shownText(name)).arg(rows);
+            const QStringList forms = isPlainAscii(name) ? QStringList() : storedForms(s, name);
+            if (forms.size() > 1)
+                line += QStringLiteral(", stored as ") + forms.join(QStringLiteral(" and "));
+            return line;
+        });
+    s.dialogs().messageBox(listMessage(QStringLiteral("Warning: these worker patterns are named in more than "
+                                                      "one row of CalExcepWorkers; each is loaded from its "
+                                                      "first row:"),
+                                       lines));
+}
+
 // `resources` and `periods` hold the whole tables, in MC_ID and in Start_time order: a
 // pattern's rows are those that read as its name, in that order, as a query by the name
-// would give them where the name is stored as its UTF-8.
+// would give them where the name is stored as its UTF-8. A row of CalExcepWorkers whose
+// name reads as an earlier row's names the same pattern, with the same rows: it is passed
+// over and named, so that no save writes the pattern's rows twice.
 int loadWorkerPatterns(ProgramState& s, const RecordSet& workers, const RecordSet& resources,
                        const RecordSet& periods)
 {
     const RowsOfPattern resourcesOf = rowsOfEachPattern(resources), periodsOf = rowsOfEachPattern(periods);
     const int count = workers.rowCount();
     s.ExceptionPatterns.resize(std::size_t(count) + 1);
-    for (int i = 1; i <= count; ++i) {
-        const QString name = cellText(workers.value(i - 1, QStringLiteral("CalExcep_name")));
+    QHash<QString, int> rowsOfName;
+    RepeatedNames repeated;
+    int i = 0;
+    for (int row = 0; row < count; ++row) {
+        const QString name = cellText(workers.value(row, QStringLiteral("CalExcep_name")));
+        if (!name.isNull() && ++rowsOfName[name] > 1) {
+            if (rowsOfName[name] == 2)
+                repeated.append({name, 0});
+            continue;
+        }
+        ++i;
         const RecordSet ownResources = rowsOf(resources, resourcesOf, name);
         const RecordSet ownPeriods = rowsOf(periods, periodsOf, name);
         ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(i)];
-        p.Activated = cellIsTrue(workers.value(i - 1, QStringLiteral("Activated"))) ? TruthTrue : TruthFalse;
+        p.Activated = cellIsTrue(workers.value(row, QStringLiteral("Activated"))) ? TruthTrue : TruthFalse;
         if (ownResources.isEmpty() || ownPeriods.isEmpty())
             p.Activated = TruthFalse;
         if (!validateWorkerPattern(s, i, name, ownResources, ownPeriods))
             return 0;
     }
-    return count;
+    for (auto& [name, rows] : repeated)
+        rows = rowsOfName.value(name);
+    warnRepeatedNames(s, repeated);
+    return i;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Calendar-exception patterns from CalExcep_periodsShop, CalExcepWorkers,
 // CalExcep_McListWorkers and CalExcep_periodsWorkers into ExceptionPatterns, with
-// their checks. Element 0 is the shop pattern, 1.. the worker patterns by name.
+// their checks. Element 0 is the shop pattern, 1.. the worker patterns by name, each
+// once: a name CalExcepWorkers holds in more than one row (stored alike, or in two forms
+// that read alike) is loaded from its first row, and a warning names it.
 struct ProgramState;
 
 // Replaces every pattern. True when worker patterns were loaded to the end; false

@@ -276,6 +276,72 @@ TEST(DemoShop, GroupsThatDifferInALegacyLetterStayTwo)
     EXPECT_EQ(run.completions, clean.completions);
 }
 
+// A pattern that CalExcepWorkers names twice (the same name again, or its other stored form)
+// is loaded once, from its first row, and the load names the rows it passed over; names
+// that differ in a legacy letter are two patterns. Saving all patterns writes each once:
+// saved again and again, the tables keep the rows of one save.
+TEST(DemoShop, APatternIsLoadedAndSavedOnceWhateverFormsItsNameIsStoredIn)
+{
+    const DemoRun clean = runDemo({});
+    const QString oseiForm = QStringLiteral("INSERT INTO CalExcepWorkers VALUES (CAST(x'%1' AS TEXT), 0)");
+    const QString keel = QStringLiteral("Training Keel|0|W-KEEL|1");
+    const struct
+    {
+        const char* name;
+        QStringList damage;
+        QString warning; // what the load names; empty for nothing
+        QStringList patterns;
+    } cases[] = {
+        {"the same name again",
+         {QStringLiteral("INSERT INTO CalExcepWorkers VALUES ('Vacation Osei', 0)")},
+         QStringLiteral("\"Vacation Osei\": 2 rows"),
+         {keel, QStringLiteral("Vacation Osei|-1|W-OSEI|1")}},
+        {"another form of the name",
+         patternStoredAs("5661636174696F6E204F73C3A969", Osei) +
+             QStringList{oseiForm.arg(QLatin1String("5661636174696F6E204F73E969"))},
+         QStringLiteral("\"Vacation Os\u00E9i\": 2 rows, stored as 5661636174696F6E204F73C3A969 and "
+                        "5661636174696F6E204F73E969"),
+         {keel, QStringLiteral("Vacation Os\u00E9i|-1|W-OSEI|1")}},
+        {"two names that differ in a legacy letter",
+         patternStoredAs("5661636174696F6E204F73E969", Osei) +
+             patternStoredAs("5661636174696F6E204F73FC69", Keel),
+         QString(),
+         {QStringLiteral("Vacation Os\u00E9i|-1|W-OSEI|1"), QStringLiteral("Vacation Os\u00FCi|0|W-KEEL|1")}},
+    };
+    const QString headline =
+        QStringLiteral("Warning: these worker patterns are named in more than one row of "
+                       "CalExcepWorkers; each is loaded from its first row:\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DemoShop shop;
+        for (const QString& sql : c.damage)
+            shop.db.exec(sql);
+        ASSERT_TRUE(shop.load());
+        EXPECT_EQ(shop.ui.messageTexts(),
+                  c.warning.isEmpty() ? QStringList() : QStringList{headline + c.warning});
+        EXPECT_EQ(patternLines(shop.s), c.patterns);
+        const auto tables = [&shop] {
+            QString rows;
+            for (const QString& table : PatternTables)
+                rows += storedRows(shop.s, table);
+            return rows;
+        };
+        ASSERT_TRUE(SaveAllPatternsToDB(shop.s));
+        const QString once = tables();
+        EXPECT_EQ(once.count(u'\n'), 6) << once.toStdString();
+        ASSERT_TRUE(SaveAllPatternsToDB(shop.s));
+        ASSERT_TRUE(SaveAllPatternsToDB(shop.s));
+        EXPECT_EQ(tables(), once);
+
+        shop.ui.messages.clear();
+        ASSERT_TRUE(shop.load());
+        EXPECT_TRUE(shop.ui.messages.empty()) << shop.ui.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(patternLines(shop.s), c.patterns);
+        ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
+        EXPECT_EQ(dumpSchedule(shop.s), clean.schedule);
+    }
+}
+
 // Texts another tool stored in a legacy code page read as they were typed: a customer
 // "M\xFCller" as "Müller", the ID "WO\x96" "1004" as "WO–1004" in the windows' tables and in
 // the schedule's files; two templates whose names differ in such a letter are two.
