@@ -859,9 +859,10 @@ QString formsReadAlike(InputDatabase& db, const QString& id)
     if (forms.size() < 2)
         return {};
     return QStringLiteral("\r\n") +
-           listMessage(QStringLiteral("These Job_IDs are stored as different bytes that read alike, the bytes "
-                                      "of one in UTF-8 and of the other in a legacy code page:"),
-                       lines);
+           listMessage(
+               QStringLiteral("These Job_IDs are stored as different bytes that read alike, the bytes "
+                              "of one in UTF-8 and of the other in a legacy code page:"),
+               lines);
 }
 
 // Whether a Job_ID names no work order, and is no bytes named apart: Null, blanks, or bytes
