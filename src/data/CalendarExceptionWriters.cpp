@@ -27,6 +27,10 @@ const QStringList PatternFields{NameField, QStringLiteral("Activated")};
 const QList<KeyField> PeriodKey{{QStringLiteral("Start_time"), KeyReading::Date},
                                 {QStringLiteral("End_time"), KeyReading::Date}};
 const QString PeriodOrder = QStringLiteral("Start_time");
+// The load reads a pattern from the first of its rows in name order (the others named two
+// forms of one name, or the same name twice): that row's own columns stay with the row
+// written.
+const QString PatternOrder = NameField;
 
 // Rows of a pattern's resources or periods stored under a Null name or bytes are read as no
 // pattern's (patternNameOf); this condition selects them among others.
@@ -194,7 +198,7 @@ bool WritePatternRows(const ProgramState& s, InputDatabase& db, int pattern)
     KeptRowWriter patternRow(PatternTable, PatternFields);
     PatternRows rows;
     if (!pickPatternRows(db, p.PatternName, stored) ||
-        !patternRow.readKept(db, {}, stored.where(), {}, {}, texts) || !stored.deleteAll(db) ||
+        !patternRow.readKept(db, {}, stored.where(), {}, PatternOrder, texts) || !stored.deleteAll(db) ||
         !pickRowsOfPattern(db, p.PatternName, resources) || !pickRowsOfPattern(db, p.PatternName, periods) ||
         !rows.readKept(db, resources.where(), periods.where(), texts) || !resources.deleteAll(db) ||
         !periods.deleteAll(db))
@@ -207,7 +211,8 @@ bool WriteAllPatternRows(const ProgramState& s, InputDatabase& db)
 {
     const QStringList texts = textsAsRead(s, 1, s.ExceptionPatterns.size());
     KeptRowWriter patternRows(PatternTable, PatternFields);
-    if (!patternRows.readKept(db, {{NameField, KeyReading::Text}}, QStringLiteral("1"), {}, {}, texts) ||
+    if (!patternRows.readKept(db, {{NameField, KeyReading::Text}}, QStringLiteral("1"), {}, PatternOrder,
+                              texts) ||
         !db.exec(QStringLiteral("DELETE FROM ") + PatternTable))
         return false;
     // Of the resources and periods, the rows stored under no pattern's name stay. Two

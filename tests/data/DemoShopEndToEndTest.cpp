@@ -2,6 +2,7 @@
 #include "common/ProgramState.h"
 #include "common/TableColumns.h"
 #include "data/CalendarExceptionWriters.h"
+#include "data/InputDatabase.h"
 #include "data/ScheduleCsvExport.h"
 #include "measures/DetailSchedule.h"
 #include "measures/JobSummary.h"
@@ -339,6 +340,41 @@ TEST(DemoShop, APatternIsLoadedAndSavedOnceWhateverFormsItsNameIsStoredIn)
         EXPECT_EQ(patternLines(shop.s), c.patterns);
         ASSERT_EQ(RunScheduleCommand(shop.s), ScheduleCommandResult::Scheduled);
         EXPECT_EQ(dumpSchedule(shop.s), clean.schedule);
+    }
+}
+
+// Of two rows of CalExcepWorkers that name one pattern, the load reads the first in name
+// order, which need not be the first stored: that row keeps its own columns and its form of
+// the name through either save; the other goes with it.
+TEST(DemoShop, ThePatternRowTheLoadReadsKeepsItsOwnColumns)
+{
+    const QStringList damage =
+        patternStoredAs("5661636174696F6E204F73E969", Osei) +
+        QStringList{
+            QStringLiteral("UPDATE CalExcepWorkers SET Activated = 0 WHERE CalExcep_name <> 'Training Keel'"),
+            QStringLiteral("INSERT INTO CalExcepWorkers VALUES (CAST(x'5661636174696F6E204F73C3A969' AS "
+                           "TEXT), -1)"),
+            QStringLiteral("ALTER TABLE CalExcepWorkers ADD COLUMN Note"),
+            QStringLiteral("UPDATE CalExcepWorkers SET Note = 'read' WHERE hex(CalExcep_name) LIKE '%C3A9%'"),
+            QStringLiteral("UPDATE CalExcepWorkers SET Note = 'passed over' WHERE hex(CalExcep_name) LIKE "
+                           "'%E969'")};
+    for (bool all : {true, false}) {
+        SCOPED_TRACE(all ? "all patterns" : "one pattern");
+        DemoShop shop;
+        for (const QString& sql : damage)
+            shop.db.exec(sql);
+        ASSERT_TRUE(shop.load());
+        const int osei = 2;
+        ASSERT_EQ(patternLines(shop.s).value(osei - 1), QStringLiteral("Vacation Os\u00E9i|-1|W-OSEI|1"));
+        ASSERT_TRUE(all ? SaveAllPatternsToDB(shop.s) : SavePatternToDB(shop.s, osei));
+        const auto rows = shop.s.InputDbConnection->select(
+            QStringLiteral("SELECT hex(CalExcep_name), Activated, Note FROM CalExcepWorkers WHERE "
+                           "CalExcep_name <> 'Training Keel'"));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->rowCount(), 1);
+        EXPECT_EQ(rows->value(0, 0).toString(), QStringLiteral("5661636174696F6E204F73C3A969"));
+        EXPECT_EQ(rows->value(0, 1).toInt(), -1);
+        EXPECT_EQ(rows->value(0, 2).toString(), QStringLiteral("read"));
     }
 }
 
