@@ -212,10 +212,6 @@ RecordSet rowsOf(const RecordSet& table, const RowsOfPattern& rows, const QStrin
     return table.rowsAt(rows.value(name));
 }
 
-// The names CalExcepWorkers holds in more than one row, in name order, each with its count
-// of rows.
-using RepeatedNames = QList<QPair<QString, int>>;
-
 // The forms `name` is stored in, in name order: the bytes of each text of CalExcepWorkers
 // that reads as it. Empty when they cannot be read.
 QStringList storedForms(ProgramState& s, const QString& name)
@@ -233,17 +229,18 @@ QStringList storedForms(ProgramState& s, const QString& name)
     return forms;
 }
 
-// One warning for the patterns CalExcepWorkers names more than once: each was loaded from
-// its first row. A name beyond plain ASCII may be stored in more than one form (in UTF-8 and
-// in a legacy code page), which the warning then shows.
-void warnRepeatedNames(ProgramState& s, const RepeatedNames& repeated)
+// One warning for the patterns CalExcepWorkers names more than once (`repeated`, in name
+// order; `rowsOfName` counts the rows of each name): each was loaded from its first row. A
+// name beyond plain ASCII may be stored in more than one form (in UTF-8 and in a legacy code
+// page), which the warning then shows.
+void warnRepeatedNames(ProgramState& s, const QStringList& repeated, const QHash<QString, int>& rowsOfName)
 {
     if (repeated.isEmpty())
         return;
     QStringList lines;
-    for (const auto& [name, rows] : repeated)
+    for (const QString& name : repeated)
         appendListed(lines, [&] {
-            QString line = QStringLiteral("\"%1\": %2 rows").arg(shownText(name)).arg(rows);
+            QString line = QStringLiteral("\"%1\": %2 rows").arg(shownText(name)).arg(rowsOfName.value(name));
             const QStringList forms = isPlainAscii(name) ? QStringList() : storedForms(s, name);
             if (forms.size() > 1)
                 line += QStringLiteral(", stored as ") + forms.join(QStringLiteral(" and "));
@@ -267,13 +264,13 @@ int loadWorkerPatterns(ProgramState& s, const RecordSet& workers, const RecordSe
     const int count = workers.rowCount();
     s.ExceptionPatterns.resize(std::size_t(count) + 1);
     QHash<QString, int> rowsOfName;
-    RepeatedNames repeated;
+    QStringList repeated;
     int i = 0;
     for (int row = 0; row < count; ++row) {
         const QString name = cellText(workers.value(row, QStringLiteral("CalExcep_name")));
         if (!name.isNull() && ++rowsOfName[name] > 1) {
             if (rowsOfName[name] == 2)
-                repeated.append({name, 0});
+                repeated << name;
             continue;
         }
         ++i;
@@ -286,9 +283,7 @@ int loadWorkerPatterns(ProgramState& s, const RecordSet& workers, const RecordSe
         if (!validateWorkerPattern(s, i, name, ownResources, ownPeriods))
             return 0;
     }
-    for (auto& [name, rows] : repeated)
-        rows = rowsOfName.value(name);
-    warnRepeatedNames(s, repeated);
+    warnRepeatedNames(s, repeated, rowsOfName);
     return i;
 }
 
