@@ -222,7 +222,7 @@ QStringList storedForms(ProgramState& s, const QString& name)
     QStringList forms;
     for (int r = 0; rows && r < rows->rowCount(); ++r) {
         const QByteArray bytes = rows->value(r, 0).toByteArray();
-        if (textOfStoredBytes(bytes) == name)
+        if (textOfStoredBytes(bytes, s.InputDbConnection->textEncoding()) == name)
             forms << QString::fromLatin1(bytes.toHex().toUpper());
     }
     forms.removeDuplicates();

@@ -1,6 +1,7 @@
 #include "data/InputDatabase.h"
 
 #include "data/RowSource.h"
+#include "data/SqliteLibraryCheck.h"
 #include "data/StatementRows.h"
 #include "data/WriteValues.h"
 
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <atomic>
 #include <map>
+#include <sqlite3.h>
 
 namespace {
 
@@ -28,6 +30,14 @@ bool prepareAndRun(QSqlQuery& q, const QString& sql, const QVariantList& values)
 QString savepointName(int level)
 {
     return QStringLiteral("corvane_sp%1").arg(level);
+}
+
+// Whether a result code tells that the file itself cannot be read as a database: a damaged
+// page, an I/O error.
+bool damageCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_IOERR;
 }
 
 } // namespace
@@ -99,10 +109,11 @@ bool InputDatabase::open(const QString& path)
         d.setDatabaseName(path);
         if (!d.open()) {
             noteFailure(d.lastError());
-        } else {
+        } else if (checkLibrary(d)) {
             // A file that is not a database opens, but fails its first read.
             QSqlQuery q(d);
-            if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
+            if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next() &&
+                readTextEncoding(q)) {
                 lastError_.clear();
                 return true;
             }
@@ -115,6 +126,35 @@ bool InputDatabase::open(const QString& path)
     close();
     failureReason_ = reason;
     return false;
+}
+
+bool InputDatabase::checkLibrary(QSqlDatabase& d)
+{
+    // Asked through the driver alone: the linked library may not touch the connection
+    // before it is known to be the driver's own.
+    QSqlQuery library(d);
+    if (!library.exec(QStringLiteral("SELECT sqlite_version(), sqlite_source_id()")) || !library.next()) {
+        noteFailure(library.lastError());
+        return false;
+    }
+    const SqliteLibrary linked = linkedSqliteLibrary();
+    QString mismatch =
+        sqliteLibraryMismatch({library.value(0).toString(), library.value(1).toString()}, linked);
+    if (mismatch.isEmpty() && !openedByLinkedLibrary(connectionHandle()))
+        mismatch = sqliteCopyInDriver(linked);
+    if (!mismatch.isEmpty()) {
+        refuse(mismatch);
+        return false;
+    }
+    return true;
+}
+
+bool InputDatabase::readTextEncoding(QSqlQuery& q)
+{
+    if (!q.exec(QStringLiteral("PRAGMA encoding")) || !q.next())
+        return false;
+    encoding_ = textEncodingNamed(q.value(0).toString());
+    return true;
 }
 
 void InputDatabase::close()
@@ -130,6 +170,8 @@ void InputDatabase::close()
     QSqlDatabase::removeDatabase(connectionName_);
     depth_ = 0;
     failureReason_.clear();
+    damage_.clear();
+    encoding_ = TextEncoding::Utf8;
 }
 
 bool InputDatabase::isOpen() const
@@ -154,11 +196,16 @@ std::optional<RecordSet> InputDatabase::select(const QString& sql, const QVarian
         return std::nullopt;
     const int count = int(source->fieldNames().size());
     std::vector<QVector<QVariant>> rows;
-    while (source->next()) {
-        QVector<QVariant> row(count);
-        for (int i = 0; i < count; ++i)
-            row[i] = source->value(i);
-        rows.push_back(std::move(row));
+    try {
+        while (source->next()) {
+            QVector<QVariant> row(count);
+            for (int i = 0; i < count; ++i)
+                row[i] = source->value(i);
+            rows.push_back(std::move(row));
+        }
+    } catch (const DataReadError&) {
+        // A row that cannot be read fails the read: the rows before it are only part of it.
+        return std::nullopt;
     }
     return RecordSet(source->fieldNames(), std::move(rows));
 }
@@ -168,11 +215,8 @@ std::unique_ptr<RowSource> InputDatabase::selectRows(const QString& sql, const Q
     if (!isOpen())
         return nullptr;
     startStatement();
-    StatementFailure failure;
-    std::unique_ptr<RowSource> rows = RunSelect(connectionHandle(), *openStatements_, sql, values, failure);
-    if (!rows)
-        noteFailure(failure.text, failure.databaseText);
-    return rows;
+    return RunSelect(connectionHandle(), *openStatements_, sql, values, encoding_,
+                     [this](const StatementFailure& f) { noteFailure(f.text, f.databaseText, f.code); });
 }
 
 sqlite3* InputDatabase::connectionHandle() const
@@ -303,12 +347,14 @@ void InputDatabase::startStatement()
 
 void InputDatabase::noteFailure(const QSqlError& error)
 {
-    noteFailure(error.text(), error.databaseText());
+    noteFailure(error.text(), error.databaseText(), error.nativeErrorCode().toInt());
 }
 
-void InputDatabase::noteFailure(const QString& text, const QString& databaseText)
+void InputDatabase::noteFailure(const QString& text, const QString& databaseText, int code)
 {
     lastError_ = text;
+    if (damageCode(code) && damage_.isEmpty())
+        damage_ = databaseText.isEmpty() ? text : databaseText;
     // Inside a transaction the first failure is the cause; what fails after it (the
     // rollback of a transaction the database already ended) is not.
     if (depth_ == 0 || failureReason_.isEmpty())
@@ -393,6 +439,16 @@ QString withDatabaseReason(const QString& message, const InputDatabase* db)
     if (!db || db->failureReason().isEmpty())
         return message;
     return message + QStringLiteral("\r\n") + db->failureReason();
+}
+
+QString withDamage(const QString& message, const InputDatabase* db)
+{
+    return metDamage(db) ? message + QStringLiteral("\r\n") + db->damage() : message;
+}
+
+bool metDamage(const InputDatabase* db)
+{
+    return db && !db->damage().isEmpty();
 }
 
 QString withWriteReason(const QString& message, const InputDatabase* db)

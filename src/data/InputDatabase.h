@@ -2,6 +2,8 @@
 // The input database: one SQLite file reached through QtSql. Queries are read into
 // memory once (RecordSet); values from outside always travel as bound parameters,
 // and table names only ever come from constants in the code.
+#include "data/StoredTextReading.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -78,6 +80,8 @@ public:
     // Opens an existing SQLite file by name; a missing file or one that is not a
     // database fails (the driver would otherwise create an empty database), and so does
     // one another program holds locked; failureReason() then keeps the database's words.
+    // So does one the driver opened with another SQLite library than the program reads
+    // rows through (SqliteLibraryCheck), in words that name both.
     bool open(const QString& path);
     void close();
     bool isOpen() const;
@@ -91,15 +95,24 @@ public:
     // A statement the program itself declines to run, with its reason in the planner's words:
     // noted as the database's own reasons are.
     void refuse(const QString& reason);
+    // The database's words for the first failure since the open that tells the file is
+    // damaged ("database disk image is malformed", an I/O error); empty when none did. A
+    // missing table or field is no damage.
+    const QString& damage() const { return damage_; }
+    // How the file stores its texts: a text written keeps the database's own encoding.
+    TextEncoding textEncoding() const { return encoding_; }
 
     // Names of the tables and views of the database.
     QStringList tables();
 
-    // Runs a query and reads all its rows; nullopt when the statement fails.
+    // Runs a query and reads all its rows; nullopt when the statement fails, on any of its
+    // rows.
     std::optional<RecordSet> select(const QString& sql, const QVariantList& values = {});
     // Runs a query whose rows are then read one at a time, forward only, while the
-    // database stays open (closing it ends them); nullptr when the statement fails. Every
-    // read of rows comes here: a text reads from its stored bytes (textOfStoredBytes).
+    // database stays open (closing it ends them); nullptr when the statement fails. A row
+    // that then fails to be read is noted as the first would be, and next() throws
+    // DataReadError. Every read of rows comes here: a text reads from its stored bytes
+    // (textOfStoredBytes).
     std::unique_ptr<RowSource> selectRows(const QString& sql, const QVariantList& values = {});
     // Same, throwing DataReadError on failure.
     RecordSet selectOrThrow(const QString& sql, const QVariantList& values = {});
@@ -154,6 +167,8 @@ private:
     QString path_;
     QString lastError_;
     QString failureReason_;
+    QString damage_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     int depth_ = 0;
     std::unique_ptr<OpenStatements> openStatements_;
 
@@ -161,8 +176,13 @@ private:
     // The SQLite connection behind the driver's; nullptr when there is none.
     sqlite3* connectionHandle() const;
     void startStatement();
+    // Whether the driver runs the SQLite library the rows are read through; asked before
+    // any row is read.
+    bool checkLibrary(QSqlDatabase& d);
+    bool readTextEncoding(QSqlQuery& q);
     void noteFailure(const QSqlError& error);
-    void noteFailure(const QString& text, const QString& databaseText);
+    // `code` is the library's result code, 0 for a failure the program finds itself.
+    void noteFailure(const QString& text, const QString& databaseText, int code = 0);
 };
 
 // Rolls the transaction back on every exit that did not commit.
@@ -207,6 +227,11 @@ bool WriteInTransaction(InputDatabase* db, const std::function<bool(InputDatabas
 // `message`, then on a line of its own the reason the database gave for refusing the
 // last write or the open, when it gave one: a save or an open that failed says why.
 QString withDatabaseReason(const QString& message, const InputDatabase* db);
+// `message`, then on a line of its own the database's words for the damage a read met
+// (InputDatabase::damage), when one did.
+QString withDamage(const QString& message, const InputDatabase* db);
+// Whether a read met a damaged file since the database opened.
+bool metDamage(const InputDatabase* db);
 // The same for a save that wrote nothing: "No input database is open" on the line after
 // `message` when there is no open connection to write to.
 QString withWriteReason(const QString& message, const InputDatabase* db);

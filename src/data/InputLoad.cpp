@@ -53,6 +53,22 @@ void prepareJobStarts(ProgramState& s, std::optional<DateSerial> start)
     }
 }
 
+// Whether a read of the load met a damaged file. The load then ends, wherever it met it: a
+// table read in part is no table, and a reader that passes over a missing table (the
+// mapping, the templates, the setup times) must not pass over a damaged one.
+bool metDamage(const ProgramState& s)
+{
+    return metDamage(s.InputDbConnection.get());
+}
+
+// Ends a load that failed: `failureText`, with the database's words for a damaged file.
+bool failLoad(ProgramState& s, const QString& failureText)
+{
+    showWait(s, false);
+    s.dialogs().messageBox(withDamage(failureText, s.InputDbConnection.get()));
+    return false;
+}
+
 const char* const DetailCaptions[] = {"Work Order ID", "Start Time",       "Completion Time", "Due Date",
                                       "Delay",         "Priority",         "Demand",          "Customer Name",
                                       "Part Number",   "Part Description", "Sales Order",     "Revenue"};
@@ -120,16 +136,18 @@ bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const W
             if (workOrders)
                 ReadSequenceDependentTimes(s);
         }
-        if (!workOrders) {
-            s.InputCollected = TruthFalse;
-            showWait(s, false);
-            s.dialogs().messageBox(failureText);
-            return false;
-        }
         // The work-order readers mark the input; it counts only once everything is in.
         s.InputCollected = TruthFalse;
+        if (!workOrders || metDamage(s))
+            return failLoad(s, failureText);
         ReadRoutingTemplates(s);
-        if (!ReadResourcesAndGroups(s, start)) {
+        if (metDamage(s))
+            return failLoad(s, failureText);
+        const bool resources = ReadResourcesAndGroups(s, start);
+        if (metDamage(s))
+            return failLoad(s, failureText);
+        // A failed read of the resources has named itself.
+        if (!resources) {
             showWait(s, false);
             return false;
         }
@@ -137,10 +155,10 @@ bool ReadInputDatabase(ProgramState& s, std::optional<DateSerial> start, const W
         failureText = QStringLiteral("Failed in job creation");
         prepareJobStarts(s, start);
         ReadProductionPlanQty(s);
+        if (metDamage(s))
+            return failLoad(s, failureText);
     } catch (...) {
-        showWait(s, false);
-        s.dialogs().messageBox(failureText);
-        return false;
+        return failLoad(s, failureText);
     }
     s.InputCollected = TruthTrue;
     return true;
@@ -151,8 +169,10 @@ bool LoadInputFile(ProgramState& s, std::optional<DateSerial> start, const WorkO
     if (!OpenInputDatabase(s))
         return false;
     // A failed options read has named what it left as it was; the load goes on with the
-    // options stored so far.
+    // options stored so far, but not past a damaged file.
     ReadGeneralOptions(s);
+    if (metDamage(s))
+        return failLoad(s, QStringLiteral("Failed to take input"));
     createLoadTables(s);
     if (!ReadInputDatabase(s, start, readCsv))
         return false;

@@ -40,10 +40,11 @@ std::optional<std::vector<qint64>> projectRows(InputDatabase& db, const QString&
     if (!rows)
         return std::nullopt;
     std::vector<qint64> picked;
-    while (rows->next())
+    const bool read = forEachRow(*rows, [&] {
         if (storedWorkOrderId(rows->value(1)) == id)
             picked.push_back(rows->value(0).toLongLong());
-    return picked;
+    });
+    return read ? std::optional(picked) : std::nullopt;
 }
 
 bool writeProjectRow(InputDatabase& db, const GridTable& jobs, int row, const QString& id)

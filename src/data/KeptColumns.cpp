@@ -162,12 +162,14 @@ std::optional<StoredTexts> storedTextBytes(InputDatabase& db, const QString& tab
     return out;
 }
 
-// The stored bytes of a text read as `read`, where they are not its UTF-8.
+// The stored bytes of a text read as `read`, where they are not its stored form in the
+// database's encoding (its UTF-8 in a UTF-8 database; in a UTF-16 one, whose texts read as
+// they are stored, they always are).
 std::optional<QByteArray> bytesUnlikeText(const QHash<qint64, QByteArray>& stored, qint64 rowid,
-                                          const QString& read)
+                                          const QString& read, TextEncoding encoding)
 {
     const auto bytes = stored.constFind(rowid);
-    if (bytes == stored.cend() || *bytes == read.toUtf8())
+    if (bytes == stored.cend() || *bytes == storedBytesOf(read, encoding))
         return std::nullopt;
     return *bytes;
 }
@@ -313,7 +315,7 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
     std::vector<QVariantList> orderValues;
     QList<qsizetype> lostBytes;
     int row = 0;
-    for (; rows->next(); ++row) {
+    const bool read = forEachRow(*rows, [&] {
         int at = first;
         for (int i = 0; i < keyCount; ++i)
             keyParts_.push_back(keyPart(rows->value(at++), readings_[i]));
@@ -335,7 +337,10 @@ bool KeptColumns::read(InputDatabase& db, const QString& table, const QStringLis
                 o << rows->value(at++);
             orderValues.push_back(std::move(o));
         }
-    }
+        ++row;
+    });
+    if (!read)
+        return false;
     taken_.assign(std::size_t(row), false);
     if (!(lostBytes.isEmpty() || readTextBytes(db, table, rowids, lostBytes)) ||
         !readWrittenTextBytes(db, table, rowids))
@@ -357,8 +362,9 @@ bool KeptColumns::readTextBytes(InputDatabase& db, const QString& table, const s
         return false;
     for (qsizetype place : places) {
         QVariant& value = values_[std::size_t(place)];
-        if (const auto bytes = bytesUnlikeText((*stored)[fields_[place % kept]],
-                                               rowids[std::size_t(place / kept)], value.toString())) {
+        if (const auto bytes =
+                bytesUnlikeText((*stored)[fields_[place % kept]], rowids[std::size_t(place / kept)],
+                                value.toString(), db.textEncoding())) {
             value = *bytes;
             textBytes_.insert(place);
         }
@@ -382,7 +388,8 @@ bool KeptColumns::readWrittenTextBytes(InputDatabase& db, const QString& table,
     std::sort(rows.begin(), rows.end());
     for (int row : rows)
         for (KeptRow::StoredText& t : texts_[row]) {
-            t.bytes = bytesUnlikeText((*stored)[t.field], rowids[std::size_t(row)], t.read);
+            t.bytes =
+                bytesUnlikeText((*stored)[t.field], rowids[std::size_t(row)], t.read, db.textEncoding());
             QHash<QString, QByteArray>& forms = forms_[checkedField(t.field)];
             if (t.bytes && !forms.contains(t.read))
                 forms.insert(t.read, *t.bytes);

@@ -9,10 +9,11 @@ std::optional<QSet<QString>> WorkOrdersNamedIn(InputDatabase& db, const QString&
     if (!rows)
         return std::nullopt;
     QSet<QString> ids;
-    while (rows->next())
+    const bool read = forEachRow(*rows, [&] {
         if (std::optional<QString> id = storedWorkOrderId(rows->value(0)))
             ids.insert(std::move(*id));
-    return ids;
+    });
+    return read ? std::optional(ids) : std::nullopt;
 }
 
 PairedRows::PairedRows(RowSource& rows, std::function<bool(const QString& id)> pairs)

@@ -51,10 +51,11 @@ bool PickedRows::pickFrom(InputDatabase& db, RowSource& candidates,
                           const std::function<bool(const QVariant&)>& picks, bool wholeTable)
 {
     std::vector<qint64> picked;
-    while (candidates.next())
+    const bool read = forEachRow(candidates, [&] {
         if (picks(candidates.value(1)))
             picked.push_back(candidates.value(0).toLongLong());
-    return hold(db, picked, wholeTable);
+    });
+    return read && hold(db, picked, wholeTable);
 }
 
 bool PickedRows::hold(InputDatabase& db, const std::vector<qint64>& rowids, bool wholeTable)

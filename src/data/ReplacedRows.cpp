@@ -26,14 +26,14 @@ bool ReplacedRows::pick(InputDatabase& db)
         return false;
     std::vector<qint64> left;
     QVariantList v;
-    while (rows->next()) {
+    const bool read = forEachRow(*rows, [&] {
         v.clear();
         for (int i = 1; i <= int(fields_.size()); ++i)
             v << rows->value(i);
         if (passedOver_(v))
             left.push_back(rows->value(0).toLongLong());
-    }
-    return rows_.holdAllBut(db, left);
+    });
+    return read && rows_.holdAllBut(db, left);
 }
 
 bool ReplacedRows::passesOver(const QVariantList& values) const

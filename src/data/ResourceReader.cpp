@@ -123,10 +123,16 @@ bool ReadResourcesAndGroups(ProgramState& s, std::optional<DateSerial> start)
         s.dialogs().messageBox(QStringLiteral("Failed to take input") + QStringLiteral("\r\n") + e.text());
         return false;
     } catch (const DataReadError&) {
-        s.dialogs().messageBox(QStringLiteral("Failed to take input"));
+        // A damaged file is named by the load, in the database's words.
+        if (!metDamage(s.InputDbConnection.get()))
+            s.dialogs().messageBox(QStringLiteral("Failed to take input"));
         return false;
     }
+    // A mapping that cannot be read is passed over, but not one of a damaged file (its
+    // operations would be booked as time steps): the load ends there.
     ReadResourceGroupMapping(s);
+    if (metDamage(s.InputDbConnection.get()))
+        return false;
     // A failed build leaves no resources; the load must not go on as if it had them.
     if (!BuildResourceAndGroupRecords(s, start))
         return false;

@@ -7,6 +7,17 @@ int RowSource::fieldIndex(const QString& name) const
     return fieldPosition(fields_, name);
 }
 
+bool forEachRow(RowSource& rows, const std::function<void()>& each)
+{
+    try {
+        while (rows.next())
+            each();
+    } catch (const DataReadError&) {
+        return false;
+    }
+    return true;
+}
+
 RecordSetRows::RecordSetRows(const RecordSet& set) : RowSource(set.fieldNames()), set_(set) {}
 
 bool RecordSetRows::next()

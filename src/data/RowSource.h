@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class RecordSet;
 
@@ -29,6 +30,10 @@ protected:
 private:
     QStringList fields_;
 };
+
+// Calls `each` on every row in turn, until the last; false when a row cannot be read (a
+// damaged page), so that the rows read are only part of them.
+bool forEachRow(RowSource& rows, const std::function<void()>& each);
 
 // The rows of a RecordSet, which must outlive it.
 class RecordSetRows final : public RowSource

@@ -8,6 +8,7 @@
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -19,7 +20,16 @@ const char* const FetchFailed = "Unable to fetch row";
 StatementFailure failureOf(sqlite3* connection, const char* driverText)
 {
     const QString database = QString::fromUtf8(sqlite3_errmsg(connection));
-    return {database, database + u' ' + QLatin1String(driverText)};
+    return {database, database + u' ' + QLatin1String(driverText), sqlite3_extended_errcode(connection)};
+}
+
+// The failure of a step that gave `result`: a generic error names its cause once the
+// statement is reset.
+StatementFailure stepFailure(sqlite3_stmt* stmt, int result)
+{
+    if (result == SQLITE_ERROR)
+        sqlite3_reset(stmt);
+    return failureOf(sqlite3_db_handle(stmt), FetchFailed);
 }
 
 void finish(OpenStatements::Handle& handle)
@@ -94,7 +104,20 @@ QStringList columnNames(sqlite3_stmt* stmt)
     return names;
 }
 
-QVariant columnValue(sqlite3_stmt* stmt, int i)
+QString columnText(sqlite3_stmt* stmt, int i, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Utf8) {
+        // The library hands UTF-16 out in this machine's byte order, as stored or swapped.
+        const auto* units = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
+        const int size = sqlite3_column_bytes16(stmt, i) / 2;
+        // An empty text stays a text, never Null.
+        return units && size > 0 ? QString(units, size) : QStringLiteral("");
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    return textOfStoredBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt, i)));
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i, TextEncoding encoding)
 {
     switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_INTEGER:
@@ -107,19 +130,19 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, i));
         return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt, i)));
     }
-    default: {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        return QVariant(textOfStoredBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt, i))));
-    }
+    default:
+        return QVariant(columnText(stmt, i, encoding));
     }
 }
 
 class StatementRows final : public RowSource
 {
 public:
-    StatementRows(std::shared_ptr<OpenStatements::Handle> handle, bool firstIsRow)
-        : RowSource(columnNames(handle->stmt)), handle_(std::move(handle)),
-          fieldCount_(int(fieldNames().size())), firstPending_(true), firstIsRow_(firstIsRow)
+    StatementRows(std::shared_ptr<OpenStatements::Handle> handle, bool firstIsRow, TextEncoding encoding,
+                  FailureSink failed)
+        : RowSource(columnNames(handle->stmt)), handle_(std::move(handle)), failed_(std::move(failed)),
+          encoding_(encoding), fieldCount_(int(fieldNames().size())), firstPending_(true),
+          firstIsRow_(firstIsRow)
     {
         if (!firstIsRow_)
             finish(*handle_);
@@ -138,21 +161,34 @@ public:
             firstPending_ = false;
             return onRow_ = firstIsRow_;
         }
-        onRow_ = handle_->stmt && sqlite3_step(handle_->stmt) == SQLITE_ROW;
-        // Done, or failed as the driver's reading ends: the statement gives up its locks.
-        if (!onRow_ && handle_->stmt)
-            finish(*handle_);
-        return onRow_;
+        if (!handle_->stmt)
+            return onRow_ = false;
+        const int result = sqlite3_step(handle_->stmt);
+        onRow_ = result == SQLITE_ROW;
+        if (onRow_)
+            return true;
+        // Done or failed, the statement gives up its locks. A failure (a damaged page, an
+        // I/O error) is no end of the table: the rows read so far are only part of it.
+        const std::optional<StatementFailure> failure =
+            result == SQLITE_DONE ? std::nullopt : std::optional(stepFailure(handle_->stmt, result));
+        finish(*handle_);
+        if (!failure)
+            return false;
+        if (failed_)
+            failed_(*failure);
+        throw DataReadError(failure->text.toStdString());
     }
     QVariant value(int position) const override
     {
         if (position < 0 || position >= fieldCount_ || !onRow_ || !handle_->stmt)
             throw DataReadError("field position out of range");
-        return columnValue(handle_->stmt, position);
+        return columnValue(handle_->stmt, position, encoding_);
     }
 
 private:
     std::shared_ptr<OpenStatements::Handle> handle_;
+    const FailureSink failed_;
+    const TextEncoding encoding_;
     const int fieldCount_;
     bool firstPending_, firstIsRow_;
     bool onRow_ = false;
@@ -183,45 +219,44 @@ void OpenStatements::finishAll()
 }
 
 std::unique_ptr<RowSource> RunSelect(sqlite3* connection, OpenStatements& open, const QString& sql,
-                                     const QVariantList& values, StatementFailure& failure)
+                                     const QVariantList& values, TextEncoding encoding,
+                                     const FailureSink& failed)
 {
-    if (!connection) {
-        failure = {QString(), QStringLiteral("No database connection")};
+    const auto fail = [&](const StatementFailure& failure) -> std::unique_ptr<RowSource> {
+        if (failed)
+            failed(failure);
         return nullptr;
-    }
+    };
+    if (!connection)
+        return fail({QString(), QStringLiteral("No database connection")});
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(connection, text.constData(), int(text.size()) + 1, &stmt, &tail) != SQLITE_OK) {
-        failure = failureOf(connection, ExecuteFailed);
+        const StatementFailure failure = failureOf(connection, ExecuteFailed);
         sqlite3_finalize(stmt);
-        return nullptr;
+        return fail(failure);
     }
     const std::shared_ptr<OpenStatements::Handle> handle = open.add(stmt);
     if (moreThanOneStatement(tail)) {
-        failure = {QString(), QStringLiteral("Unable to execute multiple statements at a time")};
         finish(*handle);
-        return nullptr;
+        return fail({QString(), QStringLiteral("Unable to execute multiple statements at a time")});
     }
     if (sqlite3_bind_parameter_count(stmt) != values.size()) {
-        failure = {QString(), QStringLiteral("Parameter count mismatch")};
         finish(*handle);
-        return nullptr;
+        return fail({QString(), QStringLiteral("Parameter count mismatch")});
     }
     for (int i = 0; i < values.size(); ++i)
         if (bindValue(stmt, i + 1, values.at(i)) != SQLITE_OK) {
-            failure = failureOf(connection, "Unable to bind parameters");
+            const StatementFailure failure = failureOf(connection, "Unable to bind parameters");
             finish(*handle);
-            return nullptr;
+            return fail(failure);
         }
     const int first = sqlite3_step(stmt);
     if (first != SQLITE_ROW && first != SQLITE_DONE) {
-        // A generic error names its cause once the statement is reset.
-        if (first == SQLITE_ERROR)
-            sqlite3_reset(stmt);
-        failure = failureOf(connection, FetchFailed);
+        const StatementFailure failure = stepFailure(stmt, first);
         finish(*handle);
-        return nullptr;
+        return fail(failure);
     }
-    return std::make_unique<StatementRows>(handle, first == SQLITE_ROW);
+    return std::make_unique<StatementRows>(handle, first == SQLITE_ROW, encoding, failed);
 }

@@ -1,6 +1,7 @@
 #include "data/StoredTextReading.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
 
 namespace {
@@ -41,4 +42,43 @@ QString textOfStoredBytes(QByteArrayView bytes)
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? windows1252(bytes) : text;
+}
+
+TextEncoding textEncodingNamed(const QString& name)
+{
+    if (name.compare(QLatin1String("UTF-16le"), Qt::CaseInsensitive) == 0)
+        return TextEncoding::Utf16le;
+    if (name.compare(QLatin1String("UTF-16be"), Qt::CaseInsensitive) == 0)
+        return TextEncoding::Utf16be;
+    return TextEncoding::Utf8;
+}
+
+QString textOfStoredBytes(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return textOfStoredBytes(bytes);
+    // Each code unit as it is stored, a lone surrogate included: written back, the text is
+    // the same bytes again.
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        *out++ = QChar(encoding == TextEncoding::Utf16le ? qFromLittleEndian<char16_t>(bytes.data() + i)
+                                                         : qFromBigEndian<char16_t>(bytes.data() + i));
+    return text;
+}
+
+QByteArray storedBytesOf(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        if (encoding == TextEncoding::Utf16le)
+            qToLittleEndian<char16_t>(c.unicode(), out);
+        else
+            qToBigEndian<char16_t>(c.unicode(), out);
+        out += 2;
+    }
+    return bytes;
 }

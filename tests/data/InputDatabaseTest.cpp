@@ -1,5 +1,6 @@
 #include "data/InputDatabase.h"
 #include "data/RowSource.h"
+#include "data/SqliteLibraryCheck.h"
 #include "support/RefusedWrites.h"
 #include "support/TempDatabase.h"
 
@@ -120,6 +121,67 @@ TEST_F(InputDatabaseTest, ATextReadsAsUtf8OrElseAsWindows1252)
     EXPECT_EQ(kinds.value(0, 0).typeId(), QMetaType::LongLong);
     EXPECT_EQ(kinds.value(0, 1).typeId(), QMetaType::Double);
     EXPECT_FALSE(kinds.value(0, 2).isValid());
+}
+
+// A database another program made with its texts in UTF-16 reads each text as its stored
+// code units, a lone surrogate included, and a text read and written back is stored as
+// the same bytes: the database's own encoding, never another's.
+TEST(InputDatabaseInUtf16, ATextReadsAsStoredAndIsWrittenBackAsTheSameBytes)
+{
+    const QString texts[] = {QStringLiteral(""),
+                             QStringLiteral("LATHES"),
+                             QStringLiteral("M\u00FCller"),
+                             QStringLiteral("WO\u20131004"),
+                             QString::fromUtf8("\xF0\x9F\x98\x80"),
+                             QString(QChar(0xD800)) + u'x'};
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        SCOPED_TRACE(encoding);
+        TempDatabase temp(QStringLiteral("input.db"), true, QString::fromLatin1(encoding));
+        for (const QString& text : texts)
+            temp.insert(QStringLiteral("Groups"), {QStringLiteral("Group_ID")}, {text});
+        InputDatabase db;
+        ASSERT_TRUE(db.open(temp.path()));
+        EXPECT_EQ(db.textEncoding(), textEncodingNamed(QString::fromLatin1(encoding)));
+        const RecordSet rs = db.selectOrThrow(QStringLiteral("SELECT Group_ID, hex(Group_ID) FROM Groups"));
+        ASSERT_EQ(rs.rowCount(), int(std::size(texts)));
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const QString read = rs.value(r, 0).toString();
+            EXPECT_EQ(read.toStdU16String(), texts[r].toStdU16String());
+            EXPECT_FALSE(read.isNull());
+            EXPECT_EQ(storedBytesOf(read, db.textEncoding()).toHex().toUpper(), rs.value(r, 1).toByteArray());
+            ASSERT_TRUE(db.insert(QStringLiteral("Groups"),
+                                  {QStringLiteral("Group_ID"), QStringLiteral("Bottleneck")}, {read, r}));
+        }
+        const RecordSet copies = db.selectOrThrow(
+            QStringLiteral("SELECT count(*) FROM Groups g JOIN Groups c ON c.Bottleneck IS NOT NULL AND "
+                           "hex(c.Group_ID) = hex(g.Group_ID) AND g.Bottleneck IS NULL"));
+        EXPECT_EQ(copies.value(0, 0).toInt(), int(std::size(texts))) << "each copy is the stored bytes";
+    }
+}
+
+// The driver and the program read through one SQLite library; two that differ are named.
+TEST(SqliteLibrary, TheDriversAndTheLinkedAreOneOrBothAreNamed)
+{
+    const SqliteLibrary linked = linkedSqliteLibrary();
+    EXPECT_TRUE(sqliteLibraryMismatch(linked, linked).isEmpty());
+    const SqliteLibrary other{
+        QStringLiteral("3.45.1"),
+        QStringLiteral(
+            "2024-01-30 16:01:20 e876e51a0ed5c5b3126f52e532044363a014bc594cfefa87ffb5b82257ccalt1")};
+    for (const SqliteLibrary& driver : {other, SqliteLibrary{linked.version, other.sourceId}}) {
+        const QString mismatch = sqliteLibraryMismatch(driver, linked);
+        EXPECT_EQ(
+            mismatch.toStdString(),
+            (QStringLiteral(
+                 "Qt's SQLite driver runs SQLite %1 (%2), but Corvane reads the database through SQLite "
+                 "%3 (%4); Corvane must be built against the SQLite library that Qt's SQLite driver uses")
+                 .arg(driver.version, driver.sourceId, linked.version, linked.sourceId))
+                .toStdString());
+    }
+    // Here the driver runs the library the program links: a database opens.
+    TempDatabase temp;
+    InputDatabase db;
+    EXPECT_TRUE(db.open(temp.path())) << db.failureReason().toStdString();
 }
 
 // Rows still being read end when the database closes, which then closes for good.

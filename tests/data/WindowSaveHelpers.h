@@ -18,6 +18,28 @@ inline bool inTransaction(ProgramState& s, const std::function<bool(InputDatabas
     return WriteInTransaction(s.InputDbConnection.get(), write);
 }
 
+// The text a stored value reads as.
+inline QString readAs(InputDatabase& db, const QString& sql)
+{
+    const auto rs = db.select(sql);
+    return rs && rs->rowCount() > 0 ? rs->value(0, 0).toString() : QString();
+}
+
+// The stages as stored, as the window would hold them had it read them, stage 4 renamed.
+inline GridTable storedStagesRenamingTheFourth(InputDatabase& db)
+{
+    const auto rs =
+        db.select(QStringLiteral("SELECT Stage_Num, Stage_Name FROM ProdStages ORDER BY Stage_Num"));
+    GridTable t(rs ? rs->rowCount() : 0, StageColumn::Count);
+    for (int r = 0; r < t.rowCount(); ++r) {
+        t.setValue(r, StageColumn::Row, r + 1);
+        t.setValue(r, StageColumn::Number, rs->value(r, 0));
+        t.setValue(r, StageColumn::Id,
+                   rs->value(r, 0).toInt() == 4 ? QVariant(QStringLiteral("HEAT-T")) : rs->value(r, 1));
+    }
+    return t;
+}
+
 // The first row of `t` whose `column` shows `text`; -1 when none does.
 inline int rowWith(const GridTable& t, int column, const QString& text)
 {
@@ -25,6 +47,38 @@ inline int rowWith(const GridTable& t, int column, const QString& text)
         if (t.text(r, column) == text)
             return r;
     return -1;
+}
+
+// The planner's edit of the mapping: PAINT's preference becomes 7, and MILL1 joins the
+// lathes, picked from the groups as the window lists them (whatever letters their ID has).
+inline void editMappingAddingMill1ToTheLathes(ProgramState& s)
+{
+    using namespace ResourceGroupColumn;
+    GridTable& t = s.ResourceGroupTable;
+    t.setValue(rowWith(t, GroupId, QStringLiteral("PAINT")), Pref, 7.0);
+    const int added = t.rowCount();
+    t.appendRows();
+    t.setValue(added, ResourceId, QStringLiteral("MILL1"));
+    t.setValue(added, GroupId,
+               readAs(*s.InputDbConnection,
+                      QStringLiteral("SELECT Group_ID FROM Groups WHERE Group_ID LIKE 'LAT%S'")));
+    t.setValue(added, Pref, 1.0);
+}
+
+// The planner's edit of the setup times: P-100 after P-200 takes 99, and a setup time of the
+// same task is added (P-300 after P-100, 20), as the window lists them.
+inline void editSetupTimesAddingOne(ProgramState& s)
+{
+    using namespace SeqDepSetupColumn;
+    GridTable& t = s.SeqDepSetupTable;
+    const int edited = rowWith(t, PrecedingPart, QStringLiteral("P-200"));
+    t.setValue(edited, Time, 99.0);
+    const int added = t.rowCount();
+    t.appendRows();
+    t.setValue(added, Task, t.value(edited, Task));
+    t.setValue(added, Part, QStringLiteral("P-300"));
+    t.setValue(added, PrecedingPart, QStringLiteral("P-100"));
+    t.setValue(added, Time, 20.0);
 }
 
 // The index of the worker pattern named `name`; -1 when none is.
@@ -79,6 +133,22 @@ inline ExceptionPatternRecord workerPattern(const ProgramState& s, const QString
     p.PeriodEnd.push_back(end);
     p.PeriodOnOff.push_back(0);
     return p;
+}
+
+// W-VARGA joins the worker pattern `pattern`, as the exception window adds a resource.
+inline void addVargaToPattern(ProgramState& s, int pattern)
+{
+    ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(pattern)];
+    p.PatternResources.push_back(rowWith(s.ResourceTable, ResourceColumn::Id, QStringLiteral("W-VARGA")) + 1);
+    p.PatternResources[0] = int(p.PatternResources.size()) - 1;
+    p.PatternResourceIDs << QStringLiteral("W-VARGA");
+}
+
+// The periods of a plan by periods, the March period ending on the 30th.
+inline void endMarchOnThe30th(PeriodPlan& plan)
+{
+    plan.periods.setValue(rowWith(plan.periods, PlanPeriodColumn::Name, QStringLiteral("Mar 2027")),
+                          PlanPeriodColumn::End, QStringLiteral("2027-03-30 23:59:00"));
 }
 
 // The periods of a pattern, as start-end-on/off, in its order.

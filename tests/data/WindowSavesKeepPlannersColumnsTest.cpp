@@ -212,8 +212,7 @@ const WindowSave Saves[] = {
          PeriodPlan plan;
          if (!ReadPlanPeriods(s, plan))
              return false;
-         plan.periods.setValue(rowWith(plan.periods, PlanPeriodColumn::Name, QStringLiteral("Mar 2027")),
-                               PlanPeriodColumn::End, QStringLiteral("2027-03-30 23:59:00"));
+         endMarchOnThe30th(plan);
          return SavePlanPeriods(s, plan);
      },
      "SELECT count(*) FROM PlanPeriods WHERE Period_Name = 'Mar 2027' AND End_Date LIKE '2027-03-30%'"},

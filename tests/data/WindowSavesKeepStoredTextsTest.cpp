@@ -26,13 +26,6 @@
 
 namespace {
 
-// The text a stored value reads as.
-QString readAs(InputDatabase& db, const QString& sql)
-{
-    const auto rs = db.select(sql);
-    return rs && rs->rowCount() > 0 ? rs->value(0, 0).toString() : QString();
-}
-
 struct Rewritten
 {
     const char* table;
@@ -88,22 +81,6 @@ QString planPeriods(const PeriodPlan& plan)
     return lines.join(u'\n');
 }
 
-// The stages as stored, as the window would hold them had it read them, stage 4 renamed.
-GridTable storedStagesRenamingTheFourth(InputDatabase& db)
-{
-    const auto rs =
-        db.select(QStringLiteral("SELECT Stage_Num, Stage_Name FROM ProdStages ORDER BY Stage_Num"));
-    GridTable t(rs ? rs->rowCount() : 0, StageColumn::Count);
-    for (int r = 0; r < t.rowCount(); ++r) {
-        t.setValue(r, StageColumn::Row, r + 1);
-        t.setValue(r, StageColumn::Number, rs->value(r, 0));
-        t.setValue(r, StageColumn::Id,
-                   rs->value(r, 0).toInt() == 4 ? QVariant(QStringLiteral("HEAT-T")) : rs->value(r, 1));
-    }
-    return t;
-}
-
-const QString LathesAsRead = QStringLiteral("SELECT Group_ID FROM Groups WHERE Group_ID LIKE 'LAT_ES'");
 const QString OseiAsRead =
     QStringLiteral("SELECT CalExcep_name FROM CalExcepWorkers WHERE CalExcep_name LIKE 'Vacation%'");
 
@@ -123,15 +100,7 @@ const StoredTextCase Cases[] = {
       "UPDATE TASKS SET ResRqmts = CAST(x'4C4154{b}4553' AS TEXT) WHERE ResRqmts = 'LATHES'"},
      {{"Resource_Group", "Group_ID = 'PAINT' OR Resource_ID = 'MILL1' AND Group_ID <> 'MILLS'"}},
      [](ProgramState& s, QString&) {
-         using namespace ResourceGroupColumn;
-         GridTable& t = s.ResourceGroupTable;
-         t.setValue(rowWith(t, GroupId, QStringLiteral("PAINT")), Pref, 7.0);
-         // MILL1 joins the lathes, picked from the groups as the window lists them.
-         const int added = t.rowCount();
-         t.appendRows();
-         t.setValue(added, ResourceId, QStringLiteral("MILL1"));
-         t.setValue(added, GroupId, readAs(*s.InputDbConnection, LathesAsRead));
-         t.setValue(added, Pref, 1.0);
+         editMappingAddingMill1ToTheLathes(s);
          return inTransaction(s, [&](InputDatabase&) { return SaveMappingToDB(s); });
      },
      mapping,
@@ -170,17 +139,7 @@ const StoredTextCase Cases[] = {
       "'Turning'"},
      {{"SeqDepTimes", "Prj_Type = 'P-100' AND Predecessor = 'P-200' OR Prj_Type = 'P-300'"}},
      [](ProgramState& s, QString&) {
-         using namespace SeqDepSetupColumn;
-         GridTable& t = s.SeqDepSetupTable;
-         const int edited = rowWith(t, PrecedingPart, QStringLiteral("P-200"));
-         t.setValue(edited, Time, 99.0);
-         // A setup time added for the same task, as the window lists it.
-         const int added = t.rowCount();
-         t.appendRows();
-         t.setValue(added, Task, t.value(edited, Task));
-         t.setValue(added, Part, QStringLiteral("P-300"));
-         t.setValue(added, PrecedingPart, QStringLiteral("P-100"));
-         t.setValue(added, Time, 20.0);
+         editSetupTimesAddingOne(s);
          return SaveSetupTimes(s);
      },
      setupTimes,
@@ -216,15 +175,10 @@ const StoredTextCase Cases[] = {
      [](ProgramState& s, QString&) {
          s.ExceptionPatterns[std::size_t(patternNamed(s, QStringLiteral("Training Keel")))].Activated =
              TruthTrue;
-         // W-VARGA joins the vacation pattern.
          const int pattern = patternNamed(s, readAs(*s.InputDbConnection, OseiAsRead));
          if (pattern < 1)
              return false;
-         ExceptionPatternRecord& p = s.ExceptionPatterns[std::size_t(pattern)];
-         p.PatternResources.push_back(
-             rowWith(s.ResourceTable, ResourceColumn::Id, QStringLiteral("W-VARGA")) + 1);
-         p.PatternResources[0] = 2;
-         p.PatternResourceIDs << QStringLiteral("W-VARGA");
+         addVargaToPattern(s, pattern);
          return SaveAllPatternsToDB(s);
      },
      [](ProgramState& s) { return patterns(s); },
@@ -255,8 +209,7 @@ const StoredTextCase Cases[] = {
          PeriodPlan plan;
          if (!ReadPlanPeriods(s, plan))
              return false;
-         plan.periods.setValue(rowWith(plan.periods, PlanPeriodColumn::Name, QStringLiteral("Mar 2027")),
-                               PlanPeriodColumn::End, QStringLiteral("2027-03-30 23:59:00"));
+         endMarchOnThe30th(plan);
          const bool saved = SavePlanPeriods(s, plan);
          held = planPeriods(plan);
          return saved;

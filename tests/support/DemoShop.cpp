@@ -5,7 +5,7 @@
 #include "data/InputDatabase.h"
 #include "data/InputLoad.h"
 
-DemoShop::DemoShop()
+DemoShop::DemoShop(const QString& encoding) : db(QStringLiteral("demo.db"), true, encoding)
 {
     db.runScript(TempDatabase::sourceFile(QStringLiteral("data/demo_shop.sql")));
     ui.attachTo(s);

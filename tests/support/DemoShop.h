@@ -7,11 +7,13 @@
 
 struct DemoShop
 {
-    TempDatabase db{QStringLiteral("demo.db")};
+    TempDatabase db;
     FakeUi ui;
     ProgramState s;
 
-    DemoShop();
+    // `encoding` as TempDatabase takes it: the file's texts in UTF-16 where another program
+    // made it so.
+    explicit DemoShop(const QString& encoding = {});
     // Opens the database and runs the whole input load; true when it succeeded.
     bool load();
 };

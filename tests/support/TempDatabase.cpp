@@ -20,7 +20,7 @@ QString TempDatabase::sourceFile(const QString& relative)
     return QDir(QStringLiteral(CORVANE_SOURCE_DIR)).filePath(relative);
 }
 
-TempDatabase::TempDatabase(const QString& fileName, bool withSchema)
+TempDatabase::TempDatabase(const QString& fileName, bool withSchema, const QString& encoding)
     : connection_(QStringLiteral("corvane_test_db_%1").arg(nextTempConnection++))
 {
     path_ = dir_.filePath(fileName);
@@ -31,6 +31,8 @@ TempDatabase::TempDatabase(const QString& fileName, bool withSchema)
     // A test database need not survive a crash; this keeps set-up quick.
     QSqlQuery(d).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     QSqlQuery(d).exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    if (!encoding.isEmpty())
+        exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding));
     if (withSchema)
         runScript(sourceFile(QStringLiteral("data/schema.sql")));
 }

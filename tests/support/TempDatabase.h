@@ -12,8 +12,10 @@ class TempDatabase
 {
 public:
     // Creates `fileName` in a fresh temporary folder; with `withSchema` the tables of
-    // data/schema.sql are created in it.
-    explicit TempDatabase(const QString& fileName = QStringLiteral("input.db"), bool withSchema = true);
+    // data/schema.sql are created in it. `encoding` ("UTF-16le", "UTF-16be") stores its
+    // texts as another program may have chosen to; UTF-8 when empty.
+    explicit TempDatabase(const QString& fileName = QStringLiteral("input.db"), bool withSchema = true,
+                          const QString& encoding = {});
     ~TempDatabase();
     TempDatabase(const TempDatabase&) = delete;
     TempDatabase& operator=(const TempDatabase&) = delete;
