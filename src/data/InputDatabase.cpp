@@ -196,17 +196,14 @@ std::optional<RecordSet> InputDatabase::select(const QString& sql, const QVarian
         return std::nullopt;
     const int count = int(source->fieldNames().size());
     std::vector<QVector<QVariant>> rows;
-    try {
-        while (source->next()) {
-            QVector<QVariant> row(count);
-            for (int i = 0; i < count; ++i)
-                row[i] = source->value(i);
-            rows.push_back(std::move(row));
-        }
-    } catch (const DataReadError&) {
-        // A row that cannot be read fails the read: the rows before it are only part of it.
+    const bool read = forEachRow(*source, [&] {
+        QVector<QVariant> row(count);
+        for (int i = 0; i < count; ++i)
+            row[i] = source->value(i);
+        rows.push_back(std::move(row));
+    });
+    if (!read)
         return std::nullopt;
-    }
     return RecordSet(source->fieldNames(), std::move(rows));
 }
 

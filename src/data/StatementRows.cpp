@@ -8,7 +8,6 @@
 #include <QTime>
 #include <QUuid>
 #include <algorithm>
-#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -104,17 +103,14 @@ QStringList columnNames(sqlite3_stmt* stmt)
     return names;
 }
 
+// A text from its bytes as stored, in the database's encoding (the library hands a text out
+// as a blob unconverted), read as every stored text is read.
 QString columnText(sqlite3_stmt* stmt, int i, TextEncoding encoding)
 {
-    if (encoding != TextEncoding::Utf8) {
-        // The library hands UTF-16 out in this machine's byte order, as stored or swapped.
-        const auto* units = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
-        const int size = sqlite3_column_bytes16(stmt, i) / 2;
-        // An empty text stays a text, never Null.
-        return units && size > 0 ? QString(units, size) : QStringLiteral("");
-    }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    return textOfStoredBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt, i)));
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+    const QString text = textOfStoredBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt, i)), encoding);
+    // An empty text stays a text, never Null.
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int i, TextEncoding encoding)
@@ -169,14 +165,15 @@ public:
             return true;
         // Done or failed, the statement gives up its locks. A failure (a damaged page, an
         // I/O error) is no end of the table: the rows read so far are only part of it.
-        const std::optional<StatementFailure> failure =
-            result == SQLITE_DONE ? std::nullopt : std::optional(stepFailure(handle_->stmt, result));
-        finish(*handle_);
-        if (!failure)
+        if (result == SQLITE_DONE) {
+            finish(*handle_);
             return false;
+        }
+        const StatementFailure failure = stepFailure(handle_->stmt, result);
+        finish(*handle_);
         if (failed_)
-            failed_(*failure);
-        throw DataReadError(failure->text.toStdString());
+            failed_(failure);
+        throw DataReadError(failure.text.toStdString());
     }
     QVariant value(int position) const override
     {
